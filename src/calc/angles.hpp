@@ -1,0 +1,20 @@
+#pragma once
+// Degree-based trigonometry: every angle of the calculator is in degrees, and radians exist
+// only inside these helpers.
+#include <cmath>
+#include <numbers>
+
+namespace orv::deg {
+
+inline constexpr double kToRad = std::numbers::pi / 180.0;
+inline constexpr double kToDeg = 180.0 / std::numbers::pi;
+
+inline double sin(double d) { return std::sin(d * kToRad); }
+inline double cos(double d) { return std::cos(d * kToRad); }
+inline double tan(double d) { return std::tan(d * kToRad); }
+inline double asin(double x) { return std::asin(x) * kToDeg; }
+inline double acos(double x) { return std::acos(x) * kToDeg; }
+inline double atan(double x) { return std::atan(x) * kToDeg; }
+inline double atan2(double y, double x) { return std::atan2(y, x) * kToDeg; }
+
+}  // namespace orv::deg

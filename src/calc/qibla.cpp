@@ -1,0 +1,92 @@
+#include "qibla.hpp"
+
+#include <cmath>
+
+#include "angles.hpp"
+#include "common/text.hpp"
+#include "solar.hpp"
+
+namespace orv {
+
+namespace {
+int sign_of(double x) { return (x > 0) - (x < 0); }
+}  // namespace
+
+double qibla_azimuth_deg(double lat, double lon) {
+    const double dlon = kKaabaLon - lon;
+    const double y = deg::sin(dlon) * deg::cos(kKaabaLat);
+    const double x = deg::cos(lat) * deg::sin(kKaabaLat) - deg::sin(lat) * deg::cos(kKaabaLat) * deg::cos(dlon);
+    return std::fmod(deg::atan2(y, x) + 360.0, 360.0);
+}
+
+double _compute_qibla_azimuth(double lat, double lon) { return qibla_azimuth_deg(lat, lon); }
+
+double solar_azimuth_deg(double lat, double decl, double H) {
+    const double from_south = deg::atan2(deg::sin(H), deg::cos(H) * deg::sin(lat) - deg::tan(decl) * deg::cos(lat));
+    return std::fmod(from_south + 540.0, 360.0);
+}
+
+Record find_qibla_time_for_day(double lat, double lon, const DateRecord& date, double tz) {
+    const int n = _day_of_year(date.year, date.month, date.day);
+    const double delta = declination_deg(n);
+    const double q = qibla_azimuth_deg(lat, lon);
+    const double eot = equation_of_time_min(n);
+    const double solar_offset_min = 4 * (15 * tz - lon) - eot;
+
+    // Loop invariants of the altitude formula.
+    const double sin_part = deg::sin(lat) * deg::sin(delta);
+    const double cos_part = deg::cos(lat) * deg::cos(delta);
+
+    bool have_prev = false;
+    double prev = 0;
+    int prev_t = 0;
+    std::optional<double> found;
+    for (int t = 0; t < 1440; ++t) {
+        const double H = 15.0 * (t - 720 - solar_offset_min) / 60.0;
+        const double altitude = deg::asin(sin_part + cos_part * deg::cos(H));
+        if (altitude <= 0) continue;  // the sun is down; the previous difference stands
+        const double az = solar_azimuth_deg(lat, delta, H);
+        const double diff = std::fmod(az - q + 540.0, 360.0) - 180.0;
+        if (have_prev && sign_of(diff) != sign_of(prev)) {
+            found = prev_t + std::fabs(prev) / (std::fabs(prev) + std::fabs(diff));
+            break;
+        }
+        have_prev = true;
+        prev = diff;
+        prev_t = t;
+    }
+    if (!found) return Record{{"error", kQiblaTimeNotFound}};
+
+    const double m = std::fmod(*found + 1440.0, 1440.0);
+    const int hh = static_cast<int>(m / 60.0);
+    const int mm = static_cast<int>(std::fmod(m, 60.0));
+    return Record{{"qibla_time_min", m},
+                  {"qibla_time_hhmm", two_digits(hh) + ":" + two_digits(mm)},
+                  {"qibla_azimuth_deg", q},
+                  {"equation_of_time_min", eot},
+                  {"solar_offset_min", solar_offset_min}};
+}
+
+Record solar_altitude_now(double lat, double lon, double tz, const DateRecord& date, int hour, int minute,
+                         int second) {
+    const double local = hour + minute / 60.0 + second / 3600.0;
+    const double utc = local - tz;
+    const double jd = julian_day(date.year, date.month, date.day, utc);
+    const SolarPosition sun = solar_position_from_jd(jd);
+
+    const double correction = sun.eqt_min + 4 * lon - 60 * tz;
+    const double local_solar_time = local + correction / 60.0;
+    const double H = 15.0 * (local_solar_time - 12.0);
+    const double altitude =
+        deg::asin(deg::sin(lat) * deg::sin(sun.decl) + deg::cos(lat) * deg::cos(sun.decl) * deg::cos(H));
+    double cos_az =
+        (deg::sin(sun.decl) - deg::sin(lat) * deg::sin(altitude)) / (deg::cos(lat) * deg::cos(altitude));
+    cos_az = std::fmin(1.0, std::fmax(-1.0, cos_az));
+    double azimuth = deg::acos(cos_az);
+    if (H > 0) azimuth = 360.0 - azimuth;  // afternoon: the sun is west of the meridian
+
+    return Record{{"decl_deg", sun.decl},         {"eqt_min", sun.eqt_min},    {"hour_angle_deg", H},
+                  {"altitude_deg", altitude},      {"azimuth_deg", azimuth},    {"local_solar_time", local_solar_time}};
+}
+
+}  // namespace orv

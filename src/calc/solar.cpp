@@ -1,0 +1,176 @@
+#include "solar.hpp"
+
+#include <cmath>
+
+#include "angles.hpp"
+
+namespace orv {
+
+namespace {
+
+// Julian centuries since J2000.0.
+constexpr double kJ2000 = 2451545.0;
+constexpr double kDaysPerCentury = 36525.0;
+
+// The altitude of the sun's upper limb on the horizon: refraction 34' plus semi-diameter 16'.
+constexpr double kHorizonZenithDeg = 90.833;
+
+// The equation of time (minutes) from the mean longitude L0, mean anomaly M, eccentricity e and
+// y = tan^2(obliquity / 2), in the form both long series share.
+double equation_of_time_from(double L0, double M, double e, double y) {
+    using namespace deg;
+    const double value = y * std::sin(2 * L0 * kToRad) - 2 * e * std::sin(M * kToRad) +
+                         4 * e * y * std::sin(M * kToRad) * std::cos(2 * L0 * kToRad) -
+                         0.5 * y * y * std::sin(4 * L0 * kToRad) - 1.25 * e * e * std::sin(2 * M * kToRad);
+    return 4.0 * kToDeg * value;
+}
+
+}  // namespace
+
+double julian_day(int y, int m, int d, double hour) {
+    if (m <= 2) {
+        y -= 1;
+        m += 12;
+    }
+    const double A = std::trunc(y / 100.0);
+    const double B = 2 - A + std::trunc(A / 4.0);
+    return std::trunc(365.25 * (y + 4716)) + std::trunc(30.6001 * (m + 1)) + d + B - 1524.5 + hour / 24.0;
+}
+
+double to_julian(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
+
+double julian_date(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
+
+SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date, double tz) {
+    const double jd = to_julian(date.year, date.month, date.day);
+    const double t = (jd - kJ2000) / kDaysPerCentury;
+
+    const double L0 = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);
+    const double M = 357.52911 + t * (35999.05029 - 0.0001537 * t);
+    const double e = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
+    const double C = deg::sin(M) * (1.914602 - t * (0.004817 + 0.000014 * t)) +
+                     deg::sin(2 * M) * (0.019993 - 0.000101 * t) + deg::sin(3 * M) * 0.000289;
+    const double omega = 125.04 - 1934.136 * t;
+    const double lambda = L0 + C - 0.00569 - 0.00478 * deg::sin(omega);
+    const double eps0 = 23 + (26 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60) / 60;
+    const double eps = eps0 + 0.00256 * deg::cos(omega);
+
+    SunTimes out;
+    out.delta = deg::asin(deg::sin(eps) * deg::sin(lambda));
+    const double y = std::pow(deg::tan(eps / 2), 2);
+    out.eq_time = equation_of_time_from(L0, M, e, y);
+
+    const double cos_ha =
+        (deg::cos(kHorizonZenithDeg) - deg::sin(lat) * deg::sin(out.delta)) / (deg::cos(lat) * deg::cos(out.delta));
+    out.solar_noon_min = 720 - 4 * lon - out.eq_time + 60 * tz;
+    if (cos_ha >= -1 && cos_ha <= 1) {
+        const double ha = deg::acos(cos_ha);
+        out.ha_deg = ha;
+        out.sunrise_min = out.solar_noon_min - 4 * ha;
+        out.sunset_min = out.solar_noon_min + 4 * ha;
+    }
+    return out;
+}
+
+std::optional<AltitudeTimes> time_for_solar_altitude(double lat, double lon, const DateRecord& date,
+                                                     double alt_deg, double tz) {
+    const SunTimes sun = calculate_sun_times(lat, lon, date, tz);
+    const double num = deg::sin(alt_deg) - deg::sin(lat) * deg::sin(sun.delta);
+    const double den = deg::cos(lat) * deg::cos(sun.delta);
+    if (std::fabs(den) < 1e-12) return std::nullopt;
+    const double x = num / den;
+    if (x > 1 || x < -1) return std::nullopt;
+    const double H = deg::acos(x);
+    return AltitudeTimes{sun.solar_noon_min - 4 * H, sun.solar_noon_min + 4 * H, sun.solar_noon_min, sun.delta};
+}
+
+SolarPosition solar_position_from_jd(double jd) {
+    const double T = (jd - kJ2000) / kDaysPerCentury;
+    const double L0 = std::fmod(280.46646 + 36000.76983 * T + 0.0003032 * T * T, 360.0);
+    const double M = std::fmod(357.52911 + 35999.05029 * T - 0.0001537 * T * T, 360.0);
+    const double e = 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T;
+    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * deg::sin(M) +
+                     (0.019993 - 0.000101 * T) * deg::sin(2 * M) + 0.000289 * deg::sin(3 * M);
+    const double omega = 125.04 - 1934.136 * T;
+    const double lambda = L0 + C - 0.00569 - 0.00478 * deg::sin(omega);
+    const double eps0 = 23.439291 - 0.0130042 * T - 0.000000164 * T * T + 0.000000504 * T * T * T;
+    const double eps = eps0 + 0.00256 * deg::cos(omega);
+    const double y = std::pow(deg::tan(eps / 2), 2);
+    return {deg::asin(deg::sin(eps) * deg::sin(lambda)), equation_of_time_from(L0, M, e, y)};
+}
+
+SunPositionShort sun_position(double jd) {
+    const double D = jd - kJ2000;
+    const double g = fix_angle(357.529 + 0.98560028 * D);
+    const double q = fix_angle(280.459 + 0.98564736 * D);
+    const double L = fix_angle(q + 1.915 * deg::sin(g) + 0.02 * deg::sin(2 * g));
+    const double e = 23.439 - 0.00000036 * D;
+    const double RA = deg::atan2(deg::cos(e) * deg::sin(L), deg::cos(L)) / 15.0;
+    return {deg::asin(deg::sin(e) * deg::sin(L)), q / 15.0 - fix_hour(RA)};
+}
+
+double fix_angle(double a) { return a - 360.0 * std::floor(a / 360.0); }
+
+double fix_hour(double a) { return a - 24.0 * std::floor(a / 24.0); }
+
+int _day_of_year(int year, int month, int day) {
+    int n = day;
+    for (int m = 1; m < month; ++m) n += days_in_month(year, m);
+    return n;
+}
+
+double declination_deg(int n) { return 23.45 * deg::sin((284 + n) * 360.0 / 365.0); }
+
+double equation_of_time_min(int n) {
+    const double B = (360.0 / 365.0) * (n - 81);
+    return 9.87 * deg::sin(2 * B) - 7.53 * deg::cos(B) - 1.5 * deg::sin(B);
+}
+
+std::optional<double> hour_angle_deg_for_altitude(double lat, double decl, double altitude) {
+    const double cosH = (deg::sin(altitude) - deg::sin(lat) * deg::sin(decl)) / (deg::cos(lat) * deg::cos(decl));
+    if (!(cosH >= -1 && cosH <= 1)) return std::nullopt;  // also a 0/0 at the poles
+    return deg::acos(cosH);
+}
+
+std::optional<double> hour_angle_for_altitude(double lat, double decl, double altitude) {
+    return hour_angle_deg_for_altitude(lat, decl, altitude);
+}
+
+double minutes_from_hour_angle(double hour_angle_deg) { return 4.0 * hour_angle_deg; }
+
+double asr_altitude_deg(double lat, double delta, double shadow_ratio) {
+    // Keeps the arctangent finite when the sun stands in the zenith at noon.
+    constexpr double kMinNoonShadow = 0.000001;
+    double d = deg::tan(std::fabs(lat - delta));
+    if (std::fabs(d) < kMinNoonShadow) d = d < 0 ? -kMinNoonShadow : kMinNoonShadow;
+    return deg::atan(1.0 / (shadow_ratio + d));
+}
+
+std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio, double tz) {
+    const double delta = calculate_sun_times(lat, lon, date, tz).delta;
+    const auto times = time_for_solar_altitude(lat, lon, date, asr_altitude_deg(lat, delta, shadow_ratio), tz);
+    if (!times) return std::nullopt;
+    return times->set;
+}
+
+namespace {
+Record optional_number(const std::optional<double>& v) { return v ? Record(*v) : Record(nullptr); }
+}  // namespace
+
+Record to_record(const SunTimes& t) {
+    return Record{{"delta", t.delta},
+                  {"eq_time", t.eq_time},
+                  {"solar_noon_min", t.solar_noon_min},
+                  {"sunrise_min", optional_number(t.sunrise_min)},
+                  {"sunset_min", optional_number(t.sunset_min)},
+                  {"ha_deg", optional_number(t.ha_deg)}};
+}
+
+Record to_record(const std::optional<AltitudeTimes>& t) {
+    if (!t) return nullptr;
+    return Record{{"rise", t->rise}, {"set", t->set}, {"solar_noon", t->solar_noon}, {"delta", t->delta}};
+}
+
+Record to_record(const SolarPosition& p) { return Record{{"decl", p.decl}, {"eqt_min", p.eqt_min}}; }
+
+}  // namespace orv

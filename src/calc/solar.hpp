@@ -1,0 +1,98 @@
+#pragma once
+// The solar core: Julian days, the sun's declination and equation of time, and the clock times
+// at which the sun stands at an altitude. Pure functions without state.
+//
+// Three sun models live side by side on purpose; each method uses exactly one of them:
+//  - the long series `calculate_sun_times` (hybrid method), evaluated at 0h UT of the date;
+//  - the short series `sun_position` (conventional methods);
+//  - `solar_position_from_jd` (almanac method and the sun's position now);
+// plus the day-of-year approximations `declination_deg` / `equation_of_time_min` (qibla time,
+// the hybrid method's evening kerahat).
+//
+// Units: angles in degrees, latitude north-positive, longitude east-positive, time-zone offsets
+// in hours east of UTC. A minute-of-day from here is NOT wrapped into 0..1440: it can fall below
+// 0 or past 1440 when the offset and the longitude lie far apart.
+#include <optional>
+
+#include "common/date.hpp"
+#include "common/record.hpp"
+
+namespace orv {
+
+// Julian day at 0h UT of a Gregorian date (no Julian-calendar switch).
+double to_julian(int year, int month, int day);
+// The same value as to_julian; the conventional methods' name for it.
+double julian_date(int year, int month, int day);
+// Julian day at `hour` UT; the hour may be negative or 24 and above.
+double julian_day(int y, int m, int d, double hour = 0.0);
+
+// Result of calculate_sun_times. Sunrise, sunset and ha_deg are empty when the sun does not
+// cross the horizon (altitude -0.833 degrees) that day; the others are always numbers.
+struct SunTimes {
+    double delta = 0;           // declination, degrees
+    double eq_time = 0;         // equation of time, minutes
+    double solar_noon_min = 0;  // minute-of-day
+    std::optional<double> sunrise_min;
+    std::optional<double> sunset_min;
+    std::optional<double> ha_deg;  // hour angle of sunrise/sunset, degrees
+};
+
+// The long series, evaluated at 0h UT of the date.
+SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date,
+                             double timezone_offset_hours = 0.0);
+
+// The clock times at which the sun stands at a geometric altitude (no refraction; a depression
+// is a negative altitude, -19 for a fajr angle of 19).
+struct AltitudeTimes {
+    double rise = 0;        // before noon, minute-of-day
+    double set = 0;         // after noon, minute-of-day
+    double solar_noon = 0;  // minute-of-day
+    double delta = 0;       // declination, degrees
+};
+
+// Empty when the sun does not reach the altitude that day, or at the poles (denominator < 1e-12).
+std::optional<AltitudeTimes> time_for_solar_altitude(double lat, double lon, const DateRecord& date,
+                                                     double alt_deg,
+                                                     double timezone_offset_hours = 0.0);
+
+struct SolarPosition {
+    double decl = 0;     // degrees
+    double eqt_min = 0;  // minutes
+};
+SolarPosition solar_position_from_jd(double jd);
+
+// The short series. EqT is in hours and, for about two days around the March equinox, larger by
+// 24 hours; consumers wrap the times they derive from it into the day.
+struct SunPositionShort {
+    double decl = 0;  // degrees
+    double EqT = 0;   // hours
+};
+SunPositionShort sun_position(double jd);
+
+double fix_angle(double a);  // wrapped into [0, 360)
+double fix_hour(double a);   // wrapped into [0, 24)
+
+int _day_of_year(int year, int month, int day);  // 1..366
+double declination_deg(int day_of_year);         // degrees
+double equation_of_time_min(int day_of_year);    // minutes
+
+// Hour angle (degrees) at which the sun stands at `altitude`; empty when the cosine lies outside
+// [-1, 1]. The two names compute the same value for the two methods that use them.
+std::optional<double> hour_angle_deg_for_altitude(double lat, double decl, double altitude);
+std::optional<double> hour_angle_for_altitude(double lat, double decl, double altitude);
+double minutes_from_hour_angle(double hour_angle_deg);
+
+// The sun's altitude (degrees) when an object's shadow is `shadow_ratio` times its length plus
+// its noon shadow (1 for the standard asr, 2 for the Hanafi asr).
+double asr_altitude_deg(double lat, double delta, double shadow_ratio);
+
+// The afternoon clock time of the asr altitude, minute-of-day; empty when the sun does not reach it.
+std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio,
+                               double timezone_offset_hours = 0.0);
+
+// The records of the results, keys in the order above; an empty entry is null.
+Record to_record(const SunTimes& t);
+Record to_record(const std::optional<AltitudeTimes>& t);  // null when empty
+Record to_record(const SolarPosition& p);
+
+}  // namespace orv

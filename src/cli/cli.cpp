@@ -1,0 +1,90 @@
+#include "cli.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "command.hpp"
+
+namespace orv::cli {
+
+namespace {
+
+constexpr const char* kProgram = "orvanta-cli";
+
+OptionSpec help_option() { return {"help", "", "show this help", false}; }
+OptionSpec json_option() { return {"json", "", "print the record as one JSON object", false}; }
+
+std::vector<OptionSpec> all_options(const Command& c) {
+    std::vector<OptionSpec> specs = c.options;
+    specs.push_back(json_option());
+    specs.push_back(help_option());
+    return specs;
+}
+
+void print_top_help(std::ostream& out) {
+    out << "Usage: " << kProgram << " COMMAND [OPTIONS]\n\n"
+        << "Prayer-time astronomy from the command line.\n\nCommands:\n";
+    std::size_t width = 0;
+    for (const auto& c : commands()) width = std::max(width, c.name.size());
+    for (const auto& c : commands())
+        out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << '\n';
+    out << "\nRun '" << kProgram << " COMMAND --help' for the options of a command.\n";
+}
+
+void print_command_help(std::ostream& out, const Command& c) {
+    out << "Usage: " << kProgram << ' ' << c.name << " [OPTIONS]\n\n" << c.summary << "\n\nOptions:\n";
+    const auto specs = all_options(c);
+    std::vector<std::string> forms;
+    std::size_t width = 0;
+    for (const auto& s : specs) {
+        forms.push_back("--" + s.name + (s.value_name.empty() ? "" : " " + s.value_name));
+        width = std::max(width, forms.back().size());
+    }
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        out << "  " << forms[i] << std::string(width - forms[i].size() + 2, ' ') << specs[i].help
+            << (specs[i].required ? " (required)" : "") << '\n';
+}
+
+bool is_error_record(const Record& r) { return r.is_object() && r.size() == 1 && r.contains("error"); }
+
+int usage_error(std::ostream& err, const std::string& where, const std::string& message) {
+    err << kProgram << (where.empty() ? "" : " " + where) << ": " << message << '\n'
+        << "Try '" << kProgram << (where.empty() ? "" : " " + where) << " --help'.\n";
+    return kExitUsage;
+}
+
+}  // namespace
+
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return usage_error(err, "", "missing command");
+    const std::string& name = args.front();
+    if (name == "--help" || name == "-h" || name == "help") {
+        print_top_help(out);
+        return kExitOk;
+    }
+    const auto& all = commands();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == name; });
+    if (it == all.end()) return usage_error(err, "", "unknown command '" + name + "'");
+    const Command& command = *it;
+
+    try {
+        const Args parsed(std::vector<std::string>(args.begin() + 1, args.end()), all_options(command));
+        if (parsed.flag("help")) {
+            print_command_help(out, command);
+            return kExitOk;
+        }
+        const Record result = command.compute(parsed);
+        if (parsed.flag("json")) {
+            print_json(out, result);
+        } else if (is_error_record(result)) {
+            print_table(out, result, {{"error", Shown::Plain}});
+        } else {
+            command.print(out, result);
+        }
+        return is_error_record(result) ? kExitErrorRecord : kExitOk;
+    } catch (const UsageError& e) {
+        return usage_error(err, command.name, e.what());
+    }
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,35 @@
+// orvanta-cli qibla: the qibla direction and the clock time at which the sun stands in it.
+#include "calc/qibla.hpp"
+#include "command.hpp"
+
+namespace orv::cli {
+
+namespace {
+
+Record compute(const Args& args) {
+    const double lat = args.latitude();
+    const double lon = args.longitude();
+    const double tz = args.timezone();
+    return find_qibla_time_for_day(lat, lon, date_or_today(args, tz), tz);
+}
+
+void print(std::ostream& out, const Record& r) {
+    print_table(out, r,
+                {{"qibla_time_min", Shown::Plain},
+                 {"qibla_time_hhmm", Shown::Plain},
+                 {"qibla_azimuth_deg", Shown::Angle},
+                 {"equation_of_time_min", Shown::Minutes},
+                 {"solar_offset_min", Shown::Minutes}});
+}
+
+}  // namespace
+
+Command qibla_command() {
+    return {"qibla",
+            "the qibla direction and the qibla time of a day",
+            {lat_option(), lon_option(), tz_option(), date_option()},
+            compute,
+            print};
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,42 @@
+#pragma once
+// A subcommand of orvanta-cli: its options, how it computes its record and how the record reads
+// as a table. Every subcommand also answers --help and --json, which the runner adds.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "args.hpp"
+#include "common/record.hpp"
+#include "output.hpp"
+
+namespace orv::cli {
+
+struct Command {
+    std::string name;
+    std::string summary;
+    std::vector<OptionSpec> options;
+    // The result record; a record holding only `error` is printed and exits 1. Bad input throws
+    // UsageError.
+    Record (*compute)(const Args& args) = nullptr;
+    // The table form of a result that is not an error.
+    void (*print)(std::ostream& out, const Record& result) = nullptr;
+};
+
+// Every subcommand, in the order of the top-level help.
+const std::vector<Command>& commands();
+
+// The subcommands, one per file.
+Command suntimes_command();
+Command qibla_command();
+Command sun_command();
+
+// Option specs that several subcommands share.
+OptionSpec lat_option();
+OptionSpec lon_option();
+OptionSpec tz_option();
+OptionSpec date_option();
+
+// --date, or today's date in the offset `tz_hours` when it is absent.
+DateRecord date_or_today(const Args& args, double tz_hours);
+
+}  // namespace orv::cli

@@ -1,0 +1,31 @@
+#include "command.hpp"
+
+#include "common/date.hpp"
+
+namespace orv::cli {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> all{
+        suntimes_command(),
+        qibla_command(),
+        sun_command(),
+    };
+    return all;
+}
+
+OptionSpec lat_option() { return {"lat", "DEG", "latitude, -90..90, north positive", true}; }
+
+OptionSpec lon_option() { return {"lon", "DEG", "longitude, -180..180, east positive", true}; }
+
+OptionSpec tz_option() {
+    return {"tz", "HOURS", "offset from UTC, -14..14, fractions allowed (default: this device's)", false};
+}
+
+OptionSpec date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }
+
+DateRecord date_or_today(const Args& args, double tz_hours) {
+    if (const auto d = args.date("date")) return *d;
+    return local_moment(unix_time_now(), tz_hours).date;
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,34 @@
+#pragma once
+// How orvanta-cli prints records: as one JSON object (--json) or as an aligned table.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/record.hpp"
+
+namespace orv::cli {
+
+// How a record entry reads in the table form.
+enum class Shown {
+    Clock,        // minute-of-day as HH:MM
+    HoursClock,   // hours as HH:MM
+    Angle,        // degrees, two decimals and "°"
+    Minutes,      // a length in minutes, two decimals
+    Plain,        // the number as the screens write it, or the text
+};
+
+struct Field {
+    std::string key;
+    Shown shown = Shown::Plain;
+};
+
+// The record as one JSON object, keys in record order, numbers at full double precision.
+void print_json(std::ostream& out, const Record& record);
+
+// "label  value" rows with the values aligned. An absent or null entry shows "—".
+void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields);
+
+// One entry in its table form.
+std::string shown_text(const Record& value, Shown shown);
+
+}  // namespace orv::cli

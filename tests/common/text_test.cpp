@@ -1,0 +1,59 @@
+#include "common/text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include <cmath>
+#include <limits>
+
+namespace orv {
+namespace {
+
+struct HhmmCase {
+    std::optional<double> mins;
+    const char* text;
+};
+
+void PrintTo(const HhmmCase& c, std::ostream* os) { *os << (c.mins ? std::to_string(*c.mins) : std::string("null")); }
+
+class MinutesToHhmm : public ::testing::TestWithParam<HhmmCase> {};
+
+TEST_P(MinutesToHhmm, RoundsHalvesAwayAndWrapsIntoTheDay) {
+    EXPECT_EQ(minutes_to_hhmm(GetParam().mins), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MinutesToHhmm,
+                         ::testing::Values(HhmmCase{std::nullopt, "\u2014"}, HhmmCase{59.5, "01:00"},
+                                           HhmmCase{0.49, "00:00"}, HhmmCase{1439.5, "00:00"},
+                                           HhmmCase{-40, "23:20"}, HhmmCase{1500, "01:00"},
+                                           HhmmCase{785.9, "13:06"}, HhmmCase{-0.5, "23:59"},
+                                           HhmmCase{-2880 - 61, "22:59"}, HhmmCase{1439.49, "23:59"}));
+
+TEST(MinutesToHhmm, NonFiniteReadsAsAbsent) {
+    EXPECT_EQ(minutes_to_hhmm(std::numeric_limits<double>::quiet_NaN()), "\u2014");
+    EXPECT_EQ(minutes_to_hhmm(std::numeric_limits<double>::infinity()), "\u2014");
+}
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value; }
+
+class NumberText : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberText, WholeNumbersPlainOtherRealsSixDecimalsTrimmed) {
+    EXPECT_EQ(number_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberText,
+                         ::testing::Values(NumberCase{41.0, "41"}, NumberCase{0.1234567, "0.123457"},
+                                           NumberCase{-3.5, "-3.5"}, NumberCase{0.0, "0"}, NumberCase{-0.0, "0"},
+                                           NumberCase{-0.0000001, "0"}, NumberCase{28.9784, "28.9784"},
+                                           NumberCase{1e7, "10000000"}, NumberCase{2.9999999, "3"}));
+
+}  // namespace
+}  // namespace orv
