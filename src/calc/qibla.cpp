@@ -9,20 +9,26 @@
 namespace orv {
 
 namespace {
-int sign_of(double x) { return (x > 0) - (x < 0); }
+int sign_of(double x) {
+    return (x > 0) - (x < 0);
+}
 }  // namespace
 
 double qibla_azimuth_deg(double lat, double lon) {
     const double dlon = kKaabaLon - lon;
     const double y = deg::sin(dlon) * deg::cos(kKaabaLat);
-    const double x = deg::cos(lat) * deg::sin(kKaabaLat) - deg::sin(lat) * deg::cos(kKaabaLat) * deg::cos(dlon);
+    const double x =
+        deg::cos(lat) * deg::sin(kKaabaLat) - deg::sin(lat) * deg::cos(kKaabaLat) * deg::cos(dlon);
     return std::fmod(deg::atan2(y, x) + 360.0, 360.0);
 }
 
-double _compute_qibla_azimuth(double lat, double lon) { return qibla_azimuth_deg(lat, lon); }
+double _compute_qibla_azimuth(double lat, double lon) {
+    return qibla_azimuth_deg(lat, lon);
+}
 
 double solar_azimuth_deg(double lat, double decl, double H) {
-    const double from_south = deg::atan2(deg::sin(H), deg::cos(H) * deg::sin(lat) - deg::tan(decl) * deg::cos(lat));
+    const double from_south =
+        deg::atan2(deg::sin(H), deg::cos(H) * deg::sin(lat) - deg::tan(decl) * deg::cos(lat));
     return std::fmod(from_south + 540.0, 360.0);
 }
 
@@ -68,7 +74,7 @@ Record find_qibla_time_for_day(double lat, double lon, const DateRecord& date, d
 }
 
 Record solar_altitude_now(double lat, double lon, double tz, const DateRecord& date, int hour, int minute,
-                         int second) {
+                          int second) {
     const double local = hour + minute / 60.0 + second / 3600.0;
     const double utc = local - tz;
     const double jd = julian_day(date.year, date.month, date.day, utc);
@@ -85,8 +91,9 @@ Record solar_altitude_now(double lat, double lon, double tz, const DateRecord& d
     double azimuth = deg::acos(cos_az);
     if (H > 0) azimuth = 360.0 - azimuth;  // afternoon: the sun is west of the meridian
 
-    return Record{{"decl_deg", sun.decl},         {"eqt_min", sun.eqt_min},    {"hour_angle_deg", H},
-                  {"altitude_deg", altitude},      {"azimuth_deg", azimuth},    {"local_solar_time", local_solar_time}};
+    return Record{{"decl_deg", sun.decl},   {"eqt_min", sun.eqt_min},
+                  {"hour_angle_deg", H},    {"altitude_deg", altitude},
+                  {"azimuth_deg", azimuth}, {"local_solar_time", local_solar_time}};
 }
 
 }  // namespace orv

@@ -30,7 +30,7 @@ inline constexpr const char* kQiblaTimeNotFound = "Kıble saati bulunamadı (kut
 // The sun's position at a local clock time (whole hour, minute, second). SunNowRecord:
 // {decl_deg, eqt_min, hour_angle_deg (negative before solar noon, not wrapped), altitude_deg,
 //  azimuth_deg (clockwise from north), local_solar_time (hours)}.
-Record solar_altitude_now(double lat, double lon, double tz_hours, const DateRecord& date, int hour, int minute,
-                         int second);
+Record solar_altitude_now(double lat, double lon, double tz_hours, const DateRecord& date, int hour,
+                          int minute, int second);
 
 }  // namespace orv

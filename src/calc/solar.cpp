@@ -37,9 +37,13 @@ double julian_day(int y, int m, int d, double hour) {
     return std::trunc(365.25 * (y + 4716)) + std::trunc(30.6001 * (m + 1)) + d + B - 1524.5 + hour / 24.0;
 }
 
-double to_julian(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
+double to_julian(int year, int month, int day) {
+    return julian_day(year, month, day, 0.0);
+}
 
-double julian_date(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
+double julian_date(int year, int month, int day) {
+    return julian_day(year, month, day, 0.0);
+}
 
 SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date, double tz) {
     const double jd = to_julian(date.year, date.month, date.day);
@@ -60,8 +64,8 @@ SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date, dou
     const double y = std::pow(deg::tan(eps / 2), 2);
     out.eq_time = equation_of_time_from(L0, M, e, y);
 
-    const double cos_ha =
-        (deg::cos(kHorizonZenithDeg) - deg::sin(lat) * deg::sin(out.delta)) / (deg::cos(lat) * deg::cos(out.delta));
+    const double cos_ha = (deg::cos(kHorizonZenithDeg) - deg::sin(lat) * deg::sin(out.delta)) /
+                          (deg::cos(lat) * deg::cos(out.delta));
     out.solar_noon_min = 720 - 4 * lon - out.eq_time + 60 * tz;
     if (cos_ha >= -1 && cos_ha <= 1) {
         const double ha = deg::acos(cos_ha);
@@ -81,7 +85,8 @@ std::optional<AltitudeTimes> time_for_solar_altitude(double lat, double lon, con
     const double x = num / den;
     if (x > 1 || x < -1) return std::nullopt;
     const double H = deg::acos(x);
-    return AltitudeTimes{sun.solar_noon_min - 4 * H, sun.solar_noon_min + 4 * H, sun.solar_noon_min, sun.delta};
+    return AltitudeTimes{sun.solar_noon_min - 4 * H, sun.solar_noon_min + 4 * H, sun.solar_noon_min,
+                         sun.delta};
 }
 
 SolarPosition solar_position_from_jd(double jd) {
@@ -109,17 +114,24 @@ SunPositionShort sun_position(double jd) {
     return {deg::asin(deg::sin(e) * deg::sin(L)), q / 15.0 - fix_hour(RA)};
 }
 
-double fix_angle(double a) { return a - 360.0 * std::floor(a / 360.0); }
+double fix_angle(double a) {
+    return a - 360.0 * std::floor(a / 360.0);
+}
 
-double fix_hour(double a) { return a - 24.0 * std::floor(a / 24.0); }
+double fix_hour(double a) {
+    return a - 24.0 * std::floor(a / 24.0);
+}
 
 int _day_of_year(int year, int month, int day) {
     int n = day;
-    for (int m = 1; m < month; ++m) n += days_in_month(year, m);
+    for (int m = 1; m < month; ++m)
+        n += days_in_month(year, m);
     return n;
 }
 
-double declination_deg(int n) { return 23.45 * deg::sin((284 + n) * 360.0 / 365.0); }
+double declination_deg(int n) {
+    return 23.45 * deg::sin((284 + n) * 360.0 / 365.0);
+}
 
 double equation_of_time_min(int n) {
     const double B = (360.0 / 365.0) * (n - 81);
@@ -127,7 +139,8 @@ double equation_of_time_min(int n) {
 }
 
 std::optional<double> hour_angle_deg_for_altitude(double lat, double decl, double altitude) {
-    const double cosH = (deg::sin(altitude) - deg::sin(lat) * deg::sin(decl)) / (deg::cos(lat) * deg::cos(decl));
+    const double cosH =
+        (deg::sin(altitude) - deg::sin(lat) * deg::sin(decl)) / (deg::cos(lat) * deg::cos(decl));
     if (!(cosH >= -1 && cosH <= 1)) return std::nullopt;  // also a 0/0 at the poles
     return deg::acos(cosH);
 }
@@ -136,7 +149,9 @@ std::optional<double> hour_angle_for_altitude(double lat, double decl, double al
     return hour_angle_deg_for_altitude(lat, decl, altitude);
 }
 
-double minutes_from_hour_angle(double hour_angle_deg) { return 4.0 * hour_angle_deg; }
+double minutes_from_hour_angle(double hour_angle_deg) {
+    return 4.0 * hour_angle_deg;
+}
 
 double asr_altitude_deg(double lat, double delta, double shadow_ratio) {
     // Keeps the arctangent finite when the sun stands in the zenith at noon.
@@ -146,15 +161,19 @@ double asr_altitude_deg(double lat, double delta, double shadow_ratio) {
     return deg::atan(1.0 / (shadow_ratio + d));
 }
 
-std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio, double tz) {
+std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio,
+                               double tz) {
     const double delta = calculate_sun_times(lat, lon, date, tz).delta;
-    const auto times = time_for_solar_altitude(lat, lon, date, asr_altitude_deg(lat, delta, shadow_ratio), tz);
+    const auto times =
+        time_for_solar_altitude(lat, lon, date, asr_altitude_deg(lat, delta, shadow_ratio), tz);
     if (!times) return std::nullopt;
     return times->set;
 }
 
 namespace {
-Record optional_number(const std::optional<double>& v) { return v ? Record(*v) : Record(nullptr); }
+Record optional_number(const std::optional<double>& v) {
+    return v ? Record(*v) : Record(nullptr);
+}
 }  // namespace
 
 Record to_record(const SunTimes& t) {
@@ -171,6 +190,8 @@ Record to_record(const std::optional<AltitudeTimes>& t) {
     return Record{{"rise", t->rise}, {"set", t->set}, {"solar_noon", t->solar_noon}, {"delta", t->delta}};
 }
 
-Record to_record(const SolarPosition& p) { return Record{{"decl", p.decl}, {"eqt_min", p.eqt_min}}; }
+Record to_record(const SolarPosition& p) {
+    return Record{{"decl", p.decl}, {"eqt_min", p.eqt_min}};
+}
 
 }  // namespace orv

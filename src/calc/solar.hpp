@@ -52,8 +52,7 @@ struct AltitudeTimes {
 
 // Empty when the sun does not reach the altitude that day, or at the poles (denominator < 1e-12).
 std::optional<AltitudeTimes> time_for_solar_altitude(double lat, double lon, const DateRecord& date,
-                                                     double alt_deg,
-                                                     double timezone_offset_hours = 0.0);
+                                                     double alt_deg, double timezone_offset_hours = 0.0);
 
 struct SolarPosition {
     double decl = 0;     // degrees

@@ -83,8 +83,8 @@ std::optional<double> Args::number(const std::string& name, double lo, double hi
     if (!text) return std::nullopt;
     double v = 0;
     if (!parse_double(*text, v) || v < lo || v > hi)
-        throw UsageError("--" + name + ": expected a number from " + number_text(lo) + " to " + number_text(hi) +
-                         ", got '" + *text + "'");
+        throw UsageError("--" + name + ": expected a number from " + number_text(lo) + " to " +
+                         number_text(hi) + ", got '" + *text + "'");
     return v;
 }
 
@@ -106,9 +106,13 @@ std::optional<DateRecord> Args::date(const std::string& name) const {
     return d;
 }
 
-double Args::latitude() const { return number("lat", -90, 90).value_or(0.0); }
+double Args::latitude() const {
+    return number("lat", -90, 90).value_or(0.0);
+}
 
-double Args::longitude() const { return number("lon", -180, 180).value_or(0.0); }
+double Args::longitude() const {
+    return number("lon", -180, 180).value_or(0.0);
+}
 
 double Args::timezone() const {
     if (const auto tz = number("tz", -14, 14)) return *tz;
@@ -120,8 +124,8 @@ std::optional<ClockTime> parse_clock_time(const std::string& text) {
     if (text[2] != ':' || (text.size() == 8 && text[5] != ':')) return std::nullopt;
     const auto field = [&](std::size_t at, int hi, int& out) {
         const std::string part = text.substr(at, 2);
-        return part[0] >= '0' && part[0] <= '9' && part[1] >= '0' && part[1] <= '9' && parse_whole(part, out) &&
-               out <= hi;
+        return part[0] >= '0' && part[0] <= '9' && part[1] >= '0' && part[1] <= '9' &&
+               parse_whole(part, out) && out <= hi;
     };
     ClockTime t;
     if (!field(0, 23, t.hour) || !field(3, 59, t.minute)) return std::nullopt;

@@ -39,9 +39,9 @@ public:
     std::optional<int> integer(const std::string& name, int lo, int hi) const;
     std::optional<DateRecord> date(const std::string& name) const;
 
-    double latitude() const;  // --lat, required, -90..90
-    double longitude() const; // --lon, required, -180..180
-    double timezone() const;  // --tz, -14..14 hours, default: the device's present offset
+    double latitude() const;   // --lat, required, -90..90
+    double longitude() const;  // --lon, required, -180..180
+    double timezone() const;   // --tz, -14..14 hours, default: the device's present offset
 
 private:
     std::map<std::string, std::vector<std::string>> values_;

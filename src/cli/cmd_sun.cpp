@@ -15,7 +15,8 @@ Record compute(const Args& args) {
     ClockTime clock{now.hour, now.minute, now.second};
     if (const auto text = args.value("time")) {
         const auto parsed = parse_clock_time(*text);
-        if (!parsed) throw UsageError("--time: expected a clock time as HH:MM:SS or HH:MM, got '" + *text + "'");
+        if (!parsed)
+            throw UsageError("--time: expected a clock time as HH:MM:SS or HH:MM, got '" + *text + "'");
         clock = *parsed;
     }
     return solar_altitude_now(lat, lon, tz, date, clock.hour, clock.minute, clock.second);
@@ -36,7 +37,10 @@ void print(std::ostream& out, const Record& r) {
 Command sun_command() {
     return {"sun",
             "the sun's altitude and azimuth at a moment",
-            {lat_option(), lon_option(), tz_option(), date_option(),
+            {lat_option(),
+             lon_option(),
+             tz_option(),
+             date_option(),
              {"time", "HH:MM:SS", "the local clock time (default: now)", false}},
             compute,
             print};

@@ -24,7 +24,9 @@ std::size_t display_width(const std::string& s) {
 }
 }  // namespace
 
-void print_json(std::ostream& out, const Record& record) { out << record.dump() << '\n'; }
+void print_json(std::ostream& out, const Record& record) {
+    out << record.dump() << '\n';
+}
 
 std::string shown_text(const Record& value, Shown shown) {
     if (value.is_null()) return "\u2014";
@@ -33,18 +35,24 @@ std::string shown_text(const Record& value, Shown shown) {
     if (!value.is_number()) return value.dump();
     const double v = value.get<double>();
     switch (shown) {
-        case Shown::Clock: return minutes_to_hhmm(v);
-        case Shown::HoursClock: return minutes_to_hhmm(v * 60.0);
-        case Shown::Angle: return fixed2(v) + "\u00B0";
-        case Shown::Minutes: return fixed2(v) + " min";
-        case Shown::Plain: break;
+        case Shown::Clock:
+            return minutes_to_hhmm(v);
+        case Shown::HoursClock:
+            return minutes_to_hhmm(v * 60.0);
+        case Shown::Angle:
+            return fixed2(v) + "\u00B0";
+        case Shown::Minutes:
+            return fixed2(v) + " min";
+        case Shown::Plain:
+            break;
     }
     return number_text(v);
 }
 
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields) {
     std::size_t width = 0;
-    for (const auto& f : fields) width = std::max(width, display_width(f.key));
+    for (const auto& f : fields)
+        width = std::max(width, display_width(f.key));
     for (const auto& f : fields) {
         const auto it = record.find(f.key);
         const std::string text = it == record.end() ? "\u2014" : shown_text(*it, f.shown);

@@ -10,11 +10,11 @@ namespace orv::cli {
 
 // How a record entry reads in the table form.
 enum class Shown {
-    Clock,        // minute-of-day as HH:MM
-    HoursClock,   // hours as HH:MM
-    Angle,        // degrees, two decimals and "°"
-    Minutes,      // a length in minutes, two decimals
-    Plain,        // the number as the screens write it, or the text
+    Clock,       // minute-of-day as HH:MM
+    HoursClock,  // hours as HH:MM
+    Angle,       // degrees, two decimals and "°"
+    Minutes,     // a length in minutes, two decimals
+    Plain,       // the number as the screens write it, or the text
 };
 
 struct Field {

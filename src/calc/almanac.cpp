@@ -1,0 +1,143 @@
+#include "almanac.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "angles.hpp"
+#include "solar.hpp"
+#include "times_record.hpp"
+
+namespace orv {
+
+namespace {
+
+constexpr double kDefaultFajrAltitude = -19.0;
+constexpr double kDefaultIshaAltitude = -17.0;
+constexpr double kDefaultAsrFactor = 2.0;
+constexpr double kNoTemkinLength = -1.0;  // "no length given"
+
+// Temkin components, degrees.
+constexpr double kRefractionDeg = 0.5667;
+constexpr double kSunRadiusDeg = 0.2667;
+constexpr double kParallaxDeg = 0.002443;
+constexpr double kDipDegPerSqrtKm = 1.76;
+constexpr double kSecondsOfTimePerDegree = 240.0;
+
+const Record& almanac_temkin_factors() {
+    static const Record table{{"fajr_min", -2},       {"ishrak_min", 1},  {"tulu_min", -2},
+                              {"zeval_min", -1},      {"zuhr_min", 3},    {"asr_min", 3},
+                              {"ikindi_ker_min", -1}, {"maghrib_min", 3}, {"isha_min", 3}};
+    return table;
+}
+
+double factor_of(const Record& table, const char* key) {
+    const auto it = table.find(key);
+    return it != table.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+// The sun at 12h UT of the date.
+SolarPosition noon_sun(int y, int m, int d) {
+    return solar_position_from_jd(julian_day(y, m, d, 0.0) + 0.5);
+}
+
+}  // namespace
+
+double calc_temkin_seconds(double altitude_m) {
+    const double dip = kDipDegPerSqrtKm * std::sqrt(std::max(altitude_m, 0.0) / 1000.0);
+    const double temkin_deg = (kRefractionDeg + kSunRadiusDeg + dip) - kParallaxDeg;
+    return temkin_deg * kSecondsOfTimePerDegree;
+}
+
+std::optional<AltitudeCrossing> time_for_solar_altitude2(int y, int m, int d, double lat, double lon,
+                                                         double altitude_deg, double tz_hours) {
+    const SolarPosition sun = noon_sun(y, m, d);
+    const double noon_utc = 12.0 - sun.eqt_min / 60.0 - lon / 15.0;
+    const auto H = hour_angle_for_altitude(lat, sun.decl, altitude_deg);
+    if (!H) return std::nullopt;
+    const double rise_utc = noon_utc - *H / 15.0;
+    const double set_utc = noon_utc + *H / 15.0;
+    return AltitudeCrossing{std::fmod(rise_utc + tz_hours, 24.0), std::fmod(set_utc + tz_hours, 24.0),
+                            std::fmod(noon_utc + tz_hours, 24.0), sun.decl};
+}
+
+Record to_record(const std::optional<AltitudeCrossing>& c) {
+    if (!c) return Record::object();
+    return Record{{"rise_local_h", c->rise_local_h},
+                  {"set_local_h", c->set_local_h},
+                  {"solar_noon_local_h", c->solar_noon_local_h},
+                  {"decl", c->decl}};
+}
+
+std::optional<double> asr_time3(int y, int m, int d, double lat, double lon, double tz_hours,
+                                double shadow_ratio) {
+    const double decl = noon_sun(y, m, d).decl;
+    const double altitude = deg::atan(1.0 / (shadow_ratio + deg::tan(std::fabs(lat - decl))));
+    const auto H = hour_angle_for_altitude(lat, decl, altitude);
+    if (!H) {
+        std::cout << "  HATA: Saat açısı hesaplanamadı" << std::endl;
+        return std::nullopt;
+    }
+    // The noon of the horizon crossing; it exists on every day, whether or not the sun crosses.
+    const double noon_utc = 12.0 - noon_sun(y, m, d).eqt_min / 60.0 - lon / 15.0;
+    const double noon = std::fmod(noon_utc + tz_hours, 24.0);
+    return std::fmod(noon + *H / 15.0, 24.0);
+}
+
+double to_min(double h) {
+    return std::fmod(h, 24.0) * 60.0;
+}
+
+Record calculate_turktakvimi(double lat, double lon, const DateRecord& date, double tz,
+                             std::optional<double> asr, std::optional<double> fajr,
+                             std::optional<double> isha, const Record& opts, std::optional<double> temkin_min,
+                             std::optional<std::string> temkin_mo, double altitude_m) {
+    const double fajr_alt = fajr.value_or(kDefaultFajrAltitude);
+    const double isha_alt = isha.value_or(kDefaultIshaAltitude);
+    const double asr_factor = asr.value_or(kDefaultAsrFactor);
+    const std::string mode = temkin_mo.value_or("standart");
+    const double minutes = temkin_min.value_or(kNoTemkinLength);
+    const int Y = date.year, M = date.month, D = date.day;
+
+    double S = 0.0;
+    if (mode == "manual" && minutes >= 0)
+        S = minutes * 60.0;
+    else if (mode != "none")
+        S = calc_temkin_seconds(altitude_m);
+    const double hT = S / 3600.0;
+
+    const auto imsak = time_for_solar_altitude2(Y, M, D, lat, lon, fajr_alt, tz);
+    const auto yatsi = time_for_solar_altitude2(Y, M, D, lat, lon, isha_alt, tz);
+    const auto rise_set = time_for_solar_altitude2(Y, M, D, lat, lon, 0.0, tz);
+    // The solar noon exists on every day, also when the sun does not cross the horizon: zuhr
+    // and asr stand on it, so polar days and nights still get their zuhr (and asr where the
+    // sun reaches its altitude).
+    const double noon = std::fmod(12.0 - noon_sun(Y, M, D).eqt_min / 60.0 - lon / 15.0 + tz, 24.0);
+
+    const Record& factors = temkin_factor_table(opts, almanac_temkin_factors());
+    const auto shifted = [&](std::optional<double> hour, const char* key) -> Record {
+        if (!hour) return nullptr;
+        return to_min(*hour + factor_of(factors, key) * hT);
+    };
+    const auto rise = [](const auto& c) { return c ? std::optional<double>(c->rise_local_h) : std::nullopt; };
+    const auto set = [](const auto& c) { return c ? std::optional<double>(c->set_local_h) : std::nullopt; };
+
+    Record rec;
+    rec["fajr_min"] = shifted(rise(imsak), "fajr_min");
+    rec["tulu_min"] = shifted(rise(rise_set), "tulu_min");
+    rec["zuhr_min"] = shifted(noon, "zuhr_min");
+    rec["asr_min"] = shifted(asr_time3(Y, M, D, lat, lon, tz, asr_factor), "asr_min");
+    rec["maghrib_min"] = shifted(set(rise_set), "maghrib_min");
+    rec["isha_min"] = shifted(set(yatsi), "isha_min");
+    rec["temkin_seconds"] = S;
+    rec["temkin_minutes"] = S / 60.0;
+    rec["params_used"] =
+        Record{{"fajr_angle", fajr_alt}, {"isha_angle", isha_alt},   {"asr_factor", asr_factor}, {"tz", tz},
+               {"temkin_mode", mode},    {"temkin_minutes", minutes}};
+    rec["notes"] = kAlmanacNotes;
+    add_hhmm_texts(rec);
+    rec["fajr_angle"] = fajr_alt;
+    return rec;
+}
+
+}  // namespace orv

@@ -1,0 +1,241 @@
+// The conventional and almanac methods.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "calc/almanac.hpp"
+#include "calc/conventional.hpp"
+#include "calc/times_record.hpp"
+#include "common/text.hpp"
+
+namespace orv {
+namespace {
+
+constexpr double kLat = 41.0082;
+constexpr double kLon = 28.9784;
+constexpr DateRecord kSolstice{2024, 6, 21};
+
+double num(const Record& r, const char* key) {
+    return r.at(key).get<double>();
+}
+
+Record method_day(std::string_view method, const Record& opts = Record::object(), double lat = kLat,
+                  double lon = kLon, DateRecord date = kSolstice, double tz = 3.0, double temkin = 4.0) {
+    return calculate_method_times(method, lat, lon, date, tz, std::nullopt, nullptr, nullptr, opts, temkin,
+                                  48.5);
+}
+
+TEST(Conventional, MwlAtIstanbulGivesTheSixTimesInOrder) {
+    const Record r = method_day("MWL");
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : r.items())
+        keys.push_back(k);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"fajr_min", "tulu_min", "zuhr_min", "asr_min", "maghrib_min",
+                                        "isha_min", "fajr_min_hhmm", "tulu_min_hhmm", "zuhr_min_hhmm",
+                                        "asr_min_hhmm", "maghrib_min_hhmm", "isha_min_hhmm", "fajr_angle"}));
+    EXPECT_EQ(r["tulu_min_hhmm"], "05:32");
+    EXPECT_EQ(r["zuhr_min_hhmm"], "13:06");
+    EXPECT_EQ(r["asr_min_hhmm"], "17:07");
+    EXPECT_EQ(r["maghrib_min_hhmm"], "20:40");
+    EXPECT_EQ(r["fajr_min_hhmm"], "03:24");
+    EXPECT_EQ(r["isha_min_hhmm"], "22:38");
+}
+
+class UnknownMethodName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnknownMethodName, ComputesWithTheMwlRow) {
+    const Record r = method_day(GetParam());
+    EXPECT_EQ(r, method_day("MWL"));
+    EXPECT_TRUE(r["fajr_angle"].is_number_float());
+    EXPECT_EQ(r["fajr_angle"], 18.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnknownMethodName, ::testing::Values("mwl", "Tehran", "", "diyanet"));
+
+TEST(Conventional, UmmalQuraIshaIsNinetyMinutesAfterMaghrib) {
+    const Record plain = method_day("UmmalQura");
+    EXPECT_NEAR(num(plain, "isha_min") - num(plain, "maghrib_min"), 90.0, 1e-9);
+    // The default factors move maghrib and isha alike (+1 each).
+    const Record shifted = method_day("UmmalQura", {{"temkin_mode", "standart"}});
+    EXPECT_NEAR(num(shifted, "isha_min") - num(shifted, "maghrib_min"), 90.0, 1e-9);
+    // An overridden isha angle is ignored by an interval method.
+    const Record overridden = calculate_method_times("UmmalQura", kLat, kLon, kSolstice, 3.0, std::nullopt,
+                                                     nullptr, 15.0, Record::object(), 0.0, 48.5);
+    EXPECT_NEAR(num(overridden, "isha_min") - num(overridden, "maghrib_min"), 90.0, 1e-9);
+}
+
+TEST(Conventional, DiyanetKeepsTheWholeFajrAngleAndTheDoubleShadow) {
+    const Record diyanet = method_day("Diyanet");
+    EXPECT_TRUE(diyanet["fajr_angle"].is_number_integer());
+    EXPECT_EQ(diyanet["fajr_angle"].dump(), "18");
+    const Record hanafi_mwl = calculate_method_times("MWL", kLat, kLon, kSolstice, 3.0, 2.0, nullptr, nullptr,
+                                                     Record::object(), 0.0, 48.5);
+    EXPECT_DOUBLE_EQ(num(diyanet, "asr_min"), num(hanafi_mwl, "asr_min"));
+    EXPECT_GT(num(diyanet, "asr_min"), num(method_day("MWL"), "asr_min") + 45);
+}
+
+TEST(Conventional, OverridesReplaceTheRowOnlyForThatCall) {
+    const Record r = calculate_method_times("MWL", kLat, kLon, kSolstice, 3.0, std::nullopt, 12.0, nullptr,
+                                            Record::object(), 0.0, 48.5);
+    EXPECT_EQ(r["fajr_angle"], 12.0);
+    EXPECT_GT(num(r, "fajr_min"), num(method_day("MWL"), "fajr_min") + 40);
+    EXPECT_EQ(get_method_params("MWL")["fajr"], 18.0);
+}
+
+struct NightCase {
+    const char* mode;
+    double divisor;
+};
+
+void PrintTo(const NightCase& c, std::ostream* os) {
+    *os << c.mode;
+}
+
+class HighLatitudeNight : public ::testing::TestWithParam<NightCase> {};
+
+TEST_P(HighLatitudeNight, FromAdim5OnFajrAndIshaArePortionsOfTheNight) {
+    // 48.5 itself already takes the night portions.
+    const Record r = calculate_method_times("MWL", 48.5, 2.35, kSolstice, 2.0, std::nullopt, nullptr, nullptr,
+                                            {{"midnight_mode", GetParam().mode}}, 0.0, 48.5);
+    const double tulu = num(r, "tulu_min"), maghrib = num(r, "maghrib_min");
+    const double portion = std::fmod(tulu - maghrib + 1440, 1440) / GetParam().divisor;
+    EXPECT_NEAR(num(r, "isha_min"), std::fmod(maghrib + portion, 1440), 1e-9);
+    EXPECT_NEAR(num(r, "fajr_min"), std::fmod(tulu - portion + 1440, 1440), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HighLatitudeNight,
+                         ::testing::Values(NightCase{"half", 2}, NightCase{"third", 3},
+                                           NightCase{"one_seventh", 7}, NightCase{"angle", 2},
+                                           NightCase{"weird", 2}));
+
+TEST(Conventional, HalfTheNightPutsFajrOnIsha) {
+    const Record r = calculate_method_times("ISNA", -52.0, -70.0, {2024, 12, 21}, -3.0, std::nullopt, nullptr,
+                                            nullptr, Record::object(), 0.0, 48.5);
+    EXPECT_NEAR(num(r, "fajr_min"), num(r, "isha_min"), 1e-9);
+    // Below adim5 the angles stand.
+    const Record low = calculate_method_times("ISNA", -48.0, -70.0, {2024, 12, 21}, -3.0, std::nullopt,
+                                              nullptr, nullptr, Record::object(), 0.0, 48.5);
+    EXPECT_GT(std::fabs(num(low, "fajr_min") - num(low, "isha_min")), 60);
+}
+
+TEST(Conventional, TemkinOnlyWithAModeOtherThanNone) {
+    const Record none = method_day("MWL");
+    const Record standart = method_day("MWL", {{"temkin_mode", "standart"}});
+    EXPECT_NEAR(num(standart, "fajr_min"), num(none, "fajr_min") - 4, 1e-9);
+    EXPECT_NEAR(num(standart, "zuhr_min"), num(none, "zuhr_min") + 8, 1e-9);
+    EXPECT_NEAR(num(standart, "tulu_min"), num(none, "tulu_min") - 4, 1e-9);
+    EXPECT_NEAR(num(standart, "asr_min"), num(none, "asr_min") + 4, 1e-9);
+    // The length is clamped to an hour.
+    const Record clamped =
+        method_day("MWL", {{"temkin_mode", "standart"}}, kLat, kLon, kSolstice, 3.0, 500.0);
+    EXPECT_NEAR(num(clamped, "zuhr_min"), num(none, "zuhr_min") + 120, 1e-9);
+    // A factor table of its own replaces the default whole.
+    const Record own =
+        method_day("MWL", {{"temkin_mode", "standart"}, {"temkin_factors", {{"isha_min", 2}}}});
+    EXPECT_DOUBLE_EQ(num(own, "fajr_min"), num(none, "fajr_min"));
+    EXPECT_NEAR(num(own, "isha_min"), num(none, "isha_min") + 8, 1e-9);
+}
+
+TEST(Conventional, TimeDiffClampsInsteadOfFailing) {
+    EXPECT_DOUBLE_EQ(time_diff(18.0, 65.0, 23.44), 12.0);  // never that dark
+    EXPECT_DOUBLE_EQ(time_diff(-80.0, 41.0, 23.44), 0.0);  // never that high
+    EXPECT_NEAR(time_diff(0.833, 0.0, 0.0), 6.0 + 0.833 / 15.0, 1e-3);
+    EXPECT_DOUBLE_EQ(hour_minute_to_min(13.5, 3.0), 810.0);
+}
+
+TEST(Almanac, TemkinSecondsFromTheAltitude) {
+    EXPECT_NEAR(calc_temkin_seconds(0), 199.42968, 1e-9);
+    EXPECT_NEAR(calc_temkin_seconds(1000), 621.83, 0.01);
+    EXPECT_DOUBLE_EQ(calc_temkin_seconds(-200), calc_temkin_seconds(0));
+}
+
+Record almanac_day(std::optional<double> temkin_min, std::optional<std::string> mode,
+                   const Record& opts = Record::object(), double lat = kLat, DateRecord date = kSolstice) {
+    return calculate_turktakvimi(lat, kLon, date, 3.0, std::nullopt, std::nullopt, std::nullopt, opts,
+                                 temkin_min, std::move(mode), 0.0);
+}
+
+TEST(Almanac, DefaultFactorsShiftAroundTheGeometricCrossings) {
+    const Record r = almanac_day(3.318, "standart");
+    const auto fajr = time_for_solar_altitude2(2024, 6, 21, kLat, kLon, -19.0, 3.0);
+    const auto horizon = time_for_solar_altitude2(2024, 6, 21, kLat, kLon, 0.0, 3.0);
+    const auto isha = time_for_solar_altitude2(2024, 6, 21, kLat, kLon, -17.0, 3.0);
+    ASSERT_TRUE(fajr && horizon && isha);
+    const double unit = 199.42968 / 60.0;
+    EXPECT_NEAR(num(r, "fajr_min"), fajr->rise_local_h * 60 - 2 * unit, 1e-6);
+    EXPECT_NEAR(num(r, "tulu_min"), horizon->rise_local_h * 60 - 2 * unit, 1e-6);
+    EXPECT_NEAR(num(r, "zuhr_min"), horizon->solar_noon_local_h * 60 + 3 * unit, 1e-6);
+    EXPECT_NEAR(num(r, "maghrib_min"), horizon->set_local_h * 60 + 3 * unit, 1e-6);
+    EXPECT_NEAR(num(r, "isha_min"), isha->set_local_h * 60 + 3 * unit, 1e-6);
+    EXPECT_NEAR(num(r, "temkin_seconds"), 199.42968, 1e-9);
+    EXPECT_NEAR(num(r, "temkin_minutes"), 199.42968 / 60, 1e-9);
+    EXPECT_EQ(r["fajr_angle"], -19.0);
+    EXPECT_EQ(r["notes"], "TurkTakvimi: praytimes parametreleriyle uyumlu, dakika cinsinden çıktı");
+    // params_used repeats the received length, not the applied one.
+    EXPECT_EQ(r["params_used"], (Record{{"fajr_angle", -19.0},
+                                        {"isha_angle", -17.0},
+                                        {"asr_factor", 2.0},
+                                        {"tz", 3.0},
+                                        {"temkin_mode", "standart"},
+                                        {"temkin_minutes", 3.318}}));
+}
+
+struct TemkinModeCase {
+    const char* mode;
+    double minutes;
+    double seconds;
+};
+
+void PrintTo(const TemkinModeCase& c, std::ostream* os) {
+    *os << c.mode << " " << c.minutes;
+}
+
+class AlmanacTemkinMode : public ::testing::TestWithParam<TemkinModeCase> {};
+
+TEST_P(AlmanacTemkinMode, ChoosesTheAppliedSeconds) {
+    const Record r = almanac_day(GetParam().minutes, GetParam().mode);
+    EXPECT_NEAR(num(r, "temkin_seconds"), GetParam().seconds, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AlmanacTemkinMode,
+                         ::testing::Values(TemkinModeCase{"manual", 90, 5400},
+                                           TemkinModeCase{"manual", -1, 199.42968},
+                                           TemkinModeCase{"none", 5, 0},
+                                           TemkinModeCase{"standard", 5, 199.42968},
+                                           TemkinModeCase{"standart", 120, 199.42968}));
+
+TEST(Almanac, TimesBeforeLocalMidnightStayNegative) {
+    EXPECT_NEAR(to_min(0.05 - 2 * 200.0 / 3600.0), -3.67, 0.01);
+    EXPECT_EQ(minutes_to_hhmm(to_min(0.05 - 2 * 200.0 / 3600.0)), "23:56");
+    // At 41 N in June a zone twelve hours west of the meridian puts fajr before midnight.
+    const Record r = calculate_turktakvimi(kLat, kLon, kSolstice, -7.0, std::nullopt, std::nullopt,
+                                           std::nullopt, Record::object(), std::nullopt, std::nullopt, 0.0);
+    ASSERT_TRUE(r["fajr_min"].is_number());
+    EXPECT_LT(num(r, "fajr_min"), 0);
+    EXPECT_EQ(r["fajr_min_hhmm"], minutes_to_hhmm(num(r, "fajr_min")));
+}
+
+TEST(Almanac, MidnightSunLeavesTheHorizonTimesNullButKeepsZuhr) {
+    const Record r = almanac_day(std::nullopt, std::nullopt, Record::object(), 75.0);
+    EXPECT_FALSE(is_error(r));
+    EXPECT_TRUE(r["tulu_min"].is_null());
+    EXPECT_TRUE(r["maghrib_min"].is_null());
+    EXPECT_TRUE(r["fajr_min"].is_null());
+    EXPECT_EQ(r["tulu_min_hhmm"], "\u2014");
+    EXPECT_TRUE(r["zuhr_min"].is_number());
+    EXPECT_TRUE(r["asr_min"].is_number());
+}
+
+TEST(Almanac, UnreachedAsrPrintsTheConsoleLineAndStaysNull) {
+    ::testing::internal::CaptureStdout();
+    const auto asr = asr_time3(2024, 12, 21, 89.0, 0.0, 0.0, 2.0);
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(asr);
+    EXPECT_EQ(console, "  HATA: Saat açısı hesaplanamadı\n");
+}
+
+}  // namespace
+}  // namespace orv
