@@ -17,7 +17,8 @@ void BM_calculate_sun_times(benchmark::State& state) {
 BENCHMARK(BM_calculate_sun_times);
 
 void BM_time_for_solar_altitude(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(orv::time_for_solar_altitude(kLat, kLon, kDate, -18.0, 3.0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(orv::time_for_solar_altitude(kLat, kLon, kDate, -18.0, 3.0));
 }
 BENCHMARK(BM_time_for_solar_altitude);
 

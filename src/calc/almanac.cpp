@@ -37,9 +37,7 @@ double factor_of(const Record& table, const char* key) {
 }
 
 // The sun at 12h UT of the date.
-SolarPosition noon_sun(int y, int m, int d) {
-    return solar_position_from_jd(julian_day(y, m, d, 0.0) + 0.5);
-}
+SolarPosition noon_sun(int y, int m, int d) { return solar_position_from_jd(julian_day(y, m, d, 0.0) + 0.5); }
 
 }  // namespace
 
@@ -84,9 +82,7 @@ std::optional<double> asr_time3(int y, int m, int d, double lat, double lon, dou
     return std::fmod(noon + *H / 15.0, 24.0);
 }
 
-double to_min(double h) {
-    return std::fmod(h, 24.0) * 60.0;
-}
+double to_min(double h) { return std::fmod(h, 24.0) * 60.0; }
 
 Record calculate_turktakvimi(double lat, double lon, const DateRecord& date, double tz,
                              std::optional<double> asr, std::optional<double> fajr,

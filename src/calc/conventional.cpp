@@ -85,9 +85,7 @@ double asr_time2(double factor, double lat, double decl) {
     return time_diff(a, lat, decl);
 }
 
-double hour_minute_to_min(double hours, double tz) {
-    return std::fmod(hours + tz - tz, 24.0) * 60.0;
-}
+double hour_minute_to_min(double hours, double tz) { return std::fmod(hours + tz - tz, 24.0) * 60.0; }
 
 WorkingTimes compute_times(const WorkingTimes& times, double JDate, double lat, double lon,
                            const Record& params, double tz) {

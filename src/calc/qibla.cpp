@@ -9,9 +9,7 @@
 namespace orv {
 
 namespace {
-int sign_of(double x) {
-    return (x > 0) - (x < 0);
-}
+int sign_of(double x) { return (x > 0) - (x < 0); }
 }  // namespace
 
 double qibla_azimuth_deg(double lat, double lon) {
@@ -22,9 +20,7 @@ double qibla_azimuth_deg(double lat, double lon) {
     return std::fmod(deg::atan2(y, x) + 360.0, 360.0);
 }
 
-double _compute_qibla_azimuth(double lat, double lon) {
-    return qibla_azimuth_deg(lat, lon);
-}
+double _compute_qibla_azimuth(double lat, double lon) { return qibla_azimuth_deg(lat, lon); }
 
 double solar_azimuth_deg(double lat, double decl, double H) {
     const double from_south =

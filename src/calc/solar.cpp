@@ -37,13 +37,9 @@ double julian_day(int y, int m, int d, double hour) {
     return std::trunc(365.25 * (y + 4716)) + std::trunc(30.6001 * (m + 1)) + d + B - 1524.5 + hour / 24.0;
 }
 
-double to_julian(int year, int month, int day) {
-    return julian_day(year, month, day, 0.0);
-}
+double to_julian(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
 
-double julian_date(int year, int month, int day) {
-    return julian_day(year, month, day, 0.0);
-}
+double julian_date(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
 
 SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date, double tz) {
     const double jd = to_julian(date.year, date.month, date.day);
@@ -114,24 +110,17 @@ SunPositionShort sun_position(double jd) {
     return {deg::asin(deg::sin(e) * deg::sin(L)), q / 15.0 - fix_hour(RA)};
 }
 
-double fix_angle(double a) {
-    return a - 360.0 * std::floor(a / 360.0);
-}
+double fix_angle(double a) { return a - 360.0 * std::floor(a / 360.0); }
 
-double fix_hour(double a) {
-    return a - 24.0 * std::floor(a / 24.0);
-}
+double fix_hour(double a) { return a - 24.0 * std::floor(a / 24.0); }
 
 int _day_of_year(int year, int month, int day) {
     int n = day;
-    for (int m = 1; m < month; ++m)
-        n += days_in_month(year, m);
+    for (int m = 1; m < month; ++m) n += days_in_month(year, m);
     return n;
 }
 
-double declination_deg(int n) {
-    return 23.45 * deg::sin((284 + n) * 360.0 / 365.0);
-}
+double declination_deg(int n) { return 23.45 * deg::sin((284 + n) * 360.0 / 365.0); }
 
 double equation_of_time_min(int n) {
     const double B = (360.0 / 365.0) * (n - 81);
@@ -149,9 +138,7 @@ std::optional<double> hour_angle_for_altitude(double lat, double decl, double al
     return hour_angle_deg_for_altitude(lat, decl, altitude);
 }
 
-double minutes_from_hour_angle(double hour_angle_deg) {
-    return 4.0 * hour_angle_deg;
-}
+double minutes_from_hour_angle(double hour_angle_deg) { return 4.0 * hour_angle_deg; }
 
 double asr_altitude_deg(double lat, double delta, double shadow_ratio) {
     // Keeps the arctangent finite when the sun stands in the zenith at noon.
@@ -171,9 +158,7 @@ std::optional<double> asr_time(double lat, double lon, const DateRecord& date, d
 }
 
 namespace {
-Record optional_number(const std::optional<double>& v) {
-    return v ? Record(*v) : Record(nullptr);
-}
+Record optional_number(const std::optional<double>& v) { return v ? Record(*v) : Record(nullptr); }
 }  // namespace
 
 Record to_record(const SunTimes& t) {
@@ -190,8 +175,6 @@ Record to_record(const std::optional<AltitudeTimes>& t) {
     return Record{{"rise", t->rise}, {"set", t->set}, {"solar_noon", t->solar_noon}, {"delta", t->delta}};
 }
 
-Record to_record(const SolarPosition& p) {
-    return Record{{"decl", p.decl}, {"eqt_min", p.eqt_min}};
-}
+Record to_record(const SolarPosition& p) { return Record{{"decl", p.decl}, {"eqt_min", p.eqt_min}}; }
 
 }  // namespace orv

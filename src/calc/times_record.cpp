@@ -25,9 +25,7 @@ constexpr double kMinutesPerDay = 1440.0;
 
 }  // namespace
 
-bool has_option(const Record& opts, std::string_view key) {
-    return find_option(opts, key) != nullptr;
-}
+bool has_option(const Record& opts, std::string_view key) { return find_option(opts, key) != nullptr; }
 
 double option_number(const Record& opts, std::string_view key, double fallback) {
     const Record* v = find_option(opts, key);
@@ -93,16 +91,11 @@ void add_hhmm_texts(Record& times) {
             key + "_hhmm",
             minutes_to_hhmm(value.is_number() ? std::optional<double>(value.get<double>()) : std::nullopt));
     }
-    for (auto& [key, text] : texts)
-        times[key] = std::move(text);
+    for (auto& [key, text] : texts) times[key] = std::move(text);
 }
 
-Record error_record(std::string_view text) {
-    return Record{{"error", std::string(text)}};
-}
+Record error_record(std::string_view text) { return Record{{"error", std::string(text)}}; }
 
-bool is_error(const Record& r) {
-    return r.is_object() && r.contains("error");
-}
+bool is_error(const Record& r) { return r.is_object() && r.contains("error"); }
 
 }  // namespace orv

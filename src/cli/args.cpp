@@ -106,13 +106,9 @@ std::optional<DateRecord> Args::date(const std::string& name) const {
     return d;
 }
 
-double Args::latitude() const {
-    return number("lat", -90, 90).value_or(0.0);
-}
+double Args::latitude() const { return number("lat", -90, 90).value_or(0.0); }
 
-double Args::longitude() const {
-    return number("lon", -180, 180).value_or(0.0);
-}
+double Args::longitude() const { return number("lon", -180, 180).value_or(0.0); }
 
 double Args::timezone() const {
     if (const auto tz = number("tz", -14, 14)) return *tz;

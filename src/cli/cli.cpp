@@ -11,12 +11,8 @@ namespace {
 
 constexpr const char* kProgram = "orvanta-cli";
 
-OptionSpec help_option() {
-    return {"help", "", "show this help", false};
-}
-OptionSpec json_option() {
-    return {"json", "", "print the record as one JSON object", false};
-}
+OptionSpec help_option() { return {"help", "", "show this help", false}; }
+OptionSpec json_option() { return {"json", "", "print the record as one JSON object", false}; }
 
 std::vector<OptionSpec> all_options(const Command& c) {
     std::vector<OptionSpec> specs = c.options;
@@ -29,8 +25,7 @@ void print_top_help(std::ostream& out) {
     out << "Usage: " << kProgram << " COMMAND [OPTIONS]\n\n"
         << "Prayer-time astronomy from the command line.\n\nCommands:\n";
     std::size_t width = 0;
-    for (const auto& c : commands())
-        width = std::max(width, c.name.size());
+    for (const auto& c : commands()) width = std::max(width, c.name.size());
     for (const auto& c : commands())
         out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << '\n';
     out << "\nRun '" << kProgram << " COMMAND --help' for the options of a command.\n";
@@ -50,9 +45,7 @@ void print_command_help(std::ostream& out, const Command& c) {
             << (specs[i].required ? " (required)" : "") << '\n';
 }
 
-bool is_error_record(const Record& r) {
-    return r.is_object() && r.size() == 1 && r.contains("error");
-}
+bool is_error_record(const Record& r) { return r.is_object() && r.size() == 1 && r.contains("error"); }
 
 int usage_error(std::ostream& err, const std::string& where, const std::string& message) {
     err << kProgram << (where.empty() ? "" : " " + where) << ": " << message << '\n'

@@ -13,21 +13,15 @@ const std::vector<Command>& commands() {
     return all;
 }
 
-OptionSpec lat_option() {
-    return {"lat", "DEG", "latitude, -90..90, north positive", true};
-}
+OptionSpec lat_option() { return {"lat", "DEG", "latitude, -90..90, north positive", true}; }
 
-OptionSpec lon_option() {
-    return {"lon", "DEG", "longitude, -180..180, east positive", true};
-}
+OptionSpec lon_option() { return {"lon", "DEG", "longitude, -180..180, east positive", true}; }
 
 OptionSpec tz_option() {
     return {"tz", "HOURS", "offset from UTC, -14..14, fractions allowed (default: this device's)", false};
 }
 
-OptionSpec date_option() {
-    return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false};
-}
+OptionSpec date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }
 
 DateRecord date_or_today(const Args& args, double tz_hours) {
     if (const auto d = args.date("date")) return *d;

@@ -24,9 +24,7 @@ std::size_t display_width(const std::string& s) {
 }
 }  // namespace
 
-void print_json(std::ostream& out, const Record& record) {
-    out << record.dump() << '\n';
-}
+void print_json(std::ostream& out, const Record& record) { out << record.dump() << '\n'; }
 
 std::string shown_text(const Record& value, Shown shown) {
     if (value.is_null()) return "\u2014";
@@ -51,8 +49,7 @@ std::string shown_text(const Record& value, Shown shown) {
 
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields) {
     std::size_t width = 0;
-    for (const auto& f : fields)
-        width = std::max(width, display_width(f.key));
+    for (const auto& f : fields) width = std::max(width, display_width(f.key));
     for (const auto& f : fields) {
         const auto it = record.find(f.key);
         const std::string text = it == record.end() ? "\u2014" : shown_text(*it, f.shown);

@@ -17,9 +17,7 @@ constexpr double kLat = 41.0082;
 constexpr double kLon = 28.9784;
 constexpr DateRecord kSolstice{2024, 6, 21};
 
-double num(const Record& r, const char* key) {
-    return r.at(key).get<double>();
-}
+double num(const Record& r, const char* key) { return r.at(key).get<double>(); }
 
 Record method_day(std::string_view method, const Record& opts = Record::object(), double lat = kLat,
                   double lon = kLon, DateRecord date = kSolstice, double tz = 3.0, double temkin = 4.0) {
@@ -30,8 +28,7 @@ Record method_day(std::string_view method, const Record& opts = Record::object()
 TEST(Conventional, MwlAtIstanbulGivesTheSixTimesInOrder) {
     const Record r = method_day("MWL");
     std::vector<std::string> keys;
-    for (const auto& [k, v] : r.items())
-        keys.push_back(k);
+    for (const auto& [k, v] : r.items()) keys.push_back(k);
     EXPECT_EQ(keys,
               (std::vector<std::string>{"fajr_min", "tulu_min", "zuhr_min", "asr_min", "maghrib_min",
                                         "isha_min", "fajr_min_hhmm", "tulu_min_hhmm", "zuhr_min_hhmm",
@@ -90,9 +87,7 @@ struct NightCase {
     double divisor;
 };
 
-void PrintTo(const NightCase& c, std::ostream* os) {
-    *os << c.mode;
-}
+void PrintTo(const NightCase& c, std::ostream* os) { *os << c.mode; }
 
 class HighLatitudeNight : public ::testing::TestWithParam<NightCase> {};
 
@@ -189,9 +184,7 @@ struct TemkinModeCase {
     double seconds;
 };
 
-void PrintTo(const TemkinModeCase& c, std::ostream* os) {
-    *os << c.mode << " " << c.minutes;
-}
+void PrintTo(const TemkinModeCase& c, std::ostream* os) { *os << c.mode << " " << c.minutes; }
 
 class AlmanacTemkinMode : public ::testing::TestWithParam<TemkinModeCase> {};
 

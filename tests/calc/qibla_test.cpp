@@ -106,8 +106,7 @@ TEST_P(SunNow, IstanbulAzimuthThroughTheDay) {
     EXPECT_NEAR(r["azimuth_deg"].get<double>(), GetParam().azimuth, 0.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hours, SunNow,
-                         ::testing::Values(SunNowCase{9, 89.1}, SunNowCase{17, 268.9}));
+INSTANTIATE_TEST_SUITE_P(Hours, SunNow, ::testing::Values(SunNowCase{9, 89.1}, SunNowCase{17, 268.9}));
 
 TEST(SunNow, IstanbulAtSolarNoon) {
     const Record r = solar_altitude_now(41.0082, 28.9784, 3.0, {2024, 6, 21}, 13, 6, 0);

@@ -62,8 +62,8 @@ TEST(CalculateSunTimes, RecordKeepsKeyOrderAndNullsTheAbsentTimes) {
     const Record r = to_record(calculate_sun_times(70.0, 20.0, {2024, 12, 21}, 1.0));
     std::vector<std::string> keys;
     for (const auto& [k, v] : r.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"delta", "eq_time", "solar_noon_min", "sunrise_min", "sunset_min",
-                                              "ha_deg"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"delta", "eq_time", "solar_noon_min", "sunrise_min",
+                                              "sunset_min", "ha_deg"}));
     EXPECT_TRUE(r["sunrise_min"].is_null());
     EXPECT_TRUE(r["ha_deg"].is_null());
     EXPECT_TRUE(r["solar_noon_min"].is_number());
@@ -137,7 +137,7 @@ TEST(HourAngle, IsNullOutsideTheCosineRangeAndAgreesAcrossNames) {
     EXPECT_EQ(h, hour_angle_for_altitude(kIstanbulLat, 23.44, -0.833));
     EXPECT_DOUBLE_EQ(minutes_from_hour_angle(*h), 4 * *h);
     EXPECT_FALSE(hour_angle_deg_for_altitude(70.0, -23.44, -0.833));  // polar night
-    EXPECT_FALSE(hour_angle_for_altitude(70.0, 23.44, -18.0));         // midnight sun
+    EXPECT_FALSE(hour_angle_for_altitude(70.0, 23.44, -18.0));        // midnight sun
 }
 
 TEST(Asr, AltitudeGuardsTheZeroShadow) {

@@ -24,7 +24,8 @@ CliRun run(std::vector<std::string> args) {
     return {code, out.str(), err.str()};
 }
 
-const std::vector<std::string> kIstanbul{"--lat", "41.0082", "--lon", "28.9784", "--date", "2024-06-21", "--tz", "3"};
+const std::vector<std::string> kIstanbul{"--lat",  "41.0082",    "--lon", "28.9784",
+                                         "--date", "2024-06-21", "--tz",  "3"};
 
 std::vector<std::string> with(std::string command, std::vector<std::string> extra = {},
                               const std::vector<std::string>& place = kIstanbul) {
@@ -47,7 +48,8 @@ TEST(CliJson, QiblaPrintsTheRecordInOrderAtFullPrecision) {
 }
 
 TEST(CliJson, SuntimesWritesNullForThePolarNight) {
-    const CliRun r = run(with("suntimes", {"--json"}, {"--lat", "70", "--lon", "20", "--date=2024-12-21", "--tz=1"}));
+    const CliRun r =
+        run(with("suntimes", {"--json"}, {"--lat", "70", "--lon", "20", "--date=2024-12-21", "--tz=1"}));
     ASSERT_EQ(r.code, kExitOk) << r.err;
     const Record rec = Record::parse(r.out);
     EXPECT_TRUE(rec["sunrise_min"].is_null());
@@ -77,13 +79,15 @@ TEST(CliTable, QiblaShowsTheCutClockText) {
 }
 
 TEST(CliErrors, AnErrorRecordIsPrintedAndExitsOne) {
-    const std::vector<std::string> tromso{"--lat", "69.6", "--lon", "18.9", "--date", "2024-12-21", "--tz", "1"};
+    const std::vector<std::string> tromso{"--lat",  "69.6",       "--lon", "18.9",
+                                          "--date", "2024-12-21", "--tz",  "1"};
     const CliRun table = run(with("qibla", {}, tromso));
     EXPECT_EQ(table.code, kExitErrorRecord);
     EXPECT_THAT(table.out, HasSubstr("Kıble saati bulunamadı (kutupsal/gece olabilir)."));
     const CliRun json = run(with("qibla", {"--json"}, tromso));
     EXPECT_EQ(json.code, kExitErrorRecord);
-    EXPECT_EQ(Record::parse(json.out), (Record{{"error", "Kıble saati bulunamadı (kutupsal/gece olabilir)."}}));
+    EXPECT_EQ(Record::parse(json.out),
+              (Record{{"error", "Kıble saati bulunamadı (kutupsal/gece olabilir)."}}));
 }
 
 struct BadInput {
@@ -112,15 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unknown command", {"tides"}, "unknown command 'tides'"},
         BadInput{"missing lat", {"suntimes", "--lon", "29"}, "missing option --lat DEG"},
         BadInput{"unknown option", with("qibla", {"--lang", "tr"}), "unknown option --lang"},
-        BadInput{"lat out of range", {"qibla", "--lat", "91", "--lon", "29"}, "--lat: expected a number from -90 to 90, got '91'"},
-        BadInput{"lon out of range", {"qibla", "--lat", "41", "--lon", "-180.5"}, "--lon: expected a number from -180 to 180, got '-180.5'"},
+        BadInput{"lat out of range",
+                 {"qibla", "--lat", "91", "--lon", "29"},
+                 "--lat: expected a number from -90 to 90, got '91'"},
+        BadInput{"lon out of range",
+                 {"qibla", "--lat", "41", "--lon", "-180.5"},
+                 "--lon: expected a number from -180 to 180, got '-180.5'"},
         BadInput{"lat not a number", {"sun", "--lat", "north", "--lon", "29"}, "--lat: expected a number"},
-        BadInput{"tz out of range", {"suntimes", "--lat", "41", "--lon", "29", "--tz", "15"}, "--tz: expected a number from -14 to 14, got '15'"},
-        BadInput{"date that does not exist", {"suntimes", "--lat", "41", "--lon", "29", "--date", "2024-02-30"}, "--date: expected an existing date as YYYY-MM-DD, got '2024-02-30'"},
-        BadInput{"malformed date", {"qibla", "--lat", "41", "--lon", "29", "--date", "21/06/2024"}, "--date: expected an existing date as YYYY-MM-DD"},
-        BadInput{"malformed time", with("sun", {"--time", "25:00"}), "--time: expected a clock time as HH:MM:SS or HH:MM, got '25:00'"},
+        BadInput{"tz out of range",
+                 {"suntimes", "--lat", "41", "--lon", "29", "--tz", "15"},
+                 "--tz: expected a number from -14 to 14, got '15'"},
+        BadInput{"date that does not exist",
+                 {"suntimes", "--lat", "41", "--lon", "29", "--date", "2024-02-30"},
+                 "--date: expected an existing date as YYYY-MM-DD, got '2024-02-30'"},
+        BadInput{"malformed date",
+                 {"qibla", "--lat", "41", "--lon", "29", "--date", "21/06/2024"},
+                 "--date: expected an existing date as YYYY-MM-DD"},
+        BadInput{"malformed time", with("sun", {"--time", "25:00"}),
+                 "--time: expected a clock time as HH:MM:SS or HH:MM, got '25:00'"},
         BadInput{"missing value", {"sun", "--lat", "41", "--lon"}, "missing value: expected --lon DEG"},
-        BadInput{"repeated option", {"sun", "--lat", "41", "--lat", "42", "--lon", "29"}, "--lat given more than once"},
+        BadInput{"repeated option",
+                 {"sun", "--lat", "41", "--lat", "42", "--lon", "29"},
+                 "--lat given more than once"},
         BadInput{"flag with a value", with("sun", {"--json=yes"}), "--json takes no value"},
         BadInput{"stray word", {"sun", "41", "29"}, "unexpected argument '41'"},
         BadInput{"nan", {"sun", "--lat", "nan", "--lon", "29"}, "--lat: expected a number"}),

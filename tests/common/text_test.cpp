@@ -16,7 +16,9 @@ struct HhmmCase {
     const char* text;
 };
 
-void PrintTo(const HhmmCase& c, std::ostream* os) { *os << (c.mins ? std::to_string(*c.mins) : std::string("null")); }
+void PrintTo(const HhmmCase& c, std::ostream* os) {
+    *os << (c.mins ? std::to_string(*c.mins) : std::string("null"));
+}
 
 class MinutesToHhmm : public ::testing::TestWithParam<HhmmCase> {};
 
@@ -51,9 +53,10 @@ TEST_P(NumberText, WholeNumbersPlainOtherRealsSixDecimalsTrimmed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberText,
                          ::testing::Values(NumberCase{41.0, "41"}, NumberCase{0.1234567, "0.123457"},
-                                           NumberCase{-3.5, "-3.5"}, NumberCase{0.0, "0"}, NumberCase{-0.0, "0"},
-                                           NumberCase{-0.0000001, "0"}, NumberCase{28.9784, "28.9784"},
-                                           NumberCase{1e7, "10000000"}, NumberCase{2.9999999, "3"}));
+                                           NumberCase{-3.5, "-3.5"}, NumberCase{0.0, "0"},
+                                           NumberCase{-0.0, "0"}, NumberCase{-0.0000001, "0"},
+                                           NumberCase{28.9784, "28.9784"}, NumberCase{1e7, "10000000"},
+                                           NumberCase{2.9999999, "3"}));
 
 }  // namespace
 }  // namespace orv
