@@ -30,6 +30,9 @@ Command suntimes_command();
 Command qibla_command();
 Command sun_command();
 
+// The calendar's subcommands, in their help order.
+std::vector<Command> calendar_commands();
+
 // Option specs that several subcommands share.
 OptionSpec lat_option();
 OptionSpec lon_option();

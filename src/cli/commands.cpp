@@ -5,11 +5,15 @@
 namespace orv::cli {
 
 const std::vector<Command>& commands() {
-    static const std::vector<Command> all{
-        suntimes_command(),
-        qibla_command(),
-        sun_command(),
-    };
+    static const std::vector<Command> all = [] {
+        std::vector<Command> list{
+            suntimes_command(),
+            qibla_command(),
+            sun_command(),
+        };
+        for (auto& c : calendar_commands()) list.push_back(std::move(c));
+        return list;
+    }();
     return all;
 }
 

@@ -1,0 +1,1 @@
+# The Qt application's targets (Qt 6).

@@ -1,0 +1,7 @@
+#include "command.hpp"
+
+namespace orv::cli {
+
+std::vector<Command> calendar_commands() { return {}; }
+
+}  // namespace orv::cli
