@@ -1,0 +1,403 @@
+// The angle table and the city directory: reading, lookups, and the load record's errors.
+#include "calc/prayer_data.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "common/data_dir.hpp"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// A scratch folder that disappears with the test.
+class TempDir {
+public:
+    TempDir() {
+        path_ = fs::temp_directory_path() / ("orv-data-" + std::to_string(std::random_device{}()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    fs::path write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+        return path_ / name;
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+PrayerData table_of(std::string_view csv) {
+    PrayerData d;
+    d.read_angle_table(csv);
+    return d;
+}
+
+// --- reading the table -------------------------------------------------------------------------
+
+TEST(AngleTableReading, HeaderNamesAreTrimmedAndCaseBlind) {
+    const auto d = table_of(" Latitude , Month,FAJR ,isha\n41.0,3,18.5,17.25\n");
+    EXPECT_EQ(d.latitude_keys(), std::vector<double>{41.0});
+    EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(41.0, 3, "fajr"), 18.5);
+    EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(41.0, 3, "isha"), 17.25);
+}
+
+TEST(AngleTableReading, ThousandthsOnlyInHeaderMode) {
+    // Header mode: a value above 50 is in thousandths; 50 itself is degrees.
+    const auto header = table_of("lat,month,fajr,isha\n41,1,18500,50\n");
+    EXPECT_DOUBLE_EQ(*header.lookup_csv_angle(41, 1, "fajr"), 18.5);
+    EXPECT_DOUBLE_EQ(*header.lookup_csv_angle(41, 1, "isha"), 50.0);
+    // No month column: positional mode, the header line is still not data, nothing is divided.
+    const auto positional = table_of("lat,fajr,isha,x\n41,1,18500,16\n");
+    EXPECT_EQ(positional.latitude_keys(), std::vector<double>{41.0});
+    EXPECT_DOUBLE_EQ(*positional.lookup_csv_angle(41, 1, "fajr"), 18500.0);
+}
+
+TEST(AngleTableReading, RowsShareHalfDegreeKeysAndLaterRowsReplace) {
+    const auto d =
+        table_of("lat,month,fajr,isha\n41.0,6,18,17\n41.2,6,16,15\n-41.25,6,10,9\n41.25,6,12,11\n");
+    // 41.0 and 41.2 share key 41.0, the second replacing the first; +-41.25 round away from zero.
+    EXPECT_EQ(d.latitude_keys(), (std::vector<double>{41.0, -41.5, 41.5}));
+    EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(41.0, 6, "fajr"), 16.0);
+    EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(-41.5, 6, "isha"), 9.0);
+}
+
+TEST(AngleTableReading, SkipsShortRowsBlankLinesAndCarriageReturns) {
+    const auto d =
+        table_of("lat,month,fajr,isha,midnight_alt_deg\r\n\r\n  \n41,1,18\n42,2,19,17,-6560\r\n42,3,x,17\n");
+    EXPECT_EQ(d.latitude_keys(), std::vector<double>{42.0});
+    EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(42, 2, "fajr"), 19.0);
+    // A cell that is not a number reads as 0.
+    EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(42, 3, "fajr"), 0.0);
+    EXPECT_EQ(d.lookup_csv_angle(42, 1, "fajr"), std::nullopt);
+}
+
+TEST(AngleTableReading, MonthIsTheWholeNumberBeforeThePoint) {
+    const auto d = table_of("lat,month,fajr,isha\n45,7.9,15,14\n");
+    EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(45, 7, "fajr"), 15.0);
+    EXPECT_EQ(d.lookup_csv_angle(45, 8, "fajr"), std::nullopt);
+}
+
+// --- lookups -------------------------------------------------------------------------------------
+
+constexpr std::string_view kTwoKeys = "lat,month,fajr,isha\n41.0,1,18.0,17.0\n41.5,1,19.0,16.0\n";
+
+struct LookupCase {
+    double lat;
+    int month;
+    const char* type;
+    std::optional<double> expected;
+};
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.lat << "/" << c.month << "/" << c.type; }
+
+class LookupCsvAngle : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(LookupCsvAngle, InterpolatesAndHoldsTheEnds) {
+    const auto d = table_of(kTwoKeys);
+    const auto& c = GetParam();
+    const auto got = d.lookup_csv_angle(c.lat, c.month, c.type);
+    ASSERT_EQ(got.has_value(), c.expected.has_value());
+    if (got) {
+        EXPECT_NEAR(*got, *c.expected, 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoKeys, LookupCsvAngle,
+                         ::testing::Values(LookupCase{41.2, 1, "fajr", 18.4},  // between the keys
+                                           LookupCase{41.2, 1, "isha", 16.6},  //
+                                           LookupCase{41.5, 1, "fajr", 19.0},  // a key's own value
+                                           LookupCase{30.0, 1, "fajr", 18.0},  // below the lowest key
+                                           LookupCase{80.0, 1, "isha", 16.0},  // above the highest
+                                           LookupCase{41.2, 0, "fajr", 18.4},  // month 0 counts as 1
+                                           LookupCase{41.2, 2, "fajr", std::nullopt}));
+
+TEST(LookupCsvAngleEmpty, WarnsAndGivesNull) {
+    PrayerData d;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(d.lookup_csv_angle(41, 1), std::nullopt);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "[WARN] CSV data not loaded.\n");
+    // The others stay silent on an empty table.
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(d.nearest_latitude_method(62, 1, "fajr", "cografi"), std::nullopt);
+    EXPECT_EQ(d.nearest_latitude_method(62, 1), std::nullopt);
+    EXPECT_EQ(d.adaptive_region_bias(62, 1), 0.0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(NearestLatitude, GeographicTieGoesToTheFirstKeyInFileOrder) {
+    const auto forwards = table_of(kTwoKeys);
+    EXPECT_DOUBLE_EQ(*forwards.nearest_latitude_method(41.25, 1, "fajr", "cografi"), 18.0);
+    const auto backwards = table_of("lat,month,fajr,isha\n41.5,1,19.0,16.0\n41.0,1,18.0,17.0\n");
+    EXPECT_DOUBLE_EQ(*backwards.nearest_latitude_method(41.25, 1, "fajr", "cografi"), 19.0);
+    EXPECT_EQ(forwards.nearest_latitude_method(41.25, 2, "fajr", "cografi"), std::nullopt);
+}
+
+// Midnight altitudes chosen so that the sun sinks below 10 degrees up to 60 and only to 5 above.
+constexpr std::string_view kHighLatitudes =
+    "lat,month,fajr,isha,midnight_alt_deg\n"
+    "35,6,18,17,-50000\n"
+    "45,6,15,14,-20000\n"
+    "55,6,10,9,-11000\n"
+    "60,6,10,9,-10000\n"
+    "65,6,10,9,-5000\n"
+    "70,6,4,3,-4500\n"
+    "72,6,4,3,-4000\n"
+    "-50,6,12,11,-30000\n";
+
+TEST(DynamicNearestLatitude, HighestDarkEnoughKeyWithinTheLimits) {
+    const auto d = table_of(kHighLatitudes);
+    EXPECT_EQ(d.find_dynamic_nearest_latitude(35, 6), std::nullopt);        // below 40
+    EXPECT_EQ(d.find_dynamic_nearest_latitude(55, 6), 55.0);                // never above the target
+    EXPECT_EQ(d.find_dynamic_nearest_latitude(64, 6), 60.0);                // 60 reaches exactly -10
+    EXPECT_EQ(d.find_dynamic_nearest_latitude(75, 6), 72.0);                // 72 sinks to 4.0, fajr 4
+    EXPECT_EQ(d.find_dynamic_nearest_latitude(75, 6, "fajr", true), 70.0);  // polar: capped at 70
+    EXPECT_EQ(d.find_dynamic_nearest_latitude(-66, 6), -50.0);              // only its own hemisphere
+    EXPECT_EQ(d.find_dynamic_nearest_latitude(64, 7), std::nullopt);        // month not in the table
+    EXPECT_DOUBLE_EQ(*d.nearest_latitude_method(64, 6, "isha"), 9.0);
+}
+
+TEST(DynamicNearestLatitude, PositionalRowsNeverQualify) {
+    const auto d = table_of("lat,fajr\n50,6,18,17\n");
+    EXPECT_EQ(d.find_dynamic_nearest_latitude(55, 6), std::nullopt);
+}
+
+struct BiasCase {
+    const char* csv;
+    double lat;
+    double expected;
+};
+void PrintTo(const BiasCase& c, std::ostream* os) { *os << c.lat << ": " << c.expected; }
+
+class RegionBias : public ::testing::TestWithParam<BiasCase> {};
+
+TEST_P(RegionBias, MeanNeighbourChangeClamped) {
+    const auto d = table_of(GetParam().csv);
+    EXPECT_NEAR(d.adaptive_region_bias(GetParam().lat, 3), GetParam().expected, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegionBias,
+    ::testing::Values(
+        BiasCase{"lat,month,fajr,isha\n40.5,3,17,0\n41,3,18,0\n41.5,3,20,0\n", 41, 0.5},    // (-1 + 2) / 2
+        BiasCase{"lat,month,fajr,isha\n40.5,3,17,0\n41,3,18,0\n41.5,3,21.4,0\n", 41, 0.5},  // 1.2 clamped
+        BiasCase{"lat,month,fajr,isha\n40.5,3,18.6,0\n41,3,18,0\n41.5,3,18.2,0\n", 41,
+                 0.4},                                                         // (0.6 + 0.2) / 2
+        BiasCase{"lat,month,fajr,isha\n40.5,3,18.4,0\n41,3,18,0\n", 41, 0.2},  // top key: (0.4 + 0) / 2
+        BiasCase{"lat,month,fajr,isha\n41,4,18,0\n", 41, 0.0}));               // no entry for the month
+
+// --- the city directory -------------------------------------------------------------------------
+
+constexpr std::string_view kDirectory = R"({
+  "Türkiye": {"cities": {"İstanbul": {"lat": 41.01, "lon": 28.97, "tz": 3, "alt": 39},
+                         "Ankara": {"lat": 39.93, "lon": 32.86, "tz": 3, "alt": 938}}},
+  "Nowhere": {"flag": "none"},
+  "Twinland": {"cities": {"East": {"lat": 0.0, "lon": 1.0}, "West": {"lat": 0.0, "lon": -1.0}}}
+})";
+
+struct LoadedDirectory : ::testing::Test {
+    void SetUp() override {
+        const auto json = dir.write("cities.json", std::string(kDirectory));
+        const auto result = data.load_data(dir.path() / "none.csv", json);
+        ASSERT_TRUE(result["json"].get<bool>()) << result.dump();
+    }
+    TempDir dir;
+    PrayerData data;
+};
+
+TEST(Haversine, KnownDistances) {
+    EXPECT_NEAR(haversine_km(41.01, 28.97, 39.93, 32.86), 350.25, 0.01);
+    EXPECT_EQ(haversine_km(41.01, 28.97, 41.01, 28.97), 0.0);
+    EXPECT_NEAR(haversine_km(0, 0, 0, 180), 6371.0 * std::numbers::pi, 1e-9);
+}
+
+TEST_F(LoadedDirectory, NearestCityIsExactAtACityAndFirstOnATie) {
+    const auto at_ankara = data.find_nearest_city(39.93, 32.86);
+    EXPECT_EQ(at_ankara["country"], "Türkiye");
+    EXPECT_EQ(at_ankara["city"], "Ankara");
+    EXPECT_EQ(at_ankara["dist"], 0.0);
+    // (0, 0) is as far from East as from West: the one listed first wins.
+    EXPECT_EQ(data.find_nearest_city(0.0, 0.0)["city"], "East");
+    EXPECT_EQ(data.find_nearest_city(41.0, 29.0)["city"], "İstanbul");
+}
+
+TEST_F(LoadedDirectory, CityCoordsAreTheDirectorysOwnEntry) {
+    EXPECT_EQ(data.get_city_coords("Nowhere", "X"), nullptr);
+    EXPECT_EQ(data.get_city_coords("Türkiye", "Bursa"), nullptr);
+    EXPECT_EQ(data.get_city_coords("Atlantis", "İstanbul"), nullptr);
+    Record* east = data.get_city_coords("Twinland", "East");
+    ASSERT_NE(east, nullptr);
+    EXPECT_EQ((*east)["tz"], 0.0);  // written into the directory itself
+    EXPECT_EQ(data.cities_by_country()["Twinland"]["cities"]["East"]["tz"], 0.0);
+    EXPECT_EQ(data.get_city_coords("Twinland", "East"), east);
+    EXPECT_EQ((*data.get_city_coords("Türkiye", "Ankara"))["alt"], 938);
+}
+
+TEST_F(LoadedDirectory, SearchSeesCoordinatesChangedThroughTheDirectory) {
+    data.cities_by_country()["Twinland"]["cities"]["West"]["lat"] = 41.02;
+    data.cities_by_country()["Twinland"]["cities"]["West"]["lon"] = 28.98;
+    EXPECT_EQ(data.find_nearest_city(41.02, 28.98)["city"], "West");
+}
+
+TEST(EmptyDirectory, NearestCityIsTheEmptyRecord) {
+    PrayerData d;
+    EXPECT_EQ(
+        d.find_nearest_city(41, 29),
+        (Record{
+            {"country", nullptr}, {"city", nullptr}, {"lat", 0.0}, {"lon", 0.0}, {"dist", 1000000000.0}}));
+    EXPECT_EQ(d.get_city_coords("Türkiye", "İstanbul"), nullptr);
+}
+
+// --- the load record ------------------------------------------------------------------------------
+
+TEST(LoadData, MissingFilesAreNamedAndBothAreTried) {
+    TempDir dir;
+    PrayerData d;
+    const auto r = d.load_data(dir.path() / "a.csv", dir.path() / "b.json");
+    EXPECT_EQ(r["csv"], false);
+    EXPECT_EQ(r["json"], false);
+    EXPECT_EQ(r["errors"], (Record{"CSV not found: " + (dir.path() / "a.csv").string(),
+                                   "JSON not found: " + (dir.path() / "b.json").string()}));
+}
+
+TEST(LoadData, UnreadableFilesGiveTheirErrorCodes) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "a.csv");  // exists, but reading a folder fails
+    fs::create_directories(dir.path() / "b.json");
+    PrayerData d;
+    const auto r = d.load_data(dir.path() / "a.csv", dir.path() / "b.json");
+    ASSERT_EQ(r["errors"].size(), 2u);
+    EXPECT_THAT(r["errors"][0].get<std::string>(), StartsWith("CSV open error: "));
+    EXPECT_THAT(r["errors"][1].get<std::string>(), StartsWith("JSON open error: "));
+    EXPECT_TRUE(d.angle_table_empty());
+}
+
+TEST(LoadData, EmptyCsvIsReadButEmptyJsonDoesNotParse) {
+    TempDir dir;
+    PrayerData d;
+    const auto r = d.load_data(dir.write("a.csv", ""), dir.write("b.json", ""));
+    EXPECT_EQ(r["csv"], true);
+    EXPECT_EQ(r["json"], false);
+    ASSERT_EQ(r["errors"].size(), 1u);
+    EXPECT_THAT(r["errors"][0].get<std::string>(), StartsWith("JSON parse error: "));
+    EXPECT_TRUE(d.angle_table_empty());
+}
+
+TEST(LoadData, NonObjectRootCountsAsAParseError) {
+    TempDir dir;
+    PrayerData d;
+    const auto r = d.load_data(dir.write("a.csv", "lat,month,fajr,isha\n"), dir.write("b.json", "[1, 2]"));
+    EXPECT_EQ(r["json"], false);
+    EXPECT_THAT(r["errors"][0].get<std::string>(), HasSubstr("JSON parse error: "));
+    EXPECT_EQ(d.find_nearest_city(0, 0)["city"], nullptr);
+}
+
+// Truncated copies and random bytes: the loaders report and carry on with what they could read.
+TEST(LoadData, TruncatedAndRandomInputNeverBreaksTheLoaders) {
+    TempDir dir;
+    const std::string csv(kHighLatitudes);
+    const std::string json(kDirectory);
+    std::mt19937 rng(20241230);
+    for (size_t cut = 0; cut <= json.size(); cut += 7) {
+        PrayerData d;
+        const auto r = d.load_data(dir.write("t.csv", csv.substr(0, cut % (csv.size() + 1))),
+                                   dir.write("t.json", json.substr(0, cut)));
+        EXPECT_EQ(r["csv"], true);
+        if (cut < json.size() - 1) {
+            EXPECT_EQ(r["json"], false) << cut;
+            ASSERT_EQ(r["errors"].size(), 1u);
+            EXPECT_THAT(r["errors"][0].get<std::string>(), StartsWith("JSON parse error: "));
+            EXPECT_EQ(d.find_nearest_city(41, 29)["city"], nullptr);
+        }
+        for (const double key : d.latitude_keys()) EXPECT_TRUE(d.lookup_csv_angle(key, 6).has_value());
+    }
+    for (int round = 0; round < 50; ++round) {
+        std::string noise(rng() % 400, '\0');
+        for (char& c : noise) c = static_cast<char>(rng());
+        PrayerData d;
+        const auto r = d.load_data(dir.write("n.csv", noise), dir.write("n.json", noise));
+        EXPECT_EQ(r["csv"], true);
+        EXPECT_EQ(r["json"].get<bool>(), r["errors"].empty());
+        (void)d.adaptive_region_bias(50, 6);
+        (void)d.find_nearest_city(0, 0);
+    }
+}
+
+// --- the shipped files ---------------------------------------------------------------------------
+
+class ShippedData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        data_ = new PrayerData;
+        load_ = new Record(data_->load_data());
+    }
+    static void TearDownTestSuite() {
+        delete data_;
+        delete load_;
+    }
+    static PrayerData* data_;
+    static Record* load_;
+};
+PrayerData* ShippedData::data_ = nullptr;
+Record* ShippedData::load_ = nullptr;
+
+TEST_F(ShippedData, LoadsCleanly) {
+    EXPECT_EQ(*load_, (Record{{"csv", true}, {"json", true}, {"errors", Record::array()}}));
+}
+
+TEST_F(ShippedData, AngleTableCoversEveryHalfDegreeAndMonth) {
+    const auto keys = data_->latitude_keys();
+    ASSERT_EQ(keys.size(), 361u);
+    EXPECT_EQ(keys.front(), -90.0);
+    EXPECT_EQ(keys.back(), 90.0);
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    for (int month = 1; month <= 12; ++month)
+        for (const double key : keys) ASSERT_TRUE(data_->lookup_csv_angle(key, month).has_value()) << key;
+    // Low latitudes between 18 and 20 degrees; high latitudes shallower in summer.
+    EXPECT_NEAR(*data_->lookup_csv_angle(0, 3), 19.0, 1.0);
+    EXPECT_NEAR(*data_->lookup_csv_angle(21.5, 12), 19.0, 1.0);
+    EXPECT_LT(*data_->lookup_csv_angle(55, 6), *data_->lookup_csv_angle(55, 12));
+    EXPECT_LT(*data_->lookup_csv_angle(-55, 12), *data_->lookup_csv_angle(-55, 6));
+}
+
+TEST_F(ShippedData, DirectoryStartsWithTurkiyeAndIstanbul) {
+    const auto& root = data_->cities_by_country();
+    ASSERT_FALSE(root.empty());
+    EXPECT_EQ(root.begin().key(), "Türkiye");
+    EXPECT_EQ(root.begin()->at("cities").begin().key(), "İstanbul");
+    EXPECT_GT(root.size(), 200u);
+}
+
+TEST_F(ShippedData, KnownCitiesCarryTheirStandardOffsets) {
+    struct Known {
+        const char* country;
+        const char* city;
+        double tz;
+    };
+    for (const auto& k : {Known{"Türkiye", "İstanbul", 3}, Known{"Türkiye", "Ankara", 3},
+                          Known{"Birleşik Krallık", "London", 0}, Known{"Hindistan", "New Delhi", 5.5},
+                          Known{"Nepal", "Kathmandu", 5.75}, Known{"Avustralya", "Adelaide", 9.5},
+                          Known{"Amerika Birleşik Devletleri", "New York City", -5}}) {
+        const Record* c = data_->get_city_coords(k.country, k.city);
+        ASSERT_NE(c, nullptr) << k.country << "/" << k.city;
+        EXPECT_EQ((*c)["tz"].get<double>(), k.tz) << k.city;
+    }
+}
+
+TEST_F(ShippedData, NearestCityAtAnkaraIsAnkara) {
+    const auto r = data_->find_nearest_city(39.9199, 32.8543);
+    EXPECT_EQ(r["country"], "Türkiye");
+    EXPECT_EQ(r["city"], "Ankara");
+    EXPECT_LT(r["dist"].get<double>(), 5.0);
+}
+
+}  // namespace
+}  // namespace orv
