@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "record.hpp"
+
 namespace orv {
 
 // A Gregorian calendar date; whole numbers, month 1..12, day 1..31.
@@ -26,6 +28,10 @@ DateRecord civil_from_days(std::int64_t days);
 // "YYYY-MM-DD" for a valid date, else nullopt.
 std::optional<DateRecord> parse_iso_date(std::string_view text);
 std::string iso_date_text(const DateRecord& d);
+
+// The record form {year, month, day}, and back (nullopt unless all three are whole numbers).
+Record to_record(const DateRecord& d);
+std::optional<DateRecord> date_from_record(const Record& r);
 
 // The device's present offset from UTC in hours east (fractions for zones such as +5:30).
 double device_utc_offset_hours();
