@@ -1,0 +1,204 @@
+#include "hijri_calendar.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+#include "calendar/calendar_names.hpp"
+#include "common/data_dir.hpp"
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 1 Muharram of year 1 of the arithmetic calendar begins at this Julian Date (16 July 622,
+// Julian calendar, at midnight).
+constexpr double kIslamicEpochJd = 1948439.5;
+constexpr std::int64_t kIslamicEpochDay = 1948440;  // its day number
+
+// Floor and ceiling of a / b for b > 0, whatever the sign of a.
+constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && a < 0 ? 1 : 0);
+}
+constexpr std::int64_t ceil_div(std::int64_t a, std::int64_t b) { return -floor_div(-a, b); }
+
+// Days from 1 Muharram to the 1st of month `month` of the arithmetic calendar: ceil(29.5 (m - 1)).
+constexpr std::int64_t month_offset(std::int64_t month) { return ceil_div(59 * (month - 1), 2); }
+
+// Days from the epoch to 1 Muharram of `year`: 354 a year and the leap days of the 30-year cycle.
+constexpr std::int64_t year_start(std::int64_t year) {
+    return 354 * (year - 1) + floor_div(3 + 11 * year, 30);
+}
+
+std::int64_t trunc64(double v) { return static_cast<std::int64_t>(std::trunc(v)); }
+
+Record date_record(std::int64_t year, std::int64_t month, std::int64_t day, std::string_view month_name) {
+    Record r = Record::object();
+    r["year"] = year;
+    r["month"] = month;
+    r["day"] = day;
+    r["month_name"] = month_name;
+    return r;
+}
+
+// Decimal text of a whole number, no leading zeros, as the table keys are written.
+struct KeyText {
+    explicit KeyText(long long value) {
+        const auto result = std::to_chars(buf, buf + sizeof buf, value);
+        size = static_cast<std::size_t>(result.ptr - buf);
+    }
+    std::string_view view() const { return {buf, size}; }
+    char buf[24];
+    std::size_t size = 0;
+};
+
+template <class Map>
+auto find_key(const Map& map, long long key) -> const typename Map::mapped_type* {
+    const KeyText text(key);
+    const auto it = map.find(text.view());
+    return it == map.end() ? nullptr : &it->second;
+}
+
+// The whole text of a table file, or the warning that says why there is none.
+struct FileText {
+    std::string text;
+    std::string problem;  // empty when the text was read
+};
+
+FileText read_file(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return {{}, "Missing file: " + path.string()};
+    const std::string cannot_open = "Could not open file: " + path.string();
+    if (fs::is_directory(path, ec)) return {{}, cannot_open};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {{}, cannot_open};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return {{}, cannot_open};
+    return {std::move(text).str(), {}};
+}
+
+}  // namespace
+
+HijriCalendar::HijriCalendar(fs::path data_directory, WarningSink warn)
+    : data_directory_(data_directory.empty() ? data_dir() : std::move(data_directory)),
+      warn_(std::move(warn)) {
+    if (!warn_) warn_ = [](const std::string& message) { std::cerr << message << '\n'; };
+}
+
+double HijriCalendar::jd_from_date(int y, int m, int d) {
+    // The proleptic Gregorian Julian Day Number; every division truncates.
+    const std::int64_t a = (14 - static_cast<std::int64_t>(m)) / 12;
+    const std::int64_t y2 = static_cast<std::int64_t>(y) + 4800 - a;
+    const std::int64_t m2 = static_cast<std::int64_t>(m) + 12 * a - 3;
+    const std::int64_t n = d + (153 * m2 + 2) / 5 + 365 * y2 + y2 / 4 - y2 / 100 + y2 / 400 - 32045;
+    return static_cast<double>(n);
+}
+
+double HijriCalendar::islamic_to_jd(int hy, int hm, int hd) {
+    const std::int64_t days = hd + month_offset(hm) + year_start(hy) - 1;
+    return static_cast<double>(days) + kIslamicEpochJd;
+}
+
+Record HijriCalendar::jd_to_gregorian(double jd) {
+    // Far beyond any calendar date the steps below would leave the range of whole numbers.
+    constexpr double kLargestJd = 1e15;
+    if (!std::isfinite(jd) || std::fabs(jd) > kLargestJd) return Record::object();
+    const std::int64_t a = trunc64(jd + 0.5);
+    // 1537 = 1524 plus the 13 days between the Julian and the Gregorian calendar from 1900 to 2100.
+    const std::int64_t b = a + 1537;
+    const std::int64_t c = trunc64((static_cast<double>(b) - 122.1) / 365.25);
+    const std::int64_t d = trunc64(365.25 * static_cast<double>(c));
+    const std::int64_t e = trunc64(static_cast<double>(b - d) / 30.6001);
+    const std::int64_t day = b - d - trunc64(30.6001 * static_cast<double>(e));
+    const std::int64_t month = e - 1 - 12 * (e / 14);
+    const std::int64_t year = c - 4715 - (7 + month) / 10;
+    Record r = Record::object();
+    r["year"] = year;
+    r["month"] = month;
+    r["day"] = day;
+    return r;
+}
+
+bool HijriCalendar::check_method(std::string_view method) const {
+    if (method == "basic" || method == "ummalqura") return true;
+    warn_("Unknown method: " + std::string(method));
+    return false;
+}
+
+Record HijriCalendar::gregorian_to_hijri(int y, int m, int d, std::string_view method) {
+    if (!check_method(method)) return Record::object();
+    if (method == "ummalqura") return table_conversion(json_g2r_, y, m, d, true);
+
+    // The arithmetic calendar: the Hijri date whose day number is that of the Gregorian date.
+    const auto days = static_cast<std::int64_t>(jd_from_date(y, m, d)) - kIslamicEpochDay;  // 0 on 1/1/1 AH
+    const std::int64_t year = floor_div(30 * days + 10646, 10631);
+    const std::int64_t day_of_year = days - year_start(year);  // 0..354
+    std::int64_t month = floor_div(2 * day_of_year, 59) + 1;   // floor(day_of_year / 29.5) + 1
+    if (month > 12) month = 12;                                // the leap day, 30 Zilhicce
+    if (month < 1) month = 1;
+    const std::int64_t day = day_of_year - month_offset(month) + 1;
+    return date_record(year, month, day, HIJRI_MONTH_NAMES[static_cast<std::size_t>(month)]);
+}
+
+Record HijriCalendar::hijri_to_gregorian(int hy, int hm, int hd, std::string_view method) {
+    if (!check_method(method)) return Record::object();
+    if (method == "ummalqura") return table_conversion(json_h2r_, hy, hm, hd, false);
+
+    const Record g = jd_to_gregorian(islamic_to_jd(hy, hm, hd));
+    if (g.empty()) return g;
+    const auto month = g["month"].get<std::int64_t>();
+    if (month < 1 || month > 12) return Record::object();
+    return date_record(g["year"].get<std::int64_t>(), month, g["day"].get<std::int64_t>(),
+                       GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)]);
+}
+
+Record HijriCalendar::table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri) {
+    if (!load_ummalqura_jsons()) return Record::object();
+    const auto* months = find_key(table, y);
+    if (!months) return Record::object();
+    const auto* days = find_key(*months, m);
+    if (!days) return Record::object();
+    const auto* day_number = find_key(*days, d);
+    if (!day_number) return Record::object();
+    const auto entry = json_r2both_.find(*day_number);
+    if (entry == json_r2both_.end()) return Record::object();
+    const auto& date = to_hijri ? entry->second.hijri : entry->second.gregorian;
+    if (!date) return Record::object();
+    const auto& names = to_hijri ? HIJRI_MONTH_NAMES : GREGORIAN_MONTH_NAMES;
+    return date_record(date->year, date->month, date->day, names[static_cast<std::size_t>(date->month)]);
+}
+
+bool HijriCalendar::load_ummalqura_jsons() {
+    if (loaded_) return true;
+    if (load_attempted_) return false;
+    load_attempted_ = true;
+
+    bool all_good = true;
+    const auto load = [&](std::string_view name, auto parse, auto& table) {
+        const fs::path path = data_directory_ / name;
+        FileText file = read_file(path);
+        if (file.problem.empty()) {
+            if (auto parsed = parse(file.text)) {
+                table = std::move(*parsed);
+                return;
+            }
+            file.problem = "Invalid JSON: " + path.string();
+        }
+        warn_(file.problem);
+        all_good = false;
+    };
+    load(kGregorianTable, parse_date_table, json_g2r_);
+    load(kHijriTable, parse_date_table, json_h2r_);
+    load(kDayTable, parse_day_table, json_r2both_);
+    loaded_ = all_good;
+    return loaded_;
+}
+
+}  // namespace orv

@@ -1,0 +1,77 @@
+#pragma once
+// HijriCalendar: conversion between the Gregorian and the Hijri calendar by one of two methods,
+// "basic" (the arithmetic, tabular Hijri calendar) and "ummalqura" (the Umm al-Qura calendar of
+// the three tables in the data directory).
+//
+// Results are records: a HijriDateRecord holds `year`, `month`, `day` (whole numbers, the date in
+// the target calendar) and `month_name` (the target calendar's Turkish month name). A failed
+// conversion gives the empty record; a usable result has all of `year`, `month` and `day`.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "calendar/ummalqura_tables.hpp"
+#include "common/record.hpp"
+
+namespace orv {
+
+class HijriCalendar {
+public:
+    // Receives each data-file problem, one line of text without a trailing newline.
+    using WarningSink = std::function<void(const std::string& message)>;
+
+    // `data_directory` holds the three Umm al-Qura tables; empty means the application's data
+    // directory. `warn` is the warning log; empty means standard error. Nothing is read yet.
+    explicit HijriCalendar(std::filesystem::path data_directory = {}, WarningSink warn = {});
+
+    // The Hijri date of the Gregorian date y-m-d, with the Hijri month name. `method` is "basic"
+    // or "ummalqura" (exactly; any other text is warned about and gives the empty record).
+    Record gregorian_to_hijri(int y, int m, int d, std::string_view method = "ummalqura");
+
+    // The Gregorian date of the Hijri date hy-hm-hd, with the Gregorian month name.
+    Record hijri_to_gregorian(int hy, int hm, int hd, std::string_view method = "ummalqura");
+
+    // The Julian Day Number of a proleptic Gregorian date (1 January 2000 is 2451545); a whole
+    // number. Modulo 7 it is 0 on a Monday.
+    static double jd_from_date(int y, int m, int d);
+
+    // The Julian Date of the midnight that begins a Hijri date of the arithmetic calendar
+    // (epoch 1948439.5); its fraction is .5. Day and month are not checked: past the end of their
+    // month or year they count on.
+    static double islamic_to_jd(int hy, int hm, int hd);
+
+    // The date (`year`, `month`, `day`, no month name) of the day that contains Julian Date `jd`;
+    // Gregorian from 1 March 1900 to 28 February 2100 (a fixed 13-day shift from the Julian
+    // calendar, which drifts outside that window). The empty record for a non-finite `jd`.
+    static Record jd_to_gregorian(double jd);
+
+    // Loads the three tables once; true when all three are loaded. After a failed attempt it
+    // returns false at once: the files are not read and no warning is written again.
+    bool load_ummalqura_jsons();
+
+    bool loaded() const { return loaded_; }
+    bool load_attempted() const { return load_attempted_; }
+    const std::filesystem::path& data_directory() const { return data_directory_; }
+
+    // The table file names, in their load order.
+    static constexpr std::string_view kGregorianTable = "gregorian_to_rjd.json";
+    static constexpr std::string_view kHijriTable = "hijri_to_rjd.json";
+    static constexpr std::string_view kDayTable = "rjd_to_all.json";
+
+private:
+    Record table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri);
+    bool check_method(std::string_view method) const;
+
+    std::filesystem::path data_directory_;
+    WarningSink warn_;
+
+    // The three tables: Gregorian date and Hijri date to day number, day number to both dates.
+    DateTable json_g2r_;
+    DateTable json_h2r_;
+    DayTable json_r2both_;
+    bool loaded_ = false;
+    bool load_attempted_ = false;
+};
+
+}  // namespace orv
