@@ -1,0 +1,127 @@
+#pragma once
+// Global: the application-wide settings store. It exists before any screen, sets up the main
+// window, loads opts.ini (or writes a fresh one holding every default), keeps every setting as a
+// plain field that the other components read and assign directly, and saves the whole file on
+// request. Window close requests come here: they save, then ask the application to quit.
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWindow>
+#include <array>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "common/record.hpp"
+#include "shell/ini_document.hpp"
+
+namespace orv {
+
+class PrayerCalc;
+
+class Global : public QObject {
+    Q_OBJECT
+public:
+    // `settings_path` is the opts.ini to use (tests hand in a temporary one); `console` takes the
+    // start-up lines.
+    explicit Global(QString settings_path = default_settings_path(), std::ostream* console = nullptr,
+                    QObject* parent = nullptr);
+
+    // <per-user application data>/opts.ini.
+    static QString default_settings_path();
+
+    // The window's first size, and its base shape: 9:16.
+    static constexpr QSize kStartSize{360, 640};
+
+    // ---- stored fields, in declaration order; the values before any file is read ----
+    bool minik = false;
+    QPoint small_pos{0, 0};
+    QPoint normal_pos{0, 0};
+    QSize normal_size{0, 0};
+    std::string dil = "tr";
+    std::string notlar;
+    std::array<bool, 3> vakit_goster{true, true, true};
+    std::array<bool, 4> gun_goster{true, true, true, true};
+    bool oto_ac = true;
+    Record takvim_renkleri = Record::object();  // category id -> enabled
+    bool ayarlar_tamam = false;
+    bool cihaz_zaman = true;
+    std::optional<std::string> sehir;
+    std::optional<std::string> ulke;
+    double lat = 0;
+    double lon = 0;
+    Record timezone_offset_hours = 0;  // hours east of UTC, or the text "cihaz"
+    double altitude_m = 0;
+    std::string method_choice;
+    double adim5 = 48.5;
+    std::string mid_angle_mode = "csv";
+    bool apply_atmospheric = true;
+    bool apply_bias_cor = true;
+    double adim1 = 40;
+    double adim2 = 50;
+    double adim3 = 60;
+    double adim4 = 66;
+    std::string nearest_mod = "dinamik";
+    std::string midnight_style = "hesap";
+    double asr_shadow_ratio = 1.0;
+    std::string temkin_mode = "standart";
+    std::optional<double> temkin_min;
+    double fajr_angle = 19;
+    double isha_angle = 17;
+    Record factor = default_factor();
+    std::string midnight_mode = "one_seventh";
+    std::string method = "ummalqura";
+    int hafta_son_gun = 1;
+
+    // ---- never stored ----
+    bool first_time = true;    // true until a settings file has been loaded at this start
+    PrayerCalc* pc = nullptr;  // set by the main screen, used by the setup wizard
+    Record* citi = nullptr;    // the calculator's city directory, for the wizard's lists
+
+    static Record default_factor();
+
+    // Start-up, steps 1-5: always on top, centred at 360 x 640, per-pixel transparent, close
+    // requests routed here. Optional: without a window the store works on its fields alone.
+    void setup_window(QWindow* window);
+    QWindow* window() const { return window_; }
+
+    // Start-up, steps 6-8: load opts.ini into the settings document, or, when it is absent,
+    // unreadable or malformed, keep the bad file as opts.ini.bad and write a fresh one holding
+    // every default; then print "ilk sefer" / "ilk sefer değil" and "kurulum tamam" /
+    // "kurulum tamam değil".
+    void load();
+
+    // Saves the settings: "Ayarlar" and "Notlar" always, "Seçenekler" too when `full`. Keys the
+    // document holds and this save did not set keep their values. Then, with `kapat`, asks the
+    // application to quit; with `kill`, deletes opts.ini and asks for a quit and a restart.
+    // Returns whether the file was written (callers are free to ignore it).
+    bool write_con(bool kapat = false, bool full = false, bool kill = false);
+
+    // The in-memory copy of opts.ini through which every save is written.
+    const IniDocument& document() const { return doc_; }
+    const QString& settings_path() const { return path_; }
+
+signals:
+    // The application should quit (connected to QCoreApplication::quit by the application).
+    void quit_requested();
+    // The application should start again once it has exited (after a reset).
+    void restart_requested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void set_section(IniDocument& doc, std::string_view section) const;
+    void read_section(const IniDocument& doc, std::string_view section);
+    bool save(const IniDocument& doc);
+    void print(std::string_view line);
+
+    QString path_;
+    std::ostream* console_;
+    QPointer<QWindow> window_;
+    IniDocument doc_;
+};
+
+}  // namespace orv

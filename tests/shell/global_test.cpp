@@ -1,0 +1,339 @@
+// The settings store: fresh files, round trips, fallbacks, bad files, the close save and reset.
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+#include <sstream>
+
+#include "shell/global.hpp"
+
+using orv::Global;
+using orv::IniDocument;
+using orv::Record;
+
+namespace {
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_all(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+IniDocument parse_file(const QString& path) {
+    const QByteArray bytes = read_all(path);
+    auto doc =
+        IniDocument::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return doc ? *doc : IniDocument{};
+}
+
+std::vector<std::string> keys_of(const IniDocument& doc) {
+    std::vector<std::string> keys;
+    for (const auto& [section, entries] : doc.sections().items())
+        for (const auto& [key, value] : entries.items()) keys.push_back(section + "/" + key);
+    return keys;
+}
+
+}  // namespace
+
+class GlobalTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString path() const { return dir_.filePath("opts.ini"); }
+
+private slots:
+    void cleanup() {
+        QFile::remove(path());
+        QFile::remove(path() + ".bad");
+    }
+
+    void first_start_writes_every_default_but_the_null_keys() {
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
+        QVERIFY(g.first_time);
+        QVERIFY(g.document().empty());  // the fresh file goes through a second document
+
+        const IniDocument file = parse_file(path());
+        const std::vector<std::string> expected = {"Ayarlar/Pencere Konum",
+                                                   "Ayarlar/Pencere Küçük Konum",
+                                                   "Ayarlar/Pencere Boyut",
+                                                   "Ayarlar/Kurulum",
+                                                   "Ayarlar/Dil",
+                                                   "Ayarlar/Küçük",
+                                                   "Ayarlar/oto_ac",
+                                                   "Ayarlar/vakit_goster",
+                                                   "Ayarlar/gun_goster",
+                                                   "Ayarlar/takvim_renkleri",
+                                                   "Notlar/notlar",
+                                                   "Seçenekler/lat",
+                                                   "Seçenekler/lon",
+                                                   "Seçenekler/cihaz_zaman",
+                                                   "Seçenekler/timezone_offset_hours",
+                                                   "Seçenekler/altitude_m",
+                                                   "Seçenekler/method_choice",
+                                                   "Seçenekler/adim5",
+                                                   "Seçenekler/mid_angle_mode",
+                                                   "Seçenekler/apply_atmospheric",
+                                                   "Seçenekler/apply_bias_cor",
+                                                   "Seçenekler/adim1",
+                                                   "Seçenekler/adim2",
+                                                   "Seçenekler/adim3",
+                                                   "Seçenekler/adim4",
+                                                   "Seçenekler/nearest_mod",
+                                                   "Seçenekler/midnight_style",
+                                                   "Seçenekler/asr_shadow_ratio",
+                                                   "Seçenekler/temkin_mode",
+                                                   "Seçenekler/fajr_angle",
+                                                   "Seçenekler/isha_angle",
+                                                   "Seçenekler/factor",
+                                                   "Seçenekler/midnight_mode",
+                                                   "Seçenekler/method",
+                                                   "Seçenekler/hafta_son_gun"};
+        QCOMPARE(keys_of(file), expected);
+        QCOMPARE(*file.get("Ayarlar", "Pencere Boyut"),
+                 Record::array({0, 0}));  // no window: fields as they are
+        QCOMPARE(*file.get("Ayarlar", "vakit_goster"), Record::array({true, true, true}));
+        QCOMPARE(*file.get("Seçenekler", "adim5"), Record(48.5));
+        QCOMPARE(*file.get("Seçenekler", "factor"), Global::default_factor());
+        QCOMPARE(file.get("Seçenekler", "factor")->begin().key(), std::string("fajr_min"));
+
+        std::ostringstream again;
+        Global next(path(), &again);
+        next.load();
+        QCOMPARE(again.str(), std::string("ilk sefer değil\nkurulum tamam değil\n"));
+        QVERIFY(!next.first_time);
+    }
+
+    void a_full_save_round_trips_every_field() {
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        g.minik = true;
+        g.normal_pos = {12, -40};
+        g.small_pos = {1800, 20};
+        g.normal_size = {450, 800};
+        g.dil = "en";
+        g.notlar = "Sabah \"namazı\"\nİkinci satır: çğıöşü ÇĞİÖŞÜ = [x]\n\n";
+        g.vakit_goster = {true, false, true};
+        g.gun_goster = {false, true, false, true};
+        g.oto_ac = false;
+        g.takvim_renkleri = Record::object({{"kandil", false}, {"bayram", true}});
+        g.ayarlar_tamam = true;
+        g.cihaz_zaman = false;
+        g.sehir = "İstanbul";
+        g.ulke = "Türkiye";
+        g.lat = 41.0082;
+        g.lon = 28.9784;
+        g.timezone_offset_hours = 5.5;
+        g.altitude_m = 39;
+        g.method_choice = "Diyanet";
+        g.temkin_mode = "manual";
+        g.temkin_min = 7.5;
+        g.factor["isha_min"] = 3;
+        g.hafta_son_gun = 0;
+        QVERIFY(g.write_con(false, true));
+
+        std::ostringstream out2;
+        Global b(path(), &out2);
+        b.load();
+        QCOMPARE(out2.str(), std::string("ilk sefer değil\nkurulum tamam\n"));
+        QCOMPARE(b.minik, true);
+        QCOMPARE(b.normal_pos, QPoint(12, -40));
+        QCOMPARE(b.small_pos, QPoint(1800, 20));
+        QCOMPARE(b.normal_size, QSize(450, 800));
+        QCOMPARE(b.dil, g.dil);
+        QCOMPARE(b.notlar, g.notlar);
+        QCOMPARE(b.vakit_goster, g.vakit_goster);
+        QCOMPARE(b.gun_goster, g.gun_goster);
+        QCOMPARE(b.oto_ac, false);
+        QCOMPARE(b.takvim_renkleri, g.takvim_renkleri);
+        QCOMPARE(b.cihaz_zaman, false);
+        QCOMPARE(b.sehir, g.sehir);
+        QCOMPARE(b.ulke, g.ulke);
+        QCOMPARE(b.lat, 41.0082);
+        QCOMPARE(b.timezone_offset_hours, Record(5.5));
+        QCOMPARE(b.method_choice, std::string("Diyanet"));
+        QCOMPARE(b.temkin_min, std::optional<double>(7.5));
+        QCOMPARE(b.factor, g.factor);
+        QCOMPARE(b.hafta_son_gun, 0);
+
+        // The device-offset marker survives as text; null place fields leave their keys out.
+        b.timezone_offset_hours = "cihaz";
+        b.sehir.reset();
+        b.ulke.reset();
+        b.temkin_min.reset();
+        b.write_con(false, true);
+        const IniDocument file = parse_file(path());
+        QCOMPARE(file.get("Seçenekler", "sehir"), nullptr);
+        QCOMPARE(file.get("Seçenekler", "temkin_min"), nullptr);
+        Global c(path(), &out2);
+        c.load();
+        QCOMPARE(c.timezone_offset_hours, Record("cihaz"));
+        QVERIFY(!c.sehir && !c.ulke && !c.temkin_min);
+    }
+
+    void an_older_file_reads_the_missing_keys_as_their_fallbacks() {
+        write_all(path(),
+                  "[Ayarlar]\nKurulum = true\nDil = \"tr\"\n[Seçenekler]\nlat = 39.9\nlon = 32.85\n"
+                  "timezone_offset_hours = 3\n");
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.takvim_renkleri["stale"] = true;  // the fallback is the empty record, not what the field held
+        g.load();
+        QVERIFY(g.ayarlar_tamam);
+        QCOMPARE(g.takvim_renkleri, Record::object());
+        QCOMPARE(g.cihaz_zaman, true);
+        QVERIFY(!g.sehir && !g.ulke);
+        QCOMPARE(g.lat, 39.9);
+        QCOMPARE(g.timezone_offset_hours, Record(3));
+    }
+
+    void wrong_value_types_leave_the_defaults() {
+        write_all(
+            path(),
+            "[Ayarlar]\nKurulum = \"evet\"\nPencere Boyut = [\"a\", 3]\nvakit_goster = [true, 1, true]\n"
+            "[Seçenekler]\nlat = \"kırk bir\"\nlon = 28.9\ntimezone_offset_hours = \"yerel\"\n"
+            "hafta_son_gun = 9\nfactor = {\"fajr_min\": \"x\"}\nsehir = 5\n");
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(out.str(), std::string("ilk sefer değil\nkurulum tamam değil\n"));
+        QCOMPARE(g.ayarlar_tamam, false);
+        QCOMPARE(g.normal_size, QSize(0, 0));
+        QCOMPARE(g.vakit_goster, (std::array<bool, 3>{true, true, true}));
+        QCOMPARE(g.lat, 0.0);
+        QCOMPARE(g.lon, 28.9);  // the well-typed neighbour still reads
+        QCOMPARE(g.timezone_offset_hours, Record(0));
+        QCOMPARE(g.hafta_son_gun, 1);
+        QCOMPARE(g.factor, Global::default_factor());
+        QVERIFY(!g.sehir);
+    }
+
+    void a_bad_file_is_kept_aside_and_replaced_by_the_defaults_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\x00 not settings", 20);
+        QTest::newRow("truncated") << QByteArray("[Ayarlar]\nKurulum = true\n[Notlar]\nnotlar = \"Yarım kal");
+        QTest::newRow("unterminated section") << QByteArray("[Ayarl");
+    }
+    void a_bad_file_is_kept_aside_and_replaced_by_the_defaults() {
+        QFETCH(QByteArray, content);
+        write_all(path(), content);
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
+        QCOMPARE(read_all(path() + ".bad"), content);
+        QCOMPARE(parse_file(path()).key_count(), std::size_t(35));
+    }
+
+    void the_close_save_before_setup_leaves_out_the_options() {
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QSignalSpy quit(&g, &Global::quit_requested);
+        g.notlar = "not";
+        g.write_con(true, false);
+        QCOMPARE(quit.count(), 1);
+        const IniDocument file = parse_file(path());
+        QVERIFY(file.has_section("Ayarlar") && file.has_section("Notlar"));
+        QVERIFY(!file.has_section("Seçenekler"));
+        QCOMPARE(*file.get("Notlar", "notlar"), Record("not"));
+
+        std::ostringstream next_out;
+        Global next(path(), &next_out);
+        next.load();
+        QCOMPARE(next_out.str(), std::string("ilk sefer değil\nkurulum tamam değil\n"));
+        QCOMPARE(next.method, std::string("ummalqura"));  // every option at its fallback
+    }
+
+    void a_plain_save_keeps_the_options_it_did_not_set() {
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        g.lat = 21.42;
+        g.write_con(false, true);
+        Global b(path(), &out);
+        b.load();
+        b.lat = 99;  // not a full save: the stored option stays
+        b.dil = "en";
+        b.write_con();
+        const IniDocument file = parse_file(path());
+        QCOMPARE(*file.get("Seçenekler", "lat"), Record(21.42));
+        QCOMPARE(*file.get("Ayarlar", "Dil"), Record("en"));
+    }
+
+    void reset_deletes_the_file_and_asks_for_a_restart() {
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        g.ayarlar_tamam = true;
+        g.write_con(false, true);
+        QSignalSpy quit(&g, &Global::quit_requested);
+        QSignalSpy restart(&g, &Global::restart_requested);
+        g.write_con(false, false, true);
+        QVERIFY(!QFile::exists(path()));
+        QCOMPARE(quit.count(), 1);
+        QCOMPARE(restart.count(), 1);
+
+        std::ostringstream again;
+        Global fresh(path(), &again);
+        fresh.load();
+        QCOMPARE(again.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
+        QCOMPARE(*parse_file(path()).get("Ayarlar", "Kurulum"), Record(false));
+    }
+
+    void an_unwritable_place_is_survived() {
+        // A file where the data folder should be: no folder can be made, no file written (also as root).
+        const QString blocker = dir_.filePath("blocker");
+        write_all(blocker, "x");
+        std::ostringstream out;
+        Global g(blocker + "/orvanta/opts.ini", &out);
+        g.load();
+        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
+        QSignalSpy quit(&g, &Global::quit_requested);
+        QVERIFY(!g.write_con(true));
+        QCOMPARE(quit.count(), 1);  // a failed save still quits when asked
+    }
+
+    void the_window_is_set_up_restored_and_saved_on_a_close_request() {
+        QWindow w;
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.setup_window(&w);
+        QVERIFY(w.flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(w.size(), QSize(360, 640));
+        const QRect area = w.screen()->availableGeometry();
+        QVERIFY(std::abs(w.geometry().center().x() - area.center().x()) <= 1);
+        g.load();
+        QCOMPARE(g.normal_size, QSize(360, 640));
+        QCOMPARE(g.normal_pos, w.position());
+
+        w.setPosition(30, 40);
+        w.resize(450, 800);
+        QSignalSpy quit(&g, &Global::quit_requested);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(&w, &close);
+        QVERIFY(!close.isAccepted());
+        QCOMPARE(quit.count(), 1);
+        QCOMPARE(*parse_file(path()).get("Ayarlar", "Pencere Konum"), Record::array({30, 40}));
+
+        QWindow w2;
+        Global g2(path(), &out);
+        g2.setup_window(&w2);
+        g2.load();
+        QCOMPARE(w2.position(), QPoint(30, 40));
+        QCOMPARE(w2.size(), QSize(450, 800));
+    }
+};
+
+QTEST_MAIN(GlobalTest)
+#include "global_test.moc"
