@@ -73,6 +73,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             print_command_help(out, command);
             return kExitOk;
         }
+        if (command.run != nullptr) return command.run(parsed, out, err);
         const Record result = command.compute(parsed);
         if (parsed.flag("json")) {
             print_json(out, result);

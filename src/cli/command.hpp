@@ -9,6 +9,10 @@
 #include "common/record.hpp"
 #include "output.hpp"
 
+namespace orv {
+class PrayerCalc;
+}
+
 namespace orv::cli {
 
 struct Command {
@@ -20,6 +24,10 @@ struct Command {
     Record (*compute)(const Args& args) = nullptr;
     // The table form of a result that is not an error.
     void (*print)(std::ostream& out, const Record& result) = nullptr;
+    // For commands whose output is more than one record (timetables, lists): when set, it runs
+    // the command in place of compute and print, writes results to `out` and warnings to `err`,
+    // and returns the exit code. Bad input throws UsageError.
+    int (*run)(const Args& args, std::ostream& out, std::ostream& err) = nullptr;
 };
 
 // Every subcommand, in the order of the top-level help.
@@ -29,6 +37,17 @@ const std::vector<Command>& commands();
 Command suntimes_command();
 Command qibla_command();
 Command sun_command();
+
+Command times_command();
+// The CalcOptions record of `times`: the default settings with --tz (`tz`), --alt and --method,
+// then each --set KEY=JSON and --unset KEY. An unknown method name is warned about on `err`.
+Record times_options(const Args& args, double tz, std::ostream& err);
+Command nearest_command();
+Command cities_command();
+
+// The calculator with the shipped angle table and city directory, loaded on first use; the
+// load's problems go to `err` once, as "Load warnings:" and one line per problem.
+const PrayerCalc& shipped_calc(std::ostream& err);
 
 // The calendar's subcommands, in their help order.
 std::vector<Command> calendar_commands();

@@ -1,5 +1,6 @@
 #include "command.hpp"
 
+#include "calc/prayer_calc.hpp"
 #include "common/date.hpp"
 
 namespace orv::cli {
@@ -7,9 +8,8 @@ namespace orv::cli {
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> list{
-            suntimes_command(),
-            qibla_command(),
-            sun_command(),
+            suntimes_command(), qibla_command(),   sun_command(),
+            times_command(),    nearest_command(), cities_command(),
         };
         for (auto& c : calendar_commands()) list.push_back(std::move(c));
         return list;
@@ -26,6 +26,19 @@ OptionSpec tz_option() {
 }
 
 OptionSpec date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }
+
+const PrayerCalc& shipped_calc(std::ostream& err) {
+    static const PrayerCalc calc = [&] {
+        PrayerCalc c;
+        const Record load = c.load_data();
+        if (!load["errors"].empty()) {
+            err << "Load warnings:\n";
+            for (const auto& e : load["errors"]) err << "  " << e.get<std::string>() << '\n';
+        }
+        return c;
+    }();
+    return calc;
+}
 
 DateRecord date_or_today(const Args& args, double tz_hours) {
     if (const auto d = args.date("date")) return *d;
