@@ -1,0 +1,319 @@
+#include "calendar/hijri_calendar.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "calendar/calendar_names.hpp"
+#include "common/date.hpp"
+#include "table_fixture.hpp"
+
+namespace orv {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FixtureDay;
+using testing::hijri_month;
+using testing::TableDir;
+
+Record date(std::int64_t y, std::int64_t m, std::int64_t d, const char* month_name) {
+    return Record{{"year", y}, {"month", m}, {"day", d}, {"month_name", month_name}};
+}
+
+DateRecord as_date(const Record& r) {
+    return {r.at("year").get<int>(), r.at("month").get<int>(), r.at("day").get<int>()};
+}
+
+// A converter that collects its warnings.
+struct Converter {
+    explicit Converter(const std::filesystem::path& dir)
+        : calendar(dir, [this](const std::string& m) { warnings.push_back(m); }) {}
+    std::vector<std::string> warnings;
+    HijriCalendar calendar;
+};
+
+// The shipped tables, loaded once for the whole suite.
+HijriCalendar& shipped() {
+    static HijriCalendar calendar;
+    return calendar;
+}
+
+TEST(DayNumbers, JulianDayNumberOfAGregorianDate) {
+    EXPECT_EQ(HijriCalendar::jd_from_date(2000, 1, 1), 2451545.0);
+    EXPECT_EQ(static_cast<long long>(HijriCalendar::jd_from_date(2000, 1, 1)) % 7, 5);  // a Saturday
+    EXPECT_EQ(HijriCalendar::jd_from_date(1858, 11, 17), 2400001.0);
+    EXPECT_EQ(HijriCalendar::jd_from_date(2024, 3, 1) - HijriCalendar::jd_from_date(2024, 2, 28), 2.0);
+    EXPECT_EQ(HijriCalendar::jd_from_date(1900, 3, 1) - HijriCalendar::jd_from_date(1900, 2, 28), 1.0);
+}
+
+TEST(DayNumbers, IslamicToJdIsTheMidnightThatBeginsTheDay) {
+    EXPECT_EQ(HijriCalendar::islamic_to_jd(1, 1, 1), 1948439.5);
+    // 1 Ramazan 1445 begins at the midnight before 11 March 2024.
+    EXPECT_EQ(HijriCalendar::islamic_to_jd(1445, 9, 1), HijriCalendar::jd_from_date(2024, 3, 11) - 0.5);
+    // Unchecked input counts on: 30 Zilhicce of a common year is 1 Muharrem of the next.
+    EXPECT_EQ(HijriCalendar::islamic_to_jd(1446, 12, 30), HijriCalendar::islamic_to_jd(1447, 1, 1));
+}
+
+TEST(DayNumbers, JdToGregorianWithinItsWindow) {
+    EXPECT_EQ(HijriCalendar::jd_to_gregorian(2451544.5), (Record{{"year", 2000}, {"month", 1}, {"day", 1}}));
+    EXPECT_EQ(HijriCalendar::jd_to_gregorian(2451545.49), (Record{{"year", 2000}, {"month", 1}, {"day", 1}}));
+    EXPECT_EQ(as_date(HijriCalendar::jd_to_gregorian(HijriCalendar::jd_from_date(1900, 3, 1))),
+              (DateRecord{1900, 3, 1}));
+    EXPECT_EQ(as_date(HijriCalendar::jd_to_gregorian(HijriCalendar::jd_from_date(2100, 2, 28))),
+              (DateRecord{2100, 2, 28}));
+    EXPECT_TRUE(HijriCalendar::jd_to_gregorian(std::nan("")).empty());
+}
+
+struct BasicCase {
+    DateRecord gregorian;
+    Record hijri;
+};
+
+void PrintTo(const BasicCase& c, std::ostream* os) { *os << iso_date_text(c.gregorian); }
+
+class BasicMethod : public ::testing::TestWithParam<BasicCase> {};
+
+TEST_P(BasicMethod, ConvertsToHijriAndBack) {
+    const auto& [g, hijri] = GetParam();
+    HijriCalendar calendar("/nonexistent");
+    EXPECT_EQ(calendar.gregorian_to_hijri(g.year, g.month, g.day, "basic"), hijri);
+    const Record back = calendar.hijri_to_gregorian(hijri["year"].get<int>(), hijri["month"].get<int>(),
+                                                    hijri["day"].get<int>(), "basic");
+    EXPECT_EQ(as_date(back), g);
+    EXPECT_EQ(back["month_name"], GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(g.month)]);
+    EXPECT_FALSE(calendar.load_attempted());  // "basic" never touches the tables
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BasicMethod,
+                         ::testing::Values(BasicCase{{2024, 3, 11}, date(1445, 9, 1, "Ramazan")},
+                                           BasicCase{{2024, 4, 10}, date(1445, 10, 1, "Şevval")},
+                                           BasicCase{{2024, 7, 8}, date(1446, 1, 1, "Muharrem")},
+                                           // 1445 is a leap year: Zilhicce has 30 days.
+                                           BasicCase{{2024, 7, 7}, date(1445, 12, 30, "Zilhicce")},
+                                           BasicCase{{2000, 1, 1}, date(1420, 9, 24, "Ramazan")}));
+
+TEST(BasicMethod, PastTheEndOfAMonthCountsOn) {
+    HijriCalendar calendar("/nonexistent");
+    EXPECT_EQ(calendar.hijri_to_gregorian(1445, 12, 30, "basic"), date(2024, 7, 7, "Temmuz"));
+    EXPECT_EQ(calendar.hijri_to_gregorian(1446, 12, 30, "basic"),
+              calendar.hijri_to_gregorian(1447, 1, 1, "basic"));
+}
+
+TEST(BasicMethod, EveryDayFrom1900To2100RoundTripsAndTheHijriDaysFollowOneAnother) {
+    HijriCalendar calendar("/nonexistent");
+    const auto first = days_from_civil({1900, 3, 1});
+    const auto last = days_from_civil({2100, 2, 28});
+    Record previous;
+    for (auto n = first; n <= last; ++n) {
+        const DateRecord g = civil_from_days(n);
+        const Record h = calendar.gregorian_to_hijri(g.year, g.month, g.day, "basic");
+        ASSERT_EQ(as_date(calendar.hijri_to_gregorian(h["year"], h["month"], h["day"], "basic")), g)
+            << iso_date_text(g);
+        if (!previous.is_null()) {
+            const bool next_day = h["year"] == previous["year"] && h["month"] == previous["month"] &&
+                                  h["day"].get<int>() == previous["day"].get<int>() + 1;
+            const bool next_month = h["day"] == 1 && previous["day"].get<int>() >= 29 &&
+                                    (h["month"].get<int>() == previous["month"].get<int>() % 12 + 1);
+            ASSERT_TRUE(next_day || next_month) << iso_date_text(g) << " " << h.dump();
+        }
+        previous = h;
+    }
+}
+
+TEST(BasicMethod, LeapYearsOfTheCycleAre355DaysLong) {
+    HijriCalendar calendar("/nonexistent");
+    const auto year_length = [](int y) {
+        return HijriCalendar::islamic_to_jd(y + 1, 1, 1) - HijriCalendar::islamic_to_jd(y, 1, 1);
+    };
+    std::vector<int> leap;
+    for (int y = 1441; y <= 1470; ++y)
+        if (year_length(y) == 355) leap.push_back(y % 30);
+    EXPECT_THAT(leap, ElementsAre(2, 5, 7, 10, 13, 16, 18, 21, 24, 26, 29));
+    EXPECT_EQ(calendar.gregorian_to_hijri(2024, 7, 7, "basic")["day"], 30);  // 30 Zilhicce 1445
+}
+
+struct UmmAlQuraCase {
+    DateRecord gregorian;
+    Record hijri;
+};
+
+void PrintTo(const UmmAlQuraCase& c, std::ostream* os) { *os << iso_date_text(c.gregorian); }
+
+class UmmAlQuraMonthStarts : public ::testing::TestWithParam<UmmAlQuraCase> {};
+
+TEST_P(UmmAlQuraMonthStarts, MatchTheTables) {
+    const auto& [g, hijri] = GetParam();
+    EXPECT_EQ(shipped().gregorian_to_hijri(g.year, g.month, g.day), hijri);
+    EXPECT_EQ(as_date(shipped().hijri_to_gregorian(hijri["year"], hijri["month"], hijri["day"], "ummalqura")),
+              g);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, UmmAlQuraMonthStarts,
+                         ::testing::Values(UmmAlQuraCase{{1937, 3, 14}, date(1356, 1, 1, "Muharrem")},
+                                           UmmAlQuraCase{{2024, 3, 11}, date(1445, 9, 1, "Ramazan")},
+                                           UmmAlQuraCase{{2024, 4, 10}, date(1445, 10, 1, "Şevval")},
+                                           UmmAlQuraCase{{2024, 7, 7}, date(1446, 1, 1, "Muharrem")},
+                                           UmmAlQuraCase{{2024, 6, 16}, date(1445, 12, 10, "Zilhicce")},
+                                           UmmAlQuraCase{{2000, 1, 1}, date(1420, 9, 24, "Ramazan")},
+                                           UmmAlQuraCase{{2077, 11, 16}, date(1500, 12, 30, "Zilhicce")}));
+
+TEST(UmmAlQura, DatesOutsideTheTablesGiveTheEmptyRecord) {
+    EXPECT_TRUE(shipped().gregorian_to_hijri(1937, 3, 13).empty());
+    EXPECT_TRUE(shipped().gregorian_to_hijri(2077, 11, 17).empty());
+    EXPECT_TRUE(shipped().hijri_to_gregorian(1355, 12, 29).empty());
+    EXPECT_TRUE(shipped().hijri_to_gregorian(1501, 1, 1).empty());
+    EXPECT_TRUE(shipped().hijri_to_gregorian(1446, 12, 30).empty());  // a 29-day Zilhicce
+    EXPECT_TRUE(shipped().gregorian_to_hijri(2023, 2, 29).empty());
+    EXPECT_TRUE(shipped().loaded());
+}
+
+TEST(UmmAlQura, EveryDayOfTheTablesRoundTripsAndTheHijriDaysFollowOneAnother) {
+    auto& calendar = shipped();
+    Record previous;
+    int days = 0;
+    for (auto n = days_from_civil({1937, 3, 14}); n <= days_from_civil({2077, 11, 16}); ++n, ++days) {
+        const DateRecord g = civil_from_days(n);
+        const Record h = calendar.gregorian_to_hijri(g.year, g.month, g.day);
+        ASSERT_EQ(h.size(), 4u) << iso_date_text(g);
+        ASSERT_EQ(as_date(calendar.hijri_to_gregorian(h["year"], h["month"], h["day"])), g)
+            << iso_date_text(g);
+        if (!previous.is_null()) {
+            const bool next_day =
+                h["month"] == previous["month"] && h["day"].get<int>() == previous["day"].get<int>() + 1;
+            const bool next_month =
+                h["day"] == 1 && h["month"].get<int>() == previous["month"].get<int>() % 12 + 1;
+            ASSERT_TRUE(next_day || next_month) << iso_date_text(g);
+        }
+        previous = h;
+    }
+    EXPECT_EQ(days, 51383);
+}
+
+TEST(Methods, AnUnknownMethodIsWarnedAboutAndGivesTheEmptyRecord) {
+    Converter c("/nonexistent");
+    EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 11, "Basic").empty());
+    EXPECT_TRUE(c.calendar.hijri_to_gregorian(1445, 9, 1, "").empty());
+    EXPECT_THAT(c.warnings, ElementsAre("Unknown method: Basic", "Unknown method: "));
+    EXPECT_FALSE(c.calendar.load_attempted());
+}
+
+TEST(Loading, AMissingTableIsWarnedAboutOnceAndNoFileIsReadAgain) {
+    TableDir dir;
+    dir.write_tables(hijri_month(1445, 9, 30, {2024, 3, 11}));
+    std::filesystem::remove(dir.path() / "hijri_to_rjd.json");
+    Converter c(dir.path());
+
+    EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 11).empty());
+    EXPECT_THAT(c.warnings, ElementsAre("Missing file: " + dir.file("hijri_to_rjd.json")));
+    EXPECT_FALSE(c.calendar.loaded());
+
+    // The failed state lasts: a table that appears later is not read, and nothing more is said.
+    dir.write_tables(hijri_month(1445, 9, 30, {2024, 3, 11}));
+    EXPECT_TRUE(c.calendar.hijri_to_gregorian(1445, 9, 1).empty());
+    EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 12).empty());
+    EXPECT_FALSE(c.calendar.load_ummalqura_jsons());
+    EXPECT_EQ(c.warnings.size(), 1u);
+    EXPECT_EQ(c.calendar.gregorian_to_hijri(2024, 3, 11, "basic"), date(1445, 9, 1, "Ramazan"));
+}
+
+TEST(Loading, EveryBadFileHasItsOwnMessageInLoadOrder) {
+    TableDir dir;
+    dir.write("gregorian_to_rjd.json", "[1, 2, 3]");
+    std::filesystem::create_directory(dir.path() / "hijri_to_rjd.json");
+    dir.write("rjd_to_all.json", R"({"2460381": {"h": "1445-9-1", "g": "2024-3-11"})");  // cut short
+    Converter c(dir.path());
+    EXPECT_FALSE(c.calendar.load_ummalqura_jsons());
+    EXPECT_THAT(c.warnings, ElementsAre("Invalid JSON: " + dir.file("gregorian_to_rjd.json"),
+                                        "Could not open file: " + dir.file("hijri_to_rjd.json"),
+                                        "Invalid JSON: " + dir.file("rjd_to_all.json")));
+}
+
+TEST(Loading, EmptyAndScalarFilesAreInvalidJson) {
+    for (const char* text : {"", "   ", "42", "\"text\"", "{} {}"}) {
+        TableDir dir;
+        dir.write_tables(hijri_month(1445, 9, 30, {2024, 3, 11}));
+        dir.write("rjd_to_all.json", text);
+        Converter c(dir.path());
+        EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 11).empty()) << text;
+        EXPECT_THAT(c.warnings, ElementsAre("Invalid JSON: " + dir.file("rjd_to_all.json"))) << text;
+    }
+}
+
+// The day table of 1 Ramazan 1445 (11 March 2024, day number 2460381) with the given date tables.
+Converter with_tables(TableDir& dir, std::string_view g2r, std::string_view h2r, std::string_view r2all) {
+    dir.write("gregorian_to_rjd.json", g2r);
+    dir.write("hijri_to_rjd.json", h2r);
+    dir.write("rjd_to_all.json", r2all);
+    return Converter(dir.path());
+}
+
+constexpr std::string_view kRamadanDay = R"({"2460381": {"h": "1445-9-1", "g": "2024-3-11"}})";
+constexpr std::string_view kRamadanH2r = R"({"1445": {"9": {"1": 2460381}}})";
+
+TEST(TableKeys, AreLookedUpWithoutLeadingZeros) {
+    TableDir dir;
+    auto c = with_tables(dir, R"({"2024": {"03": {"11": 2460381}}})", R"({"1445": {"09": {"01": 2460381}}})",
+                         kRamadanDay);
+    EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 11).empty());
+    EXPECT_TRUE(c.calendar.hijri_to_gregorian(1445, 9, 1).empty());
+    EXPECT_TRUE(c.calendar.loaded());
+    EXPECT_TRUE(c.warnings.empty());
+}
+
+TEST(TableKeys, LeadingZerosInsideTheDateTextsDoNoHarm) {
+    TableDir dir;
+    auto c = with_tables(dir, R"({"2024": {"3": {"11": 2460381}}})", kRamadanH2r,
+                         R"({"2460381": {"h": "1445-09-01", "g": "2024-03-11"}})");
+    EXPECT_EQ(c.calendar.gregorian_to_hijri(2024, 3, 11), date(1445, 9, 1, "Ramazan"));
+    EXPECT_EQ(c.calendar.hijri_to_gregorian(1445, 9, 1), date(2024, 3, 11, "Mart"));
+}
+
+TEST(TableKeys, ADayNumberWrittenAsTextOrAsAWholeRealJoinsTheTables) {
+    TableDir dir;
+    auto c = with_tables(dir, R"({"2024": {"3": {"11": "2460381"}}})", R"({"1445": {"9": {"1": 2460381.0}}})",
+                         kRamadanDay);
+    EXPECT_EQ(c.calendar.gregorian_to_hijri(2024, 3, 11), date(1445, 9, 1, "Ramazan"));
+    EXPECT_EQ(c.calendar.hijri_to_gregorian(1445, 9, 1), date(2024, 3, 11, "Mart"));
+}
+
+struct BrokenEntry {
+    const char* what;
+    const char* day_table;
+};
+
+void PrintTo(const BrokenEntry& b, std::ostream* os) { *os << b.what; }
+
+class BrokenDayEntries : public ::testing::TestWithParam<BrokenEntry> {};
+
+TEST_P(BrokenDayEntries, GiveTheEmptyRecordWithoutAWarning) {
+    TableDir dir;
+    auto c = with_tables(dir, R"({"2024": {"3": {"11": 2460381}}})", kRamadanH2r, GetParam().day_table);
+    EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 11).empty());
+    EXPECT_TRUE(c.calendar.loaded());
+    EXPECT_TRUE(c.warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenDayEntries,
+    ::testing::Values(BrokenEntry{"day number absent", R"({"2460382": {"h": "1445-9-2", "g": "2024-3-12"}})"},
+                      BrokenEntry{"no h", R"({"2460381": {"g": "2024-3-11"}})"},
+                      BrokenEntry{"two parts", R"({"2460381": {"h": "1445-9", "g": "2024-3-11"}})"},
+                      BrokenEntry{"four parts", R"({"2460381": {"h": "1445-9-1-1", "g": "2024-3-11"}})"},
+                      BrokenEntry{"not a number", R"({"2460381": {"h": "1445-IX-1", "g": "2024-3-11"}})"},
+                      BrokenEntry{"month 13", R"({"2460381": {"h": "1445-13-1", "g": "2024-3-11"}})"},
+                      BrokenEntry{"h is a number", R"({"2460381": {"h": 14450901, "g": "2024-3-11"}})"},
+                      BrokenEntry{"entry is a list", R"({"2460381": ["1445-9-1", "2024-3-11"]})"},
+                      BrokenEntry{"later duplicate wins", R"({"2460381": {"h": "1445-9-1"}, "2460381": 0})"}),
+    [](const auto& param_info) { return testing::case_name(param_info.param.what); });
+
+TEST(TableKeys, AMalformedDateBranchFindsNothingButTheRestOfTheTableWorks) {
+    TableDir dir;
+    auto c = with_tables(dir, R"({"2024": {"3": {"11": 2460381, "12": null}, "4": [1, 2]}, "2025": 7})",
+                         kRamadanH2r, kRamadanDay);
+    EXPECT_EQ(c.calendar.gregorian_to_hijri(2024, 3, 11), date(1445, 9, 1, "Ramazan"));
+    EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 12).empty());
+    EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 4, 1).empty());
+    EXPECT_TRUE(c.calendar.gregorian_to_hijri(2025, 1, 1).empty());
+}
+
+}  // namespace
+}  // namespace orv
