@@ -10,6 +10,7 @@
 
 #include "angles.hpp"
 #include "common/data_dir.hpp"
+#include "common/json_read.hpp"
 
 namespace orv {
 
@@ -142,22 +143,22 @@ Record PrayerData::load_data(const std::filesystem::path& csv_path, const std::f
         case ReadStatus::open_error:
             errors.push_back("JSON open error: " + std::to_string(code));
             break;
-        case ReadStatus::ok:
-            try {
-                Record root = Record::parse(text);
+        case ReadStatus::ok: {
+            std::string message;
+            auto root = parse_json_ordered(text, message);
+            if (!root) {
+                errors.push_back("JSON parse error: " + message);
+            } else if (!root->is_object()) {
                 // The directory is an object of countries; any other root would leave every walk
                 // over it meaningless, so it counts as a file that did not parse.
-                if (!root.is_object()) {
-                    errors.push_back("JSON parse error: the root is not an object of countries");
-                    break;
-                }
-                cities_ = std::move(root);
+                errors.push_back("JSON parse error: the root is not an object of countries");
+            } else {
+                cities_ = std::move(*root);
                 city_index_stale_ = true;
                 result["json"] = true;
-            } catch (const Record::exception& e) {
-                errors.push_back(std::string("JSON parse error: ") + e.what());
             }
             break;
+        }
     }
     return result;
 }

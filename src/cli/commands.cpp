@@ -28,9 +28,10 @@ OptionSpec tz_option() {
 OptionSpec date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }
 
 const PrayerCalc& shipped_calc(std::ostream& err) {
-    static const PrayerCalc calc = [&] {
-        PrayerCalc c;
-        const Record load = c.load_data();
+    // Never destroyed: freeing the directory's forty thousand records would only delay the exit.
+    static const PrayerCalc& calc = *[&] {
+        auto* c = new PrayerCalc;
+        const Record load = c->load_data();
         if (!load["errors"].empty()) {
             err << "Load warnings:\n";
             for (const auto& e : load["errors"]) err << "  " << e.get<std::string>() << '\n';

@@ -1,0 +1,112 @@
+#include "json_read.hpp"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+// Builds the record from parser events. Record::parse finds each new member by a linear search
+// of its object, which makes an object of n members cost n^2 / 2 comparisons; here each open
+// object keeps a hash index of its keys instead.
+class Builder : public nlohmann::json_sax<Record> {
+public:
+    static constexpr std::size_t kIndexFrom = 16;  // members before an object gets a hash index
+
+    Record root;
+    std::string error;
+
+    bool null() override { return put(nullptr); }
+    bool boolean(bool v) override { return put(v); }
+    bool number_integer(number_integer_t v) override { return put(v); }
+    bool number_unsigned(number_unsigned_t v) override { return put(v); }
+    bool number_float(number_float_t v, const string_t&) override { return put(v); }
+    bool string(string_t& v) override { return put(std::move(v)); }
+    bool binary(binary_t& v) override { return put(Record::binary(std::move(v))); }
+
+    bool start_object(std::size_t) override {
+        Record* o = put_ref(Record::object());
+        open_.push_back({o, {}});
+        return true;
+    }
+    bool key(string_t& k) override {
+        Frame& f = open_.back();
+        auto& members = f.container->get_ref<Record::object_t&>();
+        std::size_t at = members.size();
+        if (members.size() < kIndexFrom) {
+            // A few members: a linear search is cheaper than building an index.
+            for (std::size_t i = 0; i < members.size(); ++i)
+                if (members.Container::operator[](i).first == k) at = i;
+        } else {
+            if (f.index.empty())
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    f.index.emplace(members.Container::operator[](i).first, i);
+            at = f.index.try_emplace(k, members.size()).first->second;
+        }
+        if (at == members.size()) members.Container::emplace_back(std::move(k), nullptr);
+        pending_ = &members.Container::operator[](at).second;
+        return true;
+    }
+    bool end_object() override {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        Record* a = put_ref(Record::array());
+        open_.push_back({a, {}});
+        return true;
+    }
+    bool end_array() override {
+        open_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        error = e.what();
+        return false;
+    }
+
+private:
+    struct Frame {
+        Record* container;
+        std::unordered_map<std::string, std::size_t> index;  // objects only
+    };
+
+    template <class V>
+    bool put(V&& v) {
+        put_ref(Record(std::forward<V>(v)));
+        return true;
+    }
+    // Places a value where the document is: the root, the pending member, or the open array.
+    Record* put_ref(Record&& v) {
+        if (open_.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        Record* c = open_.back().container;
+        if (c->is_array()) {
+            c->get_ref<Record::array_t&>().push_back(std::move(v));
+            return &c->get_ref<Record::array_t&>().back();
+        }
+        *pending_ = std::move(v);
+        return pending_;
+    }
+
+    std::vector<Frame> open_;
+    Record* pending_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<Record> parse_json_ordered(std::string_view text, std::string& error) {
+    Builder b;
+    const bool ok = Record::sax_parse(text.begin(), text.end(), &b);
+    if (!ok) {
+        error = b.error.empty() ? "malformed JSON" : b.error;
+        return std::nullopt;
+    }
+    return std::move(b.root);
+}
+
+}  // namespace orv

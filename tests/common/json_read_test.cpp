@@ -1,0 +1,45 @@
+#include "common/json_read.hpp"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+Record parse_ok(const std::string& text) {
+    std::string error;
+    auto r = parse_json_ordered(text, error);
+    EXPECT_TRUE(r.has_value()) << error;
+    return r.value_or(Record());
+}
+
+TEST(ParseJsonOrdered, AgreesWithTheLibraryParser) {
+    const std::string text =
+        R"({"z": 1, "a": [true, null, -2, 3.5, "ü"], "m": {"y": {}, "b": []}, "n": 18446744073709551615})";
+    EXPECT_EQ(parse_ok(text), Record::parse(text));
+    EXPECT_EQ(parse_ok(text).dump(), Record::parse(text).dump());  // member order too
+    EXPECT_EQ(parse_ok("42"), Record(42));
+}
+
+TEST(ParseJsonOrdered, DuplicateKeysKeepTheirPlaceAndTakeTheLastValue) {
+    EXPECT_EQ(parse_ok(R"({"a": 1, "b": 2, "a": 3})").dump(), R"({"a":3,"b":2})");
+    // Past the size at which objects are indexed by hash.
+    std::string big = "{";
+    for (int i = 0; i < 40; ++i) big += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    big += "\"k3\": \"again\", \"k39\": null}";
+    const Record r = parse_ok(big);
+    EXPECT_EQ(r.size(), 40u);
+    EXPECT_EQ(r["k3"], "again");
+    EXPECT_EQ(r["k39"], nullptr);
+    EXPECT_EQ(std::next(r.begin(), 3).key(), "k3");
+}
+
+TEST(ParseJsonOrdered, MalformedInputGivesTheParsersMessage) {
+    for (const char* bad : {"", "{", R"({"a": })", "[1,]", "{} x", "\"\xff\""}) {
+        std::string error;
+        EXPECT_FALSE(parse_json_ordered(bad, error).has_value()) << bad;
+        EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace orv
