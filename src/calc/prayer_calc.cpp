@@ -81,12 +81,8 @@ double compute_temkin_minutes(double lat, double elevation_m) {
     return temkin_deg * minutes_per_deg;
 }
 
-Record midnight_method_times(double lat, double lon, const DateRecord& date, double timezone_offset_hours,
-                             std::string_view mode, std::string_view midnight_style, double fajr_angle,
-                             double isha_angle) {
-    const SunTimes s = calculate_sun_times(lat, lon, date, timezone_offset_hours);
-    if (!s.sunrise_min || !s.sunset_min) return error_record(kErrMidnightPolar);
-
+Record night_fraction_times(double sunrise_min, double sunset_min, std::string_view mode,
+                            std::string_view midnight_style, double fajr_angle, double isha_angle) {
     double fajr_portion = 1.0 / 7.0, isha_portion = 1.0 / 7.0;
     if (mode == "angle") {
         fajr_portion = fajr_angle / 60.0;
@@ -96,20 +92,50 @@ Record midnight_method_times(double lat, double lon, const DateRecord& date, dou
     } else if (mode == "third") {
         fajr_portion = isha_portion = 1.0 / 3.0;
     }
-
-    const double sunrise = *s.sunrise_min, sunset = *s.sunset_min;
     if (midnight_style == "hesap") {
-        const double sr = sunrise <= sunset ? sunrise + kDayMin : sunrise;
-        const double night = sr - sunset;
+        const double sr = sunrise_min <= sunset_min ? sunrise_min + kDayMin : sunrise_min;
+        const double night = sr - sunset_min;
         return {{"fajr_min", std::fmod(sr - night * fajr_portion, kDayMin)},
-                {"isha_min", std::fmod(sunset + night * isha_portion, kDayMin)}};
+                {"isha_min", std::fmod(sunset_min + night * isha_portion, kDayMin)}};
     }
     // Sunset to midnight plus midnight to sunrise.
-    const double ss24 = std::fmod(sunset + kDayMin, kDayMin);
-    const double sr24 = std::fmod(sunrise + kDayMin, kDayMin);
+    const double ss24 = std::fmod(sunset_min + kDayMin, kDayMin);
+    const double sr24 = std::fmod(sunrise_min + kDayMin, kDayMin);
     const double night = (kDayMin - ss24) + sr24;
-    return {{"fajr_min", std::fmod(sunrise - night * fajr_portion + kDayMin, kDayMin)},
-            {"isha_min", std::fmod(sunset + night * isha_portion, kDayMin)}};
+    return {{"fajr_min", std::fmod(sunrise_min - night * fajr_portion + kDayMin, kDayMin)},
+            {"isha_min", std::fmod(sunset_min + night * isha_portion, kDayMin)}};
+}
+
+Record midnight_method_times(double lat, double lon, const DateRecord& date, double timezone_offset_hours,
+                             std::string_view mode, std::string_view midnight_style, double fajr_angle,
+                             double isha_angle) {
+    const SunTimes s = calculate_sun_times(lat, lon, date, timezone_offset_hours);
+    if (!s.sunrise_min || !s.sunset_min) return error_record(kErrMidnightPolar);
+    return night_fraction_times(*s.sunrise_min, *s.sunset_min, mode, midnight_style, fajr_angle, isha_angle);
+}
+
+double dahve_kubra_min(double fajr_min, double sunset_min) {
+    return fajr_min <= sunset_min ? (sunset_min + fajr_min) / 2
+                                  : std::fmod((sunset_min + fajr_min + kDayMin) / 2, kDayMin);
+}
+
+Record night_and_day_parts(double maghrib_min, double fajr_min) {
+    const double m = maghrib_min;
+    const double f = fajr_min <= m ? fajr_min + kDayMin : fajr_min;
+    const double night = f - m;
+    // The day's thirds run from fajr, not sunrise, to maghrib.
+    const double f0 = fajr_min;
+    const double e = m <= f0 ? m + kDayMin : m;
+    const double day = e - f0;
+    return {{"nisfu_leyl_min", std::fmod((m + f) / 2, kDayMin)},
+            {"teheccud_start_min", std::fmod(f - night / 3, kDayMin)},
+            {"seher_start_min", std::fmod(f - night / 6, kDayMin)},
+            {"night_first_third_start_min", std::fmod(m, kDayMin)},
+            {"night_second_third_start_min", std::fmod(m + night / 3, kDayMin)},
+            {"night_last_third_start_min", std::fmod(m + 2 * night / 3, kDayMin)},
+            {"day_morning_third_start_min", std::fmod(f0, kDayMin)},
+            {"day_noon_third_start_min", std::fmod(f0 + day / 3, kDayMin)},
+            {"day_evening_third_start_min", std::fmod(f0 + 2 * day / 3, kDayMin)}};
 }
 
 Record PrayerCalc::calculate_all_times_for(double lat, double lon, const DateRecord& date,
@@ -242,12 +268,7 @@ Record PrayerCalc::calculate(double lat, double lon, const DateRecord& date, con
     r["ishrak_min"] =
         number_or_null(to_opt(time_for_solar_altitude(lat, lon, date, kIshrakAltDeg, tz), true));
     r["duha_min"] = number_or_null(to_opt(time_for_solar_altitude(lat, lon, date, kDuhaAltDeg, tz), true));
-    if (!s.sunset_min) {
-        r["dahve_min"] = nullptr;
-    } else {
-        const double f = fajr_min, ss = *s.sunset_min;
-        r["dahve_min"] = f <= ss ? (ss + f) / 2 : std::fmod((ss + f + kDayMin) / 2, kDayMin);
-    }
+    r["dahve_min"] = s.sunset_min ? Record(dahve_kubra_min(fajr_min, *s.sunset_min)) : Record(nullptr);
     r["zeval_min"] = s.solar_noon_min;
     r["zuhr_min"] = s.solar_noon_min + kZuhrAfterNoonMin;
     r["asr_min"] = number_or_null(
@@ -260,26 +281,16 @@ Record PrayerCalc::calculate(double lat, double lon, const DateRecord& date, con
         r["nisfu_leyl_min"] = nullptr;
     } else {
         const double m = *s.sunset_min;
-        const double f = fajr_min <= m ? fajr_min + kDayMin : fajr_min;
-        const double night = f - m;
-        r["nisfu_leyl_min"] = std::fmod((m + f) / 2, kDayMin);
-        r["teheccud_start_min"] = std::fmod(f - night / 3, kDayMin);
-        r["seher_start_min"] = std::fmod(f - night / 6, kDayMin);
-        // Maghrib plus the time the sun needs, by the simple declination, to sink ten degrees.
-        const double d = declination_deg(_day_of_year(date.year, date.month, date.day));
-        const auto h0 = hour_angle_deg_for_altitude(lat, d, kHorizonAltDeg);
-        const auto h1 = hour_angle_deg_for_altitude(lat, d, kEveningKerahatAltDeg);
-        if (h0 && h1) r["aksam_kerahat_min"] = std::fmod(m + std::abs(4 * *h1 - 4 * *h0), kDayMin);
-        r["night_first_third_start_min"] = std::fmod(m, kDayMin);
-        r["night_second_third_start_min"] = std::fmod(m + night / 3, kDayMin);
-        r["night_last_third_start_min"] = std::fmod(m + 2 * night / 3, kDayMin);
-        // The day's thirds run from fajr, not sunrise, to maghrib.
-        const double f0 = fajr_min;
-        const double e = m <= f0 ? m + kDayMin : m;
-        const double day = e - f0;
-        r["day_morning_third_start_min"] = std::fmod(f0, kDayMin);
-        r["day_noon_third_start_min"] = std::fmod(f0 + day / 3, kDayMin);
-        r["day_evening_third_start_min"] = std::fmod(f0 + 2 * day / 3, kDayMin);
+        const Record parts = night_and_day_parts(m, fajr_min);
+        for (const auto& [key, value] : parts.items()) {
+            r[key] = value;
+            if (key != "seher_start_min") continue;
+            // Maghrib plus the time the sun needs, by the simple declination, to sink ten degrees.
+            const double d = declination_deg(_day_of_year(date.year, date.month, date.day));
+            const auto h0 = hour_angle_deg_for_altitude(lat, d, kHorizonAltDeg);
+            const auto h1 = hour_angle_deg_for_altitude(lat, d, kEveningKerahatAltDeg);
+            if (h0 && h1) r["aksam_kerahat_min"] = std::fmod(m + std::abs(4 * *h1 - 4 * *h0), kDayMin);
+        }
     }
     r["qibla_azimuth_deg"] = qibla_azimuth_deg(lat, lon);
 

@@ -52,6 +52,18 @@ Record midnight_method_times(double lat, double lon, const DateRecord& date,
                              std::string_view midnight_style = "geceYarisi", double fajr_angle = 19.0,
                              double isha_angle = 17.0);
 
+// The night-fraction rule itself, for a sunrise and a sunset minute-of-day.
+Record night_fraction_times(double sunrise_min, double sunset_min, std::string_view mode,
+                            std::string_view midnight_style, double fajr_angle, double isha_angle);
+
+// Dahve-i kübra: the midpoint between fajr and sunset, minute-of-day.
+double dahve_kubra_min(double fajr_min, double sunset_min);
+
+// The night from maghrib to fajr and the day from fajr to maghrib, minute-of-day:
+// {nisfu_leyl_min (mid-night), teheccud_start_min (last third), seher_start_min (last sixth),
+//  night_first/second/last_third_start_min, day_morning/noon/evening_third_start_min}.
+Record night_and_day_parts(double maghrib_min, double fajr_min);
+
 // The temkin length in minutes: the sun's radius, refraction and the horizon's dip at
 // `elevation_m` metres, less the parallax, in degrees, at 4 / cos(lat) minutes per degree.
 // Unbounded towards the poles; the methods clamp it to 0..60 when they apply it.
