@@ -1,0 +1,173 @@
+// The commands that stand on the shipped data: times, nearest and cities.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/args.hpp"
+#include "cli/cli.hpp"
+#include "cli/command.hpp"
+#include "common/record.hpp"
+
+namespace orv::cli {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct CliRun {
+    int code;
+    std::string out, err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = run_cli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> times(std::vector<std::string> extra) {
+    std::vector<std::string> args{"times",  "--lat",      "41.0082", "--lon", "28.9784",
+                                  "--date", "2024-06-21", "--tz",    "3"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+const std::vector<std::string> kHybridKeys = {
+    "mid_angle_mode", "apply_atmospheric", "apply_bias_cor", "adim1",      "adim2",      "adim3",
+    "adim4",          "nearest_mod",       "midnight_style", "fajr_angle", "isha_angle", "asr_shadow_ratio"};
+
+Record options_of(std::vector<std::string> argv, std::string* warnings = nullptr) {
+    std::vector<OptionSpec> specs = times_command().options;
+    const Args args(argv, specs);
+    std::ostringstream err;
+    Record r = times_options(args, 3.0, err);
+    if (warnings) *warnings = err.str();
+    return r;
+}
+
+TEST(TimesOptions, DefaultIsTheHybridRecordOfAFreshSettingsFile) {
+    const Record o = options_of({"--lat", "41", "--lon", "29"});
+    EXPECT_EQ(o["timezone_offset_hours"], 3.0);
+    EXPECT_EQ(o["altitude_m"], 0.0);
+    EXPECT_EQ(o["temkin_mode"], "standart");
+    EXPECT_EQ(o["midnight_mode"], "one_seventh");
+    EXPECT_EQ(o["temkin_factors"].size(), 9u);
+    for (const auto& k : kHybridKeys) EXPECT_TRUE(o.contains(k)) << k;
+    EXPECT_FALSE(o.contains("method_choice"));
+    EXPECT_FALSE(o.contains("temkin_min"));
+    EXPECT_EQ(o["apply_atmospheric"], true);
+}
+
+TEST(TimesOptions, ANamedMethodCarriesItsChoiceAndTheNightLimitOnly) {
+    const Record o = options_of({"--lat", "41", "--lon", "29", "--method", "Diyanet", "--alt", "120"});
+    EXPECT_EQ(o["method_choice"], "Diyanet");
+    EXPECT_EQ(o["adim5"], 48.5);
+    EXPECT_EQ(o["altitude_m"], 120.0);
+    for (const auto& k : kHybridKeys) EXPECT_FALSE(o.contains(k)) << k;
+}
+
+TEST(TimesOptions, SetAndUnsetTakeJsonValues) {
+    std::string warnings;
+    const Record o =
+        options_of({"--lat", "41", "--lon", "29", "--set", "temkin_mode=\"none\"", "--set", "fajr_angle=18",
+                    "--set", "temkin_factors={\"fajr_min\":-2}", "--unset", "adim4", "--set", "x=[1,null]"},
+                   &warnings);
+    EXPECT_EQ(o["temkin_mode"], "none");
+    EXPECT_EQ(o["fajr_angle"], 18);
+    EXPECT_EQ(o["temkin_factors"], (Record{{"fajr_min", -2}}));
+    EXPECT_FALSE(o.contains("adim4"));
+    EXPECT_EQ(o["x"], (Record{1, nullptr}));
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST(TimesOptions, UnknownMethodIsWarnedAbout) {
+    std::string warnings;
+    options_of({"--lat", "41", "--lon", "29", "--method", "diyanet"}, &warnings);
+    EXPECT_THAT(warnings, HasSubstr("unknown method 'diyanet'"));
+}
+
+TEST(TimesCommand, JsonDayAndTimetable) {
+    const CliRun one = run(times({"--json"}));
+    ASSERT_EQ(one.code, kExitOk) << one.err;
+    const Record r = Record::parse(one.out);
+    EXPECT_EQ(r["sunrise_min_hhmm"], "05:32");
+    EXPECT_EQ(r["meta"]["date"]["day"], 21);
+
+    const CliRun three = run(times({"--json", "--days", "3"}));
+    const Record list = Record::parse(three.out);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2]["meta"]["date"], (Record{{"year", 2024}, {"month", 6}, {"day", 23}}));
+}
+
+TEST(TimesCommand, CsvTimetableCrossesTheMonth) {
+    const CliRun r = run(times({"--csv", "--days", "11", "--method", "MWL"}));
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "date,fajr,sunrise,ishrak,zuhr,asr,maghrib,isha");
+    std::getline(lines, line);
+    // The conventional methods have no ishrak time.
+    EXPECT_THAT(line, StartsWith("2024-06-21,"));
+    EXPECT_THAT(line, HasSubstr(",—,"));
+    for (int i = 0; i < 10; ++i) std::getline(lines, line);
+    EXPECT_THAT(line, StartsWith("2024-07-01,"));
+}
+
+TEST(TimesCommand, ReadableFormUsesTheTurkishLabels) {
+    const CliRun r = run(times({}));
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("İmsak"));
+    EXPECT_THAT(r.out, HasSubstr("Yatsı"));
+    EXPECT_THAT(r.out, HasSubstr("Kıble Açısı           151.62°"));
+}
+
+TEST(TimesCommand, ErrorRecordsExitOne) {
+    const CliRun r = run({"times", "--lat", "75", "--lon", "20", "--date", "2024-12-21", "--tz", "1"});
+    EXPECT_EQ(r.code, kExitErrorRecord);
+    EXPECT_THAT(r.out, HasSubstr("Fallback at lat 70 failed"));
+}
+
+TEST(TimesCommand, BadInputIsAUsageError) {
+    for (const auto& extra : std::vector<std::vector<std::string>>{{"--set", "fajr_angle=eighteen"},
+                                                                   {"--set", "=1"},
+                                                                   {"--set", "novalue"},
+                                                                   {"--days", "0"},
+                                                                   {"--alt", "high"},
+                                                                   {"--json", "--csv"}}) {
+        const CliRun r = run(times(extra));
+        EXPECT_EQ(r.code, kExitUsage) << extra[0];
+        EXPECT_THAT(r.err, StartsWith("orvanta-cli times: ")) << r.err;
+    }
+    EXPECT_THAT(run(times({"--set", "temkin_mode=none"})).err, HasSubstr("is not a JSON value"));
+}
+
+TEST(NearestCommand, AnkarasCoordinatesNameAnkara) {
+    const CliRun r = run({"nearest", "--lat", "39.92", "--lon", "32.85", "--json"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const Record rec = Record::parse(r.out);
+    EXPECT_EQ(rec["country"], "Türkiye");
+    EXPECT_EQ(rec["city"], "Ankara");
+    EXPECT_LT(rec["dist"].get<double>(), 2.0);
+}
+
+TEST(CitiesCommand, CountriesThenOneCountrysCities) {
+    const CliRun all = run({"cities"});
+    ASSERT_EQ(all.code, kExitOk);
+    EXPECT_THAT(all.out, StartsWith("Türkiye\n"));
+    const CliRun tr = run({"cities", "--country", "Türkiye"});
+    ASSERT_EQ(tr.code, kExitOk);
+    std::istringstream lines(tr.out);
+    std::string header, first;
+    std::getline(lines, header);
+    std::getline(lines, first);
+    EXPECT_THAT(first, StartsWith("İstanbul "));
+    EXPECT_THAT(first, HasSubstr("\t3\t"));
+    const CliRun none = run({"cities", "--country", "Atlantis"});
+    EXPECT_EQ(none.code, kExitUsage);
+    EXPECT_THAT(none.err, HasSubstr("no country 'Atlantis'"));
+}
+
+}  // namespace
+}  // namespace orv::cli
