@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "calendar/calendar_names.hpp"
+#include "calendar/record_building.hpp"
 #include "common/data_dir.hpp"
 
 namespace orv {
@@ -39,7 +40,7 @@ constexpr std::int64_t year_start(std::int64_t year) {
 std::int64_t trunc64(double v) { return static_cast<std::int64_t>(std::trunc(v)); }
 
 Record date_record(std::int64_t year, std::int64_t month, std::int64_t day, std::string_view month_name) {
-    Record r = Record::object();
+    Record r = object_with_room(4);
     r["year"] = year;
     r["month"] = month;
     r["day"] = day;
@@ -119,7 +120,7 @@ Record HijriCalendar::jd_to_gregorian(double jd) {
     const std::int64_t day = b - d - trunc64(30.6001 * static_cast<double>(e));
     const std::int64_t month = e - 1 - 12 * (e / 14);
     const std::int64_t year = c - 4715 - (7 + month) / 10;
-    Record r = Record::object();
+    Record r = object_with_room(3);
     r["year"] = year;
     r["month"] = month;
     r["day"] = day;

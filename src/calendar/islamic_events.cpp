@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calendar/record_building.hpp"
+
 namespace orv {
 
 namespace {
@@ -99,18 +101,33 @@ constexpr Rule kFridayRule{"friday", "Cuma",
                            "Cuma gününü oruç için ayrıca seçmeye karşı bir uyarı vardır.",
                            "Sahih al-Bukhari 1985; Sahih Muslim 1144"};
 
-Record event(const Rule& rule, std::string_view description) {
-    Record e = Record::object();
+// Every rule in one list, so that each event is built once and copied from then on.
+constexpr std::array<const Rule*, 14> kRules{
+    &kThreeMonths, &kRamadan, &kQadr,   &kEidFitr,   &kFirstTen,   &kArafah,       &kEidAdha,
+    &kTashriq,     &kTasua,   &kAshura, &kWhiteDays, &kMondayRule, &kThursdayRule, &kFridayRule};
+
+Record build_event(const Rule& rule) {
+    Record e = object_with_room(8);  // the base entries and the two of a Qadr night
     e["category"] = rule.category;
     e["title"] = rule.title;
-    e["description"] = description;
+    e["description"] = rule.description;
     e["color"] = category_color(rule.category);
     e["priority"] = category_priority(rule.category);
     e["source"] = rule.source;
     return e;
 }
 
-Record event(const Rule& rule) { return event(rule, rule.description); }
+// A fresh copy of the event of `rule`.
+Record event(const Rule& rule) {
+    static const auto prototypes = [] {
+        std::array<Record, kRules.size()> built;
+        for (std::size_t i = 0; i < kRules.size(); ++i) built[i] = build_event(*kRules[i]);
+        return built;
+    }();
+    for (std::size_t i = 0; i < kRules.size(); ++i)
+        if (kRules[i] == &rule) return prototypes[i];
+    return build_event(rule);
+}
 
 Record qadr_event(int hijri_day) {
     const int night = hijri_day + 1;  // the night that begins at this day's sunset
@@ -118,7 +135,8 @@ Record qadr_event(int hijri_day) {
     description += std::to_string(night);
     description += kQadrNightStarts;
     description += kQadr.description;
-    Record e = event(kQadr, description);
+    Record e = event(kQadr);
+    e["description"] = std::move(description);
     e["target_night_day"] = night;
     e["starts_at_sunset"] = true;
     return e;
@@ -144,7 +162,7 @@ int category_priority(std::string_view id) {
 
 Record IslamicEvents::get_events(int /*hijri_year*/, int hijri_month, int hijri_day, int weekday_monday0,
                                  int hijri_month_length) const {
-    Record events = Record::array();
+    Record events = list_with_room(4);
     const int m = hijri_month;
     const int d = hijri_day;
     if (m == kReceb && d == 1) events.push_back(event(kThreeMonths));
@@ -179,13 +197,13 @@ Record IslamicEvents::get_events(int /*hijri_year*/, int hijri_month, int hijri_
 }
 
 Record IslamicEvents::get_default_enabled() const {
-    Record r = Record::object();
+    Record r = object_with_room(CATEGORY_TABLE.size());
     for (const auto& row : CATEGORY_TABLE) r[std::string(row.id)] = row.on_by_default;
     return r;
 }
 
 Record IslamicEvents::get_category_info() const {
-    Record list = Record::array();
+    Record list = list_with_room(CATEGORY_TABLE.size());
     for (const auto& row : CATEGORY_TABLE)
         list.push_back({{"id", row.id}, {"name", row.name}, {"color", row.color}});
     return list;

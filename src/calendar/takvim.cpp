@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calendar/calendar_names.hpp"
+#include "calendar/record_building.hpp"
 #include "common/colour.hpp"
 #include "common/date.hpp"
 
@@ -45,10 +46,29 @@ double day_number(const Record& date) {
 }
 
 // "#RRGGBB" as the colour value {r, g, b, a}; null for a text that is no colour.
-Record colour_value(const Record& hex) {
-    const auto rgba = parse_hex_colour(hex.get_ref<const std::string&>());
+Record colour_value(std::string_view hex) {
+    const auto rgba = parse_hex_colour(hex);
     if (!rgba) return nullptr;
-    return Record{{"r", rgba->r}, {"g", rgba->g}, {"b", rgba->b}, {"a", rgba->a}};
+    Record r = object_with_room(4);
+    r["r"] = rgba->r;
+    r["g"] = rgba->g;
+    r["b"] = rgba->b;
+    r["a"] = rgba->a;
+    return r;
+}
+
+// The colour value of an event's colour text; the table's colours are made once.
+Record event_colour(const Record& hex) {
+    static const auto table_colours = [] {
+        std::array<std::pair<std::string_view, Record>, CATEGORY_TABLE.size()> colours;
+        for (std::size_t i = 0; i < CATEGORY_TABLE.size(); ++i)
+            colours[i] = {CATEGORY_TABLE[i].color, colour_value(CATEGORY_TABLE[i].color)};
+        return colours;
+    }();
+    const auto& text = hex.get_ref<const std::string&>();
+    for (const auto& [known, value] : table_colours)
+        if (known == text) return value;
+    return colour_value(text);
 }
 
 std::string date_text(std::int64_t day, std::string_view month_name, std::int64_t year) {
@@ -156,8 +176,8 @@ Record Takvim::build_day(int year, int month, int day) const {
                                hijri["year"].get<std::int64_t>());
     }
 
-    Record visible = Record::array();
-    Record markers = Record::array();
+    Record visible = list_with_room(events.size());
+    Record markers = list_with_room(events.size());
     Record main_color = nullptr;
     std::string main_category;
     std::int64_t best = -999999;
@@ -165,7 +185,7 @@ Record Takvim::build_day(int year, int month, int day) const {
         const auto& category = e["category"].get_ref<const std::string&>();
         if (!is_category_enabled(category)) continue;
         visible.push_back(e);
-        Record colour = colour_value(e["color"]);
+        Record colour = event_colour(e["color"]);
         const auto priority = e["priority"].get<std::int64_t>();
         if (priority > best) {
             best = priority;
@@ -178,9 +198,14 @@ Record Takvim::build_day(int year, int month, int day) const {
                            {"priority", priority}});
     }
 
-    Record r = Record::object();
+    Record gregorian = object_with_room(3);
+    gregorian["year"] = year;
+    gregorian["month"] = month;
+    gregorian["day"] = day;
+
+    Record r = object_with_room(15);  // room for the two entries of a Hijri month's day
     r["is_empty"] = false;
-    r["gregorian"] = {{"year", year}, {"month", month}, {"day", day}};
+    r["gregorian"] = std::move(gregorian);
     r["gregorian_day"] = day;
     r["gregorian_text"] = date_text(day, GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)], year);
     r["hijri"] = std::move(hijri);
@@ -196,7 +221,7 @@ Record Takvim::build_day(int year, int month, int day) const {
 }
 
 Record Takvim::weekday_names() const {
-    Record names = Record::array();
+    Record names = list_with_room(kDaysPerWeek);
     for (int i = 0; i < kDaysPerWeek; ++i)
         names.push_back(WEEKDAY_NAMES[static_cast<std::size_t>((first_column_weekday() + i) % kDaysPerWeek)]);
     return names;
@@ -204,12 +229,13 @@ Record Takvim::weekday_names() const {
 
 Record Takvim::week_layout(const Record& days, int first_weekday) const {
     const Record empty_cell{{"is_empty", true}};
-    Record weeks = Record::array();
-    Record week = Record::array();
+    constexpr std::size_t kMostWeeks = 6;
+    Record weeks = list_with_room(kMostWeeks);
+    Record week = list_with_room(kDaysPerWeek);
     const auto close_if_full = [&] {
         if (week.size() == kDaysPerWeek) {
             weeks.push_back(std::move(week));
-            week = Record::array();
+            week = list_with_room(kDaysPerWeek);
         }
     };
     const int leading = (first_weekday - first_column_weekday() + kDaysPerWeek) % kDaysPerWeek;
@@ -230,7 +256,7 @@ Record Takvim::get_month_data(int year, int month) const {
     if (month < 1 || month > 12) return error_record(kInvalidMonth);
     const int day_count = days_in_month(year, month);
     const int first_weekday = weekday_of(year, month, 1);
-    Record days = Record::array();
+    Record days = list_with_room(static_cast<std::size_t>(day_count));
     for (int day = 1; day <= day_count; ++day) days.push_back(build_day(year, month, day));
 
     Record r = Record::object();
@@ -248,7 +274,7 @@ Record Takvim::get_month_data(int year, int month) const {
 }
 
 Record Takvim::get_year_data(int year) const {
-    Record months = Record::array();
+    Record months = list_with_room(12);
     for (int month = 1; month <= 12; ++month) {
         Record m = get_month_data(year, month);
         if (is_error(m)) return m;
@@ -271,7 +297,7 @@ Record Takvim::get_hijri_month_data(int hijri_year, int hijri_month) const {
         return error_record(std::string(kNoMonthLength) + std::to_string(day_count));
     const int first_weekday = weekday_of(whole(start, "year"), whole(start, "month"), whole(start, "day"));
 
-    Record days = Record::array();
+    Record days = list_with_room(static_cast<std::size_t>(day_count));
     for (int h = 1; h <= day_count; ++h) {
         const Record g = converter_->hijri_to_gregorian(hijri_year, hijri_month, h, method_);
         if (!is_valid(g)) return error_record(std::to_string(h) + std::string(kDayNotConverted));
@@ -298,7 +324,7 @@ Record Takvim::get_hijri_month_data(int hijri_year, int hijri_month) const {
 }
 
 Record Takvim::get_hijri_year_data(int hijri_year) const {
-    Record months = Record::array();
+    Record months = list_with_room(12);
     for (int month = 1; month <= 12; ++month) {
         Record m = get_hijri_month_data(hijri_year, month);
         if (is_error(m)) {

@@ -1,0 +1,2 @@
+add_executable(bench_calendar calendar_bench.cpp)
+target_link_libraries(bench_calendar PRIVATE orv_calendar benchmark::benchmark benchmark::benchmark_main orv_warnings)

@@ -1,0 +1,83 @@
+// Cost of the calendar core. Targets on a desktop core: one table conversion <= 1 us,
+// get_year_data (ummalqura) <= 5 ms, get_hijri_year_data <= 8 ms, loading the three tables
+// <= 150 ms.
+#include <benchmark/benchmark.h>
+
+#include "calendar/hijri_calendar.hpp"
+#include "calendar/takvim.hpp"
+
+namespace {
+
+orv::HijriCalendar& loaded_converter() {
+    static orv::HijriCalendar calendar = [] {
+        orv::HijriCalendar c;
+        if (!c.load_ummalqura_jsons()) throw std::runtime_error("the Umm al-Qura tables did not load");
+        return c;
+    }();
+    return calendar;
+}
+
+// The days of a year in turn, so that the look-ups do not hit one hot entry.
+void BM_gregorian_to_hijri_ummalqura(benchmark::State& state) {
+    auto& calendar = loaded_converter();
+    int day = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calendar.gregorian_to_hijri(2024, day % 12 + 1, day % 28 + 1));
+        ++day;
+    }
+}
+BENCHMARK(BM_gregorian_to_hijri_ummalqura);
+
+void BM_hijri_to_gregorian_ummalqura(benchmark::State& state) {
+    auto& calendar = loaded_converter();
+    int day = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calendar.hijri_to_gregorian(1445, day % 12 + 1, day % 29 + 1));
+        ++day;
+    }
+}
+BENCHMARK(BM_hijri_to_gregorian_ummalqura);
+
+void BM_gregorian_to_hijri_basic(benchmark::State& state) {
+    auto& calendar = loaded_converter();
+    int day = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calendar.gregorian_to_hijri(2024, day % 12 + 1, day % 28 + 1, "basic"));
+        ++day;
+    }
+}
+BENCHMARK(BM_gregorian_to_hijri_basic);
+
+orv::Takvim& layer() {
+    static orv::Takvim takvim = [] {
+        orv::Takvim t;
+        t.setup(&loaded_converter());
+        return t;
+    }();
+    return takvim;
+}
+
+void BM_get_day_data(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(layer().get_day_data(2024, 3, 30));
+}
+BENCHMARK(BM_get_day_data);
+
+void BM_get_year_data(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(layer().get_year_data(2024));
+}
+BENCHMARK(BM_get_year_data)->Unit(benchmark::kMillisecond);
+
+void BM_get_hijri_year_data(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(layer().get_hijri_year_data(1445));
+}
+BENCHMARK(BM_get_hijri_year_data)->Unit(benchmark::kMillisecond);
+
+void BM_load_ummalqura_jsons(benchmark::State& state) {
+    for (auto _ : state) {
+        orv::HijriCalendar calendar;
+        benchmark::DoNotOptimize(calendar.load_ummalqura_jsons());
+    }
+}
+BENCHMARK(BM_load_ummalqura_jsons)->Unit(benchmark::kMillisecond);
+
+}  // namespace
