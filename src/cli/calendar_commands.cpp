@@ -1,7 +1,357 @@
+// orvanta-cli hijri, calendar and events: the calendar core from the command line.
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/calendar_names.hpp"
+#include "calendar/hijri_calendar.hpp"
+#include "calendar/islamic_events.hpp"
+#include "calendar/takvim.hpp"
 #include "command.hpp"
 
 namespace orv::cli {
 
-std::vector<Command> calendar_commands() { return {}; }
+namespace {
+
+constexpr int kLastYear = 9999;  // the four digits of YYYY
+constexpr int kDaysPerWeek = 7;
+
+OptionSpec method_option() {
+    return {"method", "NAME", "the conversion method: ummalqura (the default) or basic (arithmetic)", false};
+}
+
+OptionSpec data_dir_option() {
+    return {"data-dir", "DIR", "the folder that holds the Umm al-Qura tables (default: the installed data)",
+            false};
+}
+
+std::string method_of(const Args& args) {
+    const std::string method = args.value("method").value_or("ummalqura");
+    if (method != "ummalqura" && method != "basic")
+        throw UsageError("--method: expected ummalqura or basic, got '" + method + "'");
+    return method;
+}
+
+// The converter of one run. Its table problems are warnings on standard error, once.
+HijriCalendar converter_of(const Args& args) {
+    return HijriCalendar(args.value("data-dir").value_or(std::string{}), [](const std::string& message) {
+        std::cerr << "orvanta-cli: warning: " << message << '\n';
+    });
+}
+
+bool whole_number(std::string_view text, int& out) {
+    if (text.empty() || text.size() > 4) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "Y-M" or "Y-M-D" split at "-" into whole numbers of up to four digits; nullopt otherwise.
+std::optional<std::vector<int>> numbers_of(std::string_view text, std::size_t count) {
+    std::vector<int> parts;
+    while (true) {
+        const auto dash = text.find('-');
+        int value = 0;
+        if (!whole_number(text.substr(0, dash), value)) return std::nullopt;
+        parts.push_back(value);
+        if (dash == std::string_view::npos) break;
+        text.remove_prefix(dash + 1);
+    }
+    if (parts.size() != count) return std::nullopt;
+    return parts;
+}
+
+struct HijriDate {
+    int year, month, day;
+};
+
+// --NAME as a Hijri date: year 1..9999, month 1..12, day 1..30.
+std::optional<HijriDate> hijri_date(const Args& args, const std::string& name) {
+    const auto text = args.value(name);
+    if (!text) return std::nullopt;
+    const auto parts = numbers_of(*text, 3);
+    if (!parts || (*parts)[0] < 1 || (*parts)[1] < 1 || (*parts)[1] > 12 || (*parts)[2] < 1 ||
+        (*parts)[2] > 30)
+        throw UsageError("--" + name +
+                         ": expected a Hijri date as YYYY-MM-DD (month 1 to 12, day 1 to 30), got '" + *text +
+                         "'");
+    return HijriDate{(*parts)[0], (*parts)[1], (*parts)[2]};
+}
+
+struct YearMonth {
+    int year, month;
+};
+
+// --NAME as YYYY-MM: year 1..9999, month 1..12.
+std::optional<YearMonth> year_month(const Args& args, const std::string& name) {
+    const auto text = args.value(name);
+    if (!text) return std::nullopt;
+    const auto parts = numbers_of(*text, 2);
+    if (!parts || (*parts)[0] < 1 || (*parts)[1] < 1 || (*parts)[1] > 12)
+        throw UsageError("--" + name + ": expected a year and month as YYYY-MM (month 1 to 12), got '" +
+                         *text + "'");
+    return YearMonth{(*parts)[0], (*parts)[1]};
+}
+
+// Exactly one of `names` must be given; returns it.
+std::string one_of(const Args& args, const std::vector<std::string>& names) {
+    std::vector<std::string> given;
+    std::string forms;
+    for (const auto& n : names) {
+        if (args.has(n)) given.push_back(n);
+        forms += (forms.empty() ? "--" : ", --") + n;
+    }
+    if (given.size() != 1) throw UsageError("give exactly one of " + forms);
+    return given.front();
+}
+
+bool is_usable(const Record& date) {
+    return date.contains("year") && date.contains("month") && date.contains("day");
+}
+
+std::string date_text(const Record& date) {
+    return std::to_string(date["day"].get<long long>()) + " " + date["month_name"].get<std::string>() + " " +
+           std::to_string(date["year"].get<long long>());
+}
+
+// Why a conversion gave nothing: the tables did not load, or the date lies outside them.
+Record no_conversion(const HijriCalendar& converter, const std::string& method, const std::string& what) {
+    std::string reason = "outside the range of the method";
+    if (method == "ummalqura")
+        reason = converter.loaded() ? "outside the Umm al-Qura tables"
+                                    : "the Umm al-Qura tables in " + converter.data_directory().string() +
+                                          " could not be read";
+    return Record{{"error", "no " + what + " (" + reason + ")"}};
+}
+
+// hijri -------------------------------------------------------------------------------------------
+
+Record hijri_compute(const Args& args) {
+    const std::string direction = one_of(args, {"to-hijri", "to-gregorian"});
+    const std::string method = method_of(args);
+    HijriCalendar converter = converter_of(args);
+    if (direction == "to-hijri") {
+        const DateRecord g = *args.date("to-hijri");
+        const Record h = converter.gregorian_to_hijri(g.year, g.month, g.day, method);
+        return is_usable(h) ? h : no_conversion(converter, method, "Hijri date for " + iso_date_text(g));
+    }
+    const HijriDate h = *hijri_date(args, "to-gregorian");
+    const Record g = converter.hijri_to_gregorian(h.year, h.month, h.day, method);
+    return is_usable(g)
+               ? g
+               : no_conversion(converter, method,
+                               "Gregorian date for " + std::to_string(h.day) + " " +
+                                   std::string(HIJRI_MONTH_NAMES[static_cast<std::size_t>(h.month)]) + " " +
+                                   std::to_string(h.year));
+}
+
+void hijri_print(std::ostream& out, const Record& r) { out << date_text(r) << '\n'; }
+
+// calendar ----------------------------------------------------------------------------------------
+
+// Display width of UTF-8 text in code points, which is what a terminal shows for these names.
+std::size_t columns(std::string_view text) {
+    std::size_t n = 0;
+    for (const unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+std::string padded(std::string_view text, std::size_t width, bool right_aligned) {
+    const std::size_t used = columns(text);
+    const std::string fill(used < width ? width - used : 0, ' ');
+    return right_aligned ? fill + std::string(text) : std::string(text) + fill;
+}
+
+// The short Turkish weekday names of the grid's header, by weekday (Monday = 0).
+constexpr std::string_view kWeekdayShort[kDaysPerWeek] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
+
+std::string_view short_weekday(const Record& name) {
+    for (std::size_t i = 0; i < WEEKDAY_NAMES.size(); ++i)
+        if (WEEKDAY_NAMES[i] == name.get_ref<const std::string&>()) return kWeekdayShort[i];
+    return "?";
+}
+
+// "Şaban – Ramazan 1445", "Zilhicce 1445 – Muharrem 1446" or "Ramazan 1445": the months of the
+// other calendar that a month's days fall in.
+std::string span_text(const Record& first, const Record& last) {
+    if (!is_usable(first) || !is_usable(last)) return "";
+    const auto name = [](const Record& d) { return d["month_name"].get<std::string>(); };
+    const auto year = [](const Record& d) { return std::to_string(d["year"].get<long long>()); };
+    if (first["year"] != last["year"])
+        return name(first) + " " + year(first) + " – " + name(last) + " " + year(last);
+    if (first["month"] != last["month"]) return name(first) + " – " + name(last) + " " + year(last);
+    return name(first) + " " + year(first);
+}
+
+// A day record's Gregorian date with its month name, as the converter writes dates.
+Record named_gregorian(const Record& day) {
+    Record g = day["gregorian"];
+    g["month_name"] = GREGORIAN_MONTH_NAMES[g["month"].get<std::size_t>()];
+    return g;
+}
+
+// One month in the manner of cal: the title, the weekday header in column order, a row a week
+// with each day and its day in the other calendar beside it, then the month's observances.
+void print_month(std::ostream& out, const Record& month) {
+    const bool hijri = month["calendar_type"] == "hijri";
+    const Record& days = month["days"];
+    const Record& front = days.front();
+    const Record& back = days.back();
+    const std::string span = hijri ? span_text(named_gregorian(front), named_gregorian(back))
+                                   : span_text(front["hijri"], back["hijri"]);
+    out << month["month_name"].get<std::string>() << ' ' << month["year"].get<long long>()
+        << (span.empty() ? "" : " · " + span) << '\n';
+
+    constexpr std::size_t kCell = 5;  // "dd dd"
+    std::string header;
+    for (const auto& name : month["weekday_names"])
+        header += padded(short_weekday(name), kCell, false) + "  ";
+    out << header.substr(0, header.find_last_not_of(' ') + 1) << '\n';
+
+    for (const auto& week : month["weeks"]) {
+        std::string line;
+        for (const auto& cell : week) {
+            if (cell["is_empty"] == true) {
+                line += std::string(kCell, ' ');
+            } else {
+                const auto main_day = hijri ? cell["calendar_day"] : cell["gregorian_day"];
+                const Record& other = hijri ? cell["gregorian"] : cell["hijri"];
+                const std::string beside =
+                    other.contains("day") ? std::to_string(other["day"].get<long long>()) : "—";
+                line += padded(std::to_string(main_day.get<long long>()), 2, true) + " " +
+                        padded(beside, 2, false);
+            }
+            line += "  ";
+        }
+        out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+    }
+
+    bool any = false;
+    for (const auto& day : days) {
+        const Record& events = day["visible_events"];
+        if (events.empty()) continue;
+        if (!any) out << '\n';
+        any = true;
+        std::string titles;
+        for (const auto& e : events) titles += (titles.empty() ? "" : ", ") + e["title"].get<std::string>();
+        const std::string first =
+            hijri ? day["hijri_text"].get<std::string>() : day["gregorian_text"].get<std::string>();
+        const std::string second =
+            hijri ? day["gregorian_text"].get<std::string>() : day["hijri_text"].get<std::string>();
+        out << first << " (" << second << "): " << titles << '\n';
+    }
+}
+
+void calendar_print(std::ostream& out, const Record& r) {
+    if (!r.contains("months")) {
+        print_month(out, r);
+        return;
+    }
+    bool first = true;
+    for (const auto& month : r["months"]) {
+        if (!first) out << '\n';
+        first = false;
+        if (month.contains("error")) {
+            out << month["month_name"].get<std::string>() << ' ' << month["year"].get<long long>() << ": "
+                << month["error"].get<std::string>() << '\n';
+        } else {
+            print_month(out, month);
+        }
+    }
+}
+
+std::string category_ids() {
+    std::string ids;
+    for (const auto& row : CATEGORY_TABLE) ids += (ids.empty() ? "" : ", ") + std::string(row.id);
+    return ids;
+}
+
+Record calendar_compute(const Args& args) {
+    const std::string which = one_of(args, {"month", "year", "hijri-month", "hijri-year"});
+    const std::string method = method_of(args);
+    const int week_end = args.integer("week-end", 1, kDaysPerWeek).value_or(kDaysPerWeek);
+    HijriCalendar converter = converter_of(args);
+    Takvim takvim;
+    takvim.setup(&converter, method);
+    takvim.set_week_end_day(week_end);
+    for (const auto& id : args.values("hide")) {
+        if (!category_index(id))
+            throw UsageError("--hide: expected one of " + category_ids() + ", got '" + id + "'");
+        takvim.set_category_enabled(id, false);
+    }
+    if (which == "month") {
+        const auto m = *year_month(args, "month");
+        return takvim.get_month_data(m.year, m.month);
+    }
+    if (which == "hijri-month") {
+        const auto m = *year_month(args, "hijri-month");
+        return takvim.get_hijri_month_data(m.year, m.month);
+    }
+    const int year = *args.integer(which, 1, kLastYear);
+    return which == "year" ? takvim.get_year_data(year) : takvim.get_hijri_year_data(year);
+}
+
+// events ------------------------------------------------------------------------------------------
+
+Record events_compute(const Args& args) {
+    const std::string method = method_of(args);
+    const DateRecord date = date_or_today(args, args.timezone());
+    HijriCalendar converter = converter_of(args);
+    Takvim takvim;
+    takvim.setup(&converter, method);
+    return takvim.get_day_data(date.year, date.month, date.day);
+}
+
+void events_print(std::ostream& out, const Record& day) {
+    out << day["gregorian_text"].get<std::string>() << " · " << day["hijri_text"].get<std::string>() << " · "
+        << day["weekday_name"].get<std::string>() << '\n';
+    const Record& events = day["events"];
+    if (events.empty()) {
+        out << (day["hijri"].empty() ? "no observances: the day has no Hijri date" : "no observances")
+            << '\n';
+        return;
+    }
+    std::size_t width = 0;
+    for (const auto& e : events) width = std::max(width, columns(e["title"].get_ref<const std::string&>()));
+    for (const auto& e : events)
+        out << padded(e["title"].get<std::string>(), width, false) << "  " << e["category"].get<std::string>()
+            << '\n';
+}
+
+}  // namespace
+
+std::vector<Command> calendar_commands() {
+    return {
+        {"hijri",
+         "convert a date between the Gregorian and the Hijri calendar",
+         {{"to-hijri", "YYYY-MM-DD", "the Gregorian date to convert to Hijri", false},
+          {"to-gregorian", "YYYY-MM-DD", "the Hijri date to convert to Gregorian", false},
+          method_option(),
+          data_dir_option()},
+         hijri_compute,
+         hijri_print},
+        {"calendar",
+         "a month or a year of either calendar, with its observances",
+         {{"month", "YYYY-MM", "a Gregorian month", false},
+          {"year", "YYYY", "a Gregorian year", false},
+          {"hijri-month", "YYYY-MM", "a Hijri month", false},
+          {"hijri-year", "YYYY", "a Hijri year", false},
+          {"week-end", "DAY", "the last day of the week, 1 = Monday ... 7 = Sunday (default 7)", false},
+          {"hide", "CATEGORY", "leave out an observance category, e.g. friday (repeatable)", false, true},
+          method_option(),
+          data_dir_option()},
+         calendar_compute,
+         calendar_print},
+        {"events",
+         "the observances of a day",
+         {date_option(), tz_option(), method_option(), data_dir_option()},
+         events_compute,
+         events_print},
+    };
+}
 
 }  // namespace orv::cli
