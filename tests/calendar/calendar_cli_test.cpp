@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "cli/cli.hpp"
+#include "common/record.hpp"
+#include "table_fixture.hpp"
+
+namespace orv::cli {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct CliRun {
+    int code;
+    std::string out, err, warnings;
+};
+
+// Runs orvanta-cli in-process; the converter's warnings, which go to standard error, are caught too.
+CliRun run(const std::vector<std::string>& args) {
+    std::ostringstream out, err, warnings;
+    auto* saved = std::cerr.rdbuf(warnings.rdbuf());
+    const int code = run_cli(args, out, err);
+    std::cerr.rdbuf(saved);
+    return {code, out.str(), err.str(), warnings.str()};
+}
+
+TEST(CliHijri, ConvertsInBothDirections) {
+    const CliRun to_hijri = run({"hijri", "--to-hijri", "2024-03-11"});
+    ASSERT_EQ(to_hijri.code, kExitOk) << to_hijri.err;
+    EXPECT_EQ(to_hijri.out, "1 Ramazan 1445\n");
+
+    const CliRun to_gregorian = run({"hijri", "--to-gregorian", "1446-01-01", "--json"});
+    ASSERT_EQ(to_gregorian.code, kExitOk) << to_gregorian.err;
+    EXPECT_EQ(Record::parse(to_gregorian.out),
+              (Record{{"year", 2024}, {"month", 7}, {"day", 7}, {"month_name", "Temmuz"}}));
+
+    const CliRun basic = run({"hijri", "--to-gregorian", "1446-1-1", "--method", "basic"});
+    EXPECT_EQ(basic.out, "8 Temmuz 2024\n");
+}
+
+TEST(CliHijri, ADateOutsideTheTablesIsAClearMessageAndExitOne) {
+    const CliRun r = run({"hijri", "--to-hijri", "1900-01-01"});
+    EXPECT_EQ(r.code, kExitErrorRecord);
+    EXPECT_THAT(r.out, HasSubstr("no Hijri date for 1900-01-01 (outside the Umm al-Qura tables)"));
+    EXPECT_TRUE(r.warnings.empty());
+}
+
+TEST(CliHijri, MissingTablesAreWarnedAboutOnceAndGiveAnEmptyResult) {
+    testing::TableDir dir;
+    dir.write_tables(testing::hijri_month(1445, 9, 30, {2024, 3, 11}));
+    dir.write("rjd_to_all.json", "{\"2460381\": ");
+    std::filesystem::remove(dir.path() / "gregorian_to_rjd.json");
+    const CliRun r = run({"hijri", "--to-hijri", "2024-03-11", "--data-dir", dir.path().string()});
+    EXPECT_EQ(r.code, kExitErrorRecord);
+    EXPECT_THAT(r.out, HasSubstr("could not be read"));
+    EXPECT_EQ(r.warnings, "orvanta-cli: warning: Missing file: " + dir.file("gregorian_to_rjd.json") +
+                              "\norvanta-cli: warning: Invalid JSON: " + dir.file("rjd_to_all.json") + "\n");
+
+    // A month view still comes, with no Hijri dates in it.
+    const CliRun month = run({"calendar", "--month", "2024-03", "--json", "--data-dir", dir.path().string()});
+    ASSERT_EQ(month.code, kExitOk) << month.err;
+    const Record rec = Record::parse(month.out);
+    EXPECT_EQ(rec["days"][10]["hijri_text"], "Hicri tarih bulunamadi");
+    EXPECT_EQ(rec["days"][10]["events"], Record::array());
+}
+
+TEST(CliCalendar, AMonthGridInTheWeekLayoutOrderWithItsObservances) {
+    const CliRun r = run({"calendar", "--month", "2024-03", "--week-end", "5"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_THAT(r.out, StartsWith("Mart 2024 · Şaban – Ramazan 1445\n"
+                                  "Cmt    Paz    Pzt    Sal    Çar    Per    Cum\n"
+                                  "                                           1 20\n"
+                                  " 2 21   3 22   4 23   5 24   6 25   7 26   8 27\n"));
+    EXPECT_THAT(r.out, HasSubstr("\n11 Mart 2024 (1 Ramazan 1445): Ramazan, Pazartesi\n"));
+    EXPECT_THAT(r.out, HasSubstr("\n30 Mart 2024 (20 Ramazan 1445): Ramazan, Kadir Gecesi\n"));
+}
+
+TEST(CliCalendar, AHijriMonthShowsItsGregorianDaysAndHiddenCategoriesStayOut) {
+    const CliRun r = run({"calendar", "--hijri-month", "1445-12", "--hide", "monday", "--hide", "thursday",
+                          "--hide", "friday"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_THAT(r.out, StartsWith("Zilhicce 1445 · Haziran – Temmuz 2024\n"
+                                  "Pzt    Sal    Çar    Per    Cum    Cmt    Paz\n"));
+    EXPECT_THAT(
+        r.out, HasSubstr("\n10 Zilhicce 1445 (16 Haziran 2024): Zilhicce'nin ilk on günü, Kurban Bayramı\n"));
+    EXPECT_THAT(r.out, HasSubstr("\n14 Zilhicce 1445 (20 Haziran 2024): Eyyâmü'l-Bîd\n"));  // a Thursday
+}
+
+TEST(CliCalendar, YearsAsJsonAndFailedHijriMonthsInTheReadableForm) {
+    const CliRun year = run({"calendar", "--year", "2024", "--json"});
+    ASSERT_EQ(year.code, kExitOk) << year.err;
+    const Record rec = Record::parse(year.out);
+    EXPECT_EQ(rec["calendar_type"], "gregorian");
+    EXPECT_EQ(rec["months"].size(), 12u);
+
+    const CliRun hijri_year = run({"calendar", "--hijri-year", "1500"});
+    ASSERT_EQ(hijri_year.code, kExitOk) << hijri_year.err;
+    EXPECT_THAT(hijri_year.out,
+                HasSubstr("\nZilhicce 1500: Hicri ayin sonraki baslangic tarihi bulunamadi."));
+
+    const CliRun outside = run({"calendar", "--hijri-month", "1355-01"});
+    EXPECT_EQ(outside.code, kExitErrorRecord);
+    EXPECT_THAT(outside.out, HasSubstr("Bu Hicri tarih donusturucunun veri araliginda bulunamadi."));
+}
+
+TEST(CliEvents, TitlesAndCategoriesOrTheWholeDayRecord) {
+    const CliRun r = run({"events", "--date", "2024-04-10"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "10 Nisan 2024 · 1 Şevval 1445 · Çarşamba\nRamazan Bayramı  eid_fitr\n");
+
+    const CliRun json = run({"events", "--date", "2024-03-30", "--json"});
+    ASSERT_EQ(json.code, kExitOk) << json.err;
+    const Record day = Record::parse(json.out);
+    EXPECT_EQ(day["events"][1]["target_night_day"], 21);
+    EXPECT_EQ(day["main_category"], "qadr_nights");
+
+    const CliRun none = run({"events", "--date", "2024-03-05"});
+    EXPECT_EQ(none.out, "5 Mart 2024 · 24 Şaban 1445 · Salı\nno observances\n");
+}
+
+struct BadInput {
+    const char* what;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+void PrintTo(const BadInput& b, std::ostream* os) { *os << b.what; }
+
+class CalendarCliBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(CalendarCliBadInput, GetsOneClearLineAndExitTwo) {
+    const CliRun r = run(GetParam().args);
+    EXPECT_EQ(r.code, kExitUsage);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_THAT(r.err.substr(0, r.err.find('\n')), HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalendarCliBadInput,
+    ::testing::Values(
+        BadInput{"a date that does not exist",
+                 {"hijri", "--to-hijri", "2023-02-29"},
+                 "--to-hijri: expected an existing date as YYYY-MM-DD, got '2023-02-29'"},
+        BadInput{"a Hijri day 31",
+                 {"hijri", "--to-gregorian", "1445-09-31"},
+                 "--to-gregorian: expected a Hijri date as YYYY-MM-DD (month 1 to 12, day 1 to 30)"},
+        BadInput{"no direction", {"hijri"}, "give exactly one of --to-hijri, --to-gregorian"},
+        BadInput{"an unknown method",
+                 {"hijri", "--to-hijri", "2024-03-11", "--method", "Basic"},
+                 "--method: expected ummalqura or basic, got 'Basic'"},
+        BadInput{"a month 13",
+                 {"calendar", "--month", "2024-13"},
+                 "--month: expected a year and month as YYYY-MM (month 1 to 12), got '2024-13'"},
+        BadInput{
+            "a Hijri month 0", {"calendar", "--hijri-month", "1445-00"}, "--hijri-month: expected a year"},
+        BadInput{"a week-end day 9",
+                 {"calendar", "--month", "2024-03", "--week-end", "9"},
+                 "--week-end: expected a whole number from 1 to 7, got '9'"},
+        BadInput{"two views",
+                 {"calendar", "--month", "2024-03", "--year", "2024"},
+                 "give exactly one of --month, --year, --hijri-month, --hijri-year"},
+        BadInput{"a year of five digits",
+                 {"calendar", "--year", "20245"},
+                 "--year: expected a whole number from 1"},
+        BadInput{"an unknown category",
+                 {"calendar", "--year", "2024", "--hide", "fridays"},
+                 "--hide: expected one of three_months_start"},
+        BadInput{"an events date that does not exist",
+                 {"events", "--date", "2024-02-30"},
+                 "--date: expected an existing date as YYYY-MM-DD"}),
+    [](const auto& param_info) { return orv::testing::case_name(param_info.param.what); });
+
+}  // namespace
+}  // namespace orv::cli
