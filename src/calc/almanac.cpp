@@ -36,8 +36,17 @@ double factor_of(const Record& table, const char* key) {
     return it != table.end() && it->is_number() ? it->get<double>() : 0.0;
 }
 
-// The sun at 12h UT of the date.
-SolarPosition noon_sun(int y, int m, int d) { return solar_position_from_jd(julian_day(y, m, d, 0.0) + 0.5); }
+// The sun at 12h UT of the date. A day's times ask for it six times over, so the last day's
+// position is kept.
+SolarPosition noon_sun(int y, int m, int d) {
+    thread_local struct {
+        int y = 0, m = 0, d = 0;
+        SolarPosition sun;
+    } last;
+    if (last.y != y || last.m != m || last.d != d || last.y == 0)
+        last = {y, m, d, solar_position_from_jd(julian_day(y, m, d, 0.0) + 0.5)};
+    return last.sun;
+}
 
 }  // namespace
 

@@ -42,6 +42,8 @@ constexpr double kHorizonAltDeg = -0.833;
 constexpr double kEveningKerahatAltDeg = -10.833;
 // Zuhr is one minute after solar noon.
 constexpr double kZuhrAfterNoonMin = 1.0;
+// Entries of a full hybrid record: the times, their texts and the rest.
+constexpr std::size_t kTimesRecordSize = 56;
 
 // Temkin: sun's radius, refraction, dip per sqrt(metre) in arc seconds, parallax (degrees).
 constexpr double kSunRadiusDeg = 0.266;
@@ -140,7 +142,8 @@ Record night_and_day_parts(double maghrib_min, double fajr_min) {
 
 Record PrayerCalc::calculate_all_times_for(double lat, double lon, const DateRecord& date,
                                            const Record& opts) const {
-    return calculate(lat, lon, date, opts.is_object() ? opts : Record::object(), 0);
+    static const Record kNoOptions = Record::object();
+    return calculate(lat, lon, date, opts.is_object() ? opts : kNoOptions, 0);
 }
 
 Record PrayerCalc::calculate(double lat, double lon, const DateRecord& date, const Record& opts,
@@ -232,6 +235,7 @@ Record PrayerCalc::calculate(double lat, double lon, const DateRecord& date, con
     // Base times.
     const SunTimes s = calculate_sun_times(lat, lon, date, tz);
     Record r = {{"meta", {{"lat", lat}, {"lon", lon}, {"date", to_record(date)}}}};
+    r.get_ref<Record::object_t&>().reserve(kTimesRecordSize);
     r["sunrise_min"] = number_or_null(s.sunrise_min);
     r["sunset_min"] = number_or_null(s.sunset_min);
     r["solar_noon_min"] = s.solar_noon_min;
@@ -265,16 +269,15 @@ Record PrayerCalc::calculate(double lat, double lon, const DateRecord& date, con
 
     // Derived times, from the unshifted values.
     r["tulu_min"] = r["sunrise_min"];
-    r["ishrak_min"] =
-        number_or_null(to_opt(time_for_solar_altitude(lat, lon, date, kIshrakAltDeg, tz), true));
+    const auto five_deg = time_for_solar_altitude(lat, lon, date, kIshrakAltDeg, tz);
+    r["ishrak_min"] = number_or_null(to_opt(five_deg, true));
     r["duha_min"] = number_or_null(to_opt(time_for_solar_altitude(lat, lon, date, kDuhaAltDeg, tz), true));
     r["dahve_min"] = s.sunset_min ? Record(dahve_kubra_min(fajr_min, *s.sunset_min)) : Record(nullptr);
     r["zeval_min"] = s.solar_noon_min;
     r["zuhr_min"] = s.solar_noon_min + kZuhrAfterNoonMin;
     r["asr_min"] = number_or_null(
         asr_time(lat, lon, date, option_number(opts, "asr_shadow_ratio", kDefaultAsrShadow), tz));
-    r["ikindi_ker_min"] =
-        number_or_null(to_opt(time_for_solar_altitude(lat, lon, date, kIshrakAltDeg, tz), false));
+    r["ikindi_ker_min"] = number_or_null(to_opt(five_deg, false));
     r["maghrib_min"] = r["sunset_min"];
 
     if (!s.sunset_min) {

@@ -85,13 +85,23 @@ void normalise_minutes(Record& times) {
 
 void add_hhmm_texts(Record& times) {
     std::vector<std::pair<std::string, std::string>> texts;
+    texts.reserve(times.size());
     for (const auto& [key, value] : times.items()) {
         if (!ends_with(key, "_min")) continue;
         texts.emplace_back(
             key + "_hhmm",
             minutes_to_hhmm(value.is_number() ? std::optional<double>(value.get<double>()) : std::nullopt));
     }
-    for (auto& [key, text] : texts) times[key] = std::move(text);
+    auto& members = times.get_ref<Record::object_t&>();
+    for (auto& [key, text] : texts) {
+        const auto it = times.find(key);
+        if (it != times.end()) {
+            *it = std::move(text);
+        } else {
+            // A new key: appended without the map's own search for it.
+            members.Container::emplace_back(std::move(key), std::move(text));
+        }
+    }
 }
 
 Record error_record(std::string_view text) { return Record{{"error", std::string(text)}}; }

@@ -22,6 +22,8 @@ std::string number_text(double value) {
 }
 
 std::string two_digits(int value) {
+    if (value >= 0 && value < 100)
+        return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", value);
     return buf;
@@ -35,7 +37,8 @@ std::string minutes_to_hhmm(std::optional<double> mins) {
     if (whole < 0) whole += kMinutesPerDay;
     const int hh = static_cast<int>(whole / 60);
     const int mm = static_cast<int>(whole - 60 * hh);
-    return two_digits(hh) + ":" + two_digits(mm);
+    return {static_cast<char>('0' + hh / 10), static_cast<char>('0' + hh % 10), ':',
+            static_cast<char>('0' + mm / 10), static_cast<char>('0' + mm % 10)};
 }
 
 }  // namespace orv

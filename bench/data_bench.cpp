@@ -1,0 +1,77 @@
+// The reference data and a day's times. Targets on a desktop core: load_data of the shipped
+// files <= 150 ms, find_nearest_city over the whole directory <= 3 ms, lookup_csv_angle
+// <= 2 us; calculate_all_times_for with the default options <= 20 us, a conventional method
+// <= 5 us, the almanac method <= 5 us.
+#include <benchmark/benchmark.h>
+
+#include "calc/calc_options.hpp"
+#include "calc/prayer_calc.hpp"
+
+namespace {
+
+constexpr double kLat = 41.0082;
+constexpr double kLon = 28.9784;
+constexpr orv::DateRecord kDate{2024, 6, 21};
+
+const orv::PrayerCalc& loaded() {
+    static const orv::PrayerCalc& calc = *[] {
+        auto* c = new orv::PrayerCalc;
+        c->load_data();
+        return c;
+    }();
+    return calc;
+}
+
+void BM_load_data(benchmark::State& state) {
+    for (auto _ : state) {
+        orv::PrayerCalc calc;
+        benchmark::DoNotOptimize(calc.load_data());
+        state.PauseTiming();  // freeing the directory is not part of loading it
+        calc = orv::PrayerCalc();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_load_data)->Unit(benchmark::kMillisecond);
+
+void BM_find_nearest_city(benchmark::State& state) {
+    const auto& calc = loaded();
+    calc.find_nearest_city(0, 0);  // the index is built on first use
+    for (auto _ : state) benchmark::DoNotOptimize(calc.find_nearest_city(39.92, 32.85));
+}
+BENCHMARK(BM_find_nearest_city)->Unit(benchmark::kMicrosecond);
+
+void BM_lookup_csv_angle(benchmark::State& state) {
+    const auto& calc = loaded();
+    for (auto _ : state) benchmark::DoNotOptimize(calc.lookup_csv_angle(52.3, 6, "isha"));
+}
+BENCHMARK(BM_lookup_csv_angle);
+
+void run_day(benchmark::State& state, const orv::Record& opts) {
+    const auto& calc = loaded();
+    for (auto _ : state) benchmark::DoNotOptimize(calc.calculate_all_times_for(kLat, kLon, kDate, opts));
+}
+
+void BM_hybrid_default_options(benchmark::State& state) {
+    orv::CalcSettings s;
+    s.timezone_offset_hours = 3;
+    run_day(state, orv::build_calc_options(s));
+}
+BENCHMARK(BM_hybrid_default_options)->Unit(benchmark::kMicrosecond);
+
+void BM_conventional_diyanet(benchmark::State& state) {
+    orv::CalcSettings s;
+    s.timezone_offset_hours = 3;
+    s.method_choice = "Diyanet";
+    run_day(state, orv::build_calc_options(s));
+}
+BENCHMARK(BM_conventional_diyanet)->Unit(benchmark::kMicrosecond);
+
+void BM_almanac(benchmark::State& state) {
+    orv::CalcSettings s;
+    s.timezone_offset_hours = 3;
+    s.method_choice = "turktakvim";
+    run_day(state, orv::build_calc_options(s));
+}
+BENCHMARK(BM_almanac)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
