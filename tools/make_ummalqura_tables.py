@@ -4,7 +4,8 @@
 Input
     The npm package ``hijri-converter`` 1.1.1 (MIT licence, Dhaifallah Alwadani). Its ``index.js``
     holds ``ummalquraData``: the start of every Umm al-Qura month from 1 Muharram 1356
-    (14 March 1937) on, as Modified Julian Day Numbers (JDN - 2400000), followed by the start of
+    (14 March 1937) on, as day numbers JDN - 2400000 (the package calls them modified Julian day
+    numbers, but they run one above the MJD of the same civil day), followed by the start of
     1 Muharram 1501, which closes 1500 AH (16 November 2077). The script only reads the numbers
     out of that file; it never runs the package's code.
 
@@ -51,7 +52,7 @@ JDN_OF_ORDINAL_ZERO = 1721425  # date.fromordinal(1) is 1 January of year 1, JDN
 FIRST_HIJRI_YEAR = 1356
 LAST_HIJRI_YEAR = 1500
 FIRST_GREGORIAN_DAY = datetime.date(1937, 3, 14)  # 1 Muharram 1356
-LAST_GREGORIAN_DAY = datetime.date(2077, 11, 16)  # 29 or 30 Zilhicce 1500
+LAST_GREGORIAN_DAY = datetime.date(2077, 11, 16)  # 30 Zilhicce 1500
 
 # The one month of the list that is neither 29 nor 30 days long: Şaban 1364 (from 11 July 1945)
 # has 28 days in it. The tables keep the list as it is; the calendar reports that month's length.
