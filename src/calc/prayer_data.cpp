@@ -143,24 +143,27 @@ Record PrayerData::load_data(const std::filesystem::path& csv_path, const std::f
         case ReadStatus::open_error:
             errors.push_back("JSON open error: " + std::to_string(code));
             break;
-        case ReadStatus::ok: {
-            std::string message;
-            auto root = parse_json_ordered(text, message);
-            if (!root) {
-                errors.push_back("JSON parse error: " + message);
-            } else if (!root->is_object()) {
-                // The directory is an object of countries; any other root would leave every walk
-                // over it meaningless, so it counts as a file that did not parse.
-                errors.push_back("JSON parse error: the root is not an object of countries");
+        case ReadStatus::ok:
+            if (auto problem = read_city_directory(text)) {
+                errors.push_back(std::move(*problem));
             } else {
-                cities_ = std::move(*root);
-                city_index_stale_ = true;
                 result["json"] = true;
             }
             break;
-        }
     }
     return result;
+}
+
+std::optional<std::string> PrayerData::read_city_directory(std::string_view text) {
+    std::string message;
+    auto root = parse_json_ordered(text, message);
+    if (!root) return "JSON parse error: " + message;
+    // The directory is an object of countries; any other root would leave every walk over it
+    // meaningless, so it counts as a file that did not parse.
+    if (!root->is_object()) return std::string("JSON parse error: the root is not an object of countries");
+    cities_ = std::move(*root);
+    city_index_stale_ = true;
+    return std::nullopt;
 }
 
 PrayerData::LatitudeRow& PrayerData::row_for(double key) {

@@ -39,6 +39,9 @@ public:
     // Reads angle-table text (the CSV format) into the table, replacing rows of the same
     // latitude key and month. load_data() uses it; fuzzers and tests feed it directly.
     void read_angle_table(std::string_view text);
+    // Parses directory text and, when it is an object, makes it the directory. Gives the load
+    // record's error text ("JSON parse error: ...") when it is not.
+    std::optional<std::string> read_city_directory(std::string_view text);
 
     // The table's value of `angle_type` ("fajr" or "isha") at a signed latitude, interpolated
     // linearly between the neighbouring keys that carry the month and held at the nearest end key

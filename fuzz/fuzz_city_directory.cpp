@@ -1,0 +1,26 @@
+// Any bytes as the city directory: parsing, the nearest-city search and the city lookup must
+// stay defined whatever the document holds.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/prayer_data.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    orv::PrayerData directory;
+    if (directory.read_city_directory(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
+    (void)directory.find_nearest_city(41.0, 29.0);
+    const orv::Record& root = directory.cities_by_country();
+    for (auto country = root.begin(); country != root.end(); ++country) {
+        if (!country->is_object() || !country->contains("cities") || !(*country)["cities"].is_object()) {
+            (void)directory.get_city_coords(country.key(), "x");
+            continue;
+        }
+        const orv::Record& cities = (*country)["cities"];
+        const std::string first = cities.empty() ? std::string() : cities.begin().key();
+        (void)directory.get_city_coords(country.key(), first);
+    }
+    (void)directory.find_nearest_city(-33.0, 151.0);
+    return 0;
+}
