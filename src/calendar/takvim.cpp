@@ -251,6 +251,23 @@ Record Takvim::week_layout(const Record& days, int first_weekday) const {
     return weeks;
 }
 
+Record Takvim::month_record(std::string_view calendar_type, int year, int month, std::string_view month_name,
+                            int first_weekday, Record days, std::size_t extra_entries) const {
+    constexpr std::size_t kEntries = 9;
+    Record r = object_with_room(kEntries + extra_entries);
+    r["calendar_type"] = calendar_type;
+    r["year"] = year;
+    r["month"] = month;
+    r["month_name"] = month_name;
+    r["day_count"] = days.size();
+    r["first_weekday"] = first_weekday;
+    Record weeks = week_layout(days, first_weekday);
+    r["days"] = std::move(days);
+    r["weeks"] = std::move(weeks);
+    r["weekday_names"] = weekday_names();
+    return r;
+}
+
 Record Takvim::get_month_data(int year, int month) const {
     if (!converter_) return error_record(kNoConverter);
     if (month < 1 || month > 12) return error_record(kInvalidMonth);
@@ -259,18 +276,8 @@ Record Takvim::get_month_data(int year, int month) const {
     Record days = list_with_room(static_cast<std::size_t>(day_count));
     for (int day = 1; day <= day_count; ++day) days.push_back(build_day(year, month, day));
 
-    Record r = Record::object();
-    r["calendar_type"] = "gregorian";
-    r["year"] = year;
-    r["month"] = month;
-    r["month_name"] = GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)];
-    r["day_count"] = day_count;
-    r["first_weekday"] = first_weekday;
-    Record weeks = week_layout(days, first_weekday);
-    r["days"] = std::move(days);
-    r["weeks"] = std::move(weeks);
-    r["weekday_names"] = weekday_names();
-    return r;
+    return month_record("gregorian", year, month, GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)],
+                        first_weekday, std::move(days), 0);
 }
 
 Record Takvim::get_year_data(int year) const {
@@ -307,17 +314,9 @@ Record Takvim::get_hijri_month_data(int hijri_year, int hijri_month) const {
         days.push_back(std::move(day));
     }
 
-    Record r = Record::object();
-    r["calendar_type"] = "hijri";
-    r["year"] = hijri_year;
-    r["month"] = hijri_month;
-    r["month_name"] = HIJRI_MONTH_NAMES[static_cast<std::size_t>(hijri_month)];
-    r["day_count"] = day_count;
-    r["first_weekday"] = first_weekday;
-    Record weeks = week_layout(days, first_weekday);
-    r["days"] = std::move(days);
-    r["weeks"] = std::move(weeks);
-    r["weekday_names"] = weekday_names();
+    Record r = month_record("hijri", hijri_year, hijri_month,
+                            HIJRI_MONTH_NAMES[static_cast<std::size_t>(hijri_month)], first_weekday,
+                            std::move(days), 2);
     r["gregorian_start"] = std::move(start);
     r["gregorian_next_month"] = std::move(next);
     return r;

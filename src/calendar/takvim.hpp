@@ -73,6 +73,10 @@ public:
 
 private:
     Record build_day(int year, int month, int day) const;
+    // The entries that both kinds of month record share, in their order, with room for
+    // `extra_entries` more.
+    Record month_record(std::string_view calendar_type, int year, int month, std::string_view month_name,
+                        int first_weekday, Record days, std::size_t extra_entries) const;
     Record week_layout(const Record& days, int first_weekday) const;
     Record weekday_names() const;
     int first_column_weekday() const { return week_end_day_ % 7; }
