@@ -8,3 +8,13 @@ endif()
 add_subdirectory(src/desktop)
 add_subdirectory(src/shell)
 add_subdirectory(src/app)
+
+target_compile_definitions(orvanta PRIVATE ORV_VERSION="${PROJECT_VERSION}")
+
+# Translations: Turkish is the source language; orvanta_en.ts carries the English texts. The
+# catalogues are built into the shell's resources (":/i18n/") and installed beside the data.
+qt_add_translations(orv_shell
+  TS_FILES "${PROJECT_SOURCE_DIR}/i18n/orvanta_tr.ts" "${PROJECT_SOURCE_DIR}/i18n/orvanta_en.ts"
+  SOURCES ${ORV_SHELL_TRANSLATED_SOURCES}
+  RESOURCE_PREFIX /i18n
+  LUPDATE_OPTIONS -no-obsolete -locations none)

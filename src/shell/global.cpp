@@ -276,18 +276,22 @@ void Global::setup_window(QWindow* window) {
 bool Global::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Close) {
         // The window system asked to close: keep the window until the settings are saved, then quit.
-        // The window manager may have moved or resized the window: save it where it is now.
         event->ignore();
-        if (minik) {
-            small_pos = window_->position();
-        } else {
-            normal_pos = window_->position();
-            normal_size = window_->size();
-        }
+        remember_window();
         write_con(true, false);
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Global::remember_window() {
+    if (!window_) return;
+    if (minik) {
+        small_pos = window_->position();
+    } else {
+        normal_pos = window_->position();
+        normal_size = window_->size();
+    }
 }
 
 void Global::set_section(IniDocument& doc, std::string_view section) const {

@@ -99,6 +99,10 @@ public:
     // Returns whether the file was written (callers are free to ignore it).
     bool write_con(bool kapat = false, bool full = false, bool kill = false);
 
+    // Takes the window's present position (and, in normal mode, size) into the fields of the
+    // current mode: the window manager may have moved the window behind the handles' back.
+    void remember_window();
+
     // The in-memory copy of opts.ini through which every save is written.
     const IniDocument& document() const { return doc_; }
     const QString& settings_path() const { return path_; }

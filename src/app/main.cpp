@@ -1,0 +1,90 @@
+// orvanta: the desktop widget. The settings store exists before any screen; the QML engine then
+// builds the main window, the store sets it up and loads the settings, the main screen starts.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include "common/data_dir.hpp"
+#include "shell/clock.hpp"
+#include "shell/control_or.hpp"
+#include "shell/global.hpp"
+#include "shell/window_handles.hpp"
+
+Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
+
+namespace {
+
+// A widget that places itself and stays on top needs X11; under a Wayland session it runs
+// through XWayland, unless the user chose a platform.
+void prefer_x11_under_wayland() {
+#if defined(Q_OS_LINUX)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
+}
+
+void load_fonts() {
+    const QDir fonts(QString::fromStdString((orv::share_dir() / "fonts").string()));
+    for (const QString& file : fonts.entryList({"*.ttf", "*.otf"}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    QFont font(QStringLiteral("Quicksand"));
+    font.setWeight(QFont::Medium);
+    QGuiApplication::setFont(font);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    prefer_x11_under_wayland();
+    QQuickWindow::setDefaultAlphaBuffer(true);  // per-pixel transparency
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("orvanta"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
+    load_fonts();
+
+    orv::SystemClock clock;
+    orv::Global global;
+    orv::ControlOR controlor(global, clock);
+    orv::WindowHandles handles(global);
+
+    bool restart = false;
+    QObject::connect(&global, &orv::Global::quit_requested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&global, &orv::Global::restart_requested, &app, [&restart] { restart = true; });
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "ControlOR", &controlor);
+    qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "Handles", &handles);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Shell/Main.qml")));
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) {
+        qCritical("The main window could not be built.");
+        return 1;
+    }
+
+    global.setup_window(window);
+    global.load();
+    handles.set_window(window);
+    controlor.set_engine(&engine);
+    QObject::connect(&controlor, &orv::ControlOR::attention_requested, window,
+                     [window] { window->alert(0); });
+    controlor.start();
+    window->show();
+
+    const int code = QGuiApplication::exec();
+    if (restart)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                QCoreApplication::arguments().mid(1));
+    return code;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The all-times table of AllTimesPop: the date, the place, every time of the day, the qibla
+// direction, the sun's position at the calculation and the qibla time, in the sections that the
+// display toggles select, as a two-column rich-text table.
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "common/date.hpp"
+#include "common/record.hpp"
+
+namespace orv {
+
+class AllTimesTable {
+public:
+    struct Row {
+        QString label;
+        QString value;
+        bool grey;  // written while the stripe state was 0
+    };
+
+    // Rebuilds the table from scratch. `res` is the day's TimesRecord: when `qib` (a
+    // QiblaTimeRecord) has no "error", its "qibla_time_min" is put into `res` for the dial.
+    // `nearest` is a NearestCity, `deg` a SunNowRecord. Labels are translated as they are written.
+    void tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon, Record& res,
+                           const Record& qib, const Record& deg, const std::array<bool, 3>& vakit_goster);
+
+    // Writes one row and flips the stripe state; the state is never reset, so that a rebuild
+    // carries the alternation on.
+    void _rt_satir(const QString& label, const QString& value);
+
+    const std::vector<Row>& rows() const { return rows_; }
+    int stripe() const { return stripe_; }
+
+    // The rows as a table for a rich-text view: labels left, values right, both bold; label
+    // column 3 parts of the width, value column 2.
+    QString html() const;
+
+private:
+    void time_row(const char* label, const Record& res, const char* key);
+    void blank_row();
+
+    std::vector<Row> rows_;
+    int stripe_ = 0;
+};
+
+// A value rounded to the nearest 0.01 (halves up) as the table writes it, with "°".
+QString degrees_text(double value);
+
+}  // namespace orv

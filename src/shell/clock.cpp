@@ -1,0 +1,10 @@
+#include "clock.hpp"
+
+#include "common/date.hpp"
+
+namespace orv {
+
+std::int64_t SystemClock::unix_now() const { return unix_time_now(); }
+double SystemClock::device_offset_hours() const { return device_utc_offset_hours(); }
+
+}  // namespace orv

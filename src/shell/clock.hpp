@@ -1,0 +1,37 @@
+#pragma once
+// The one source of time of the main screen: the current Unix time and the device's offset from
+// UTC. The application uses the system clock; tests hand in a clock set to any instant and zone.
+#include <cstdint>
+
+namespace orv {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t unix_now() const = 0;       // seconds since the Unix epoch
+    virtual double device_offset_hours() const = 0;  // hours east of UTC, daylight saving included
+};
+
+class SystemClock final : public Clock {
+public:
+    std::int64_t unix_now() const override;
+    double device_offset_hours() const override;
+};
+
+// A clock that shows what it is told: for tests and benchmarks.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(std::int64_t unix_seconds = 0, double offset_hours = 0)
+        : now_(unix_seconds), offset_(offset_hours) {}
+    std::int64_t unix_now() const override { return now_; }
+    double device_offset_hours() const override { return offset_; }
+    void set(std::int64_t unix_seconds) { now_ = unix_seconds; }
+    void advance(std::int64_t seconds) { now_ += seconds; }
+    void set_offset(double hours) { offset_ = hours; }
+
+private:
+    std::int64_t now_;
+    double offset_;
+};
+
+}  // namespace orv

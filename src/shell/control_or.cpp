@@ -1,0 +1,440 @@
+#include "control_or.hpp"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTranslator>
+#include <QtDebug>
+#include <array>
+#include <cmath>
+#include <iostream>
+
+#include "calc/calc_options.hpp"
+#include "calc/prayer_calc.hpp"
+#include "calc/qibla.hpp"
+#include "calc/times_record.hpp"
+#include "calendar/hijri_calendar.hpp"
+#include "calendar/takvim.hpp"
+#include "common/data_dir.hpp"
+#include "common/text.hpp"
+#include "desktop/auto_start.hpp"
+#include "shell/global.hpp"
+#include "shell/period_tracker.hpp"
+#include "shell/sky.hpp"
+
+namespace orv {
+
+namespace {
+
+// Weekday names by weekday number, 0 = Sunday.
+constexpr std::array<const char*, 7> gunler{
+    QT_TRANSLATE_NOOP("Weekday", "Pazar"),    QT_TRANSLATE_NOOP("Weekday", "Pazartesi"),
+    QT_TRANSLATE_NOOP("Weekday", "Salı"),     QT_TRANSLATE_NOOP("Weekday", "Çarşamba"),
+    QT_TRANSLATE_NOOP("Weekday", "Perşembe"), QT_TRANSLATE_NOOP("Weekday", "Cuma"),
+    QT_TRANSLATE_NOOP("Weekday", "Cumartesi")};
+
+// The converter's Turkish month names, listed for the translation catalogue.
+[[maybe_unused]] constexpr const char* kMonthNames[] = {
+    QT_TRANSLATE_NOOP("Month", "Muharrem"),       QT_TRANSLATE_NOOP("Month", "Safer"),
+    QT_TRANSLATE_NOOP("Month", "Rebiülevvel"),    QT_TRANSLATE_NOOP("Month", "Rebiülahir"),
+    QT_TRANSLATE_NOOP("Month", "Cemaziyelevvel"), QT_TRANSLATE_NOOP("Month", "Cemaziyelahir"),
+    QT_TRANSLATE_NOOP("Month", "Receb"),          QT_TRANSLATE_NOOP("Month", "Şaban"),
+    QT_TRANSLATE_NOOP("Month", "Ramazan"),        QT_TRANSLATE_NOOP("Month", "Şevval"),
+    QT_TRANSLATE_NOOP("Month", "Zilkade"),        QT_TRANSLATE_NOOP("Month", "Zilhicce"),
+    QT_TRANSLATE_NOOP("Month", "Ocak"),           QT_TRANSLATE_NOOP("Month", "Şubat"),
+    QT_TRANSLATE_NOOP("Month", "Mart"),           QT_TRANSLATE_NOOP("Month", "Nisan"),
+    QT_TRANSLATE_NOOP("Month", "Mayıs"),          QT_TRANSLATE_NOOP("Month", "Haziran"),
+    QT_TRANSLATE_NOOP("Month", "Temmuz"),         QT_TRANSLATE_NOOP("Month", "Ağustos"),
+    QT_TRANSLATE_NOOP("Month", "Eylül"),          QT_TRANSLATE_NOOP("Month", "Ekim"),
+    QT_TRANSLATE_NOOP("Month", "Kasım"),          QT_TRANSLATE_NOOP("Month", "Aralık")};
+
+// The period names of the tracker, listed for the translation catalogue.
+[[maybe_unused]] constexpr const char* kPeriodNames[] = {QT_TRANSLATE_NOOP("Period", "Fecr"),
+                                                         QT_TRANSLATE_NOOP("Period", "Güneş"),
+                                                         QT_TRANSLATE_NOOP("Period", "Kuşluk"),
+                                                         QT_TRANSLATE_NOOP("Period", "Zeval"),
+                                                         QT_TRANSLATE_NOOP("Period", "Öğle"),
+                                                         QT_TRANSLATE_NOOP("Period", "İkindi"),
+                                                         QT_TRANSLATE_NOOP("Period", "İkindi Kerahat"),
+                                                         QT_TRANSLATE_NOOP("Period", "Akşam"),
+                                                         QT_TRANSLATE_NOOP("Period", "Akşam Kerahat"),
+                                                         QT_TRANSLATE_NOOP("Period", "Yatsı"),
+                                                         QT_TRANSLATE_NOOP("Period", "Teheccüd"),
+                                                         QT_TRANSLATE_NOOP("Period", "Seher"),
+                                                         QT_TRANSLATE_NOOP("Period", "Gün İlk Üçte Bir"),
+                                                         QT_TRANSLATE_NOOP("Period", "Gün İkinci Üçte Bir"),
+                                                         QT_TRANSLATE_NOOP("Period", "Gün Son Üçte Bir"),
+                                                         QT_TRANSLATE_NOOP("Period", "Gece İlk Üçte Bir"),
+                                                         QT_TRANSLATE_NOOP("Period", "Gece İkinci Üçte Bir"),
+                                                         QT_TRANSLATE_NOOP("Period", "Gece Son Üçte Bir")};
+
+constexpr int kTickMs = 1000;  // the clock shows minutes; a second keeps it at most a second late
+
+QString translated(const char* context, const std::string& text) {
+    return QCoreApplication::translate(context, text.c_str());
+}
+
+QString whole(const Record& r, const char* key) {
+    const auto it = r.find(key);
+    return it != r.end() && it->is_number() ? QString::fromStdString(number_text(it->get<double>()))
+                                            : QString();
+}
+
+bool usable_date(const Record& r) {
+    return r.is_object() && r.contains("year") && r.contains("month") && r.contains("day") &&
+           r["year"].is_number() && r["month"].is_number() && r["day"].is_number();
+}
+
+QString month_of(const Record& r) {
+    const auto it = r.find("month_name");
+    return it != r.end() && it->is_string() ? translated("Month", it->get<std::string>()) : QString();
+}
+
+QString date_text(const LocalMoment& m) {
+    return QStringLiteral("%1-%2-%3").arg(m.date.year).arg(m.date.month).arg(m.date.day);
+}
+
+double minute_or_nan(const Record& r, const char* key) {
+    const auto it = r.find(key);
+    return it != r.end() && it->is_number() ? it->get<double>() : std::nan("");
+}
+
+QColor to_qcolor(const Rgba& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- MiniStrip
+
+void MiniStrip::set_Saat(const QString& v) {
+    if (v == saat_) return;
+    saat_ = v;
+    emit SaatChanged();
+}
+void MiniStrip::set_Vakit(const QString& v) {
+    if (v == vakit_) return;
+    vakit_ = v;
+    emit VakitChanged();
+}
+void MiniStrip::set_Vakit2(const QString& v) {
+    if (v == vakit2_) return;
+    vakit2_ = v;
+    emit Vakit2Changed();
+}
+void MiniStrip::set_KalanVakit(const QString& v) {
+    if (v == kalan_) return;
+    kalan_ = v;
+    emit KalanVakitChanged();
+}
+void MiniStrip::set_tarih(const QString& v) {
+    if (v == tarih_) return;
+    tarih_ = v;
+    emit tarihChanged();
+}
+
+// ---------------------------------------------------------------- ControlOR
+
+ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path data_directory,
+                     std::ostream* console, QObject* parent)
+    : QObject(parent),
+      g_(global),
+      clock_(clock),
+      data_directory_(std::move(data_directory)),
+      console_(console ? console : &std::cout),
+      minik_(new MiniStrip(this)) {
+    the_sun_timer_.setInterval(kTickMs);
+    connect(&the_sun_timer_, &QTimer::timeout, this, &ControlOR::tick);
+    the_sun2(12 * 60);  // a daylight sky until the first calculation
+}
+
+ControlOR::~ControlOR() = default;
+
+bool ControlOR::ayarlar_tamam() const { return g_.ayarlar_tamam; }
+
+void ControlOR::start() {
+    // 1. Desktop-only controls hide on systems without such a desktop.
+    no_mobil_ = running_system() != DesktopSystem::Other;
+
+    // 2. The calculator and the converter.
+    pc_ = std::make_unique<PrayerCalc>();
+    conv_ = std::make_unique<HijriCalendar>(data_directory_, [](const std::string& message) {
+        qWarning().noquote() << QString::fromStdString(message);
+    });
+
+    // 3. The calendar data layer.
+    takvim_veri_ = std::make_unique<Takvim>();
+    takvim_veri_->setup(conv_.get(), g_.method);
+
+    // 4. The reference data.
+    const Record loaded = data_directory_.empty()
+                              ? pc_->load_data()
+                              : pc_->load_data(data_directory_ / "global_fajr_0.5deg_monthly.csv",
+                                               data_directory_ / "worldcities_by_country.json");
+    const auto errors = loaded.find("errors");
+    if (errors != loaded.end() && errors->is_array() && !errors->empty())
+        *console_ << "Load warnings:" << errors->dump(-1, ' ', false, Record::error_handler_t::replace)
+                  << std::endl;
+
+    // 5. The wizard reaches the calculator and its city directory through the store.
+    g_.citi = &pc_->cities_by_country();
+    g_.pc = pc_.get();
+
+    // 6. Start with the system, registered on the very first start.
+    autoS_ = new AutoStart(this);
+    if (g_.first_time) autoS_->add_to_startup();
+
+    // 7. The day, or the setup wizard. (Mini mode, when stored, is entered right after the day.)
+    if (g_.ayarlar_tamam) {
+        start_calc();
+    } else {
+        emit setup_requested();
+    }
+
+    // 8. The stored language.
+    set_language(QString::fromStdString(g_.dil));
+
+    // 9. The options popup's controls and the notes editor take the settings here.
+
+    the_sun_timer_.start();
+}
+
+double ControlOR::get_system_timezone_offset_hours() const { return clock_.device_offset_hours(); }
+
+void ControlOR::start_calc() {
+    emit ayarlar_tamamChanged();
+
+    // 1. Place: the directory city, or the stored coordinates. A city that the directory no longer
+    //    holds falls back to the stored coordinates, which the wizard set from that city.
+    double lat = g_.lat;
+    double lon = g_.lon;
+    if (g_.sehir && g_.ulke) {
+        const Record* city = pc_->get_city_coords(*g_.ulke, *g_.sehir);
+        if (city && city->contains("lat") && city->contains("lon") && (*city)["lat"].is_number() &&
+            (*city)["lon"].is_number()) {
+            lat = (*city)["lat"].get<double>();
+            lon = (*city)["lon"].get<double>();
+        }
+    }
+    // 2. The nearest directory city, for the table's place row.
+    const Record nearest = pc_->find_nearest_city(lat, lon);
+
+    // 3. Zone: the device's offset, or the stored one.
+    const Record& stored_tz = g_.timezone_offset_hours;
+    const double tz = (g_.cihaz_zaman || !stored_tz.is_number()) ? get_system_timezone_offset_hours()
+                                                                 : stored_tz.get<double>();
+
+    // 4-5. Today in that zone; the date counts as calculated from here on, also when the
+    //      calculation fails.
+    const LocalMoment now = local_moment(clock_.unix_now(), tz);
+    const int weekday =
+        static_cast<int>(((days_from_civil(now.date) + 4) % 7 + 7) % 7);  // 1970-01-01: Thursday
+    gunne = QString::fromUtf8(gunler[static_cast<std::size_t>(weekday)]);
+    son_hesaplanan_tarih = date_text(now);
+    const DateRecord date = now.date;
+
+    // 6. The options.
+    CalcSettings s;
+    s.timezone_offset_hours = tz;
+    s.altitude_m = g_.altitude_m;
+    s.temkin_mode = g_.temkin_mode;
+    s.temkin_min = g_.temkin_min ? Record(*g_.temkin_min) : Record(nullptr);
+    s.factor = g_.factor;  // a copy: the calculator may change what it is given
+    s.midnight_mode = g_.midnight_mode;
+    s.method_choice = g_.method_choice;
+    s.adim5 = g_.adim5;
+    s.mid_angle_mode = g_.mid_angle_mode;
+    s.apply_atmospheric = g_.apply_atmospheric;
+    s.apply_bias_cor = g_.apply_bias_cor;
+    s.adim1 = g_.adim1;
+    s.adim2 = g_.adim2;
+    s.adim3 = g_.adim3;
+    s.adim4 = g_.adim4;
+    s.nearest_mod = g_.nearest_mod;
+    s.midnight_style = g_.midnight_style;
+    s.fajr_angle = g_.fajr_angle;
+    s.isha_angle = g_.isha_angle;
+    s.asr_shadow_ratio = g_.asr_shadow_ratio;
+    last_options_ = build_calc_options(s);
+
+    // 7-9. The day, the qibla time, the sun now.
+    Record res = pc_->calculate_all_times_for(lat, lon, date, last_options_);
+    const Record qib = find_qibla_time_for_day(lat, lon, date, tz);
+    const Record deg = solar_altitude_now(lat, lon, tz, date, now.hour, now.minute, now.second);
+
+    // 10. A failed calculation changes nothing on the screen.
+    if (is_error(res)) {
+        const Record& e = res["error"];
+        *console_ << "[HATA]: " << (e.is_string() ? e.get<std::string>() : e.dump()) << std::endl;
+        return;
+    }
+
+    // 11. Every display, in order.
+    day_ = std::move(res);
+    tum_vakitleri_yaz(date, nearest, lat, lon, day_, qib, deg);
+    hijri_ = conv_->gregorian_to_hijri(date.year, date.month, date.day, g_.method);
+    gregorian_ = usable_date(hijri_)
+                     ? conv_->hijri_to_gregorian(hijri_["year"].get<int>(), hijri_["month"].get<int>(),
+                                                 hijri_["day"].get<int>(), g_.method)
+                     : Record::object();
+    weekday_ = weekday;
+    render_date_labels();
+    vakit_ciz(day_);
+    dunya_cevir(lat, lon);
+    // A day without fajr or isha (possible with the almanac method) still keeps the clock and the
+    // periods moving: the hand inputs then hold NaN for the missing time.
+    the_sun(minute_or_nan(day_, "fajr_min"), minute_or_nan(day_, "isha_min"), tz, day_);
+}
+
+void ControlOR::render_date_labels() {
+    const QString day_name =
+        QCoreApplication::translate("Weekday", gunler[static_cast<std::size_t>(weekday_)]);
+    if (!usable_date(hijri_) || !usable_date(gregorian_)) {
+        // The converter has nothing for this date (tables missing or out of range).
+        set_label(hicri_, QStringLiteral("—"), &ControlOR::HicriChanged);
+        set_label(miladi_, QStringLiteral("—"), &ControlOR::MiladiChanged);
+        minik_->set_tarih(QStringLiteral("—"));
+        return;
+    }
+    const QString hd = whole(hijri_, "day"), hm = month_of(hijri_), hy = whole(hijri_, "year");
+    const QString gd = whole(gregorian_, "day"), gm = month_of(gregorian_), gy = whole(gregorian_, "year");
+    set_label(hicri_, hd + ' ' + hm + '\n' + hy, &ControlOR::HicriChanged);
+    set_label(miladi_, gd + ' ' + gm + '\n' + gy + '\n' + day_name, &ControlOR::MiladiChanged);
+    minik_->set_tarih(hd + ' ' + hm + ' ' + hy + '\n' + gd + ' ' + gm + ' ' + gy + " - " + day_name);
+}
+
+void ControlOR::tick() {
+    if (!fm2 || !im2 || !tz2) return;
+    if (date_text(local_moment(clock_.unix_now(), *tz2)) != son_hesaplanan_tarih) {
+        start_calc();
+        return;
+    }
+    the_sun(*fm2, *im2, *tz2, day_);
+}
+
+void ControlOR::the_sun(double fm, double im, double tz, Record& res) {
+    fm2 = fm;
+    im2 = im;
+    tz2 = tz;
+    const LocalMoment now = local_moment(clock_.unix_now(), tz);
+    const int x = now.hour * 60 + now.minute;
+    // The sun hand's rotation and tint are the dial's.
+    the_sun2(x);
+    the_time(now.hour, now.minute);
+    the_vakit(res, x);
+}
+
+void ControlOR::the_sun2(double x) {
+    const Rgba c = sky_colour(x / 1440.0);
+    const QColor top = to_qcolor(c);
+    const QColor bottom = to_qcolor(lighten(c, 0.65));
+    const QColor tint = to_qcolor(background_tint(x));
+    if (top == sun_top_ && bottom == sun_bottom_ && tint == bg_) return;
+    sun_top_ = top;
+    sun_bottom_ = bottom;
+    bg_ = tint;
+    emit skyChanged();
+}
+
+void ControlOR::the_time(int hour, int minute) {
+    const QString text = QString::fromStdString(two_digits(hour) + ":" + two_digits(minute));
+    if (g_.minik) {
+        minik_->set_Saat(text);
+    } else {
+        set_label(saat_, text, &ControlOR::SaatChanged);
+    }
+}
+
+void ControlOR::the_vakit(Record& res, int xx) {
+    remove_null_minutes(res);
+    const PeriodTable main = main_periods(res);
+    const Record v1 = the_vakit_x(main, xx);
+    const Record v2 = the_vakit_x(special_periods(res), xx);
+    const Record v3 = the_vakit_x(thirds_periods(res), xx);
+    const Record left = the_vakit_x(main, xx, true);
+
+    const QString main_name = v1.is_string() ? QString::fromStdString(v1.get<std::string>()) : QString();
+    if (!old_vakit1.isEmpty() && main_name != old_vakit1) emit attention_requested();
+
+    const auto period = [](const Record& v) { return translated("Period", v.get<std::string>()); };
+    const std::optional<QString> vakit = v1.is_string() ? std::optional(period(v1)) : std::nullopt;
+    std::optional<QString> vakit2;
+    if (v2.is_string())
+        vakit2 = is_main_period_name(v2.get<std::string>()) ? QString() : '(' + period(v2) + ')';
+    const auto remaining = [&left] {
+        return QString::fromStdString(left["hour"].get<std::string>() + ":" +
+                                      left["minute"].get<std::string>());
+    };
+
+    if (g_.minik) {
+        if (vakit) minik_->set_Vakit(*vakit);
+        if (vakit2) minik_->set_Vakit2(*vakit2);
+        if (left.is_object()) minik_->set_KalanVakit(tr("Kalan:") + remaining());
+    } else {
+        if (vakit) set_label(vakit_, *vakit, &ControlOR::VakitChanged);
+        if (vakit2) set_label(vakit2_, *vakit2, &ControlOR::Vakit2Changed);
+        set_label(vakit3_, v3.is_string() ? '(' + period(v3) + ')' : QString(), &ControlOR::Vakit3Changed);
+        if (left.is_object())
+            set_label(kalan_, tr("Kalan Süre: ") + remaining(), &ControlOR::KalanVakitChanged);
+    }
+    old_vakit1 = main_name;
+}
+
+void ControlOR::vakit_ciz(Record& res) {
+    remove_null_minutes(res);
+    // The dial's arcs and markers are drawn here by the dial display.
+}
+
+void ControlOR::dunya_cevir(double, double) {
+    // The globe turns towards the place here (the globe display animates on its own timers).
+}
+
+void ControlOR::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
+                                  Record& res, const Record& qib, const Record& deg) {
+    table_inputs_ = TableInputs{date, nearest, lat, lon, qib, deg};
+    table_.tum_vakitleri_yaz(date, nearest, lat, lon, res, qib, deg, g_.vakit_goster);
+    set_label(all_times_html_, table_.html(), &ControlOR::AllTimesPopChanged);
+}
+
+bool ControlOR::rebuild_table() {
+    if (!table_inputs_) return false;
+    const TableInputs in = *table_inputs_;
+    tum_vakitleri_yaz(in.date, in.nearest, in.lat, in.lon, day_, in.qib, in.deg);
+    return true;
+}
+
+void ControlOR::set_language(const QString& code) {
+    const QString wanted = code == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("tr");
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_);
+        delete translator_;
+        translator_ = nullptr;
+    }
+    // The source texts are Turkish: only English needs a catalogue.
+    if (wanted == QLatin1String("en")) {
+        translator_ = new QTranslator(this);
+        if (translator_->load(QStringLiteral(":/i18n/orvanta_en.qm"))) {
+            QCoreApplication::installTranslator(translator_);
+        } else {
+            qWarning("The English catalogue is missing; the texts stay Turkish.");
+        }
+    }
+    const bool changed = wanted != dil_;
+    dil_ = wanted;
+    if (engine_) engine_->retranslate();
+    // Texts written from C++ are written again in the new language.
+    if (hijri_.is_object()) render_date_labels();
+    if (fm2 && im2 && tz2) the_sun(*fm2, *im2, *tz2, day_);
+    rebuild_table();
+    if (changed) emit dilChanged();
+}
+
+void ControlOR::Close() {
+    g_.remember_window();
+    g_.write_con(true, false);
+}
+
+void ControlOR::set_label(QString& field, const QString& value, void (ControlOR::*changed)()) {
+    if (field == value) return;
+    field = value;
+    emit(this->*changed)();
+}
+
+}  // namespace orv

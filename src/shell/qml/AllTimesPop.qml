@@ -1,0 +1,77 @@
+import QtQuick
+import Orvanta.Core
+
+// The all-times table over the main screen; a click beside it or on its cross closes it.
+Item {
+    id: pop
+    objectName: "AllTimesPop"
+    visible: false
+
+    function open() { visible = true }
+    function close() { visible = false }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: pop.close()
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.bgRadius
+            color: Theme.popupBackdrop
+        }
+    }
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        anchors.margins: 26
+        radius: Theme.popupRadius
+        color: Theme.popupBack
+
+        MouseArea { anchors.fill: parent }  // clicks on the card stay on it
+
+        Text {
+            id: title
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 26
+            text: qsTr("Tüm Vakitler")
+            color: Theme.popupText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTitleSize
+            font.weight: Font.Bold
+        }
+
+        CloseButton {
+            objectName: "AllTimesClose"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 14
+            width: 56
+            height: 56
+            onClicked: pop.close()
+        }
+
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            anchors.topMargin: 90
+            anchors.leftMargin: 22
+            anchors.rightMargin: 22
+            anchors.bottomMargin: 22
+            contentHeight: table.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Text {
+                id: table
+                objectName: "AllTimesTable"
+                width: flick.width
+                textFormat: Text.RichText
+                text: ControlOR.AllTimesPop
+                color: Theme.popupText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Shapes
+
+// A round button with a cross.
+MouseArea {
+    id: area
+    acceptedButtons: Qt.LeftButton
+    hoverEnabled: true
+    cursorShape: Qt.PointingHandCursor
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Kapat")
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: area.containsMouse ? Theme.closeHover : Theme.handleBack
+        opacity: area.containsMouse || area.pressed ? 1 : 0.6
+    }
+
+    Shape {
+        anchors.centerIn: parent
+        width: 24
+        height: 24
+        ShapePath {
+            strokeColor: area.containsMouse ? Theme.handleHover : Theme.handle
+            strokeWidth: 4
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: 2; startY: 2
+            PathLine { x: 22; y: 22 }
+            PathMove { x: 22; y: 2 }
+            PathLine { x: 2; y: 22 }
+        }
+    }
+}

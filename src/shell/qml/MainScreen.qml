@@ -1,0 +1,217 @@
+import QtQuick
+import Orvanta.Core
+
+// The normal-mode screen: the clock, the current period with its countdown, the dates and the
+// window's own controls. The centre is the dial's.
+Item {
+    id: screen
+    signal showMore()
+
+    // The sky-coloured background, darkened towards midnight by the hour's tint.
+    Rectangle {
+        id: bg
+        objectName: "BG"
+        anchors.fill: parent
+        radius: Theme.bgRadius
+        border.color: Theme.bgBorder
+        border.width: 2
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Qt.rgba(Theme.bgBase.r * ControlOR.BG.r, Theme.bgBase.g * ControlOR.BG.g,
+                               Theme.bgBase.b * ControlOR.BG.b, 1)
+            }
+            GradientStop {
+                position: 1
+                color: Qt.rgba(Theme.bgBaseLow.r * ControlOR.BG.r, Theme.bgBaseLow.g * ControlOR.BG.g,
+                               Theme.bgBaseLow.b * ControlOR.BG.b, 1)
+            }
+        }
+    }
+
+    // ---- top bar: the drag handle on the left, the window buttons on the right ----
+    DragHandle {
+        objectName: "tasiyici"
+        x: Theme.margin - 8
+        y: Theme.margin - 8
+        width: Theme.handleSize
+        height: Theme.handleSize
+        visible: ControlOR.no_mobil
+    }
+
+    Row {
+        // The mode and menu buttons join Close here.
+        objectName: "windowButtons"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: Theme.margin - 8
+        anchors.rightMargin: Theme.margin - 8
+        spacing: Theme.spacing
+        visible: ControlOR.no_mobil
+
+        CloseButton {
+            objectName: "Close"
+            width: Theme.handleSize
+            height: Theme.handleSize
+            onClicked: ControlOR.Close()
+        }
+    }
+
+    // ---- the clock and the current period ----
+    Text {
+        id: saat
+        objectName: "Saat"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 64
+        text: ControlOR.Saat
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.clockSize
+        font.weight: Font.Bold
+        style: Text.Raised
+        styleColor: Theme.shadow
+    }
+
+    Rectangle {
+        id: bgSun
+        objectName: "BG_sun"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 212
+        width: parent.width - 2 * Theme.margin - 24
+        height: Theme.cardHeight
+        radius: Theme.cardRadius
+        border.color: Theme.cardBorder
+        border.width: 2
+        visible: ControlOR.ayarlar_tamam
+        gradient: Gradient {
+            GradientStop { position: 0; color: ControlOR.BG_sun_bottom }
+            GradientStop { position: 1; color: ControlOR.BG_sun_top }
+        }
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 0
+
+            Text {
+                objectName: "Vakit"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: ControlOR.Vakit
+                color: Theme.textOnCard
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.periodSize
+                font.weight: Font.Bold
+            }
+            Text {
+                objectName: "Vakit2"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: ControlOR.Vakit2
+                visible: text.length > 0
+                color: Theme.textOnCardSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.specialSize
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+
+    Text {
+        objectName: "KalanVakit"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: bgSun.bottom
+        anchors.topMargin: 14
+        text: ControlOR.KalanVakit
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.countdownSize
+        font.weight: Font.DemiBold
+        style: Text.Raised
+        styleColor: Theme.shadow
+    }
+
+    Text {
+        objectName: "Vakit3"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: bgSun.bottom
+        anchors.topMargin: 58
+        text: ControlOR.Vakit3
+        color: Theme.textSoft
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.thirdSize
+        font.weight: Font.Medium
+    }
+
+    // ---- the centre: the day dial, the sun hand and the globe take this place ----
+    Item {
+        id: dial
+        objectName: "dial"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 452
+        width: Theme.dialSize
+        height: Theme.dialSize
+
+        Text {
+            objectName: "kurulumBekleniyor"
+            anchors.centerIn: parent
+            width: parent.width + 60
+            visible: !ControlOR.ayarlar_tamam
+            text: qsTr("Kurulum tamamlanmadı.\nVakitler, konum seçildikten sonra burada görünecek.")
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.hintSize
+            font.weight: Font.Medium
+        }
+    }
+
+    // ---- the dates and the table button ----
+    Text {
+        objectName: "Hicri"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin + 8
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 38
+        text: ControlOR.Hicri
+        color: Theme.text
+        lineHeight: 1.05
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.dateSize
+        font.weight: Font.DemiBold
+    }
+
+    Text {
+        objectName: "Miladi"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin + 8
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 8
+        horizontalAlignment: Text.AlignRight
+        text: ControlOR.Miladi
+        color: Theme.text
+        lineHeight: 1.05
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.dateSize
+        font.weight: Font.DemiBold
+    }
+
+    PillButton {
+        objectName: "ShowMore"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 46
+        visible: ControlOR.ayarlar_tamam
+        text: qsTr("Tüm Vakitler")
+        onClicked: screen.showMore()
+    }
+
+    ResizeGrip {
+        objectName: "resize"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 6
+        anchors.bottomMargin: 6
+        width: 44
+        height: 44
+        visible: ControlOR.no_mobil
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+
+// A rounded text button in the screen's style.
+MouseArea {
+    id: area
+    property alias text: label.text
+    implicitWidth: label.implicitWidth + 56
+    implicitHeight: label.implicitHeight + 22
+    acceptedButtons: Qt.LeftButton
+    hoverEnabled: true
+    cursorShape: Qt.PointingHandCursor
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: area.containsMouse ? Theme.buttonBackHover : Theme.buttonBack
+        border.color: Theme.cardBorder
+        border.width: 1.5
+    }
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.buttonTextSize
+        font.weight: Font.Bold
+    }
+}

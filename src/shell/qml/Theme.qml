@@ -1,0 +1,58 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, size, radius and font of the main screen. Sizes are in the units of the
+// normal-mode layout (540 x 960), which the window scales as a whole.
+QtObject {
+    readonly property size baseSize: Qt.size(540, 960)
+    readonly property size miniBaseSize: Qt.size(464, 120)
+
+    readonly property string fontFamily: "Quicksand"
+
+    // The background: a day-sky blue that the hour's tint darkens towards midnight.
+    readonly property color bgBase: "#7aa7dc"
+    readonly property color bgBaseLow: "#5a86c2"
+    readonly property real bgRadius: 44
+    readonly property color bgBorder: "#33ffffff"
+
+    readonly property color text: "#ffffff"
+    readonly property color textSoft: "#dbe7f7"
+    readonly property color textOnCard: "#13253f"
+    readonly property color textOnCardSoft: "#3a4f6e"
+    readonly property color shadow: "#55000000"
+
+    readonly property real margin: 28
+    readonly property real spacing: 12
+
+    readonly property real clockSize: 124
+    readonly property real periodSize: 54
+    readonly property real specialSize: 28
+    readonly property real thirdSize: 26
+    readonly property real countdownSize: 32
+    readonly property real dateSize: 25
+    readonly property real hintSize: 26
+    readonly property real buttonTextSize: 24
+
+    readonly property real cardRadius: 30
+    readonly property real cardHeight: 132
+    readonly property color cardBorder: "#66ffffff"
+
+    readonly property real handleSize: 64
+    readonly property color handle: "#ccffffff"
+    readonly property color handleHover: "#ffffffff"
+    readonly property color handleBack: "#22ffffff"
+    readonly property color closeHover: "#e0584f"
+
+    readonly property real dialSize: 372
+
+    readonly property color buttonBack: "#33ffffff"
+    readonly property color buttonBackHover: "#55ffffff"
+    readonly property real buttonRadius: 24
+
+    readonly property color popupBackdrop: "#88000000"
+    readonly property color popupBack: "#f4f7fb"
+    readonly property color popupText: "#1a2a40"
+    readonly property real popupRadius: 30
+    readonly property real popupTitleSize: 32
+    readonly property real popupTextSize: 22
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The frameless window's own handles: the drag handle `tasiyici` moves the window in either mode,
+// the resize grip `resize` resizes it in normal mode in 16-pixel steps that keep the 9:16 shape.
+// The pointer positions handed in are screen positions; at the end of a drag the new position or
+// size goes into the store, which saves the file.
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QSize>
+#include <QWindow>
+
+namespace orv {
+
+class Global;
+
+// The smallest normal window the grip allows (the mini strip is smaller and keeps its own size).
+inline constexpr QSize kMinimumNormalSize{180, 320};
+
+// The grip's size for a total pointer movement (screen pixels) since the drag began: the movement
+// projected onto the 9:16 diagonal (337 = 9*9 + 16*16, so k*(9, 16) pixels add 16*k to the height),
+// the height snapped to a multiple of 16 counted from zero, at least 320, the width 9/16 of it.
+QSize resize_step(const QSize& start, const QPointF& total_movement);
+
+class WindowHandles : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowHandles(Global& global, QWindow* window = nullptr, QObject* parent = nullptr);
+
+    // The window the handles act on; sets its minimum size (180 x 320).
+    void set_window(QWindow* window);
+
+    // The drag handle: press and release of the left button, and every pointer motion meanwhile.
+    Q_INVOKABLE void tasiyici_press(QPointF screen_pos);
+    Q_INVOKABLE void tasiyici_move(QPointF screen_pos);
+    Q_INVOKABLE void tasiyici_release();
+
+    // The resize grip; presses and releases in mini mode are ignored.
+    Q_INVOKABLE void resize_press(QPointF screen_pos);
+    Q_INVOKABLE void resize_move(QPointF screen_pos);
+    Q_INVOKABLE void resize_release();
+
+    bool dragging() const { return drag_following_; }
+    bool resizing() const { return resize_following_; }
+
+private:
+    Global& g_;
+    QPointer<QWindow> window_;
+
+    bool drag_following_ = false;
+    QPoint drag_start_pos_;
+    QPointF drag_start_pointer_;
+
+    bool resize_following_ = false;
+    QSize resize_start_size_;
+    QPointF resize_start_pointer_;
+};
+
+}  // namespace orv

@@ -1,0 +1,363 @@
+// The daily calculation cycle and the current-period labels, driven by a fixed clock.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sstream>
+
+#include "calc/prayer_calc.hpp"
+#include "common/data_dir.hpp"
+#include "common/date.hpp"
+#include "shell/control_or.hpp"
+#include "shell/global.hpp"
+
+using namespace orv;
+
+namespace {
+
+// Unix time of a UTC date and clock.
+std::int64_t utc(int y, int mo, int d, int h, int mi, int s = 0) {
+    return days_from_civil({y, mo, d}) * 86400 + h * 3600 + mi * 60 + s;
+}
+
+const char* const kHybridKeys[] = {
+    "mid_angle_mode", "apply_atmospheric", "apply_bias_cor", "adim1",      "adim2",      "adim3",
+    "adim4",          "nearest_mod",       "midnight_style", "fajr_angle", "isha_angle", "asr_shadow_ratio"};
+
+// A store, a clock and a main screen, in a throw-away home.
+struct Fixture {
+    QTemporaryDir home;
+    std::ostringstream out;
+    Global g;
+    FixedClock clock;
+    ControlOR c;
+
+    explicit Fixture(std::filesystem::path data = data_dir())
+        : g(home.filePath("opts.ini"), &out), c(g, clock, std::move(data), &out) {
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        g.first_time = false;
+        g.ayarlar_tamam = true;
+        g.cihaz_zaman = false;
+        g.timezone_offset_hours = 3;
+        g.lat = 41.0082;
+        g.lon = 28.9784;
+    }
+};
+
+// A day's record for the period labels: isha before midnight, every special time present.
+Record day_record() {
+    Record r = Record::object();
+    r["fajr_min"] = 312.7;
+    r["tulu_min"] = 400.0;
+    r["ishrak_min"] = 445.0;
+    r["zeval_min"] = 730.0;
+    r["zuhr_min"] = 736.0;
+    r["asr_min"] = 900.0;
+    r["ikindi_ker_min"] = 1000.0;
+    r["maghrib_min"] = 1050.0;
+    r["aksam_kerahat_min"] = 1080.0;
+    r["isha_min"] = 1140.0;
+    r["teheccud_start_min"] = 1320.0;
+    r["seher_start_min"] = 250.0;
+    r["night_first_third_start_min"] = nullptr;
+    return r;
+}
+
+}  // namespace
+
+class ControlORTest : public QObject {
+    Q_OBJECT
+private slots:
+    void the_day_is_calculated_again_at_midnight_in_the_chosen_zone() {
+        Fixture f;
+        f.clock.set(utc(2026, 3, 19, 20, 59, 58));  // 23:59:58 at +3
+        f.c.start();
+        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-3-19"));
+        QCOMPARE(f.c.gunne, QString("Perşembe"));
+        QCOMPARE(f.c.Saat(), QString("23:59"));
+        QVERIFY(f.c.Miladi().startsWith("19 Mart\n2026\nPerşembe"));
+        const QString hijri_before = f.c.Hicri();
+        QVERIFY(!hijri_before.isEmpty() && hijri_before != "—");
+
+        f.clock.advance(1);
+        f.c.tick();
+        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-3-19"));
+        f.clock.advance(1);  // 00:00:00 at +3
+        f.c.tick();
+        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-3-20"));
+        QCOMPARE(f.c.Miladi(), QString("20 Mart\n2026\nCuma"));
+        QVERIFY(f.c.Hicri() != hijri_before);
+        QCOMPARE(f.c.Saat(), QString("00:00"));
+        QCOMPARE(f.c.Minik()->tarih().section('\n', 1), QString("20 Mart 2026 - Cuma"));
+        QVERIFY(f.out.str().find("[HATA]") == std::string::npos);
+    }
+
+    void an_offset_of_five_and_a_half_changes_the_date_at_18_30_utc() {
+        Fixture f;
+        f.g.timezone_offset_hours = 5.5;
+        f.clock.set(utc(2026, 6, 1, 18, 29, 59));
+        f.c.start();
+        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-6-1"));
+        QCOMPARE(f.c.Saat(), QString("23:59"));
+        f.clock.advance(1);
+        f.c.tick();
+        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-6-2"));
+    }
+
+    void the_device_offset_is_read_only_at_the_daily_calculation() {
+        Fixture f;
+        f.g.cihaz_zaman = true;
+        f.clock.set_offset(2);
+        f.clock.set(utc(2026, 10, 25, 12, 0));
+        f.c.start();
+        QCOMPARE(f.c.Saat(), QString("14:00"));
+        QCOMPARE(f.c.last_options()["timezone_offset_hours"], Record(2.0));
+        f.clock.set_offset(1);  // the device leaves summer time
+        f.clock.advance(60);
+        f.c.tick();
+        QCOMPARE(f.c.Saat(), QString("14:01"));  // still the offset of the last calculation
+        // The stored text "cihaz" also stands for the device offset.
+        f.g.cihaz_zaman = false;
+        f.g.timezone_offset_hours = "cihaz";
+        f.c.start_calc();
+        QCOMPARE(f.c.Saat(), QString("13:01"));
+    }
+
+    void the_options_follow_the_method_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("temkin_mode");
+        QTest::addColumn<bool>("hybrid");
+        QTest::newRow("empty") << ""
+                               << "standart" << true;
+        QTest::newRow("hybrid") << "hybrid"
+                                << "manual" << true;
+        QTest::newRow("Diyanet") << "Diyanet"
+                                 << "standart" << false;
+        QTest::newRow("turktakvim") << "turktakvim"
+                                    << "manual" << false;
+    }
+    void the_options_follow_the_method() {
+        QFETCH(QString, method);
+        QFETCH(QString, temkin_mode);
+        QFETCH(bool, hybrid);
+        Fixture f;
+        f.g.method_choice = method.toStdString();
+        f.g.temkin_mode = temkin_mode.toStdString();
+        f.g.temkin_min = 4.0;  // stored for every mode, passed only with "manual"
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        const Record& o = f.c.last_options();
+        QCOMPARE(o.begin().key(), std::string("timezone_offset_hours"));
+        QCOMPARE(o.contains("temkin_min"), temkin_mode == "manual");
+        QCOMPARE(o.contains("method_choice"), !hybrid);
+        QCOMPARE(o.contains("adim5"), !hybrid);
+        for (const char* key : kHybridKeys) QCOMPARE(o.contains(key), hybrid);
+        QCOMPARE(o["temkin_factors"], Global::default_factor());
+    }
+
+    void the_options_hand_over_a_copy_of_the_factors() {
+        Fixture f;
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        f.g.factor["isha_min"] = 9;
+        QCOMPARE(f.c.last_options()["temkin_factors"]["isha_min"], Record(1));
+    }
+
+    void a_city_takes_its_coordinates_from_the_directory() {
+        Fixture f;
+        f.g.ulke = "Türkiye";
+        f.g.sehir = "Ankara";
+        f.g.lat = 0;  // stale coordinates must not be used
+        f.g.lon = 0;
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        const auto& rows = f.c.table().rows();
+        QCOMPARE(rows[1].value, QString("Türkiye, Ankara"));
+        QCOMPARE(rows[2].value, QString("39.91987, 32.85427"));
+
+        // A city the directory no longer holds: the stored coordinates.
+        f.g.sehir = "Atlantis";
+        f.g.lat = 41.0082;
+        f.g.lon = 28.9784;
+        f.c.start_calc();
+        QCOMPARE(f.c.table().rows()[2].value, QString("41.0082, 28.9784"));
+        QVERIFY(f.c.table().rows()[1].value.startsWith("Türkiye, "));  // the nearest city to them
+        QVERIFY(f.c.table().rows()[1].value != "Türkiye, Ankara");
+    }
+
+    void a_full_day_fills_the_table_and_hands_the_qibla_time_to_the_dial() {
+        Fixture f;
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        QCOMPARE(f.c.table().rows().size(), std::size_t(33));
+        QVERIFY(f.c.resS2().contains("qibla_time_min"));
+        QVERIFY(f.c.AllTimesPop().contains("Kıble Saati"));
+    }
+
+    void before_setup_nothing_is_calculated_and_the_wizard_is_asked_for() {
+        Fixture f;
+        f.g.ayarlar_tamam = false;
+        f.g.first_time = true;
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        QSignalSpy setup(&f.c, &ControlOR::setup_requested);
+        f.c.start();
+        QCOMPARE(setup.count(), 1);
+        f.c.tick();
+        QCOMPARE(f.c.Saat(), QString());
+        QVERIFY(f.c.son_hesaplanan_tarih.isEmpty());
+        QVERIFY(f.out.str().find("[HATA]") == std::string::npos);
+        // The very first start registers the start-with-system entry before any setup.
+        QVERIFY(QFile::exists(f.home.filePath("config/autostart/Orvanta.desktop")));
+    }
+
+    void a_later_start_does_not_register_again() {
+        Fixture f;
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        QVERIFY(!QFile::exists(f.home.filePath("config/autostart/Orvanta.desktop")));
+    }
+
+    void missing_data_is_reported_and_a_failed_day_changes_nothing() {
+        QTemporaryDir empty;
+        Fixture f(empty.path().toStdString());
+        f.g.lat = 55.75;  // needs the angle table, which is missing
+        f.g.lon = 37.62;
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        const std::string out = f.out.str();
+        QVERIFY(out.find("Load warnings:[") != std::string::npos);
+        QVERIFY(out.find("[HATA]: CSV data not available") != std::string::npos);
+        QCOMPARE(f.c.Saat(), QString());
+        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-3-19"));  // the date counts as calculated
+        f.c.tick();
+        QCOMPARE(f.c.Saat(), QString());
+    }
+
+    void an_empty_conversion_shows_a_dash() {
+        Fixture f;
+        f.g.method = "gregorian";  // no such rule: the converter gives nothing
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+        f.c.start();
+        QCOMPARE(f.c.Hicri(), QString("—"));
+        QCOMPARE(f.c.Miladi(), QString("—"));
+        QVERIFY(!f.c.Saat().isEmpty());  // the clock and the periods do not depend on it
+    }
+
+    void a_tick_that_changes_nothing_notifies_nothing() {
+        Fixture f;
+        f.clock.set(utc(2026, 3, 19, 9, 0, 5));
+        f.c.start();
+        QSignalSpy saat(&f.c, &ControlOR::SaatChanged);
+        QSignalSpy vakit(&f.c, &ControlOR::VakitChanged);
+        QSignalSpy kalan(&f.c, &ControlOR::KalanVakitChanged);
+        QSignalSpy sky(&f.c, &ControlOR::skyChanged);
+        f.clock.advance(30);
+        f.c.tick();
+        QCOMPARE(saat.count() + vakit.count() + kalan.count() + sky.count(), 0);
+        f.clock.advance(30);
+        f.c.tick();
+        QCOMPARE(saat.count(), 1);
+        QCOMPARE(f.c.TheSunT().interval(), 1000);
+        QVERIFY(f.c.TheSunT().isActive());
+    }
+
+    void the_labels_of_each_mode_data() {
+        QTest::addColumn<int>("xx");
+        QTest::addColumn<QString>("vakit");
+        QTest::addColumn<QString>("vakit2");
+        QTest::addColumn<QString>("kalan");
+        QTest::newRow("before fajr") << 300 << "Yatsı"
+                                     << "(Seher)"
+                                     << "00:13";
+        QTest::newRow("fajr") << 313 << "Fecr"
+                              << ""
+                              << "01:27";
+        QTest::newRow("asr") << 950 << "İkindi"
+                             << ""
+                             << "01:40";
+        QTest::newRow("afternoon kerahat") << 1000 << "İkindi"
+                                           << "(İkindi Kerahat)"
+                                           << "00:50";
+        QTest::newRow("evening kerahat") << 1100 << "Akşam"
+                                         << "(Akşam Kerahat)"
+                                         << "00:40";
+        QTest::newRow("isha") << 1200 << "Yatsı"
+                              << ""
+                              << "09:13";
+        QTest::newRow("tahajjud") << 1400 << "Yatsı"
+                                  << "(Teheccüd)"
+                                  << "05:53";
+    }
+    void the_labels_of_each_mode() {
+        QFETCH(int, xx);
+        QFETCH(QString, vakit);
+        QFETCH(QString, vakit2);
+        QFETCH(QString, kalan);
+        Fixture f;
+        Record r = day_record();
+        f.c.the_vakit(r, xx);
+        QCOMPARE(f.c.Vakit(), vakit);
+        QCOMPARE(f.c.Vakit2(), vakit2);
+        QCOMPARE(f.c.Vakit3(), QString());  // no thirds in the record
+        QCOMPARE(f.c.KalanVakit(), "Kalan Süre: " + kalan);
+        QVERIFY(!r.contains("night_first_third_start_min"));  // null times removed in place
+
+        f.g.minik = true;
+        f.c.the_vakit(r, xx);
+        QCOMPARE(f.c.Minik()->Vakit(), vakit);
+        QCOMPARE(f.c.Minik()->Vakit2(), vakit2);
+        QCOMPARE(f.c.Minik()->KalanVakit(), "Kalan:" + kalan);
+    }
+
+    void the_third_shows_in_brackets() {
+        Fixture f;
+        Record r = day_record();
+        r["day_noon_third_start_min"] = 700.0;
+        r["night_first_third_start_min"] = 1050.0;
+        f.c.the_vakit(r, 800);
+        QCOMPARE(f.c.Vakit3(), QString("(Gün İkinci Üçte Bir)"));
+    }
+
+    void attention_is_asked_for_when_the_main_period_changes() {
+        Fixture f;
+        Record r = day_record();
+        QSignalSpy alert(&f.c, &ControlOR::attention_requested);
+        f.c.the_vakit(r, 312);  // the first update never asks
+        f.c.the_vakit(r, 312);
+        QCOMPARE(alert.count(), 0);
+        f.c.the_vakit(r, 313);
+        QCOMPARE(alert.count(), 1);
+        f.g.minik = true;
+        f.c.the_vakit(r, 400);
+        QCOMPARE(alert.count(), 2);
+    }
+
+    void english_labels_follow_the_language() {
+        Fixture f;
+        f.g.dil = "en";
+        f.clock.set(utc(2026, 3, 19, 9, 0));  // 12:00 at +3: zuhr
+        f.c.start();
+        QCOMPARE(f.c.dil(), QString("en"));
+        QVERIFY2(f.c.Miladi().endsWith("Thursday"), qPrintable(f.c.Miladi()));
+        QVERIFY(f.c.KalanVakit().startsWith("Time left: "));
+        f.c.set_language("tr");
+        QVERIFY(f.c.Miladi().endsWith("Perşembe"));
+        QVERIFY(f.c.KalanVakit().startsWith("Kalan Süre: "));
+    }
+
+    void close_saves_and_quits() {
+        Fixture f;
+        f.g.load();
+        QSignalSpy quit(&f.g, &Global::quit_requested);
+        f.g.notlar = "kayıt";
+        f.c.Close();
+        QCOMPARE(quit.count(), 1);
+        Global again(f.g.settings_path(), &f.out);
+        again.load();
+        QCOMPARE(again.notlar, std::string("kayıt"));
+    }
+};
+
+QTEST_MAIN(ControlORTest)
+#include "control_or_test.moc"
