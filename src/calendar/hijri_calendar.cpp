@@ -11,6 +11,7 @@
 #include "calendar/calendar_names.hpp"
 #include "calendar/record_building.hpp"
 #include "common/data_dir.hpp"
+#include "common/date.hpp"
 
 namespace orv {
 
@@ -22,6 +23,7 @@ namespace {
 // Julian calendar, at midnight).
 constexpr double kIslamicEpochJd = 1948439.5;
 constexpr std::int64_t kIslamicEpochDay = 1948440;  // its day number
+constexpr std::int64_t kUnixEpochDay = 2440588;     // the day number of 1 January 1970
 
 // Floor and ceiling of a / b for b > 0, whatever the sign of a.
 constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b) {
@@ -36,8 +38,6 @@ constexpr std::int64_t month_offset(std::int64_t month) { return ceil_div(59 * (
 constexpr std::int64_t year_start(std::int64_t year) {
     return 354 * (year - 1) + floor_div(3 + 11 * year, 30);
 }
-
-std::int64_t trunc64(double v) { return static_cast<std::int64_t>(std::trunc(v)); }
 
 Record date_record(std::int64_t year, std::int64_t month, std::int64_t day, std::string_view month_name) {
     Record r = object_with_room(4);
@@ -108,22 +108,17 @@ double HijriCalendar::islamic_to_jd(int hy, int hm, int hd) {
 }
 
 Record HijriCalendar::jd_to_gregorian(double jd) {
-    // Far beyond any calendar date the steps below would leave the range of whole numbers.
-    constexpr double kLargestJd = 1e15;
+    // The proleptic Gregorian calendar throughout: the textbook shift of 1537 days holds only from
+    // 1 March 1900 to 28 February 2100 and would put 29 February 2100 where 1 March 2100 is. Up
+    // to this bound every Julian Date of an int Hijri or Gregorian year gives a year that fits an int.
+    constexpr double kLargestJd = 7.8e11;
     if (!std::isfinite(jd) || std::fabs(jd) > kLargestJd) return Record::object();
-    const std::int64_t a = trunc64(jd + 0.5);
-    // 1537 = 1524 plus the 13 days between the Julian and the Gregorian calendar from 1900 to 2100.
-    const std::int64_t b = a + 1537;
-    const std::int64_t c = trunc64((static_cast<double>(b) - 122.1) / 365.25);
-    const std::int64_t d = trunc64(365.25 * static_cast<double>(c));
-    const std::int64_t e = trunc64(static_cast<double>(b - d) / 30.6001);
-    const std::int64_t day = b - d - trunc64(30.6001 * static_cast<double>(e));
-    const std::int64_t month = e - 1 - 12 * (e / 14);
-    const std::int64_t year = c - 4715 - (7 + month) / 10;
+    const auto day_number = static_cast<std::int64_t>(std::floor(jd + 0.5));  // the day containing jd
+    const DateRecord date = civil_from_days(day_number - kUnixEpochDay);
     Record r = object_with_room(3);
-    r["year"] = year;
-    r["month"] = month;
-    r["day"] = day;
+    r["year"] = date.year;
+    r["month"] = date.month;
+    r["day"] = date.day;
     return r;
 }
 

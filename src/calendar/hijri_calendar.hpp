@@ -41,9 +41,9 @@ public:
     // month or year they count on.
     static double islamic_to_jd(int hy, int hm, int hd);
 
-    // The date (`year`, `month`, `day`, no month name) of the day that contains Julian Date `jd`;
-    // Gregorian from 1 March 1900 to 28 February 2100 (a fixed 13-day shift from the Julian
-    // calendar, which drifts outside that window). The empty record for a non-finite `jd`.
+    // The proleptic Gregorian date (`year`, `month`, `day`, no month name) of the day that contains
+    // Julian Date `jd`. The empty record for a non-finite `jd` or one beyond +-7.8e11 (some two
+    // thousand million years).
     static Record jd_to_gregorian(double jd);
 
     // Loads the three tables once; true when all three are loaded. After a failed attempt it

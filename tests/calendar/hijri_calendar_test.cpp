@@ -53,14 +53,24 @@ TEST(DayNumbers, IslamicToJdIsTheMidnightThatBeginsTheDay) {
     EXPECT_EQ(HijriCalendar::islamic_to_jd(1446, 12, 30), HijriCalendar::islamic_to_jd(1447, 1, 1));
 }
 
-TEST(DayNumbers, JdToGregorianWithinItsWindow) {
+TEST(DayNumbers, JdToGregorianIsTheDayThatContainsTheJulianDate) {
     EXPECT_EQ(HijriCalendar::jd_to_gregorian(2451544.5), (Record{{"year", 2000}, {"month", 1}, {"day", 1}}));
     EXPECT_EQ(HijriCalendar::jd_to_gregorian(2451545.49), (Record{{"year", 2000}, {"month", 1}, {"day", 1}}));
-    EXPECT_EQ(as_date(HijriCalendar::jd_to_gregorian(HijriCalendar::jd_from_date(1900, 3, 1))),
-              (DateRecord{1900, 3, 1}));
-    EXPECT_EQ(as_date(HijriCalendar::jd_to_gregorian(HijriCalendar::jd_from_date(2100, 2, 28))),
-              (DateRecord{2100, 2, 28}));
+    EXPECT_EQ(HijriCalendar::jd_to_gregorian(2451545.5), (Record{{"year", 2000}, {"month", 1}, {"day", 2}}));
     EXPECT_TRUE(HijriCalendar::jd_to_gregorian(std::nan("")).empty());
+    EXPECT_TRUE(HijriCalendar::jd_to_gregorian(1e300).empty());
+}
+
+// Century years that are not leap years lie just outside 1900..2100 and inside it; the day numbers
+// of all of them come back as their own dates.
+TEST(DayNumbers, JdToGregorianInvertsJdFromDateInEveryCentury) {
+    for (const DateRecord g :
+         {DateRecord{1900, 2, 28}, DateRecord{1900, 3, 1}, DateRecord{2000, 2, 29}, DateRecord{2100, 2, 28},
+          DateRecord{2100, 3, 1}, DateRecord{1582, 10, 15}, DateRecord{622, 7, 19}, DateRecord{1, 1, 1},
+          DateRecord{2400, 2, 29}, DateRecord{9999, 12, 31}})
+        EXPECT_EQ(
+            as_date(HijriCalendar::jd_to_gregorian(HijriCalendar::jd_from_date(g.year, g.month, g.day))), g)
+            << iso_date_text(g);
 }
 
 struct BasicCase {
@@ -89,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Dates, BasicMethod,
                                            BasicCase{{2024, 7, 8}, date(1446, 1, 1, "Muharrem")},
                                            // 1445 is a leap year: Zilhicce has 30 days.
                                            BasicCase{{2024, 7, 7}, date(1445, 12, 30, "Zilhicce")},
-                                           BasicCase{{2000, 1, 1}, date(1420, 9, 24, "Ramazan")}));
+                                           BasicCase{{2000, 1, 1}, date(1420, 9, 24, "Ramazan")},
+                                           BasicCase{{2100, 3, 1}, date(1523, 12, 19, "Zilhicce")},
+                                           BasicCase{{622, 7, 19}, date(1, 1, 1, "Muharrem")}));
 
 TEST(BasicMethod, PastTheEndOfAMonthCountsOn) {
     HijriCalendar calendar("/nonexistent");
