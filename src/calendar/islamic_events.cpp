@@ -68,7 +68,7 @@ constexpr Rule kTashriq{
     "tashriq", "Teşrik günü",
     "Zilhicce'nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve "
     "Allah'ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık "
-    "bulamayan temettu veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.",
+    "bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.",
     "Sahih Muslim 1141a; Sahih al-Bukhari 1997-1998"};
 
 constexpr Rule kTasua{"tasua_ashura", "Tâsûâ Günü (9 Muharrem)",
@@ -96,10 +96,11 @@ constexpr Rule kThursdayRule{"thursday", "Perşembe",
                              "nafile bir ibadetin hatırlatmasıdır.",
                              "Jami at-Tirmidhi 747"};
 
-constexpr Rule kFridayRule{"friday", "Cuma",
-                           "Cuma gününü gösterir; bu renk tek başına Cuma orucu tavsiyesi değildir ve "
-                           "Cuma gününü oruç için ayrıca seçmeye karşı bir uyarı vardır.",
-                           "Sahih al-Bukhari 1985; Sahih Muslim 1144"};
+constexpr Rule kFridayRule{
+    "friday", "Cuma",
+    "Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç "
+    "için özel olarak ayırmaya karşı bir uyarı vardır.",
+    "Sahih al-Bukhari 1985; Sahih Muslim 1144"};
 
 // Every rule in one list, so that each event is built once and copied from then on.
 constexpr std::array<const Rule*, 14> kRules{
