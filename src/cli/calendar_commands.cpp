@@ -122,7 +122,7 @@ std::string date_text(const Record& date) {
 Record no_conversion(const HijriCalendar& converter, const std::string& method, const std::string& what) {
     std::string reason = "outside the range of the method";
     if (method == "ummalqura")
-        reason = converter.loaded() ? "outside the Umm al-Qura tables"
+        reason = converter.loaded() ? "not in the Umm al-Qura tables"
                                     : "the Umm al-Qura tables in " + converter.data_directory().string() +
                                           " could not be read";
     return Record{{"error", "no " + what + " (" + reason + ")"}};

@@ -45,7 +45,7 @@ TEST(CliHijri, ConvertsInBothDirections) {
 TEST(CliHijri, ADateOutsideTheTablesIsAClearMessageAndExitOne) {
     const CliRun r = run({"hijri", "--to-hijri", "1900-01-01"});
     EXPECT_EQ(r.code, kExitErrorRecord);
-    EXPECT_THAT(r.out, HasSubstr("no Hijri date for 1900-01-01 (outside the Umm al-Qura tables)"));
+    EXPECT_THAT(r.out, HasSubstr("no Hijri date for 1900-01-01 (not in the Umm al-Qura tables)"));
     EXPECT_TRUE(r.warnings.empty());
 }
 
