@@ -189,6 +189,7 @@ std::string span_text(const Record& first, const Record& last) {
 
 // A day record's Gregorian date with its month name, as the converter writes dates.
 Record named_gregorian(const Record& day) {
+    if (!day.contains("gregorian")) return Record::object();  // a day that failed
     Record g = day["gregorian"];
     g["month_name"] = GREGORIAN_MONTH_NAMES[g["month"].get<std::size_t>()];
     return g;
@@ -215,7 +216,9 @@ void print_month(std::ostream& out, const Record& month) {
     for (const auto& week : month["weeks"]) {
         std::string line;
         for (const auto& cell : week) {
-            if (cell["is_empty"] == true) {
+            if (cell.contains("error")) {
+                line += padded(std::to_string(cell["calendar_day"].get<long long>()), 2, true) + " !!";
+            } else if (cell["is_empty"] == true) {
                 line += std::string(kCell, ' ');
             } else {
                 const auto main_day = hijri ? cell["calendar_day"] : cell["gregorian_day"];
@@ -232,6 +235,13 @@ void print_month(std::ostream& out, const Record& month) {
 
     bool any = false;
     for (const auto& day : days) {
+        if (day.contains("error")) {  // a Hijri day whose Gregorian date the tables got wrong
+            out << (any ? "" : "\n") << day["calendar_day"].get<long long>() << ' '
+                << month["month_name"].get<std::string>() << ' ' << month["year"].get<long long>() << ": "
+                << day["error"].get<std::string>() << '\n';
+            any = true;
+            continue;
+        }
         const Record& events = day["visible_events"];
         if (events.empty()) continue;
         if (!any) out << '\n';

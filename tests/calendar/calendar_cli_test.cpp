@@ -107,6 +107,18 @@ TEST(CliCalendar, YearsAsJsonAndFailedHijriMonthsInTheReadableForm) {
     EXPECT_THAT(outside.out, HasSubstr("Bu Hicri tarih donusturucunun veri araliginda bulunamadi."));
 }
 
+TEST(CliCalendar, AHijriDayWithAnImpossibleGregorianDateIsShownAsItsError) {
+    testing::TableDir dir;
+    auto days = testing::joined(
+        {testing::hijri_month(1444, 8, 29, {2023, 2, 21}), testing::hijri_month(1444, 9, 1, {2023, 3, 22})});
+    days[7].g = {2023, 2, 30};  // 8 Şaban, in a corrupted table
+    dir.write_tables(days);
+    const CliRun r = run({"calendar", "--hijri-month", "1444-8", "--data-dir", dir.path().string()});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_THAT(r.out, HasSubstr(" 8 !!"));
+    EXPECT_THAT(r.out, HasSubstr("\n8 Şaban 1444: Secilen Miladi tarih gecersiz.\n"));
+}
+
 TEST(CliEvents, TitlesAndCategoriesOrTheWholeDayRecord) {
     const CliRun r = run({"events", "--date", "2024-04-10"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
