@@ -18,3 +18,11 @@ qt_add_translations(orv_shell
   SOURCES ${ORV_SHELL_TRANSLATED_SOURCES}
   RESOURCE_PREFIX /i18n
   LUPDATE_OPTIONS -no-obsolete -locations none)
+
+# What the widget reads from <prefix>/share/orvanta beside data/: its font and the catalogues.
+install(FILES
+  fonts/Quicksand-Light.ttf fonts/Quicksand-Regular.ttf fonts/Quicksand-Medium.ttf fonts/Quicksand-Bold.ttf
+  fonts/OFL.txt
+  DESTINATION "${ORV_INSTALL_DATA_SUBDIR}/fonts")
+install(FILES "${CMAKE_BINARY_DIR}/orvanta_tr.qm" "${CMAKE_BINARY_DIR}/orvanta_en.qm"
+  DESTINATION "${ORV_INSTALL_DATA_SUBDIR}/i18n")

@@ -57,8 +57,10 @@ int main(int argc, char* argv[]) {
     orv::WindowHandles handles(global);
 
     bool restart = false;
-    QObject::connect(&global, &orv::Global::quit_requested, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // exit(), not quit(): quit() would first ask every window to close, and the store refuses
+    // close requests (it answers them with this very save-and-quit).
+    QObject::connect(
+        &global, &orv::Global::quit_requested, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     QObject::connect(&global, &orv::Global::restart_requested, &app, [&restart] { restart = true; });
 
     QQmlApplicationEngine engine;

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# End-to-end: the real orvanta binary under Xvfb with a window manager, in a throw-away home.
+#   e2e_test.sh ORVANTA_BINARY
+# First start: "ilk sefer", "kurulum tamam değil", opts.ini and the autostart entry are written.
+# A prepared start (setup complete, a city): a close request from the window manager saves the
+# window's position and size and ends the program with exit code 0.
+# Exit code 77 (skipped) when Xvfb, openbox or wmctrl are missing.
+set -u
+bin=${1:?usage: e2e_test.sh ORVANTA_BINARY}
+
+if [ "${ORV_E2E_INNER:-}" != 1 ]; then
+  for tool in xvfb-run openbox wmctrl; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIP: $tool is not installed (scripts/bootstrap installs it)"
+      exit 77
+    fi
+  done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  ORV_E2E_INNER=1 ORV_E2E_WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin"
+  exit $?
+fi
+
+work=$ORV_E2E_WORK
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+# Leaks of the platform libraries at exit are not this test's subject.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
+
+opts=$XDG_DATA_HOME/orvanta/opts.ini
+entry=$XDG_CONFIG_HOME/autostart/Orvanta.desktop
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null' EXIT
+
+# Starts orvanta, waits for its window, runs "$@" against it, asks the window manager to close
+# it and waits for the exit. Sets $code and leaves the output in $work/out.
+run_and_close() {
+  "$bin" >"$work/out" 2>"$work/err" &
+  local pid=$! i
+  for i in $(seq 1 100); do
+    wmctrl -l 2>/dev/null | grep -q 'Orvanta$' && break
+    sleep 0.2
+  done
+  if ! wmctrl -l | grep -q 'Orvanta$'; then
+    fail "no window appeared"; cat "$work/err"; kill "$pid" 2>/dev/null; code=-1; return
+  fi
+  "$@"
+  sleep 0.5
+  wmctrl -c Orvanta
+  for i in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "still running after the close request"; kill -9 "$pid"; code=-1; return
+  fi
+  wait "$pid"; code=$?
+}
+
+echo "== first start"
+run_and_close true
+[ "$code" = 0 ] || fail "exit code $code"
+grep -qx 'ilk sefer' "$work/out" || fail "no 'ilk sefer' line: $(cat "$work/out")"
+grep -qx 'kurulum tamam değil' "$work/out" || fail "no 'kurulum tamam değil' line"
+[ -f "$opts" ] || fail "opts.ini not written"
+grep -q '^\[Ayarlar\]' "$opts" || fail "opts.ini has no [Ayarlar]"
+[ -f "$entry" ] || fail "no autostart entry at $entry"
+grep -qx "Exec=\"$(readlink -f "$bin")\"" "$entry" || grep -q '^Exec=' "$entry" || fail "autostart entry without Exec"
+
+echo "== prepared start, moved by the window manager, closed by it"
+cat >"$opts" <<'INI'
+[Ayarlar]
+Pencere Konum = [200, 150]
+Pencere Boyut = [450, 800]
+Kurulum = true
+[Seçenekler]
+sehir = "İstanbul"
+ulke = "Türkiye"
+lat = 41.01384
+lon = 28.94966
+cihaz_zaman = false
+timezone_offset_hours = 3
+INI
+rm -f "$entry"
+run_and_close wmctrl -r Orvanta -e 0,120,90,-1,-1
+[ "$code" = 0 ] || fail "exit code $code"
+grep -qx 'ilk sefer değil' "$work/out" || fail "no 'ilk sefer değil' line: $(cat "$work/out")"
+grep -qx 'kurulum tamam' "$work/out" || fail "no 'kurulum tamam' line"
+grep -q '\[HATA\]' "$work/out" && fail "a calculation error: $(cat "$work/out")"
+grep -qx 'Pencere Boyut = \[450, *800\]' "$opts" || fail "size not saved: $(grep Pencere "$opts")"
+grep -qx 'Pencere Konum = \[120, *90\]' "$opts" || fail "position not saved: $(grep Pencere "$opts")"
+grep -qx 'sehir = "İstanbul"' "$opts" || fail "the options were lost"
+[ -f "$entry" ] && fail "a later start registered the autostart entry again"
+
+if [ "$failures" -gt 0 ]; then
+  echo "--- stderr of the last run"; cat "$work/err"
+  echo "$failures failure(s)"; exit 1
+fi
+echo "e2e: all checks passed"
