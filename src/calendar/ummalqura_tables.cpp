@@ -102,18 +102,27 @@ private:
     bool text_leaf_ = false;
 };
 
+// Room made in advance, so that the maps are not rehashed while a table is read.
+constexpr std::size_t kMonthsPerYear = 12;
+constexpr std::size_t kMostDaysPerMonth = 31;
+constexpr std::size_t kBytesPerDayEntry =
+    40;  // {"2460381":{"h":"1445-9-1","g":"2024-3-11"}} and a line break
+
 class DateTableReader final : public TableReader {
 public:
     DateTable table;
+    void reserve_for(std::size_t) {}
 
 private:
     Frame open_object(const Open& parent) override {
         switch (parent.kind) {
             case Frame::Top:
                 year_ = &(table[parent.key] = {});
+                year_->reserve(kMonthsPerYear);
                 return Frame::Year;
             case Frame::Year:
                 month_ = &((*year_)[parent.key] = {});
+                month_->reserve(kMostDaysPerMonth);
                 return Frame::Month;
             default:
                 drop(parent);
@@ -150,6 +159,7 @@ private:
 class DayTableReader final : public TableReader {
 public:
     DayTable table;
+    void reserve_for(std::size_t text_size) { table.reserve(text_size / kBytesPerDayEntry); }
 
 private:
     Frame open_object(const Open& parent) override {
@@ -188,6 +198,7 @@ private:
 template <class Reader>
 auto read_table(std::string_view json_text) -> std::optional<decltype(Reader::table)> {
     Reader reader;
+    reader.reserve_for(json_text.size());
     if (!Json::sax_parse(json_text.begin(), json_text.end(), &reader)) return std::nullopt;
     return std::move(reader.table);
 }
