@@ -80,7 +80,9 @@ std::optional<double> asr_time3(int y, int m, int d, double lat, double lon, dou
                                 double shadow_ratio) {
     const double decl = noon_sun(y, m, d).decl;
     const double altitude = deg::atan(1.0 / (shadow_ratio + deg::tan(std::fabs(lat - decl))));
-    const auto H = hour_angle_for_altitude(lat, decl, altitude);
+    // In polar night the formula's altitude turns negative: the sun that never rises has no asr.
+    const auto H =
+        noon_altitude_deg(lat, decl) > 0 ? hour_angle_for_altitude(lat, decl, altitude) : std::nullopt;
     if (!H) {
         std::cout << "  HATA: Saat açısı hesaplanamadı" << std::endl;
         return std::nullopt;

@@ -13,6 +13,9 @@ namespace orv {
 
 namespace {
 
+// A night shorter than this, or this close to a whole day, is a rounding step, not a night.
+constexpr double kNoNightMin = 1e-6;
+
 // Refraction and the sun's semi-diameter at sunrise and sunset.
 constexpr double kHorizonDepressionDeg = 0.833;
 constexpr double kMaxTemkinMinutes = 60.0;
@@ -132,7 +135,10 @@ Record calculate_method_times(std::string_view method, double lat, double lon, c
     if (std::fabs(lat) >= adim5) {
         const double tulu = rec["tulu_min"].get<double>();
         const double maghrib = rec["maghrib_min"].get<double>();
-        const double night = std::fmod(tulu - maghrib + kMinutesPerDay, kMinutesPerDay);
+        double night = std::fmod(tulu - maghrib + kMinutesPerDay, kMinutesPerDay);
+        // Without a sunset sunrise and maghrib coincide but for a rounding step, which fmod would
+        // turn into a night of a whole day: such a night is none.
+        if (night < kNoNightMin || night > kMinutesPerDay - kNoNightMin) night = 0.0;
         const double portion = night_portion(option_text(opts, "midnight_mode", "half"), night);
         rec["fajr_min"] = std::fmod(tulu - portion + kMinutesPerDay, kMinutesPerDay);
         rec["isha_min"] = std::fmod(maghrib + portion, kMinutesPerDay);

@@ -42,6 +42,9 @@ constexpr double kHorizonAltDeg = -0.833;
 constexpr double kEveningKerahatAltDeg = -10.833;
 // Zuhr is one minute after solar noon.
 constexpr double kZuhrAfterNoonMin = 1.0;
+// The polar fallback's walk towards the equator, and where it gives up.
+constexpr double kFallbackStepDeg = 0.5;
+constexpr double kFallbackMinLatDeg = 40.0;
 // Entries of a full hybrid record: the times, their texts and the rest.
 constexpr std::size_t kTimesRecordSize = 56;
 
@@ -311,19 +314,27 @@ Record PrayerCalc::polar_fallback(double lat, double lon, const DateRecord& date
                                   int fallback_depth) const {
     // A fallback latitude in polar night itself would ask for the same fallback again.
     if (fallback_depth > 0) return error_record(kErrFallbackPolar);
-    const auto L = find_dynamic_nearest_latitude(lat, date.month, "fajr", true);
-    if (!L) return error_record(kErrNoFallback);
+    const auto found = find_dynamic_nearest_latitude(lat, date.month, "fajr", true);
+    if (!found) return error_record(kErrNoFallback);
 
     Record nested_opts = opts;
     nested_opts["altitude_m"] = 0.0;
-    Record r = calculate(*L, lon, date, nested_opts, fallback_depth + 1);
+    // The highest usable latitude of the table may lie in polar night too, or have no sunset in
+    // midsummer: step towards the equator until the calculation there succeeds.
+    const double step = lat < 0 ? -kFallbackStepDeg : kFallbackStepDeg;
+    double L = *found;
+    Record r = calculate(L, lon, date, nested_opts, fallback_depth + 1);
+    while (is_error(r) && std::abs(L - step) >= kFallbackMinLatDeg) {
+        L -= step;
+        r = calculate(L, lon, date, nested_opts, fallback_depth + 1);
+    }
     if (is_error(r))
-        return error_record("Fallback at lat " + number_text(*L) +
+        return error_record("Fallback at lat " + number_text(L) +
                             " failed: " + r["error"].get<std::string>());
 
     r["qibla_azimuth_deg"] = qibla_azimuth_deg(lat, lon);
     r["_fallback_used"] = true;
-    r["_fallback_lat"] = *L;
+    r["_fallback_lat"] = L;
     r["meta"]["original_lat"] = lat;
     r["meta"]["original_lon"] = lon;
     return r;

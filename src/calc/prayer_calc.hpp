@@ -21,8 +21,9 @@ inline constexpr const char* kErrPolarDay =
     "Kutup günü (güneş batmıyor). Fecr ve Yatsı vakitleri bu metodlarla hesaplanamaz.";
 inline constexpr const char* kErrNoFallback = "No valid fallback latitude found.";
 // A fallback latitude that has no sunrise or sunset itself would ask for a fallback again; the
-// calculation stops there with this text, which the outer record wraps as
-// "Fallback at lat L failed: ...".
+// nested calculation stops there with this text, and the fallback steps half a degree towards
+// the equator (not below 40) until the sun rises and sets. Only when no latitude serves does the
+// result carry it, wrapped as "Fallback at lat L failed: ...".
 inline constexpr const char* kErrFallbackPolar = "No sunrise or sunset at the fallback latitude either.";
 inline constexpr const char* kErrMidnightPolar = "sunrise/sunset undefined (polar situation)";
 

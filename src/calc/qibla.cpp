@@ -46,10 +46,16 @@ Record find_qibla_time_for_day(double lat, double lon, const DateRecord& date, d
     for (int t = 0; t < 1440; ++t) {
         const double H = 15.0 * (t - 720 - solar_offset_min) / 60.0;
         const double altitude = deg::asin(sin_part + cos_part * deg::cos(H));
-        if (altitude <= 0) continue;  // the sun is down; the previous difference stands
+        if (altitude <= 0) {
+            // The sun is down: a change of sign across the night is no crossing.
+            have_prev = false;
+            continue;
+        }
         const double az = solar_azimuth_deg(lat, delta, H);
         const double diff = std::fmod(az - q + 540.0, 360.0) - 180.0;
-        if (have_prev && sign_of(diff) != sign_of(prev)) {
+        // A jump between about +180 and -180 is the sun passing the direction opposite the
+        // qibla; facing the sun then means facing away from it.
+        if (have_prev && sign_of(diff) != sign_of(prev) && std::fabs(prev) + std::fabs(diff) < 180.0) {
             found = prev_t + std::fabs(prev) / (std::fabs(prev) + std::fabs(diff));
             break;
         }

@@ -140,6 +140,8 @@ std::optional<double> hour_angle_for_altitude(double lat, double decl, double al
 
 double minutes_from_hour_angle(double hour_angle_deg) { return 4.0 * hour_angle_deg; }
 
+double noon_altitude_deg(double lat, double delta) { return 90.0 - std::fabs(lat - delta); }
+
 double asr_altitude_deg(double lat, double delta, double shadow_ratio) {
     // Keeps the arctangent finite when the sun stands in the zenith at noon.
     constexpr double kMinNoonShadow = 0.000001;
@@ -151,6 +153,9 @@ double asr_altitude_deg(double lat, double delta, double shadow_ratio) {
 std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio,
                                double tz) {
     const double delta = calculate_sun_times(lat, lon, date, tz).delta;
+    // In polar night the sun does not rise at noon; the shadow formula would still give an
+    // altitude, a negative one.
+    if (noon_altitude_deg(lat, delta) <= 0) return std::nullopt;
     const auto times =
         time_for_solar_altitude(lat, lon, date, asr_altitude_deg(lat, delta, shadow_ratio), tz);
     if (!times) return std::nullopt;

@@ -84,6 +84,8 @@ double minutes_from_hour_angle(double hour_angle_deg);
 // The sun's altitude (degrees) when an object's shadow is `shadow_ratio` times its length plus
 // its noon shadow (1 for the standard asr, 2 for the Hanafi asr).
 double asr_altitude_deg(double lat, double delta, double shadow_ratio);
+// The sun's altitude at upper culmination, degrees; at or below 0 in polar night.
+double noon_altitude_deg(double lat, double delta);
 
 // The afternoon clock time of the asr altitude, minute-of-day; empty when the sun does not reach it.
 std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio,

@@ -352,22 +352,41 @@ TEST(PolarFallback, NoUsableLatitude) {
               (Record{{"error", "No valid fallback latitude found."}}));
 }
 
-TEST(PolarFallback, AFallbackInPolarNightStopsWithAnError) {
-    // In December the search finds 70, where the sun does not rise either.
+TEST(PolarFallback, AFallbackInPolarNightStepsTowardsTheEquator) {
+    // In December the search finds 70, where the sun does not rise either; the walk goes on
+    // half a degree at a time to the first latitude with a sunrise.
     PrayerCalc calc;
     ASSERT_TRUE(calc.load_data()["csv"].get<bool>());
-    EXPECT_EQ(calc.calculate_all_times_for(75, 20, kDec21),
-              (Record{{"error",
-                       "Fallback at lat 70 failed: No sunrise or sunset at the fallback latitude either."}}));
+    const Record r = calc.calculate_all_times_for(75, 20, kDec21, {{"timezone_offset_hours", 1}});
+    ASSERT_FALSE(r.contains("error")) << r.dump();
+    const double L = num(r, "_fallback_lat");
+    EXPECT_EQ(r["meta"]["lat"], L);
+    EXPECT_LT(L, 70.0);
+    EXPECT_EQ(std::fmod(L * 2, 1.0), 0.0);  // on the half-degree grid
+    EXPECT_TRUE(calculate_sun_times(L, 20, kDec21, 1).sunrise_min.has_value());
+    EXPECT_FALSE(calculate_sun_times(L + 0.5, 20, kDec21, 1).sunrise_min.has_value());
 }
 
-TEST(PolarFallback, FailureAtTheFallbackNamesItsLatitude) {
-    // 69.5 qualifies by the table, but on 21 June the sun does not set there: band 5 again.
+TEST(PolarFallback, APolarDayAtTheFallbackStepsOnToASunset) {
+    // 69.5 qualifies by the table, but on 21 June the sun does not set there, nor at 66.
     const auto calc = calc_with(6, 40, 80, [](double lat) {
         return FixtureRow{10, 9, std::abs(lat) <= 69.5 ? -12000.0 : 2000.0};
     });
-    EXPECT_EQ(calc.calculate_all_times_for(75, 20, kJune21)["error"],
-              "Fallback at lat 69.5 failed: No sunrise or sunset at the fallback latitude either.");
+    const Record r = calc.calculate_all_times_for(75, 20, kJune21);
+    ASSERT_FALSE(r.contains("error")) << r.dump();
+    EXPECT_TRUE(calculate_sun_times(num(r, "_fallback_lat"), 20, kJune21).sunset_min.has_value());
+    EXPECT_LT(num(r, "_fallback_lat"), 66.0);
+}
+
+TEST(PolarFallback, WhenNoLatitudeServesTheLastFailureIsNamed) {
+    // Only the far north has rows for June, so no band-4 latitude finds a nearest row, and
+    // the band-5 latitudes have no sunset on 21 June.
+    const auto calc = calc_with(6, 69.5, 80, [](double lat) {
+        return FixtureRow{10, 9, std::abs(lat) <= 69.5 ? -12000.0 : 2000.0};
+    });
+    EXPECT_EQ(
+        calc.calculate_all_times_for(75, 20, kJune21, {{"adim1", 0}, {"adim2", 0}, {"adim3", 0}})["error"],
+        "Fallback at lat 40 failed: Nearest-latitude CSV lookup failed (60–66°).");
 }
 
 TEST(PolarDay, AnAngleOutOfReachWithoutSunsetIsAnError) {

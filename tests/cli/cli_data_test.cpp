@@ -124,9 +124,11 @@ TEST(TimesCommand, ReadableFormUsesTheTurkishLabels) {
 }
 
 TEST(TimesCommand, ErrorRecordsExitOne) {
-    const CliRun r = run({"times", "--lat", "75", "--lon", "20", "--date", "2024-12-21", "--tz", "1"});
+    // The midnight sun at 80 N, with the band limit moved up so that no fallback applies.
+    const CliRun r =
+        run({"times", "--lat", "80", "--lon", "20", "--date", "2024-06-21", "--tz", "1", "--set", "adim4=90"});
     EXPECT_EQ(r.code, kExitErrorRecord);
-    EXPECT_THAT(r.out, HasSubstr("Fallback at lat 70 failed"));
+    EXPECT_THAT(r.out, HasSubstr("Kutup günü"));
 }
 
 TEST(TimesCommand, BadInputIsAUsageError) {
