@@ -330,6 +330,11 @@ void ControlOR::the_sun2(double x) {
     sun_top_ = top;
     sun_bottom_ = bottom;
     bg_ = tint;
+    // The gradient's middle decides: relative luminance below the mid grey counts as dark.
+    const double mid_luminance = 0.2126 * (top.redF() + bottom.redF()) / 2 +
+                                 0.7152 * (top.greenF() + bottom.greenF()) / 2 +
+                                 0.0722 * (top.blueF() + bottom.blueF()) / 2;
+    sun_dark_ = mid_luminance < 0.6;
     emit skyChanged();
 }
 

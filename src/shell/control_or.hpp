@@ -80,6 +80,8 @@ class ControlOR : public QObject {
     Q_PROPERTY(QColor BG READ BG NOTIFY skyChanged)
     Q_PROPERTY(QColor BG_sun_top READ BG_sun_top NOTIFY skyChanged)
     Q_PROPERTY(QColor BG_sun_bottom READ BG_sun_bottom NOTIFY skyChanged)
+    // Light or dark text, whichever reads better on BG_sun's gradient.
+    Q_PROPERTY(bool BG_sun_dark READ BG_sun_dark NOTIFY skyChanged)
     // False on systems without a desktop of the widget's kind: the widgets of the set no_mobil hide.
     Q_PROPERTY(bool no_mobil READ no_mobil CONSTANT)
     // Whether the setup wizard has been completed; the screen shows a hint until it is.
@@ -165,6 +167,7 @@ public:
     QColor BG() const { return bg_; }
     QColor BG_sun_top() const { return sun_top_; }
     QColor BG_sun_bottom() const { return sun_bottom_; }
+    bool BG_sun_dark() const { return sun_dark_; }
     bool no_mobil() const { return no_mobil_; }
     bool ayarlar_tamam() const;
     QString dil() const { return dil_; }
@@ -223,6 +226,7 @@ private:
 
     QString saat_, vakit_, vakit2_, vakit3_, kalan_, hicri_, miladi_, all_times_html_;
     QColor bg_{Qt::white}, sun_top_, sun_bottom_;
+    bool sun_dark_ = false;
     bool no_mobil_ = true;
     bool ayarlar_tamam_shown_ = false;
     QString dil_ = QStringLiteral("tr");

@@ -16,7 +16,8 @@ Record stored(const QString& path, const char* key) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
     const QByteArray bytes = f.readAll();
-    const auto doc = IniDocument::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const auto doc =
+        IniDocument::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     const Record* v = doc ? doc->get("Ayarlar", key) : nullptr;
     return v ? *v : Record(nullptr);
 }

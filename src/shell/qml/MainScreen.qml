@@ -96,7 +96,9 @@ Item {
                 objectName: "Vakit"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ControlOR.Vakit
-                color: Theme.textOnCard
+                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCard
+                style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
+                styleColor: Theme.shadow
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.periodSize
                 font.weight: Font.Bold
@@ -106,7 +108,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ControlOR.Vakit2
                 visible: text.length > 0
-                color: Theme.textOnCardSoft
+                color: ControlOR.BG_sun_dark ? Theme.textSoft : Theme.textOnCardSoft
+                style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
+                styleColor: Theme.shadow
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.specialSize
                 font.weight: Font.DemiBold
@@ -145,7 +149,7 @@ Item {
         id: dial
         objectName: "dial"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 452
+        y: 440
         width: Theme.dialSize
         height: Theme.dialSize
 
@@ -164,44 +168,53 @@ Item {
         }
     }
 
-    // ---- the dates and the table button ----
-    Text {
-        objectName: "Hicri"
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.margin + 8
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin + 38
-        text: ControlOR.Hicri
-        color: Theme.text
-        lineHeight: 1.05
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.dateSize
-        font.weight: Font.DemiBold
-    }
-
-    Text {
-        objectName: "Miladi"
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.margin + 8
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin + 8
-        horizontalAlignment: Text.AlignRight
-        text: ControlOR.Miladi
-        color: Theme.text
-        lineHeight: 1.05
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.dateSize
-        font.weight: Font.DemiBold
-    }
-
+    // ---- the table button and the dates ----
     PillButton {
         objectName: "ShowMore"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin + 46
+        anchors.bottom: dates.top
+        anchors.bottomMargin: 22
         visible: ControlOR.ayarlar_tamam
         text: qsTr("Tüm Vakitler")
         onClicked: screen.showMore()
+    }
+
+    Item {
+        id: dates
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.margin + 8
+        anchors.rightMargin: Theme.margin + 8
+        anchors.bottomMargin: Theme.margin + 6
+        height: Math.max(hicri.implicitHeight, miladi.implicitHeight)
+
+        Text {
+            id: hicri
+            objectName: "Hicri"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            text: ControlOR.Hicri
+            color: Theme.text
+            lineHeight: 1.05
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.dateSize
+            font.weight: Font.DemiBold
+        }
+
+        Text {
+            id: miladi
+            objectName: "Miladi"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            horizontalAlignment: Text.AlignRight
+            text: ControlOR.Miladi
+            color: Theme.text
+            lineHeight: 1.05
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.dateSize
+            font.weight: Font.DemiBold
+        }
     }
 
     ResizeGrip {

@@ -43,7 +43,7 @@ QtObject {
     readonly property color handleBack: "#22ffffff"
     readonly property color closeHover: "#e0584f"
 
-    readonly property real dialSize: 372
+    readonly property real dialSize: 330
 
     readonly property color buttonBack: "#33ffffff"
     readonly property color buttonBackHover: "#55ffffff"
