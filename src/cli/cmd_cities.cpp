@@ -10,11 +10,6 @@ namespace orv::cli {
 
 namespace {
 
-std::size_t text_width(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 std::string cell(const Record& entry, const char* key) {
     const auto it = entry.find(key);
     return it != entry.end() && it->is_number() ? number_text(it->get<double>()) : "—";
@@ -41,11 +36,11 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         print_json(out, cities);
         return kExitOk;
     }
-    std::size_t width = text_width("city");
-    for (auto it = cities.begin(); it != cities.end(); ++it) width = std::max(width, text_width(it.key()));
+    std::size_t width = display_width("city");
+    for (auto it = cities.begin(); it != cities.end(); ++it) width = std::max(width, display_width(it.key()));
     const auto row = [&](const std::string& name, const std::string& lat, const std::string& lon,
                          const std::string& tz, const std::string& alt) {
-        out << name << std::string(width - text_width(name) + 2, ' ') << lat << '\t' << lon << '\t' << tz
+        out << name << std::string(width - display_width(name) + 2, ' ') << lat << '\t' << lon << '\t' << tz
             << '\t' << alt << '\n';
     };
     row("city", "lat", "lon", "tz", "alt");

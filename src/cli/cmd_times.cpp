@@ -53,12 +53,6 @@ constexpr Row kCsvColumns[] = {
 
 bool is_error(const Record& r) { return r.is_object() && r.size() == 1 && r.contains("error"); }
 
-// Columns are aligned by code points, so that Turkish letters count once.
-std::size_t text_width(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 std::string text_of(const Record& r, const char* key) {
     const auto it = r.find(key);
     return it != r.end() && it->is_string() ? it->get<std::string>() : "—";
@@ -72,10 +66,10 @@ void print_day(std::ostream& out, const DateRecord& date, const Record& r) {
     }
     std::size_t width = 0;
     for (const auto& row : kRows)
-        if (r.contains(row.key)) width = std::max(width, text_width(row.label));
-    width = std::max(width, text_width("Kıble Açısı"));
+        if (r.contains(row.key)) width = std::max(width, display_width(row.label));
+    width = std::max(width, display_width("Kıble Açısı"));
     const auto line = [&](const std::string& label, const std::string& value) {
-        out << "  " << label << std::string(width - text_width(label) + 2, ' ') << value << '\n';
+        out << "  " << label << std::string(width - display_width(label) + 2, ' ') << value << '\n';
     };
     for (const auto& row : kRows)
         if (r.contains(row.key)) line(row.label, text_of(r, row.key));

@@ -15,16 +15,16 @@ std::string fixed2(double v) {
     return s;
 }
 
-// Display width of UTF-8 text: code points, which is what a terminal shows for our labels.
+}  // namespace
+
+void print_json(std::ostream& out, const Record& record) { out << record.dump() << '\n'; }
+
 std::size_t display_width(const std::string& s) {
     std::size_t n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
-}  // namespace
-
-void print_json(std::ostream& out, const Record& record) { out << record.dump() << '\n'; }
 
 std::string shown_text(const Record& value, Shown shown) {
     if (value.is_null()) return "\u2014";

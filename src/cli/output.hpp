@@ -28,6 +28,9 @@ void print_json(std::ostream& out, const Record& record);
 // "label  value" rows with the values aligned. An absent or null entry shows "—".
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields);
 
+// Display width of UTF-8 text: code points, which is what a terminal shows for our labels.
+std::size_t display_width(const std::string& s);
+
 // One entry in its table form.
 std::string shown_text(const Record& value, Shown shown);
 

@@ -7,6 +7,7 @@
 #include "cli/args.hpp"
 #include "cli/cli.hpp"
 #include "cli/command.hpp"
+#include "cli_run.hpp"
 #include "common/record.hpp"
 
 namespace orv::cli {
@@ -15,16 +16,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = run_cli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::run;
 
 std::vector<std::string> times(std::vector<std::string> extra) {
     std::vector<std::string> args{"times",  "--lat",      "41.0082", "--lon", "28.9784",
@@ -125,8 +118,8 @@ TEST(TimesCommand, ReadableFormUsesTheTurkishLabels) {
 
 TEST(TimesCommand, ErrorRecordsExitOne) {
     // The midnight sun at 80 N, with the band limit moved up so that no fallback applies.
-    const CliRun r =
-        run({"times", "--lat", "80", "--lon", "20", "--date", "2024-06-21", "--tz", "1", "--set", "adim4=90"});
+    const CliRun r = run(
+        {"times", "--lat", "80", "--lon", "20", "--date", "2024-06-21", "--tz", "1", "--set", "adim4=90"});
     EXPECT_EQ(r.code, kExitErrorRecord);
     EXPECT_THAT(r.out, HasSubstr("Kutup günü"));
 }

@@ -1,4 +1,5 @@
 #include "cli/cli.hpp"
+#include "cli_run.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,16 +14,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = run_cli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::run;
 
 const std::vector<std::string> kIstanbul{"--lat",  "41.0082",    "--lon", "28.9784",
                                          "--date", "2024-06-21", "--tz",  "3"};
