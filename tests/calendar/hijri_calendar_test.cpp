@@ -73,14 +73,15 @@ TEST(DayNumbers, JdToGregorianInvertsJdFromDateInEveryCentury) {
             << iso_date_text(g);
 }
 
-struct BasicCase {
+// A Gregorian date and the Hijri date record that it converts to.
+struct ConversionCase {
     DateRecord gregorian;
     Record hijri;
 };
 
-void PrintTo(const BasicCase& c, std::ostream* os) { *os << iso_date_text(c.gregorian); }
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << iso_date_text(c.gregorian); }
 
-class BasicMethod : public ::testing::TestWithParam<BasicCase> {};
+class BasicMethod : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(BasicMethod, ConvertsToHijriAndBack) {
     const auto& [g, hijri] = GetParam();
@@ -94,14 +95,14 @@ TEST_P(BasicMethod, ConvertsToHijriAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, BasicMethod,
-                         ::testing::Values(BasicCase{{2024, 3, 11}, date(1445, 9, 1, "Ramazan")},
-                                           BasicCase{{2024, 4, 10}, date(1445, 10, 1, "Şevval")},
-                                           BasicCase{{2024, 7, 8}, date(1446, 1, 1, "Muharrem")},
+                         ::testing::Values(ConversionCase{{2024, 3, 11}, date(1445, 9, 1, "Ramazan")},
+                                           ConversionCase{{2024, 4, 10}, date(1445, 10, 1, "Şevval")},
+                                           ConversionCase{{2024, 7, 8}, date(1446, 1, 1, "Muharrem")},
                                            // 1445 is a leap year: Zilhicce has 30 days.
-                                           BasicCase{{2024, 7, 7}, date(1445, 12, 30, "Zilhicce")},
-                                           BasicCase{{2000, 1, 1}, date(1420, 9, 24, "Ramazan")},
-                                           BasicCase{{2100, 3, 1}, date(1523, 12, 19, "Zilhicce")},
-                                           BasicCase{{622, 7, 19}, date(1, 1, 1, "Muharrem")}));
+                                           ConversionCase{{2024, 7, 7}, date(1445, 12, 30, "Zilhicce")},
+                                           ConversionCase{{2000, 1, 1}, date(1420, 9, 24, "Ramazan")},
+                                           ConversionCase{{2100, 3, 1}, date(1523, 12, 19, "Zilhicce")},
+                                           ConversionCase{{622, 7, 19}, date(1, 1, 1, "Muharrem")}));
 
 TEST(BasicMethod, PastTheEndOfAMonthCountsOn) {
     HijriCalendar calendar("/nonexistent");
@@ -143,14 +144,7 @@ TEST(BasicMethod, LeapYearsOfTheCycleAre355DaysLong) {
     EXPECT_EQ(calendar.gregorian_to_hijri(2024, 7, 7, "basic")["day"], 30);  // 30 Zilhicce 1445
 }
 
-struct UmmAlQuraCase {
-    DateRecord gregorian;
-    Record hijri;
-};
-
-void PrintTo(const UmmAlQuraCase& c, std::ostream* os) { *os << iso_date_text(c.gregorian); }
-
-class UmmAlQuraMonthStarts : public ::testing::TestWithParam<UmmAlQuraCase> {};
+class UmmAlQuraMonthStarts : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(UmmAlQuraMonthStarts, MatchTheTables) {
     const auto& [g, hijri] = GetParam();
@@ -160,13 +154,13 @@ TEST_P(UmmAlQuraMonthStarts, MatchTheTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, UmmAlQuraMonthStarts,
-                         ::testing::Values(UmmAlQuraCase{{1937, 3, 14}, date(1356, 1, 1, "Muharrem")},
-                                           UmmAlQuraCase{{2024, 3, 11}, date(1445, 9, 1, "Ramazan")},
-                                           UmmAlQuraCase{{2024, 4, 10}, date(1445, 10, 1, "Şevval")},
-                                           UmmAlQuraCase{{2024, 7, 7}, date(1446, 1, 1, "Muharrem")},
-                                           UmmAlQuraCase{{2024, 6, 16}, date(1445, 12, 10, "Zilhicce")},
-                                           UmmAlQuraCase{{2000, 1, 1}, date(1420, 9, 24, "Ramazan")},
-                                           UmmAlQuraCase{{2077, 11, 16}, date(1500, 12, 30, "Zilhicce")}));
+                         ::testing::Values(ConversionCase{{1937, 3, 14}, date(1356, 1, 1, "Muharrem")},
+                                           ConversionCase{{2024, 3, 11}, date(1445, 9, 1, "Ramazan")},
+                                           ConversionCase{{2024, 4, 10}, date(1445, 10, 1, "Şevval")},
+                                           ConversionCase{{2024, 7, 7}, date(1446, 1, 1, "Muharrem")},
+                                           ConversionCase{{2024, 6, 16}, date(1445, 12, 10, "Zilhicce")},
+                                           ConversionCase{{2000, 1, 1}, date(1420, 9, 24, "Ramazan")},
+                                           ConversionCase{{2077, 11, 16}, date(1500, 12, 30, "Zilhicce")}));
 
 TEST(UmmAlQura, DatesOutsideTheTablesGiveTheEmptyRecord) {
     EXPECT_TRUE(shipped().gregorian_to_hijri(1937, 3, 13).empty());
