@@ -23,7 +23,7 @@ Item {
     Rectangle {
         id: card
         anchors.fill: parent
-        anchors.margins: 26
+        anchors.margins: Theme.popupInset
         radius: Theme.popupRadius
         color: Theme.popupBack
 
@@ -33,7 +33,7 @@ Item {
             id: title
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 26
+            anchors.margins: Theme.popupInset
             text: qsTr("Tüm Vakitler")
             color: Theme.popupText
             font.family: Theme.fontFamily
@@ -45,19 +45,22 @@ Item {
             objectName: "AllTimesClose"
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 14
-            width: 56
-            height: 56
+            anchors.margins: Theme.popupCloseInset
+            width: Theme.popupCloseSize
+            height: Theme.popupCloseSize
+            glyph: Theme.popupText
+            glyphHover: Theme.text
+            back: Theme.popupCloseBack
             onClicked: pop.close()
         }
 
         Flickable {
             id: flick
             anchors.fill: parent
-            anchors.topMargin: 90
-            anchors.leftMargin: 22
-            anchors.rightMargin: 22
-            anchors.bottomMargin: 22
+            anchors.topMargin: Theme.popupBodyTop
+            anchors.leftMargin: Theme.popupPadding
+            anchors.rightMargin: Theme.popupPadding
+            anchors.bottomMargin: Theme.popupPadding
             contentHeight: table.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds

@@ -4,6 +4,10 @@ import QtQuick.Shapes
 // A round button with a cross.
 MouseArea {
     id: area
+    // The colours of the dark screen; a light popup hands in its own.
+    property color glyph: Theme.handle
+    property color glyphHover: Theme.handleHover
+    property color back: Theme.handleBack
     acceptedButtons: Qt.LeftButton
     hoverEnabled: true
     cursorShape: Qt.PointingHandCursor
@@ -13,7 +17,7 @@ MouseArea {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: area.containsMouse ? Theme.closeHover : Theme.handleBack
+        color: area.containsMouse ? Theme.closeHover : area.back
         opacity: area.containsMouse || area.pressed ? 1 : 0.6
     }
 
@@ -22,7 +26,7 @@ MouseArea {
         width: 24
         height: 24
         ShapePath {
-            strokeColor: area.containsMouse ? Theme.handleHover : Theme.handle
+            strokeColor: area.containsMouse ? area.glyphHover : area.glyph
             strokeWidth: 4
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap

@@ -14,7 +14,7 @@ Item {
         anchors.fill: parent
         radius: Theme.bgRadius
         border.color: Theme.bgBorder
-        border.width: 2
+        border.width: Theme.borderWidth
         gradient: Gradient {
             GradientStop {
                 position: 0
@@ -32,8 +32,8 @@ Item {
     // ---- top bar: the drag handle on the left, the window buttons on the right ----
     DragHandle {
         objectName: "tasiyici"
-        x: Theme.margin - 8
-        y: Theme.margin - 8
+        x: Theme.barInset
+        y: Theme.barInset
         width: Theme.handleSize
         height: Theme.handleSize
         visible: ControlOR.no_mobil
@@ -44,8 +44,8 @@ Item {
         objectName: "windowButtons"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: Theme.margin - 8
-        anchors.rightMargin: Theme.margin - 8
+        anchors.topMargin: Theme.barInset
+        anchors.rightMargin: Theme.barInset
         spacing: Theme.spacing
         visible: ControlOR.no_mobil
 
@@ -62,7 +62,7 @@ Item {
         id: saat
         objectName: "Saat"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 64
+        y: Theme.clockTop
         text: ControlOR.Saat
         color: Theme.text
         font.family: Theme.fontFamily
@@ -76,12 +76,12 @@ Item {
         id: bgSun
         objectName: "BG_sun"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 212
-        width: parent.width - 2 * Theme.margin - 24
+        y: Theme.cardTop
+        width: parent.width - 2 * Theme.cardInset
         height: Theme.cardHeight
         radius: Theme.cardRadius
         border.color: Theme.cardBorder
-        border.width: 2
+        border.width: Theme.borderWidth
         visible: ControlOR.ayarlar_tamam
         gradient: Gradient {
             GradientStop { position: 0; color: ControlOR.BG_sun_bottom }
@@ -122,7 +122,7 @@ Item {
         objectName: "KalanVakit"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
-        anchors.topMargin: 14
+        anchors.topMargin: Theme.countdownGap
         text: ControlOR.KalanVakit
         color: Theme.text
         font.family: Theme.fontFamily
@@ -136,7 +136,7 @@ Item {
         objectName: "Vakit3"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
-        anchors.topMargin: 58
+        anchors.topMargin: Theme.thirdGap
         text: ControlOR.Vakit3
         color: Theme.textSoft
         font.family: Theme.fontFamily
@@ -149,14 +149,14 @@ Item {
         id: dial
         objectName: "dial"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 440
+        y: Theme.dialTop
         width: Theme.dialSize
         height: Theme.dialSize
 
         Text {
             objectName: "kurulumBekleniyor"
             anchors.centerIn: parent
-            width: parent.width + 60
+            width: parent.width + Theme.hintOverhang
             visible: !ControlOR.ayarlar_tamam
             text: qsTr("Kurulum tamamlanmadı.\nVakitler, konum seçildikten sonra burada görünecek.")
             horizontalAlignment: Text.AlignHCenter
@@ -173,7 +173,7 @@ Item {
         objectName: "ShowMore"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: dates.top
-        anchors.bottomMargin: 22
+        anchors.bottomMargin: Theme.showMoreGap
         visible: ControlOR.ayarlar_tamam
         text: qsTr("Tüm Vakitler")
         onClicked: screen.showMore()
@@ -184,9 +184,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: Theme.margin + 8
-        anchors.rightMargin: Theme.margin + 8
-        anchors.bottomMargin: Theme.margin + 6
+        anchors.leftMargin: Theme.dateInset
+        anchors.rightMargin: Theme.dateInset
+        anchors.bottomMargin: Theme.dateInset
         height: Math.max(hicri.implicitHeight, miladi.implicitHeight)
 
         Text {
@@ -196,7 +196,7 @@ Item {
             anchors.top: parent.top
             text: ControlOR.Hicri
             color: Theme.text
-            lineHeight: 1.05
+            lineHeight: Theme.dateLineHeight
             font.family: Theme.fontFamily
             font.pixelSize: Theme.dateSize
             font.weight: Font.DemiBold
@@ -210,7 +210,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: ControlOR.Miladi
             color: Theme.text
-            lineHeight: 1.05
+            lineHeight: Theme.dateLineHeight
             font.family: Theme.fontFamily
             font.pixelSize: Theme.dateSize
             font.weight: Font.DemiBold
@@ -221,10 +221,10 @@ Item {
         objectName: "resize"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: 6
-        anchors.bottomMargin: 6
-        width: 44
-        height: 44
+        anchors.rightMargin: Theme.gripInset
+        anchors.bottomMargin: Theme.gripInset
+        width: Theme.gripSize
+        height: Theme.gripSize
         visible: ControlOR.no_mobil
     }
 }

@@ -4,8 +4,8 @@ import QtQuick
 MouseArea {
     id: area
     property alias text: label.text
-    implicitWidth: label.implicitWidth + 56
-    implicitHeight: label.implicitHeight + 22
+    implicitWidth: label.implicitWidth + 2 * Theme.buttonPaddingX
+    implicitHeight: label.implicitHeight + 2 * Theme.buttonPaddingY
     acceptedButtons: Qt.LeftButton
     hoverEnabled: true
     cursorShape: Qt.PointingHandCursor
@@ -17,7 +17,7 @@ MouseArea {
         radius: height / 2
         color: area.containsMouse ? Theme.buttonBackHover : Theme.buttonBack
         border.color: Theme.cardBorder
-        border.width: 1.5
+        border.width: Theme.buttonBorderWidth
     }
 
     Text {

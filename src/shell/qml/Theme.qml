@@ -23,6 +23,22 @@ QtObject {
 
     readonly property real margin: 28
     readonly property real spacing: 12
+    readonly property real borderWidth: 2
+
+    // The vertical order of the screen: clock, period card, countdown, third, dial, dates.
+    readonly property real barInset: 20
+    readonly property real clockTop: 64
+    readonly property real cardTop: 212
+    readonly property real cardInset: 40
+    readonly property real countdownGap: 14
+    readonly property real thirdGap: 58
+    readonly property real dialTop: 440
+    readonly property real hintOverhang: 60
+    readonly property real showMoreGap: 22
+    readonly property real dateInset: 36
+    readonly property real dateLineHeight: 1.05
+    readonly property real gripInset: 6
+    readonly property real gripSize: 44
 
     readonly property real clockSize: 124
     readonly property real periodSize: 54
@@ -48,6 +64,9 @@ QtObject {
     readonly property color buttonBack: "#33ffffff"
     readonly property color buttonBackHover: "#55ffffff"
     readonly property real buttonRadius: 24
+    readonly property real buttonPaddingX: 28
+    readonly property real buttonPaddingY: 11
+    readonly property real buttonBorderWidth: 1.5
 
     readonly property color popupBackdrop: "#88000000"
     readonly property color popupBack: "#f4f7fb"
@@ -55,4 +74,10 @@ QtObject {
     readonly property real popupRadius: 30
     readonly property real popupTitleSize: 32
     readonly property real popupTextSize: 22
+    readonly property real popupInset: 26
+    readonly property real popupPadding: 22
+    readonly property real popupBodyTop: 90
+    readonly property real popupCloseInset: 14
+    readonly property real popupCloseSize: 56
+    readonly property color popupCloseBack: "#1a1a2a40"
 }
