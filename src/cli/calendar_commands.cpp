@@ -153,17 +153,10 @@ void hijri_print(std::ostream& out, const Record& r) { out << date_text(r) << '\
 
 // calendar ----------------------------------------------------------------------------------------
 
-// Display width of UTF-8 text in code points, which is what a terminal shows for these names.
-std::size_t columns(std::string_view text) {
-    std::size_t n = 0;
-    for (const unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
-std::string padded(std::string_view text, std::size_t width, bool right_aligned) {
-    const std::size_t used = columns(text);
+std::string padded(const std::string& text, std::size_t width, bool right_aligned) {
+    const std::size_t used = display_width(text);
     const std::string fill(used < width ? width - used : 0, ' ');
-    return right_aligned ? fill + std::string(text) : std::string(text) + fill;
+    return right_aligned ? fill + text : text + fill;
 }
 
 // The short Turkish weekday names of the grid's header, by weekday (Monday = 0).
@@ -210,7 +203,7 @@ void print_month(std::ostream& out, const Record& month) {
     constexpr std::size_t kCell = 5;  // "dd dd"
     std::string header;
     for (const auto& name : month["weekday_names"])
-        header += padded(short_weekday(name), kCell, false) + "  ";
+        header += padded(std::string(short_weekday(name)), kCell, false) + "  ";
     out << header.substr(0, header.find_last_not_of(' ') + 1) << '\n';
 
     for (const auto& week : month["weeks"]) {
@@ -326,7 +319,8 @@ void events_print(std::ostream& out, const Record& day) {
         return;
     }
     std::size_t width = 0;
-    for (const auto& e : events) width = std::max(width, columns(e["title"].get_ref<const std::string&>()));
+    for (const auto& e : events)
+        width = std::max(width, display_width(e["title"].get_ref<const std::string&>()));
     for (const auto& e : events)
         out << padded(e["title"].get<std::string>(), width, false) << "  " << e["category"].get<std::string>()
             << '\n';

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
-
+#include "../cli/cli_run.hpp"
 #include "cli/cli.hpp"
 #include "common/record.hpp"
 #include "table_fixture.hpp"
@@ -14,19 +12,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-struct CliRun {
-    int code;
-    std::string out, err, warnings;
-};
-
-// Runs orvanta-cli in-process; the converter's warnings, which go to standard error, are caught too.
-CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err, warnings;
-    auto* saved = std::cerr.rdbuf(warnings.rdbuf());
-    const int code = run_cli(args, out, err);
-    std::cerr.rdbuf(saved);
-    return {code, out.str(), err.str(), warnings.str()};
-}
+using testing::CliRun;
+using testing::run;
 
 TEST(CliHijri, ConvertsInBothDirections) {
     const CliRun to_hijri = run({"hijri", "--to-hijri", "2024-03-11"});
@@ -46,19 +33,19 @@ TEST(CliHijri, ADateOutsideTheTablesIsAClearMessageAndExitOne) {
     const CliRun r = run({"hijri", "--to-hijri", "1900-01-01"});
     EXPECT_EQ(r.code, kExitErrorRecord);
     EXPECT_THAT(r.out, HasSubstr("no Hijri date for 1900-01-01 (not in the Umm al-Qura tables)"));
-    EXPECT_TRUE(r.warnings.empty());
+    EXPECT_TRUE(r.log.empty());
 }
 
 TEST(CliHijri, MissingTablesAreWarnedAboutOnceAndGiveAnEmptyResult) {
-    testing::TableDir dir;
-    dir.write_tables(testing::hijri_month(1445, 9, 30, {2024, 3, 11}));
+    orv::testing::TableDir dir;
+    dir.write_tables(orv::testing::hijri_month(1445, 9, 30, {2024, 3, 11}));
     dir.write("rjd_to_all.json", "{\"2460381\": ");
     std::filesystem::remove(dir.path() / "gregorian_to_rjd.json");
     const CliRun r = run({"hijri", "--to-hijri", "2024-03-11", "--data-dir", dir.path().string()});
     EXPECT_EQ(r.code, kExitErrorRecord);
     EXPECT_THAT(r.out, HasSubstr("could not be read"));
-    EXPECT_EQ(r.warnings, "orvanta-cli: warning: Missing file: " + dir.file("gregorian_to_rjd.json") +
-                              "\norvanta-cli: warning: Invalid JSON: " + dir.file("rjd_to_all.json") + "\n");
+    EXPECT_EQ(r.log, "orvanta-cli: warning: Missing file: " + dir.file("gregorian_to_rjd.json") +
+                         "\norvanta-cli: warning: Invalid JSON: " + dir.file("rjd_to_all.json") + "\n");
 
     // A month view still comes, with no Hijri dates in it.
     const CliRun month = run({"calendar", "--month", "2024-03", "--json", "--data-dir", dir.path().string()});
@@ -108,9 +95,9 @@ TEST(CliCalendar, YearsAsJsonAndFailedHijriMonthsInTheReadableForm) {
 }
 
 TEST(CliCalendar, AHijriDayWithAnImpossibleGregorianDateIsShownAsItsError) {
-    testing::TableDir dir;
-    auto days = testing::joined(
-        {testing::hijri_month(1444, 8, 29, {2023, 2, 21}), testing::hijri_month(1444, 9, 1, {2023, 3, 22})});
+    orv::testing::TableDir dir;
+    auto days = orv::testing::joined({orv::testing::hijri_month(1444, 8, 29, {2023, 2, 21}),
+                                      orv::testing::hijri_month(1444, 9, 1, {2023, 3, 22})});
     days[7].g = {2023, 2, 30};  // 8 Şaban, in a corrupted table
     dir.write_tables(days);
     const CliRun r = run({"calendar", "--hijri-month", "1444-8", "--data-dir", dir.path().string()});
