@@ -25,6 +25,8 @@ work=$ORV_BENCH_WORK
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/orvanta" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
+# ORV_BENCH_QUICK_BACKEND=software compares the software renderer with the default one.
+[ -n "${ORV_BENCH_QUICK_BACKEND:-}" ] && export QT_QUICK_BACKEND=$ORV_BENCH_QUICK_BACKEND
 # A configured widget: setup complete, a city, so that the whole day is calculated at start.
 cat >"$XDG_DATA_HOME/orvanta/opts.ini" <<'INI'
 [Ayarlar]
