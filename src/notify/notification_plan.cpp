@@ -1,0 +1,110 @@
+#include "notification_plan.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace orv {
+
+namespace {
+constexpr int kMaxMinutesBefore = 720;
+constexpr std::int64_t kSecondsPerDay = 86400;
+}  // namespace
+
+const std::vector<NotifiedTime>& notified_times() {
+    static const std::vector<NotifiedTime> all{
+        {"fajr_min", true},         {"tulu_min", true},
+        {"zuhr_min", true},         {"asr_min", true},
+        {"maghrib_min", true},      {"isha_min", true},
+        {"nisfu_leyl_min", false},  {"teheccud_start_min", false},
+        {"seher_start_min", false},
+    };
+    return all;
+}
+
+NotificationSettings NotificationSettings::defaults() {
+    NotificationSettings s;
+    for (const auto& t : notified_times()) s.times.push_back({t.key, TimeNotice{t.main_period, {}}});
+    return s;
+}
+
+const TimeNotice* NotificationSettings::find(const std::string& key) const {
+    for (const auto& [k, v] : times)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+TimeNotice& NotificationSettings::at(const std::string& key) {
+    for (auto& [k, v] : times)
+        if (k == key) return v;
+    times.push_back({key, {}});
+    return times.back().second;
+}
+
+std::vector<int> parse_minutes_list(const std::string& text) {
+    std::vector<int> out;
+    std::string item;
+    std::istringstream in(text);
+    while (std::getline(in, item, ',')) {
+        const auto first = item.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        const auto last = item.find_last_not_of(" \t");
+        const std::string word = item.substr(first, last - first + 1);
+        if (word.empty() || word.size() > 4 ||
+            !std::all_of(word.begin(), word.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const int m = std::stoi(word);
+        if (m < 1 || m > kMaxMinutesBefore) continue;
+        if (std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+    }
+    return out;
+}
+
+std::string minutes_list_text(const std::vector<int>& minutes) {
+    std::string out;
+    for (const int m : minutes) out += (out.empty() ? "" : ", ") + std::to_string(m);
+    return out;
+}
+
+std::int64_t unix_time_of(const DateRecord& date, double minute_of_day, double offset_hours) {
+    const double local_seconds = minute_of_day * 60.0 - offset_hours * 3600.0;
+    return days_from_civil(date) * kSecondsPerDay + static_cast<std::int64_t>(std::llround(local_seconds));
+}
+
+std::vector<PlannedNotice> plan_notifications(const Record& times, const DateRecord& date,
+                                              double offset_hours, const NotificationSettings& settings,
+                                              std::int64_t now_unix) {
+    std::vector<PlannedNotice> plan;
+    if (!times.is_object() || times.contains("error")) return plan;
+    for (const auto& [key, notice] : settings.times) {
+        const auto it = times.find(key);
+        if (it == times.end() || !it->is_number()) continue;
+        const double m = it->get<double>();
+        // The notice belongs to the minute the screen shows, so it is due at that minute's start.
+        const double shown_minute = std::round(m);
+        const std::int64_t at = unix_time_of(date, shown_minute, offset_hours);
+        const auto add = [&](int before) {
+            const std::int64_t due = at - static_cast<std::int64_t>(before) * 60;
+            if (due >= now_unix) plan.push_back({due, key, before, m});
+        };
+        if (notice.at_time) add(0);
+        for (const int before : notice.minutes_before)
+            if (before >= 1 && before <= kMaxMinutesBefore) add(before);
+    }
+    std::stable_sort(plan.begin(), plan.end(),
+                     [](const PlannedNotice& a, const PlannedNotice& b) { return a.at_unix < b.at_unix; });
+    return plan;
+}
+
+std::vector<PlannedNotice> take_due_notices(std::vector<PlannedNotice>& pending, std::int64_t now_unix) {
+    std::vector<PlannedNotice> due;
+    const auto keep = std::remove_if(pending.begin(), pending.end(), [&](const PlannedNotice& n) {
+        if (n.at_unix > now_unix) return false;
+        if (now_unix - n.at_unix <= kNoticeGraceSeconds) due.push_back(n);
+        return true;
+    });
+    pending.erase(keep, pending.end());
+    return due;
+}
+
+}  // namespace orv

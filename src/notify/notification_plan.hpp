@@ -1,0 +1,70 @@
+#pragma once
+// Which desktop notifications a day's times call for, and when: one at the start of each chosen
+// period and reminders a number of minutes before it. Pure and clock-free: the caller passes
+// the day's TimesRecord, its date and offset, and the present instant.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/date.hpp"
+#include "common/record.hpp"
+
+namespace orv {
+
+// The times a user can be notified of, in the order of the day.
+struct NotifiedTime {
+    const char* key;   // TimesRecord key
+    bool main_period;  // one of the six main periods (on by default)
+};
+const std::vector<NotifiedTime>& notified_times();
+
+// One time's choice: a notification at the time itself, and reminders before it (minutes,
+// each 1..720; duplicates and others ignored).
+struct TimeNotice {
+    bool at_time = false;
+    std::vector<int> minutes_before;
+};
+
+// The user's choices, keyed like notified_times(). The defaults: the six main periods at their
+// time, no reminders, no sound.
+struct NotificationSettings {
+    std::vector<std::pair<std::string, TimeNotice>> times;
+    bool sound = false;
+    std::string sound_file;  // empty: the chime that ships with the program
+
+    static NotificationSettings defaults();
+    const TimeNotice* find(const std::string& key) const;
+    TimeNotice& at(const std::string& key);  // adds the key when missing
+};
+
+// "10, 20" <-> {10, 20}: the minutes-before list as the settings file and the options popup
+// write it. Reading keeps the whole numbers 1..720 in the order given, without repeats.
+std::vector<int> parse_minutes_list(const std::string& text);
+std::string minutes_list_text(const std::vector<int>& minutes);
+
+struct PlannedNotice {
+    std::int64_t at_unix = 0;  // the instant it is due, Unix seconds
+    std::string key;           // TimesRecord key
+    int minutes_before = 0;    // 0: the time itself
+    double time_min = 0;       // the time's minute-of-day, for its HH:MM text
+    friend bool operator==(const PlannedNotice&, const PlannedNotice&) = default;
+};
+
+// The Unix time of a minute-of-day on a civil date in a fixed offset from UTC (hours east).
+std::int64_t unix_time_of(const DateRecord& date, double minute_of_day, double offset_hours);
+
+// Every notice of the day's `times` (computed for `date` in `offset_hours`) that is due at or
+// after `now_unix`, in time order. Times are placed on the record's own date; a time that is
+// null or missing has none. An error record plans nothing.
+std::vector<PlannedNotice> plan_notifications(const Record& times, const DateRecord& date,
+                                              double offset_hours, const NotificationSettings& settings,
+                                              std::int64_t now_unix);
+
+// How late a notice may still be shown: after a longer sleep a reminder would only be noise.
+inline constexpr std::int64_t kNoticeGraceSeconds = 120;
+
+// Takes from `pending` the notices due by `now_unix`: those at most kNoticeGraceSeconds late are
+// returned to be shown; older ones are dropped unseen.
+std::vector<PlannedNotice> take_due_notices(std::vector<PlannedNotice>& pending, std::int64_t now_unix);
+
+}  // namespace orv
