@@ -1,0 +1,5 @@
+# The list button: filling and filtering the longest country lists of the directory.
+if(TARGET orv_setup)
+  add_executable(bench_setup setup_bench.cpp)
+  target_link_libraries(bench_setup PRIVATE orv_setup orv_calc benchmark::benchmark orv_warnings)
+endif()

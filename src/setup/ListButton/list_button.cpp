@@ -1,0 +1,203 @@
+#include "list_button.hpp"
+
+#include <algorithm>
+
+namespace orv {
+
+QString kucult(const QString& text) {
+    // The Turkish capitals first, in this order: "I" must become the dotless "ı" before the
+    // general rule would make it "i".
+    static const std::pair<QChar, QChar> kTurkish[] = {
+        {QChar(0x011E), QChar(0x011F)},  // Ğ ğ
+        {QChar(0x00DC), QChar(0x00FC)},  // Ü ü
+        {QChar(0x00C7), QChar(0x00E7)},  // Ç ç
+        {QChar(0x015E), QChar(0x015F)},  // Ş ş
+        {QChar(0x0130), QChar('i')},     // İ i
+        {QChar('I'), QChar(0x0131)},     // I ı
+        {QChar(0x00D6), QChar(0x00F6)},  // Ö ö
+    };
+    QString out = text;
+    for (const auto& [upper, lower] : kTurkish) out.replace(upper, lower);
+    return out.toLower();
+}
+
+const QColor ListButton::kMarked = QColor::fromRgbF(0.7f, 0.7f, 0.7f, 1.0f);
+const QColor ListButton::kNeutral = QColor::fromRgbF(1.0f, 1.0f, 1.0f, 1.0f);
+
+ListButton::ListButton(QObject* parent) : QAbstractListModel(parent) {}
+
+bool ListButton::passes(const Item& item) const { return needle_.isEmpty() || item.folded.contains(needle_); }
+
+void ListButton::add_item(const QString& text, const QString& data) { add_items({{text, data}}); }
+
+void ListButton::add_items(const std::vector<std::pair<QString, QString>>& items) {
+    if (items.empty()) return;
+    const bool was_empty = items_.empty();
+    std::vector<int> new_rows;
+    items_.reserve(items_.size() + items.size());
+    for (const auto& [text, data] : items) {
+        Item item{text, data, kucult(text), true};
+        item.shown = passes(item);
+        if (item.shown) new_rows.push_back(static_cast<int>(items_.size()));
+        items_.push_back(std::move(item));
+    }
+    if (!new_rows.empty()) {
+        const int first = static_cast<int>(rows_.size());
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(new_rows.size()) - 1);
+        rows_.insert(rows_.end(), new_rows.begin(), new_rows.end());
+        endInsertRows();
+    }
+    if (was_empty) select(0);
+}
+
+void ListButton::clear() {
+    if (items_.empty() && selected_.isEmpty()) return;
+    beginResetModel();
+    items_.clear();
+    rows_.clear();
+    marked_ = -1;
+    endResetModel();
+    selected_.clear();
+    emit selectedChanged();
+}
+
+void ListButton::select(int index) {
+    const int old = marked_;
+    marked_ = index;
+    const Item& item = items_[static_cast<std::size_t>(index)];
+    selected_ = QStringList{item.text, item.data};
+    // Only the rows whose mark changed are redrawn.
+    for (const int changed : {old, index}) {
+        const auto row = std::lower_bound(rows_.begin(), rows_.end(), changed);
+        if (changed >= 0 && row != rows_.end() && *row == changed) {
+            const QModelIndex at = createIndex(static_cast<int>(row - rows_.begin()), 0);
+            emit dataChanged(at, at, {MarkedRole, ModulationRole});
+        }
+    }
+    emit selectedChanged();
+    emit item_selected(item.text, item.data);
+}
+
+void ListButton::pick(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    pick_item(rows_[static_cast<std::size_t>(row)]);
+}
+
+void ListButton::pick_item(int index) {
+    if (index < 0 || index >= item_count()) return;
+    select(index);
+    close_popup();
+}
+
+QRectF ListButton::popup_geometry(const QRectF& button, const QSizeF& window, bool y_auto, bool x_auto,
+                                  qreal y_mult, qreal x_mult) {
+    // Both sides follow the button's width: a tall list needs room whatever the button's height.
+    QRectF r(button.topLeft(), QSizeF(button.width() * x_mult, button.width() * y_mult));
+    if (y_auto) {
+        r.setHeight(std::min(r.height(), window.height()));
+        const qreal excess = r.bottom() - window.height();
+        if (excess > 0) r.moveTop(r.top() - excess);
+    }
+    if (x_auto) {
+        r.setWidth(std::min(r.width(), window.width()));
+        const qreal excess = r.right() - window.width();
+        if (excess > 0) r.moveLeft(r.left() - excess);
+    }
+    return r;
+}
+
+void ListButton::open_popup(const QRectF& button, const QSizeF& window) {
+    popup_rect_ = popup_geometry(button, window, y_auto_, x_auto_, y_mult_, x_mult_);
+    popup_open_ = true;
+    emit PopupChanged();
+}
+
+void ListButton::close_popup() {
+    set_LineEdit(QString());
+    if (!popup_open_) return;
+    popup_open_ = false;
+    emit PopupChanged();
+}
+
+void ListButton::set_LineEdit(const QString& text) {
+    if (text == filter_) return;
+    filter_ = text;
+    apply_filter();
+    emit LineEditChanged();
+}
+
+void ListButton::apply_filter() {
+    const QString needle = kucult(filter_);
+    if (needle == needle_) return;
+    needle_ = needle;
+    beginResetModel();
+    rows_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        item.shown = passes(item);
+        if (item.shown) rows_.push_back(static_cast<int>(i));
+    }
+    endResetModel();
+}
+
+void ListButton::set_s(qreal offset) {
+    if (qFuzzyCompare(offset + 1, s_ + 1)) return;
+    s_ = offset;
+    emit sChanged();
+}
+
+QString ListButton::item_text(int index) const {
+    return index >= 0 && index < item_count() ? items_[static_cast<std::size_t>(index)].text : QString();
+}
+
+QString ListButton::item_data(int index) const {
+    return index >= 0 && index < item_count() ? items_[static_cast<std::size_t>(index)].data : QString();
+}
+
+bool ListButton::item_shown(int index) const {
+    return index >= 0 && index < item_count() && items_[static_cast<std::size_t>(index)].shown;
+}
+
+QColor ListButton::item_modulation(int index) const { return index == marked_ ? kMarked : kNeutral; }
+
+int ListButton::row_of(const QString& text) const {
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (items_[static_cast<std::size_t>(rows_[row])].text == text) return static_cast<int>(row);
+    return -1;
+}
+
+int ListButton::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant ListButton::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+    const int i = rows_[static_cast<std::size_t>(index.row())];
+    const Item& item = items_[static_cast<std::size_t>(i)];
+    switch (role) {
+        case Qt::DisplayRole:
+        case TextRole:
+            return item.text;
+        case DataRole:
+            return item.data;
+        case MarkedRole:
+            return i == marked_;
+        case ModulationRole:
+            return item_modulation(i);
+        case ItemIndexRole:
+            return i;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> ListButton::roleNames() const {
+    // "itemData", not "data": a delegate's "data" is its list of children.
+    return {{TextRole, "text"},
+            {DataRole, "itemData"},
+            {MarkedRole, "marked"},
+            {ModulationRole, "modulation"},
+            {ItemIndexRole, "itemIndex"}};
+}
+
+}  // namespace orv

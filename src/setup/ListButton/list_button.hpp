@@ -1,0 +1,145 @@
+#pragma once
+// ListButton: a drop-down control for long lists. The button shows the current selection; its
+// popup holds a filter field `LineEdit` and a scrolling list `s` of the items. Each item has a
+// visible text and a hidden data text, handed out together when the item is chosen. The first
+// item added to an empty list selects itself, so a freshly filled list always has a selection.
+//
+// The control is its own list model: the rows are the items that pass the filter, in the order
+// in which they were added, so a view only ever holds the rows on screen. Items hidden by the
+// filter keep their place; the filter never changes the order or the selection.
+#include <QAbstractListModel>
+#include <QColor>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+// Turkish-aware lower-casing: "Ğ Ü Ç Ş Ö" to "ğ ü ç ş ö", the dotted "İ" to "i" and the dotless
+// "I" to "ı", then the language-independent Unicode lower-casing of the rest. No accent folding:
+// "c" stays apart from "ç", and "i" from "ı".
+QString kucult(const QString& text);
+
+class ListButton : public QAbstractListModel {
+    Q_OBJECT
+    // The button's own text: the selected item's text, "" without a selection.
+    Q_PROPERTY(QString text READ text NOTIFY selectedChanged)
+    // The selection as [text, data]; empty without one.
+    Q_PROPERTY(QStringList selected READ selected NOTIFY selectedChanged)
+    // The item that carries the grey mark, as an index into all items; -1 for none.
+    Q_PROPERTY(int marked READ marked NOTIFY selectedChanged)
+    // The text of the filter field; every change filters the list again.
+    Q_PROPERTY(QString LineEdit READ LineEdit WRITE set_LineEdit NOTIFY LineEditChanged)
+    // Whether the popup is open, and where: in the coordinates of the content it opens over.
+    Q_PROPERTY(bool Popup READ Popup NOTIFY PopupChanged)
+    Q_PROPERTY(QRectF popup_rect READ popup_rect NOTIFY PopupChanged)
+    // The list's scroll offset from its top, in the view's units; 0 is the top.
+    Q_PROPERTY(qreal s READ s WRITE set_s NOTIFY sChanged)
+    // How the popup is placed (see popup_geometry).
+    Q_PROPERTY(bool y_auto MEMBER y_auto_ NOTIFY geometry_settingsChanged)
+    Q_PROPERTY(bool x_auto MEMBER x_auto_ NOTIFY geometry_settingsChanged)
+    Q_PROPERTY(qreal y_mult MEMBER y_mult_ NOTIFY geometry_settingsChanged)
+    Q_PROPERTY(qreal x_mult MEMBER x_mult_ NOTIFY geometry_settingsChanged)
+
+public:
+    enum Role { TextRole = Qt::UserRole + 1, DataRole, MarkedRole, ModulationRole, ItemIndexRole };
+
+    // The colour modulation of the marked item (70 % grey, alpha kept) and of every other item.
+    static const QColor kMarked;
+    static const QColor kNeutral;
+
+    explicit ListButton(QObject* parent = nullptr);
+
+    // Appends an item. When the list was empty, the item becomes the selection at once and
+    // item_selected is sent with (text, data).
+    Q_INVOKABLE void add_item(const QString& text, const QString& data);
+    // The same for many items in order, with one model update: as if add_item ran for each.
+    void add_items(const std::vector<std::pair<QString, QString>>& items);
+    // Removes every item and the selection, without a notification.
+    Q_INVOKABLE void clear();
+
+    // The user picks the item in view row `row` (or, pick_item, the item at `index` of all
+    // items): it becomes the selection and takes the grey mark, item_selected is sent (also when
+    // it already was the selection) and the popup closes. Out of range: nothing happens.
+    Q_INVOKABLE void pick(int row);
+    void pick_item(int index);
+
+    // Opens the popup over `button` (its rectangle in the coordinates of the content, whose size
+    // is `window`), with the geometry of popup_geometry.
+    Q_INVOKABLE void open_popup(const QRectF& button, const QSizeF& window);
+    // Closes the popup, by a pick or a click beside it; the filter is emptied, so the next
+    // opening shows every item.
+    Q_INVOKABLE void close_popup();
+
+    // The popup's rectangle: its top-left corner on the button's, width x_mult and height y_mult
+    // times the button's width; with y_auto (x_auto) cut to the window's height (width) and moved
+    // up (left) by as much as it would pass the window's bottom (right) edge.
+    static QRectF popup_geometry(const QRectF& button, const QSizeF& window, bool y_auto, bool x_auto,
+                                 qreal y_mult, qreal x_mult);
+
+    // Kept here too for the screens: the lower-casing the filter compares with.
+    Q_INVOKABLE static QString kucult_text(const QString& text) { return kucult(text); }
+
+    // ---- reading the list, for the wizard, the views and the tests ----
+    QString text() const { return selected_.isEmpty() ? QString() : selected_.front(); }
+    QStringList selected() const { return selected_; }
+    int marked() const { return marked_; }
+    QString LineEdit() const { return filter_; }
+    void set_LineEdit(const QString& text);
+    bool Popup() const { return popup_open_; }
+    QRectF popup_rect() const { return popup_rect_; }
+    qreal s() const { return s_; }
+    void set_s(qreal offset);
+
+    int item_count() const { return static_cast<int>(items_.size()); }
+    QString item_text(int index) const;
+    QString item_data(int index) const;
+    bool item_shown(int index) const;
+    QColor item_modulation(int index) const;
+    // The view row of the first item with `text`, or -1 when none is shown.
+    Q_INVOKABLE int row_of(const QString& text) const;
+
+    // QAbstractListModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void item_selected(const QString& text, const QString& data);
+    void selectedChanged();
+    void LineEditChanged();
+    void PopupChanged();
+    void sChanged();
+    void geometry_settingsChanged();
+
+private:
+    struct Item {
+        QString text;
+        QString data;
+        QString folded;  // kucult(text), kept so that filtering only folds the typed text
+        bool shown = true;
+    };
+
+    bool passes(const Item& item) const;
+    void select(int index);
+    void apply_filter();
+
+    std::vector<Item> items_;
+    std::vector<int> rows_;  // the items the filter shows, in list order
+    QString needle_;         // kucult(filter_)
+    QString filter_;
+    QStringList selected_;
+    int marked_ = -1;
+    bool popup_open_ = false;
+    QRectF popup_rect_;
+    qreal s_ = 0;
+    bool y_auto_ = true;
+    bool x_auto_ = false;
+    qreal y_mult_ = 2.5;
+    qreal x_mult_ = 1.5;
+};
+
+}  // namespace orv

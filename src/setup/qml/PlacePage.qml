@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvanta.Core
+import Orvanta.Shell
+
+// p2: the place, a city of the directory or own coordinates.
+Item {
+    id: page
+
+    Text {
+        id: title
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+        anchors.topMargin: Theme.margin * 1.5
+        text: qsTr("Konum")
+        color: Theme.popupText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.popupTitleSize
+        font.weight: Font.Bold
+    }
+
+    TabBar {
+        id: tabs
+        objectName: "TabContainer"
+        anchors { left: parent.left; right: parent.right; top: title.bottom; margins: Theme.margin }
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.popupTextSize
+        TabButton { text: qsTr("Ülke-Şehir") }
+        TabButton { text: qsTr("Koordinat") }
+    }
+
+    StackLayout {
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: buttons.top; margins: Theme.margin }
+        currentIndex: tabs.currentIndex
+
+        Column {
+            objectName: "Ülke-Şehir"
+            spacing: Theme.spacing
+            Text {
+                text: qsTr("Ülke")
+                color: Theme.textOnCardSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize
+            }
+            ListButton { objectName: "Ulke"; width: parent.width; controller: UI.Ulke }
+            Item { width: 1; height: Theme.spacing }
+            Text {
+                text: qsTr("Şehir")
+                color: Theme.textOnCardSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize
+            }
+            ListButton { objectName: "Sehir"; width: parent.width; controller: UI.Sehir }
+            Item { width: 1; height: Theme.spacing }
+            Text {
+                width: parent.width
+                text: qsTr("Listede aramak için açtıktan sonra yazmaya başlayın. Yaşadığınız yer "
+                           + "listede yoksa en yakın şehri seçin ya da “Koordinat” sekmesinde kendi "
+                           + "koordinatlarınızı girin.")
+                wrapMode: Text.Wrap
+                color: Theme.textOnCardSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize * 0.85
+            }
+        }
+
+        Column {
+            objectName: "Koordinat"
+            spacing: Theme.spacing
+            Text {
+                text: qsTr("Enlem (°, kuzey artı)")
+                color: Theme.textOnCardSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize
+            }
+            NumberBox {
+                objectName: "Enlem"
+                width: parent.width
+                realFrom: -90; realTo: 90; realStep: 0.0001; decimals: 4
+                realValue: UI.Enlem
+                onEdited: function(v) { UI.Enlem = v }
+            }
+            Text {
+                text: qsTr("Boylam (°, doğu artı)")
+                color: Theme.textOnCardSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize
+            }
+            NumberBox {
+                objectName: "Boylam"
+                width: parent.width
+                realFrom: -180; realTo: 180; realStep: 0.0001; decimals: 4
+                realValue: UI.Boylam
+                onEdited: function(v) { UI.Boylam = v }
+            }
+            Item { width: 1; height: Theme.spacing }
+            WizardButton {
+                objectName: "Button"
+                primary: false
+                text: qsTr("Bu değerler nedir?")
+                onTriggered: UI.on_Button_pressed()
+            }
+        }
+    }
+
+    Text {
+        objectName: "p2_hata"
+        anchors { left: parent.left; right: parent.right; bottom: buttons.top; margins: Theme.margin }
+        visible: UI.p2_hata !== ""
+        text: UI.p2_hata
+        wrapMode: Text.Wrap
+        color: Theme.closeHover
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.popupTextSize * 0.9
+    }
+
+    Item {
+        id: buttons
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        height: next.implicitHeight
+        WizardButton {
+            objectName: "p2_1"
+            anchors.left: parent.left
+            visible: UI.p2_1
+            primary: false
+            text: qsTr("Geri")
+            onTriggered: UI.on_p2_1_pressed()
+        }
+        WizardButton {
+            id: next
+            objectName: "p2"
+            anchors.right: parent.right
+            text: qsTr("İleri")
+            onTriggered: UI.on_p2_pressed()
+        }
+    }
+
+    MessageDialog {
+        objectName: "AcceptDialog"
+        anchors.fill: parent
+        visible: UI.koordinat_yardim
+        title: qsTr("Enlem ve boylam")
+        text: qsTr("Enlem, bir yerin Ekvator'dan kuzeye ya da güneye ne kadar uzak olduğunu derece "
+                   + "olarak söyler: kuzeyde artı, güneyde eksi (İstanbul 41,0138). Boylam, "
+                   + "Greenwich'ten doğuya ya da batıya uzaklıktır: doğuda artı, batıda eksi "
+                   + "(İstanbul 28,9497).<br><br>Bu değerleri bir harita uygulamasında yerinize "
+                   + "dokunarak öğrenebilirsiniz. Burada bir değeri değiştirirseniz vakitler seçili "
+                   + "şehir için değil, girdiğiniz nokta için hesaplanır; saat dilimi ve rakım en "
+                   + "yakın şehirden alınır. Listeden yeniden bir şehir seçmek şehri tekrar geçerli "
+                   + "kılar.")
+        onAccepted: UI.koordinat_yardim = false
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Orvanta.Core
+import Orvanta.Shell
+
+// p1: the welcome page.
+Item {
+    Column {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors.margins: Theme.margin * 1.5
+        spacing: Theme.margin
+
+        Text {
+            width: parent.width
+            text: qsTr("Hoş geldiniz")
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.popupText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTitleSize * 1.4
+            font.weight: Font.Bold
+        }
+        Text {
+            width: parent.width
+            text: qsTr("Namaz vakitlerini doğru gösterebilmek için birkaç bilgiye ihtiyaç var: "
+                       + "bulunduğunuz yer, saat diliminiz ve dilerseniz hesaplama ayarları. "
+                       + "Kurulum bir dakika sürer; ayarları daha sonra menüden değiştirebilirsiniz.")
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 1.2
+            color: Theme.textOnCardSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTextSize
+        }
+    }
+
+    WizardButton {
+        objectName: "p1"
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        text: qsTr("Başla")
+        onTriggered: UI.on_p1_pressed()
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvanta.Core
+import Orvanta.Shell
+
+// p3: the time zone, the device's or a fixed offset from UTC.
+Item {
+    Text {
+        id: title
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+        anchors.topMargin: Theme.margin * 1.5
+        text: qsTr("Saat dilimi")
+        color: Theme.popupText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.popupTitleSize
+        font.weight: Font.Bold
+    }
+
+    TabBar {
+        id: tabs
+        objectName: "TabContainer"
+        anchors { left: parent.left; right: parent.right; top: title.bottom; margins: Theme.margin }
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.popupTextSize
+        TabButton { text: qsTr("Zaman Dilimi") }
+    }
+
+    Column {
+        objectName: "Zaman Dilimi"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; margins: Theme.margin }
+        spacing: Theme.spacing
+
+        Switch {
+            objectName: "cihaz"
+            width: parent.width
+            text: qsTr("Cihazın saat dilimini kullan")
+            checked: UI.cihaz
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTextSize
+            onToggled: UI.cihaz = checked
+        }
+        Text {
+            width: parent.width
+            text: qsTr("Açıkken yaz saati geçişleri kendiliğinden izlenir. Bilgisayarınızın saati "
+                       + "başka bir yere göre ayarlıysa kapatıp saat farkını kendiniz girin.")
+            wrapMode: Text.Wrap
+            color: Theme.textOnCardSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTextSize * 0.85
+        }
+        Item { width: 1; height: Theme.spacing }
+        Text {
+            text: qsTr("UTC'ye göre saat farkı (saat)")
+            color: Theme.textOnCardSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTextSize
+        }
+        NumberBox {
+            objectName: "Zaman"
+            width: parent.width
+            realFrom: -12; realTo: 14; realStep: 0.25; decimals: 2
+            realValue: UI.Zaman
+            enabled: !UI.Zaman_readonly
+            onEdited: function(v) { UI.Zaman = v }
+        }
+    }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        height: next.implicitHeight
+        WizardButton {
+            objectName: "p3_2"
+            anchors.left: parent.left
+            primary: false
+            text: qsTr("Geri")
+            onTriggered: UI.on_p3_2_pressed()
+        }
+        WizardButton {
+            id: next
+            objectName: "p3"
+            anchors.right: parent.right
+            text: qsTr("İleri")
+            onTriggered: UI.on_p3_pressed()
+        }
+    }
+}

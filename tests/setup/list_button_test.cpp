@@ -1,0 +1,233 @@
+// The searchable list button: self-selection of the first item, picks, clearing, the
+// Turkish-aware filter, the filter reset on closing and the popup geometry.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "setup/ListButton/list_button.hpp"
+
+using orv::kucult;
+using orv::ListButton;
+
+namespace {
+
+// The texts of the items the filter shows, in list order.
+QStringList shown(const ListButton& b) {
+    QStringList out;
+    for (int i = 0; i < b.item_count(); ++i)
+        if (b.item_shown(i)) out << b.item_text(i);
+    return out;
+}
+
+// The same, read through the model the view binds.
+QStringList rows(const ListButton& b) {
+    QStringList out;
+    for (int r = 0; r < b.rowCount(); ++r) out << b.data(b.index(r), ListButton::TextRole).toString();
+    return out;
+}
+
+void fill(ListButton& b, const QStringList& texts) {
+    for (const QString& t : texts) b.add_item(t, t + "#");
+}
+
+}  // namespace
+
+class ListButtonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void the_first_item_of_an_empty_list_selects_itself_once() {
+        ListButton b;
+        QSignalSpy spy(&b, &ListButton::item_selected);
+        b.add_item("Türkiye", "tr");
+        b.add_item("Almanya", "de");
+        b.add_item("Fransa", "fr");
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0), (QVariantList{"Türkiye", "tr"}));
+        QCOMPARE(b.text(), QString("Türkiye"));
+        QCOMPARE(b.selected(), (QStringList{"Türkiye", "tr"}));
+        QCOMPARE(b.marked(), 0);
+        QCOMPARE(b.item_modulation(0), QColor::fromRgbF(0.7f, 0.7f, 0.7f, 1));
+        QCOMPARE(b.item_modulation(1), QColor::fromRgbF(1, 1, 1, 1));
+        QCOMPARE(b.data(b.index(0), ListButton::ModulationRole).value<QColor>(), ListButton::kMarked);
+        QCOMPARE(b.data(b.index(2), ListButton::DataRole).toString(), QString("fr"));
+    }
+
+    void bulk_filling_behaves_as_adding_one_by_one() {
+        ListButton b;
+        QSignalSpy spy(&b, &ListButton::item_selected);
+        b.add_items({{"a", "1"}, {"b", "2"}});
+        b.add_items({{"c", "3"}});
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(b.selected(), (QStringList{"a", "1"}));
+        QCOMPARE(rows(b), (QStringList{"a", "b", "c"}));
+    }
+
+    void a_pick_moves_the_mark_notifies_and_closes_also_for_the_same_item() {
+        ListButton b;
+        fill(b, {"Bir", "İki", "Üç"});
+        b.open_popup(QRectF(0, 0, 100, 30), QSizeF(360, 640));
+        QSignalSpy spy(&b, &ListButton::item_selected);
+
+        b.pick(2);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0), (QVariantList{"Üç", "Üç#"}));
+        QCOMPARE(b.text(), QString("Üç"));
+        QCOMPARE(b.item_modulation(0), ListButton::kNeutral);
+        QCOMPARE(b.item_modulation(2), ListButton::kMarked);
+        QVERIFY(!b.Popup());
+
+        b.open_popup(QRectF(0, 0, 100, 30), QSizeF(360, 640));
+        b.pick(2);
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.at(1), (QVariantList{"Üç", "Üç#"}));
+        QVERIFY(!b.Popup());
+
+        b.pick(3);  // no such row
+        b.pick(-1);
+        QCOMPARE(spy.size(), 2);
+    }
+
+    void clear_is_silent_and_the_next_first_item_selects_itself() {
+        ListButton b;
+        fill(b, {"Bir", "İki"});
+        b.pick(1);
+        QSignalSpy spy(&b, &ListButton::item_selected);
+        b.clear();
+        QCOMPARE(spy.size(), 0);
+        QCOMPARE(b.text(), QString());
+        QVERIFY(b.selected().isEmpty());
+        QCOMPARE(b.marked(), -1);
+        QCOMPARE(b.rowCount(), 0);
+
+        fill(b, {"Üç", "Dört"});
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(b.selected(), (QStringList{"Üç", "Üç#"}));
+        QCOMPARE(b.item_modulation(0), ListButton::kMarked);
+        QCOMPARE(b.item_modulation(1), ListButton::kNeutral);
+    }
+
+    void kucult_lowers_the_turkish_way_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lowered");
+        QTest::newRow("dotted capital") << "İkindi"
+                                        << "ikindi";
+        QTest::newRow("dotless capital") << "ISNA"
+                                         << "ısna";
+        QTest::newRow("both") << "Iİ"
+                              << "ıi";
+        QTest::newRow("the other capitals") << "ĞÜÇŞÖ"
+                                            << "ğüçşö";
+        QTest::newRow("plain letters") << "ANKARA Merkez"
+                                       << "ankara merkez";
+        QTest::newRow("small letters stay") << "ığüşöçi"
+                                            << "ığüşöçi";
+        QTest::newRow("other scripts") << "ÀÉ Ω"
+                                       << "àé ω";
+    }
+    void kucult_lowers_the_turkish_way() {
+        QFETCH(QString, text);
+        QFETCH(QString, lowered);
+        QCOMPARE(kucult(text), lowered);
+    }
+
+    void the_filter_matches_substrings_after_lowering_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"İkindi", "ISNA", "Üsküdar", "Uşak", "Çorum"};
+        QTest::newRow("i is not ı") << "i" << QStringList{"İkindi"};
+        QTest::newRow("I is ı") << "I" << QStringList{"ISNA"};
+        QTest::newRow("Ü matches ü") << "Ü" << QStringList{"Üsküdar"};
+        QTest::newRow("ü matches Ü") << "ü" << QStringList{"Üsküdar"};
+        QTest::newRow("u is not ü") << "u" << QStringList{"Uşak", "Çorum"};
+        QTest::newRow("inside a word") << "kindi" << QStringList{"İkindi"};
+        QTest::newRow("c is not ç") << "c" << QStringList{};
+        QTest::newRow("Ç matches ç") << "ç" << QStringList{"Çorum"};
+        QTest::newRow("empty shows all") << "" << all;
+    }
+    void the_filter_matches_substrings_after_lowering() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        ListButton b;
+        fill(b, {"İkindi", "ISNA", "Üsküdar", "Uşak", "Çorum"});
+        b.set_LineEdit(filter);
+        QCOMPARE(shown(b), expected);
+        QCOMPARE(rows(b), expected);
+    }
+
+    void filtering_keeps_the_order_and_the_selection_and_picks_by_view_row() {
+        ListButton b;
+        fill(b, {"Adana", "Bursa", "Konya", "Sakarya"});
+        b.pick(1);  // Bursa
+        QSignalSpy spy(&b, &ListButton::item_selected);
+        b.set_LineEdit("a");
+        QCOMPARE(rows(b), (QStringList{"Adana", "Bursa", "Konya", "Sakarya"}));
+        b.set_LineEdit("ya");
+        QCOMPARE(rows(b), (QStringList{"Konya", "Sakarya"}));
+        QCOMPARE(b.selected(), (QStringList{"Bursa", "Bursa#"}));
+        QCOMPARE(b.marked(), 1);
+        QCOMPARE(spy.size(), 0);
+
+        b.pick(1);  // the second shown row
+        QCOMPARE(b.selected(), (QStringList{"Sakarya", "Sakarya#"}));
+        QCOMPARE(b.row_of("Sakarya"), 3);  // the filter was reset by the pick
+    }
+
+    void every_closing_resets_the_filter() {
+        ListButton b;
+        fill(b, {"İkindi", "ISNA"});
+        b.open_popup(QRectF(10, 10, 100, 30), QSizeF(360, 640));
+        b.set_LineEdit("kindi");
+        QCOMPARE(shown(b), QStringList{"İkindi"});
+        b.close_popup();  // a click beside the popup
+        QVERIFY(!b.Popup());
+        QCOMPARE(b.LineEdit(), QString());
+        QCOMPARE(shown(b), (QStringList{"İkindi", "ISNA"}));
+
+        b.open_popup(QRectF(10, 10, 100, 30), QSizeF(360, 640));
+        b.set_LineEdit("I");
+        b.pick(0);  // ISNA, the only row shown
+        QCOMPARE(b.text(), QString("ISNA"));
+        QCOMPARE(b.LineEdit(), QString());
+        QCOMPARE(rows(b), (QStringList{"İkindi", "ISNA"}));
+    }
+
+    void popup_geometry_data() {
+        QTest::addColumn<QRectF>("button");
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<bool>("y_auto");
+        QTest::addColumn<bool>("x_auto");
+        QTest::addColumn<QRectF>("expected");
+        const QSizeF w(360, 640);
+        QTest::newRow("moved up by the excess")
+            << QRectF(20, 500, 200, 40) << w << true << false << QRectF(20, 140, 300, 500);
+        QTest::newRow("taller than the window")
+            << QRectF(0, 300, 300, 40) << w << true << false << QRectF(0, 0, 450, 640);
+        QTest::newRow("fits as it is")
+            << QRectF(10, 20, 100, 40) << w << true << false << QRectF(10, 20, 150, 250);
+        QTest::newRow("y_auto off") << QRectF(20, 500, 200, 40) << w << false << false
+                                    << QRectF(20, 500, 300, 500);
+        QTest::newRow("x_auto moves left")
+            << QRectF(250, 0, 100, 40) << w << false << true << QRectF(210, 0, 150, 250);
+        QTest::newRow("x_auto cuts the width")
+            << QRectF(50, 0, 300, 40) << w << false << true << QRectF(0, 0, 360, 750);
+    }
+    void popup_geometry() {
+        QFETCH(QRectF, button);
+        QFETCH(QSizeF, window);
+        QFETCH(bool, y_auto);
+        QFETCH(bool, x_auto);
+        QFETCH(QRectF, expected);
+        QCOMPARE(ListButton::popup_geometry(button, window, y_auto, x_auto, 2.5, 1.5), expected);
+    }
+
+    void opening_uses_the_instance_settings() {
+        ListButton b;
+        b.setProperty("y_mult", 1.0);
+        b.setProperty("x_mult", 1.0);
+        b.open_popup(QRectF(0, 600, 100, 40), QSizeF(360, 640));
+        QVERIFY(b.Popup());
+        QCOMPARE(b.popup_rect(), QRectF(0, 540, 100, 100));
+    }
+};
+
+QTEST_MAIN(ListButtonTest)
+#include "list_button_test.moc"

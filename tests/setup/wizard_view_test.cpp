@@ -1,0 +1,6 @@
+#include <QtTest>
+class WizardViewTest : public QObject {
+    Q_OBJECT
+};
+QTEST_MAIN(WizardViewTest)
+#include "wizard_view_test.moc"
