@@ -1,0 +1,103 @@
+#pragma once
+// The painted items of the dial view (QML module Orvanta.Dial). Each paints only when what it
+// shows changes: the face when a day is drawn or the size changes, the hand when its tint changes
+// (it turns by its item rotation, without painting), the globe at each step of its turn.
+#include <QImage>
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <memory>
+
+#include "day_dial.hpp"
+#include "dunya.hpp"
+
+namespace orv {
+
+class GlobeRenderer;
+
+// A painted item whose texture follows its size on screen, not only its layout size: the main
+// screen is laid out for a base size and scaled to the window, and a texture of the base size
+// would be blurred when the window is larger than the base and wasteful when it is smaller.
+class CrispPaintedItem : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    explicit CrispPaintedItem(QQuickItem* parent = nullptr);
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    // The texture's pixels per unit of the layout.
+    double pixel_scale() const;
+
+private:
+    void rescale();
+    QMetaObject::Connection width_, height_;
+};
+
+// The arcs and markers of the widget set `gosterge`, the rings' track and the hour ticks.
+class DialFace : public CrispPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orv::DayDial* dial READ dial WRITE setDial NOTIFY dialChanged)
+public:
+    explicit DialFace(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+
+    DayDial* dial() const { return dial_; }
+    void setDial(DayDial* d);
+    // How many times the face has painted: the view test checks that a tick does not repaint it.
+    Q_INVOKABLE int paintCount() const { return paints_; }
+
+signals:
+    void dialChanged();
+
+private:
+    QPointer<DayDial> dial_;
+    int paints_ = 0;
+};
+
+// The sun hand `TheSun`: drawn pointing to 12 o'clock; the view turns it by `sunRotation`.
+class SunHand : public CrispPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
+public:
+    explicit SunHand(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+
+    QColor tint() const { return tint_; }
+    void setTint(const QColor& c);
+    Q_INVOKABLE int paintCount() const { return paints_; }
+
+signals:
+    void tintChanged();
+
+private:
+    QColor tint_{Qt::white};
+    int paints_ = 0;
+};
+
+// The globe: the software-rendered sphere of `Dunya` with the place marker.
+class GlobeView : public CrispPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orv::Dunya* dunya READ dunya WRITE setDunya NOTIFY dunyaChanged)
+    // True when the Earth texture could not be read and the globe is a plain sphere.
+    Q_PROPERTY(bool plain READ plain CONSTANT)
+public:
+    explicit GlobeView(QQuickItem* parent = nullptr);
+    ~GlobeView() override;
+    void paint(QPainter* painter) override;
+
+    Dunya* dunya() const { return dunya_; }
+    void setDunya(Dunya* d);
+    bool plain() const;
+
+signals:
+    void dunyaChanged();
+
+private:
+    QPointer<Dunya> dunya_;
+    std::shared_ptr<const GlobeRenderer> renderer_;
+};
+
+}  // namespace orv

@@ -1,0 +1,128 @@
+#include "globe_render.hpp"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orv {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Soft light from the upper left, in front: a lit day side without a hard terminator.
+constexpr Vec3 kLight{-0.42, 0.48, 0.77};
+constexpr double kAmbient = 0.42;
+constexpr double kDiffuse = 0.72;
+// The thin bright air at the rim.
+constexpr double kRimStrength = 0.55;
+constexpr QRgb kAir = qRgb(150, 200, 255);
+constexpr QRgb kOcean = qRgb(28, 74, 138);
+
+struct Texel {
+    double r, g, b;
+};
+
+Texel bilinear(const QImage& tex, double u, double v) {
+    const int w = tex.width(), h = tex.height();
+    const double fx = u * w - 0.5, fy = std::clamp(v * h - 0.5, 0.0, h - 1.0);
+    const int x0 = int(std::floor(fx)), y0 = int(fy);
+    const double tx = fx - x0, ty = fy - y0;
+    const int xa = ((x0 % w) + w) % w, xb = (xa + 1) % w;
+    const int y1 = std::min(y0 + 1, h - 1);
+    const auto* row0 = reinterpret_cast<const QRgb*>(tex.constScanLine(y0));
+    const auto* row1 = reinterpret_cast<const QRgb*>(tex.constScanLine(y1));
+    const auto ch = [&](int (*pick)(QRgb)) {
+        const double top = pick(row0[xa]) * (1 - tx) + pick(row0[xb]) * tx;
+        const double bottom = pick(row1[xa]) * (1 - tx) + pick(row1[xb]) * tx;
+        return top * (1 - ty) + bottom * ty;
+    };
+    return {ch(qRed), ch(qGreen), ch(qBlue)};
+}
+
+}  // namespace
+
+GlobeRenderer::GlobeRenderer(QImage texture)
+    : source_(texture.isNull() ? QImage() : texture.convertToFormat(QImage::Format_RGB32)) {}
+
+Vec3 GlobeRenderer::model_point(double lat_deg, double lon_deg) {
+    const double lat = radians(lat_deg), a = radians(lon_deg - 180.0);
+    return {std::cos(lat) * std::sin(a), std::sin(lat), std::cos(lat) * std::cos(a)};
+}
+
+const QImage& GlobeRenderer::texture_for(int diameter) const {
+    if (scaled_for_ != diameter) {
+        const int width = std::clamp(int(std::lround(kPi * diameter)), 64, source_.width());
+        scaled_ = width >= source_.width()
+                      ? source_
+                      : source_.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_for_ = diameter;
+    }
+    return scaled_;
+}
+
+QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optional<Vec3>& place) const {
+    QImage out(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (diameter <= 0) return out;
+    const QImage* tex = source_.isNull() ? nullptr : &texture_for(diameter);
+    const Mat3 inverse = globe.transposed();
+    const double radius = diameter / 2.0;
+    const double light_len = std::hypot(kLight[0], kLight[1], kLight[2]);
+
+    for (int py = 0; py < diameter; ++py) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(py));
+        const double vy = (radius - (py + 0.5)) / radius;
+        for (int px = 0; px < diameter; ++px) {
+            const double vx = ((px + 0.5) - radius) / radius;
+            const double d2 = vx * vx + vy * vy;
+            // Coverage of the disc's edge pixel, for a smooth rim.
+            const double coverage = std::clamp((1.0 - std::sqrt(d2)) * radius + 0.5, 0.0, 1.0);
+            if (coverage <= 0) continue;
+            const double vz = std::sqrt(std::max(0.0, 1.0 - d2));
+            const Vec3 view{vx, vy, vz};
+            const Vec3 p = inverse * view;
+
+            Texel c{double(qRed(kOcean)), double(qGreen(kOcean)), double(qBlue(kOcean))};
+            if (tex) {
+                const double u = std::atan2(p[0], p[2]) / (2 * kPi) + 0.5 + 0.5;  // lon -180 at u = 0
+                const double v = 0.5 - std::asin(std::clamp(p[1], -1.0, 1.0)) / kPi;
+                c = bilinear(*tex, u - std::floor(u), v);
+            }
+            const double lambert =
+                std::max(0.0, (vx * kLight[0] + vy * kLight[1] + vz * kLight[2]) / light_len);
+            const double shade = kAmbient + kDiffuse * lambert;
+            const double rim = kRimStrength * std::pow(1.0 - vz, 3.0);
+            const auto channel = [&](double base, int air) {
+                const double lit = base * shade * (1 - rim) + air * rim;
+                return int(std::clamp(lit * coverage, 0.0, 255.0));
+            };
+            row[px] = qRgba(channel(c.r, qRed(kAir)), channel(c.g, qGreen(kAir)), channel(c.b, qBlue(kAir)),
+                            int(255 * coverage));
+        }
+    }
+
+    if (place) {
+        const Vec3 w = globe * *place;
+        if (w[2] > 0.05) {  // on the side that faces the viewer
+            QPainter p(&out);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QPointF at(radius + w[0] * radius, radius - w[1] * radius);
+            const double r = std::max(2.5, diameter * 0.035);
+            QRadialGradient glow(at, r * 2.6);
+            glow.setColorAt(0, QColor(255, 120, 80, 170));
+            glow.setColorAt(1, QColor(255, 120, 80, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(glow);
+            p.drawEllipse(at, r * 2.6, r * 2.6);
+            p.setPen(QPen(QColor(255, 255, 255, 235), std::max(1.0, r * 0.45)));
+            p.setBrush(QColor(235, 72, 52));
+            p.drawEllipse(at, r, r);
+        }
+    }
+    return out;
+}
+
+}  // namespace orv

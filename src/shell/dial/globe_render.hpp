@@ -1,0 +1,38 @@
+#pragma once
+// The globe's software renderer: a textured, softly lit sphere drawn pixel by pixel into an
+// image, so that it needs no graphics API and draws under any platform plugin.
+#include <QImage>
+#include <optional>
+
+#include "euler.hpp"
+
+namespace orv {
+
+class GlobeRenderer {
+public:
+    // `texture`: an equirectangular map of the Earth, longitude -180 at the left edge, latitude
+    // 90 at the top. A null image gives a plain ocean-blue sphere.
+    explicit GlobeRenderer(QImage texture = {});
+
+    bool has_texture() const { return !source_.isNull(); }
+
+    // Paints the sphere filling a `diameter` x `diameter` image (premultiplied ARGB, transparent
+    // outside the disc) for the globe orientation `globe`. `place` is the marker's direction from
+    // the centre in the globe's frame; the marker shows where that point faces the viewer.
+    QImage render(int diameter, const Mat3& globe, const std::optional<Vec3>& place) const;
+
+    // The model point that a latitude and longitude (degrees) occupy on the unit sphere: longitude
+    // 180 faces the viewer at rest, so a globe turned by 180 - lon about y shows `lon` in front.
+    static Vec3 model_point(double lat_deg, double lon_deg);
+
+private:
+    const QImage& texture_for(int diameter) const;
+
+    QImage source_;
+    // The texture scaled to the detail that a globe of the last diameter can show (about pi x
+    // diameter texels around the equator), so that sampling neither aliases nor wastes time.
+    mutable QImage scaled_;
+    mutable int scaled_for_ = 0;
+};
+
+}  // namespace orv

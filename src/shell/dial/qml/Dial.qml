@@ -1,0 +1,54 @@
+import QtQuick
+import Orvanta.Dial
+
+// The day dial: the coloured arcs of the day's periods (the widget set `gosterge`), the globe in
+// the middle and the sun hand `TheSun` that turns with the clock. It fills the square its parent
+// gives it; the rings' proportions are the face's own. A day without fajr shows a line that says
+// so instead of the arcs and the hand.
+Item {
+    id: root
+
+    // The controllers: orv::DayDial and orv::Dunya.
+    property QtObject dial: null
+    property QtObject dunya: null
+    // The screen's text style, from its theme.
+    property color textColor
+    property string fontFamily
+    property real textSize
+    property color shadowColor
+
+    DialFace {
+        objectName: "gosterge"
+        anchors.fill: parent
+        dial: root.dial
+    }
+
+    Globe {
+        anchors.fill: parent
+        dunya: root.dunya
+    }
+
+    SunHand {
+        objectName: "TheSun"
+        anchors.fill: parent
+        visible: root.dial !== null && root.dial.sunShown
+        rotation: root.dial ? root.dial.sunRotation : 0
+        tint: root.dial ? root.dial.sunTint : "transparent"
+    }
+
+    Text {
+        objectName: "fecrYok"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: root.dial !== null && root.dial.ready && !root.dial.hasFajr
+        text: qsTr("Bugün fecr vakti yok:\ngüneş fecr açısına kadar inmiyor.")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: root.textColor
+        font.family: root.fontFamily
+        font.pixelSize: root.textSize
+        style: Text.Raised
+        styleColor: root.shadowColor
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Orvanta.Dial
+
+// The globe `Dunya`, turned towards the user's place. The sphere takes the middle of the square it
+// is given, inside the dial's rings.
+Item {
+    id: root
+    property QtObject dunya: null  // orv::Dunya
+
+    GlobeView {
+        objectName: "Dunya"
+        anchors.fill: parent
+        dunya: root.dunya
+    }
+}

@@ -1,0 +1,294 @@
+// The day dial's indicator model: the fajr anchor, the chains end to end, the colours from the
+// sky at each arc's middle, the display toggles, the line markers and the sun hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/dial/dial_model.hpp"
+
+using namespace orv;
+
+namespace {
+
+// A hybrid day in the form the calculator gives it (minutes of the day).
+Record day(Record fajr_angle = 19.0) {
+    return Record{{"fajr_min", 300.0},
+                  {"sunrise_min", 370.0},
+                  {"tulu_min", 368.0},
+                  {"ishrak_min", 410.0},
+                  {"duha_min", 450.0},
+                  {"dahve_min", 630.0},
+                  {"solar_noon_min", 725.0},
+                  {"zeval_min", 715.0},
+                  {"zuhr_min", 735.0},
+                  {"asr_min", 900.0},
+                  {"ikindi_ker_min", 1030.0},
+                  {"sunset_min", 1080.0},
+                  {"maghrib_min", 1087.0},
+                  {"aksam_kerahat_min", 1100.0},
+                  {"isha_min", 1170.0},
+                  {"nisfu_leyl_min", 10.0},
+                  {"teheccud_start_min", 100.0},
+                  {"seher_start_min", 200.0},
+                  {"night_first_third_start_min", 1087.0},
+                  {"night_second_third_start_min", 1158.0},
+                  {"night_last_third_start_min", 100.0},
+                  {"day_morning_third_start_min", 300.0},
+                  {"day_noon_third_start_min", 562.0},
+                  {"day_evening_third_start_min", 825.0},
+                  {"fajr_angle", fajr_angle},
+                  {"qibla_time_min", 800.0}};
+}
+
+// A sky whose every point differs, so that a colour tells where it was sampled.
+SkyGradient test_sky() {
+    SkyGradient sky;
+    EXPECT_EQ(sky.parse("0 #000000\n0.5 #ffffff\n1 #ff0000\n"), "");
+    return sky;
+}
+
+constexpr std::array<bool, 3> kAll{true, true, true};
+
+struct DialFixture : ::testing::Test {
+    SkyGradient sky = test_sky();
+    DialModel dial{sky};
+    const Indicator& at(std::string_view name) { return *dial.find(name); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- anchor
+
+struct AnchorCase {
+    Record fajr_angle;
+    double fajr_min;
+    double anchor;
+};
+
+class Anchor : public ::testing::TestWithParam<AnchorCase> {};
+
+TEST_P(Anchor, PlacesTheFajrArc) {
+    const AnchorCase& c = GetParam();
+    Record res = day(c.fajr_angle);
+    res["fajr_min"] = c.fajr_min;
+    ASSERT_TRUE(fajr_anchor(res));
+    EXPECT_DOUBLE_EQ(*fajr_anchor(res), c.anchor);
+
+    SkyGradient sky;
+    DialModel dial(sky);
+    dial.vakit_ciz(res, kAll);
+    EXPECT_DOUBLE_EQ(dial.find("fajr")->start_angle, c.anchor);
+}
+
+INSTANTIATE_TEST_SUITE_P(FajrAngleOrMinute, Anchor,
+                         ::testing::Values(AnchorCase{19.0, 300, 251},  // 19 degrees above 9 o'clock
+                                           AnchorCase{-19.0, 300, 289},
+                                           AnchorCase{nullptr, 240, 240}));  // night fractions: 180 + 60
+
+TEST(AnchorTest, NeedsAFajrMinute) {
+    Record res = day();
+    res.erase("fajr_min");
+    EXPECT_FALSE(fajr_anchor(res));
+    res["fajr_min"] = nullptr;
+    EXPECT_FALSE(fajr_anchor(res));
+}
+
+// ---------------------------------------------------------------- chains
+
+TEST_F(DialFixture, MainChainRunsEndToEndOnceRound) {
+    Record res = day();
+    dial.vakit_ciz(res, kAll);
+    const char* names[] = {"fajr", "tulu", "ishrak", "zeval", "zuhr", "asr", "maghrib", "isha"};
+    double total = 0;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Indicator& a = at(names[i]);
+        EXPECT_TRUE(a.visible) << names[i];
+        total += a.value;
+        if (i + 1 < std::size(names)) {
+            // The next start follows the value exactly, in real minutes.
+            EXPECT_DOUBLE_EQ(at(names[i + 1]).start_angle, a.start_angle + a.value / 4) << names[i];
+        }
+    }
+    EXPECT_DOUBLE_EQ(total, 1440);
+    EXPECT_DOUBLE_EQ(at("tulu").value, 42);   // 368 -> 410
+    EXPECT_DOUBLE_EQ(at("asr").value, 187);   // main chain: asr -> maghrib, not -> ikindi_ker
+    EXPECT_DOUBLE_EQ(at("zeval").value, 20);  // 715 -> 735
+}
+
+TEST_F(DialFixture, IshaRunsToTheNextFajrAndTakesTheGradientsLastColour) {
+    Record res = day(nullptr);
+    res["fajr_min"] = 300.0;   // 05:00
+    res["isha_min"] = 1200.0;  // 20:00
+    dial.vakit_ciz(res, kAll);
+    EXPECT_DOUBLE_EQ(at("isha").value, 540);
+    // Its middle, 00:30 of the next day, samples past 1: the last colour, not midnight's first.
+    EXPECT_EQ(at("isha").tint, (Rgba{1, 0, 0, 1}));
+}
+
+TEST_F(DialFixture, ArcsTakeTheSkyAtTheirMiddle) {
+    Record res = day();
+    dial.vakit_ciz(res, kAll);
+    // zuhr 735 -> asr 900: middle 817.5, 0.5677 of the day, between white (0.5) and red (1).
+    const double t = (817.5 / 1440 - 0.5) / 0.5;
+    const Rgba& zuhr = at("zuhr").tint;
+    EXPECT_NEAR(zuhr.r, 1.0, 1e-12);
+    EXPECT_NEAR(zuhr.g, 1.0 - t, 1e-12);
+    // The special-only arcs are a shade darker, the thirds a shade lighter.
+    const Rgba ikindi = sky.sample((1030 + 57 / 2.0) / 1440);
+    EXPECT_NEAR(at("ikindi_ker").tint.g, ikindi.g * 0.9, 1e-12);
+    const Rgba morning = sky.sample((300 + 262 / 2.0) / 1440);
+    EXPECT_NEAR(at("day_morning_third_start").tint.r, morning.r + (1 - morning.r) * 0.1, 1e-12);
+}
+
+TEST_F(DialFixture, SpecialOnlyArcsKeepTheSpecialChainsPlaces) {
+    Record res = day();
+    dial.vakit_ciz(res, kAll);
+    const double anchor = 251;
+    EXPECT_DOUBLE_EQ(at("ikindi_ker").start_angle, anchor + (1030 - 300) / 4.0);
+    EXPECT_DOUBLE_EQ(at("ikindi_ker").value, 57);    // -> maghrib
+    EXPECT_DOUBLE_EQ(at("seher_start").value, 100);  // 200 -> the next fajr at 300
+    EXPECT_DOUBLE_EQ(at("teheccud_start").start_angle, anchor + (100 - 300 + 1440) / 4.0);
+}
+
+TEST_F(DialFixture, AChainOfOneEntryHasTheValueZero) {
+    const Record res = day();
+    dial.boya(res, {{"asr_min", 900.0}});
+    EXPECT_DOUBLE_EQ(at("asr").value, 0);
+    EXPECT_DOUBLE_EQ(at("asr").start_angle, 251 + 600 / 4.0);
+    EXPECT_TRUE(at("asr").visible);
+}
+
+TEST_F(DialFixture, AnEmptyChainPaintsNothing) {
+    const Record res = day();
+    dial.boya(res, {});
+    for (const Indicator& i : dial.indicators()) EXPECT_FALSE(i.visible) << i.name;
+}
+
+TEST_F(DialFixture, IshrakSpanRunsFromIshrakToDuha) {
+    Record res = day();
+    dial.vakit_ciz(res, kAll);
+    const Indicator& duha = at("duha");
+    EXPECT_TRUE(duha.visible);
+    EXPECT_DOUBLE_EQ(duha.start_angle, 251 + 110 / 4.0);
+    EXPECT_DOUBLE_EQ(duha.value, 40);
+    const Rgba c = sky.sample(430.0 / 1440);
+    EXPECT_NEAR(duha.tint.b, c.b * 0.9, 1e-12);
+}
+
+TEST_F(DialFixture, NullTimesLeaveTheRecordAndTheirArcs) {
+    Record res = day(nullptr);
+    res["asr_min"] = nullptr;
+    res["ikindi_ker_min"] = nullptr;
+    dial.vakit_ciz(res, kAll);
+    EXPECT_FALSE(res.contains("asr_min"));
+    EXPECT_FALSE(res.contains("ikindi_ker_min"));
+    EXPECT_TRUE(res.contains("fajr_angle"));  // only times are removed
+    EXPECT_FALSE(at("asr").visible);
+    EXPECT_FALSE(at("ikindi_ker").visible);
+    EXPECT_DOUBLE_EQ(at("zuhr").value, 1087 - 735);  // zuhr now runs to maghrib
+}
+
+// ---------------------------------------------------------------- toggles and markers
+
+struct ToggleCase {
+    std::array<bool, 3> toggles;
+    std::vector<std::string_view> hidden;
+};
+
+class Toggles : public ::testing::TestWithParam<ToggleCase> {};
+
+TEST_P(Toggles, HideTheirSetAndKeepTheMainArcs) {
+    SkyGradient sky;
+    DialModel dial(sky);
+    Record res = day();
+    dial.vakit_ciz(res, GetParam().toggles);
+    for (const auto name : GetParam().hidden) EXPECT_FALSE(dial.find(name)->visible) << name;
+    for (const Indicator& i : dial.indicators()) {
+        if (i.kind == IndicatorKind::main) {
+            EXPECT_TRUE(i.visible) << i.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachToggle, Toggles,
+    ::testing::Values(ToggleCase{{false, true, true},
+                                 {"duha", "ikindi_ker", "aksam_kerahat", "teheccud_start", "seher_start"}},
+                      ToggleCase{
+                          {true, false, true},
+                          {"day_morning_third_start", "day_noon_third_start", "day_evening_third_start",
+                           "night_first_third_start", "night_second_third_start", "night_last_third_start"}},
+                      ToggleCase{{true, true, false}, {"dahve", "nisfu_leyl", "qibla_time"}}));
+
+TEST_F(DialFixture, MarkersStartThreeMinutesBeforeTheirTime) {
+    Record res = day(nullptr);
+    res["fajr_min"] = 240.0;       // 04:00: anchor 240
+    res["nisfu_leyl_min"] = 10.0;  // 00:10
+    dial.vakit_ciz(res, kAll);
+    EXPECT_DOUBLE_EQ(at("nisfu_leyl").start_angle, 240 + 301.75);
+    EXPECT_DOUBLE_EQ(at("dahve").start_angle, 240 + (630 - 3 - 240) / 4.0);
+    EXPECT_DOUBLE_EQ(at("qibla_time").start_angle, 240 + (800 - 3 - 240) / 4.0);
+    EXPECT_DOUBLE_EQ(at("qibla_time").value, kMarkerExtentMinutes);
+    EXPECT_TRUE(at("qibla_time").visible);
+
+    res.erase("qibla_time_min");  // the table puts it there only when its toggle is on
+    dial.vakit_ciz(res, kAll);
+    EXPECT_FALSE(at("qibla_time").visible);
+}
+
+TEST_F(DialFixture, RedrawingHidesWhatTheNewDayLacks) {
+    Record res = day();
+    dial.vakit_ciz(res, kAll);
+    ASSERT_TRUE(at("aksam_kerahat").visible);
+    Record next = day();
+    next.erase("aksam_kerahat_min");
+    dial.vakit_ciz(next, kAll);
+    EXPECT_FALSE(at("aksam_kerahat").visible);
+}
+
+// ---------------------------------------------------------------- no fajr
+
+TEST_F(DialFixture, ADayWithoutFajrDrawsNothingAndSaysSo) {
+    Record res = day();
+    dial.vakit_ciz(res, kAll);
+    dial.the_sun(300, 1170, 600, res);
+    ASSERT_TRUE(dial.sun_visible());
+
+    Record polar = day(-19.0);
+    polar["fajr_min"] = nullptr;  // the almanac method when the sun never gets that low
+    dial.vakit_ciz(polar, kAll);
+    EXPECT_FALSE(dial.has_fajr());
+    EXPECT_FALSE(polar.contains("fajr_min"));
+    for (const Indicator& i : dial.indicators()) EXPECT_FALSE(i.visible) << i.name;
+    dial.the_sun(std::nan(""), 1170, 600, polar);
+    EXPECT_FALSE(dial.sun_visible());
+}
+
+// ---------------------------------------------------------------- sun hand
+
+struct HandCase {
+    int x;
+    double rotation;
+    bool day_tint;
+};
+
+class Hand : public ::testing::TestWithParam<HandCase> {};
+
+TEST_P(Hand, StandsADegreePastThePresentMinute) {
+    SkyGradient sky;
+    DialModel dial(sky);
+    const Record res = day();  // fajr 300, isha 1170, anchor 251
+    dial.the_sun(300, 1170, GetParam().x, res);
+    EXPECT_TRUE(dial.sun_visible());
+    EXPECT_DOUBLE_EQ(dial.sun_rotation(), GetParam().rotation);
+    EXPECT_EQ(dial.sun_tint(), GetParam().day_tint ? DialModel::kSunDay : DialModel::kSunNight);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThroughTheDay, Hand,
+                         ::testing::Values(HandCase{300, 252, true},  // at fajr: anchor + 1
+                                           HandCase{360, 267, true},  // an hour later: 15 degrees on
+                                           HandCase{1170, 251 + 870 / 4.0 + 1, true},   // at isha still white
+                                           HandCase{1171, 251 + 871 / 4.0 + 1, false},  // after isha grey
+                                           HandCase{299, 251 + 1439 / 4.0 + 1,
+                                                    false},  // before fajr grey, nearly round
+                                           HandCase{0, 251 + 1140 / 4.0 + 1, false}));  // midnight

@@ -1,0 +1,169 @@
+// The dial's QML view, offscreen: it draws the controller's arcs (the fajr arc's pixels take its
+// colour where the model puts it), the hand turns without the face painting again, and the globe
+// shows the Earth. With ORV_SCREENSHOT_DIR set it leaves PNG grabs of the dial for a few places
+// and clock times.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <cmath>
+#include <numbers>
+
+#include "calc/prayer_calc.hpp"
+#include "common/data_dir.hpp"
+#include "shell/dial/day_dial.hpp"
+#include "shell/dial/dial_items.hpp"
+#include "shell/dial/dial_style.hpp"
+#include "shell/dial/dunya.hpp"
+
+Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
+
+using namespace orv;
+
+namespace {
+
+constexpr int kSide = 360;
+
+QPoint on_ring(double dial_deg, double radius_fraction) {
+    const double rad = dial_deg * std::numbers::pi / 180;
+    const double r = kSide / 2.0 * radius_fraction;
+    return {int(std::lround(kSide / 2.0 + r * std::sin(rad))),
+            int(std::lround(kSide / 2.0 - r * std::cos(rad)))};
+}
+
+}  // namespace
+
+class DialViewTest : public QObject {
+    Q_OBJECT
+    QQmlEngine engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    QQuickItem* root_ = nullptr;
+    DayDial dial_{data_dir()};
+    Dunya dunya_{Dunya::Timing{0, 1, 0}};
+    PrayerCalc pc_;
+
+    QImage grab() {
+        QCoreApplication::processEvents();
+        return window_->grabWindow();
+    }
+
+    void save(const QImage& image, const QString& name) {
+        const QString dir = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        QVERIFY(image.save(QDir(dir).filePath(name + ".png")));
+    }
+
+    // The day at a place, drawn, with the hand at `minute` and the globe turned there.
+    void show_day(double lat, double lon, double tz, DateRecord date, int minute) {
+        Record opts{{"timezone_offset_hours", tz}};
+        Record res = pc_.calculate_all_times_for(lat, lon, date, opts);
+        QVERIFY2(!res.contains("error"), res.dump().c_str());
+        dial_.vakit_ciz(res, {true, true, true});
+        const double fm = res.contains("fajr_min") ? res["fajr_min"].get<double>() : std::nan("");
+        const double im = res.contains("isha_min") ? res["isha_min"].get<double>() : std::nan("");
+        dial_.the_sun(fm, im, minute, res);
+        QSignalSpy done(&dunya_, &Dunya::runningChanged);
+        dunya_.dunya_cevir(lat, lon);
+        QTRY_VERIFY_WITH_TIMEOUT(!dunya_.running(), 10000);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(pc_.load_data().at("errors").empty());
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(kSide, kSide);
+        window_->setColor(QColor("#3b5f93"));
+        engine_.addImportPath("qrc:/qt/qml");
+        QQmlComponent component(&engine_);
+        component.setData(
+            "import QtQuick\nimport Orvanta.Dial\n"
+            "Dial { textColor: \"white\"; fontFamily: \"sans\"; textSize: 16 }\n",
+            QUrl("inline:dial.qml"));
+        QTRY_VERIFY(!component.isLoading());
+        QObject* created = component.create();
+        QVERIFY2(created, qPrintable(component.errorString()));
+        root_ = qobject_cast<QQuickItem*>(created);
+        root_->setProperty("dial", QVariant::fromValue(static_cast<QObject*>(&dial_)));
+        root_->setProperty("dunya", QVariant::fromValue(static_cast<QObject*>(&dunya_)));
+        root_->setParentItem(window_->contentItem());
+        root_->setSize(QSizeF(kSide, kSide));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanupTestCase() {
+        delete root_;
+        window_.reset();
+    }
+
+    void drawsTheArcsWhereTheModelPutsThem() {
+        show_day(41.01, 28.98, 3, {2026, 3, 19}, 12 * 60 + 30);
+        const QImage image = grab();
+        save(image, "dial-istanbul-noon");
+        // The middle of each main arc, on the main ring, carries that arc's tint.
+        const double ring = (dial_style::kMainInner + dial_style::kSpecialInner) / 2;
+        for (const char* name : {"fajr", "zuhr", "isha"}) {
+            const DialIndicator* i = dial_.indicator(name);
+            const QPoint at = on_ring(i->startAngle() + i->value() / 8, ring);
+            const QColor got = image.pixelColor(at);
+            const QColor want = i->tint();
+            QVERIFY2(std::abs(got.red() - want.red()) < 12 && std::abs(got.green() - want.green()) < 12 &&
+                         std::abs(got.blue() - want.blue()) < 12,
+                     qPrintable(QString("%1 at %2,%3: %4 not %5")
+                                    .arg(name)
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(got.name(), want.name())));
+        }
+        // The globe shows the Earth, not the window behind it: a lit pixel near the centre.
+        const QColor centre = image.pixelColor(kSide / 2, kSide / 2);
+        QVERIFY(centre != QColor("#3b5f93"));
+        QVERIFY(!dial_.indicator("fajr")->shown() || dial_.sunShown());
+    }
+
+    void aTickTurnsTheHandWithoutPaintingTheFace() {
+        show_day(41.01, 28.98, 3, {2026, 3, 19}, 600);
+        grab();
+        auto* face = root_->findChild<DialFace*>("gosterge");
+        auto* hand = root_->findChild<SunHand*>("TheSun");
+        QVERIFY(face && hand);
+        const int face_paints = face->paintCount(), hand_paints = hand->paintCount();
+        const double before = hand->rotation();
+        Record day = pc_.calculate_all_times_for(41.01, 28.98, {2026, 3, 19}, {{"timezone_offset_hours", 3}});
+        dial_.the_sun(day["fajr_min"].get<double>(), day["isha_min"].get<double>(), 601, day);
+        grab();
+        QCOMPARE(hand->rotation(), before + 0.25);
+        QCOMPARE(face->paintCount(), face_paints);
+        QCOMPARE(hand->paintCount(), hand_paints);
+    }
+
+    void screenshots() {
+        if (qEnvironmentVariable("ORV_SCREENSHOT_DIR").isEmpty()) QSKIP("ORV_SCREENSHOT_DIR is not set");
+        struct Shot {
+            const char* name;
+            double lat, lon, tz;
+            DateRecord date;
+            int minute;
+        };
+        const Shot shots[] = {
+            {"istanbul-dawn", 41.01, 28.98, 3, {2026, 3, 19}, 6 * 60 + 10},
+            {"istanbul-dusk", 41.01, 28.98, 3, {2026, 3, 19}, 19 * 60 + 20},
+            {"istanbul-midnight", 41.01, 28.98, 3, {2026, 3, 19}, 0},
+            {"sydney-noon", -33.87, 151.21, 11, {2026, 1, 10}, 13 * 60},
+            {"sydney-midnight", -33.87, 151.21, 11, {2026, 1, 10}, 23 * 60 + 50},
+            {"rovaniemi-june-noon", 66.5, 25.73, 3, {2026, 6, 21}, 13 * 60},
+            {"rovaniemi-june-midnight", 66.5, 25.73, 3, {2026, 6, 21}, 60},
+        };
+        for (const Shot& s : shots) {
+            show_day(s.lat, s.lon, s.tz, s.date, s.minute);
+            save(grab(), QString("dial-") + s.name);
+        }
+    }
+};
+
+QTEST_MAIN(DialViewTest)
+#include "dial_view_test.moc"
