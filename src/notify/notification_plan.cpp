@@ -66,6 +66,38 @@ std::string minutes_list_text(const std::vector<int>& minutes) {
     return out;
 }
 
+Record notification_settings_entries(const NotificationSettings& s) {
+    Record out = Record::object();
+    for (const auto& [key, notice] : s.times) {
+        out[key] = notice.at_time;
+        out[key + "_once"] = minutes_list_text(notice.minutes_before);
+    }
+    out["ses"] = s.sound;
+    out["ses_dosyasi"] = s.sound_file;
+    return out;
+}
+
+NotificationSettings notification_settings_from(const Record& entries) {
+    NotificationSettings s = NotificationSettings::defaults();
+    if (!entries.is_object()) return s;
+    const auto text = [&](const std::string& key) -> const Record* {
+        const auto it = entries.find(key);
+        return it != entries.end() && it->is_string() ? &*it : nullptr;
+    };
+    const auto flag = [&](const std::string& key) -> const Record* {
+        const auto it = entries.find(key);
+        return it != entries.end() && it->is_boolean() ? &*it : nullptr;
+    };
+    for (auto& [key, notice] : s.times) {
+        if (const Record* on = flag(key)) notice.at_time = on->get<bool>();
+        if (const Record* list = text(key + "_once"))
+            notice.minutes_before = parse_minutes_list(list->get<std::string>());
+    }
+    if (const Record* on = flag("ses")) s.sound = on->get<bool>();
+    if (const Record* file = text("ses_dosyasi")) s.sound_file = file->get<std::string>();
+    return s;
+}
+
 std::int64_t unix_time_of(const DateRecord& date, double minute_of_day, double offset_hours) {
     const double local_seconds = minute_of_day * 60.0 - offset_hours * 3600.0;
     return days_from_civil(date) * kSecondsPerDay + static_cast<std::int64_t>(std::llround(local_seconds));

@@ -37,6 +37,13 @@ struct NotificationSettings {
     TimeNotice& at(const std::string& key);  // adds the key when missing
 };
 
+// The settings as the entries of the settings file's "Bildirimler" section, in this order: for each
+// time its key (bool: at the time) and key + "_once" (text: the minutes before, "10, 20"), then
+// "ses" (bool) and "ses_dosyasi" (text). Reading takes what is there and the defaults for the
+// rest, so a file without the section, or with values of the wrong type, reads as the defaults.
+Record notification_settings_entries(const NotificationSettings& s);
+NotificationSettings notification_settings_from(const Record& entries);
+
 // "10, 20" <-> {10, 20}: the minutes-before list as the settings file and the options popup
 // write it. Reading keeps the whole numbers 1..720 in the order given, without repeats.
 std::vector<int> parse_minutes_list(const std::string& text);

@@ -84,5 +84,28 @@ TEST(MinutesList, ReadsWholeMinutesOnceAndWritesThemBack) {
     EXPECT_EQ(parse_minutes_list(minutes_list_text({45, 5})), (std::vector<int>{45, 5}));
 }
 
+TEST(SettingsEntries, RoundTripAndDefaultsForAnOlderFile) {
+    NotificationSettings s = NotificationSettings::defaults();
+    s.at("zuhr_min").minutes_before = {10, 20};
+    s.at("isha_min").at_time = false;
+    s.at("seher_start_min").at_time = true;
+    s.sound = true;
+    s.sound_file = "/home/ayşe/ezan, kısa.wav";
+    const Record entries = notification_settings_entries(s);
+    EXPECT_EQ(entries.begin().key(), "fajr_min");
+    EXPECT_EQ(entries["zuhr_min_once"], "10, 20");
+    const NotificationSettings back = notification_settings_from(entries);
+    EXPECT_EQ(notification_settings_entries(back), entries);
+
+    // No section, and wrong types, read as the defaults.
+    const Record defaults = notification_settings_entries(NotificationSettings::defaults());
+    EXPECT_EQ(notification_settings_entries(notification_settings_from(Record())), defaults);
+    EXPECT_EQ(notification_settings_entries(notification_settings_from({{"fajr_min", "yes"}, {"ses", 1}})),
+              defaults);
+    EXPECT_EQ(defaults["fajr_min"], true);
+    EXPECT_EQ(defaults["nisfu_leyl_min"], false);
+    EXPECT_EQ(defaults["ses"], false);
+}
+
 }  // namespace
 }  // namespace orv

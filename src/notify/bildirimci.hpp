@@ -1,0 +1,58 @@
+#pragma once
+// Bildirimci: the day's notifications. After each daily calculation the main screen hands it the
+// day's times; every tick of the main screen's timer it shows what has come due, once, with an
+// optional chime.
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "common/date.hpp"
+#include "common/record.hpp"
+#include "notification_plan.hpp"
+
+class QSoundEffect;
+
+namespace orv {
+
+class Notifier;
+
+class Bildirimci : public QObject {
+    Q_OBJECT
+public:
+    // `notifier` shows the notifications; it is not owned.
+    explicit Bildirimci(Notifier* notifier, QObject* parent = nullptr);
+    ~Bildirimci() override;
+
+    // The user's choices; assign, then schedule again for them to apply to the day.
+    NotificationSettings settings = NotificationSettings::defaults();
+
+    // Plans the day of `times` (computed for `date` in `offset_hours`) from `now_unix` on; what is
+    // already past is never shown.
+    void schedule(const Record& times, const DateRecord& date, double offset_hours, std::int64_t now_unix);
+    // Shows what is due by `now_unix`: at most two minutes late, else dropped.
+    void tick(std::int64_t now_unix);
+    std::size_t pending() const { return pending_.size(); }
+
+    // The notification's texts: the period's name, and its time or how long is left.
+    static QString summary_for(const std::string& key);
+    static QString body_for(const PlannedNotice& notice);
+
+    // The sound file that plays: the user's when it can be read, else the chime that ships.
+    QString sound_path() const;
+
+signals:
+    void notified(const QString& summary, const QString& body);
+
+private:
+    void play_sound();
+
+    Notifier* notifier_;
+    std::vector<PlannedNotice> pending_;
+    QSoundEffect* sound_ = nullptr;
+    QString sound_loaded_;
+    mutable bool sound_warned_ = false;
+};
+
+}  // namespace orv
