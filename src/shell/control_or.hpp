@@ -228,7 +228,6 @@ private:
     QColor bg_{Qt::white}, sun_top_, sun_bottom_;
     bool sun_dark_ = false;
     bool no_mobil_ = true;
-    bool ayarlar_tamam_shown_ = false;
     QString dil_ = QStringLiteral("tr");
 };
 

@@ -72,7 +72,7 @@ grep -qx 'kurulum tamam değil' "$work/out" || fail "no 'kurulum tamam değil' l
 [ -f "$opts" ] || fail "opts.ini not written"
 grep -q '^\[Ayarlar\]' "$opts" || fail "opts.ini has no [Ayarlar]"
 [ -f "$entry" ] || fail "no autostart entry at $entry"
-grep -qx "Exec=\"$(readlink -f "$bin")\"" "$entry" || grep -q '^Exec=' "$entry" || fail "autostart entry without Exec"
+grep -qxF "Exec=\"$(readlink -f "$bin")\"" "$entry" || fail "autostart entry does not start this binary: $(grep Exec "$entry")"
 
 echo "== prepared start, moved by the window manager, closed by it"
 cat >"$opts" <<'INI'

@@ -190,6 +190,9 @@ private slots:
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
         QCOMPARE(f.c.table().rows().size(), std::size_t(33));
+        // The wizard reaches the calculator and its directory through the store.
+        QCOMPARE(f.g.pc, &f.c.pc());
+        QVERIFY(f.g.citi && f.g.citi->contains("Türkiye"));
         QVERIFY(f.c.resS2().contains("qibla_time_min"));
         QVERIFY(f.c.AllTimesPop().contains("Kıble Saati"));
     }
