@@ -168,6 +168,13 @@ void DialFace::paint(QPainter* p) {
 
 SunHand::SunHand(QQuickItem* parent) : CrispPaintedItem(parent) { setAntialiasing(true); }
 
+void SunHand::setAngle(double degrees) {
+    if (degrees == angle_) return;
+    angle_ = degrees;
+    update();
+    emit angleChanged();
+}
+
 void SunHand::setTint(const QColor& c) {
     if (c == tint_) return;
     tint_ = c;
@@ -179,7 +186,9 @@ void SunHand::paint(QPainter* p) {
     ++paints_;
     p->setRenderHint(QPainter::Antialiasing);
     const double R = std::min(width(), height()) / 2.0;
-    const QPointF c(width() / 2.0, height() / 2.0);
+    const QPointF c(0, 0);
+    p->translate(width() / 2.0, height() / 2.0);
+    p->rotate(angle_);
     const double w = std::max(1.5, st::kNeedleWidth * R);
     const QPointF inner(c.x(), c.y() - st::kNeedleInner * R), outer(c.x(), c.y() - st::kNeedleOuter * R);
     const QPointF sun(c.x(), c.y() - st::kSunAt * R);
@@ -191,7 +200,7 @@ void SunHand::paint(QPainter* p) {
     p->setPen(QPen(tint_, w, Qt::SolidLine, Qt::RoundCap));
     p->drawLine(inner, outer);
 
-    QRadialGradient glow(sun, sr * 1.9);
+    QRadialGradient glow(sun, sr * 1.6);
     QColor halo = tint_;
     halo.setAlpha(110);
     glow.setColorAt(0.45, halo);
@@ -199,7 +208,7 @@ void SunHand::paint(QPainter* p) {
     glow.setColorAt(1, halo);
     p->setPen(Qt::NoPen);
     p->setBrush(glow);
-    p->drawEllipse(sun, sr * 1.9, sr * 1.9);
+    p->drawEllipse(sun, sr * 1.6, sr * 1.6);
     p->setPen(QPen(st::kHandShadow, std::max(1.0, R * 0.008)));
     p->setBrush(tint_);
     p->drawEllipse(sun, sr, sr);

@@ -55,23 +55,30 @@ private:
     int paints_ = 0;
 };
 
-// The sun hand `TheSun`: drawn pointing to 12 o'clock; the view turns it by `sunRotation`.
+// The sun hand `TheSun`, turned by `angle` degrees clockwise from 12 o'clock. It paints itself
+// at its angle rather than turning a texture, which would blur a needle this thin; a hand that
+// moves once a minute repaints only this item.
 class SunHand : public CrispPaintedItem {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(double angle READ angle WRITE setAngle NOTIFY angleChanged)
     Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
 public:
     explicit SunHand(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
 
+    double angle() const { return angle_; }
+    void setAngle(double degrees);
     QColor tint() const { return tint_; }
     void setTint(const QColor& c);
     Q_INVOKABLE int paintCount() const { return paints_; }
 
 signals:
+    void angleChanged();
     void tintChanged();
 
 private:
+    double angle_ = 0;
     QColor tint_{Qt::white};
     int paints_ = 0;
 };

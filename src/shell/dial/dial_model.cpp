@@ -198,8 +198,11 @@ void DialModel::the_sun(double fm, double im, int x, const Record& res) {
         return;
     }
     sun_rotation_ = *anchor + wrap_day(x - fm) * kDegreesPerMinute + 1.0;
-    // Plain comparisons of minute-of-day values: before fajr or after isha the sun is down.
-    sun_tint_ = (x < fm || x > im) ? kSunNight : kSunDay;
+    // Before fajr or after isha the hand is grey. An isha past midnight (smaller than fajr: high
+    // latitudes in summer) makes the night the span from isha to fajr; the plain comparisons would
+    // grey the hand all day.
+    const bool night = im < fm ? (x > im && x < fm) : (x < fm || x > im);
+    sun_tint_ = night ? kSunNight : kSunDay;
     sun_visible_ = true;
 }
 

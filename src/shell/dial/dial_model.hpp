@@ -81,7 +81,8 @@ public:
               double arg = 0.2);
 
     // The sun hand for minute-of-day `x` (whole minutes): anchor + (x - fm) / 4 + 1 degrees;
-    // grey before fajr and after isha, white between. Hidden without a fajr anchor.
+    // grey from isha to fajr (also when isha falls after midnight), white between. Hidden
+    // without a fajr anchor.
     void the_sun(double fm, double im, int x, const Record& res);
 
     const std::vector<Indicator>& indicators() const { return indicators_; }

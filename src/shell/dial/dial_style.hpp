@@ -18,8 +18,8 @@ inline constexpr double kThirdsInner = 0.63, kThirdsOuter = 0.68;
 inline constexpr double kMainInner = 0.72, kMainOuter = 0.90;
 inline constexpr double kSpecialInner = 0.81, kSpecialOuter = 0.90;
 inline constexpr double kMarkerInner = 0.62, kMarkerOuter = 0.93;
-inline constexpr double kNeedleInner = 0.60, kNeedleOuter = 0.91, kNeedleWidth = 0.016;
-inline constexpr double kSunAt = 0.945, kSunRadius = 0.052;
+inline constexpr double kNeedleInner = 0.60, kNeedleOuter = 0.90, kNeedleWidth = 0.016;
+inline constexpr double kSunAt = 0.93, kSunRadius = 0.05;
 
 // A faint dark track under the rings, so that night arcs stay visible on a night background, and
 // a hairline between neighbouring arcs, so that two periods of the same sky colour stay apart.

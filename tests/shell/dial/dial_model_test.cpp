@@ -292,3 +292,17 @@ INSTANTIATE_TEST_SUITE_P(ThroughTheDay, Hand,
                                            HandCase{299, 251 + 1439 / 4.0 + 1,
                                                     false},  // before fajr grey, nearly round
                                            HandCase{0, 251 + 1140 / 4.0 + 1, false}));  // midnight
+
+TEST(HandTest, AnIshaPastMidnightLeavesTheDayWhite) {
+    SkyGradient sky;
+    DialModel dial(sky);
+    Record res = day();  // fajr 01:35, isha 01:03 the next night: a summer day at 66 degrees north
+    res["fajr_min"] = 95.0;
+    res["isha_min"] = 63.0;
+    const std::pair<int, bool> cases[] = {{95, true}, {780, true}, {1439, true}, {0, true},
+                                          {63, true}, {64, false}, {94, false}};
+    for (const auto& [x, white] : cases) {
+        dial.the_sun(95, 63, x, res);
+        EXPECT_EQ(dial.sun_tint(), white ? DialModel::kSunDay : DialModel::kSunNight) << x;
+    }
+}

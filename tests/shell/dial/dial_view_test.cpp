@@ -125,20 +125,25 @@ private slots:
         QVERIFY(!dial_.indicator("fajr")->shown() || dial_.sunShown());
     }
 
-    void aTickTurnsTheHandWithoutPaintingTheFace() {
+    void aMinuteRepaintsTheHandAlone() {
         show_day(41.01, 28.98, 3, {2026, 3, 19}, 600);
         grab();
         auto* face = root_->findChild<DialFace*>("gosterge");
         auto* hand = root_->findChild<SunHand*>("TheSun");
         QVERIFY(face && hand);
         const int face_paints = face->paintCount(), hand_paints = hand->paintCount();
-        const double before = hand->rotation();
+        const double before = hand->angle();
         Record day = pc_.calculate_all_times_for(41.01, 28.98, {2026, 3, 19}, {{"timezone_offset_hours", 3}});
         dial_.the_sun(day["fajr_min"].get<double>(), day["isha_min"].get<double>(), 601, day);
         grab();
-        QCOMPARE(hand->rotation(), before + 0.25);
+        QCOMPARE(hand->angle(), before + 0.25);
         QCOMPARE(face->paintCount(), face_paints);
-        QCOMPARE(hand->paintCount(), hand_paints);
+        QCOMPARE(hand->paintCount(), hand_paints + 1);
+        // The same minute again paints nothing.
+        dial_.the_sun(day["fajr_min"].get<double>(), day["isha_min"].get<double>(), 601, day);
+        grab();
+        QCOMPARE(hand->paintCount(), hand_paints + 1);
+        QCOMPARE(face->paintCount(), face_paints);
     }
 
     void screenshots() {

@@ -32,7 +32,7 @@ Item {
         objectName: "TheSun"
         anchors.fill: parent
         visible: root.dial !== null && root.dial.sunShown
-        rotation: root.dial ? root.dial.sunRotation : 0
+        angle: root.dial ? root.dial.sunRotation : 0
         tint: root.dial ? root.dial.sunTint : "transparent"
     }
 
