@@ -50,6 +50,9 @@ std::optional<double> number_of(const Record& entry, const char* key) {
 }  // namespace
 
 UI::UI(Global& global, QObject* parent) : QObject(parent), g_(global) {
+    // The two lists span the page's width: their popups are kept inside the window sideways too.
+    ulke_list_.setProperty("x_auto", true);
+    sehir_list_.setProperty("x_auto", true);
     connect(&ulke_list_, &ListButton::item_selected, this,
             [this](const QString& text, const QString&) { country_chosen(text); });
     connect(&sehir_list_, &ListButton::item_selected, this,

@@ -1,6 +1,312 @@
+// The wizard's QML over its controller: every widget the wizard names exists under its name, the
+// pages follow the controller, the list button's popup opens where the controller places it,
+// filters as the user types and picks with the mouse, the advanced page's groups show and hide,
+// and the English catalogue reaches the texts.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <sstream>
+
+#include "calc/prayer_calc.hpp"
+#include "setup/ui.hpp"
+#include "shell/global.hpp"
+
+Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
+
+using namespace orv;
+
+namespace {
+
+constexpr const char* kDirectory = R"({
+  "Türkiye": {"cities": {
+    "İstanbul": {"lat": 41.01384, "lon": 28.94966, "tz": 3, "alt": 39},
+    "Ankara": {"lat": 39.91987, "lon": 32.85427, "tz": 3, "alt": 850},
+    "İzmir": {"lat": 38.41273, "lon": 27.13838, "tz": 3, "alt": 25},
+    "Iğdır": {"lat": 39.92371, "lon": 44.045, "tz": 3, "alt": 858}}},
+  "Almanya": {"cities": {"Berlin": {"lat": 52.52437, "lon": 13.41053, "tz": 1, "alt": 34}}}
+})";
+
+// The window holds the wizard as the main window does: in content laid out for 540 x 960.
+constexpr const char* kWindow = R"(
+import QtQuick
+import Orvanta.Setup
+Window {
+    width: 540; height: 960; visible: true
+    Item { objectName: "content"; width: 540; height: 960; Wizard { anchors.fill: parent } }
+}
+)";
+
+}  // namespace
+
 class WizardViewTest : public QObject {
     Q_OBJECT
+    QTemporaryDir home_;
+    std::ostringstream out_;
+    PrayerCalc pc_;
+    std::unique_ptr<Global> g_;
+    std::unique_ptr<UI> ui_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+
+    QQuickItem* item(const char* name, QObject* under = nullptr) const {
+        return (under ? under : window_)->findChild<QQuickItem*>(name);
+    }
+    QQuickItem* page(int n) const {
+        // The page and its forward button share a name; the page is the wizard's direct child.
+        for (QQuickItem* child : item("UI")->childItems())
+            if (child->objectName() == QString("p%1").arg(n)) return child;
+        return nullptr;
+    }
+    // With ORV_SCREENSHOT_DIR set, leaves a PNG of the window for a look at the layout.
+    void grab(const QString& name) {
+        const QString dir = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        QCoreApplication::processEvents();
+        QVERIFY(window_->grabWindow().save(QDir(dir).filePath(name + ".png")));
+    }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(window_, *c);
+    }
+    void click(QQuickItem* target) {
+        QVERIFY(target);
+        QVERIFY2(target->isVisible(), qPrintable(target->objectName()));
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase() {
+        g_ = std::make_unique<Global>(home_.filePath("opts.ini"), &out_);
+        g_->load();
+        QVERIFY(!pc_.read_city_directory(kDirectory));
+        g_->pc = &pc_;
+        g_->citi = &pc_.cities_by_country();
+        ui_ = std::make_unique<UI>(*g_);
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        engine_->addImportPath("qrc:/qt/qml");
+        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "UI", ui_.get());
+        engine_->loadData(kWindow);
+        QVERIFY(!engine_->rootObjects().isEmpty());
+        window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+        QVERIFY(window_);
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        ui_->basla();
+        QCoreApplication::processEvents();
+    }
+
+    void every_named_widget_is_there() {
+        for (const char* name : {"UI",
+                                 "TabContainer",
+                                 "Ulke",
+                                 "Sehir",
+                                 "Enlem",
+                                 "Boylam",
+                                 "Button",
+                                 "AcceptDialog",
+                                 "p2_1",
+                                 "Zaman",
+                                 "cihaz",
+                                 "bitir",
+                                 "P5_ayars",
+                                 "tamamla",
+                                 "p5_4",
+                                 "yardim",
+                                 "vazgec",
+                                 "model",
+                                 "metod",
+                                 "Label2",
+                                 "adim5",
+                                 "mid_metod",
+                                 "atmosfer",
+                                 "bolge",
+                                 "altitude",
+                                 "adim1",
+                                 "adim2",
+                                 "adim3",
+                                 "adim4",
+                                 "nearest",
+                                 "gece",
+                                 "asr",
+                                 "temikin_min_metod",
+                                 "temikin_min_metod_min",
+                                 "fecr_aci",
+                                 "isha_aci",
+                                 "faktor1",
+                                 "faktor5",
+                                 "faktor9",
+                                 "geceyarisi",
+                                 "takvim",
+                                 "hafta",
+                                 "Popup",
+                                 "Panel",
+                                 "LineEdit"})
+            QVERIFY2(item(name), name);
+        for (int n = 1; n <= 5; ++n) QVERIFY2(page(n), qPrintable(QString("p%1").arg(n)));
+        for (const char* button : {"p1", "p2", "p3", "p4"}) {
+            const int n = button[1] - '0';
+            QVERIFY2(item(button, page(n)), button);
+        }
+    }
+
+    void the_pages_follow_the_controller() {
+        QVERIFY(item("UI")->isVisible());
+        QVERIFY(page(1)->isVisible() && !page(2)->isVisible());
+        grab("welcome");
+        QVERIFY(!item("vazgec")->isVisible());
+        click(item("p1", page(1)));
+        QVERIFY(!page(1)->isVisible() && page(2)->isVisible());
+        QVERIFY(ui_->p2());
+        grab("place");
+    }
+
+    void the_city_list_opens_filters_and_picks() {
+        ListButton* sehir = ui_->Sehir();
+        QCOMPARE(sehir->text(), QString("İstanbul"));
+        QQuickItem* button = item("Sehir");
+        click(button);
+        QVERIFY(sehir->Popup());
+        QQuickItem* popup = item("Popup", button);
+        QVERIFY(popup->isVisible());
+        // The popup lies where the controller placed it, over the button, in the wizard's units.
+        // The wizard keeps its full-width lists inside the window sideways too.
+        const QRectF at(button->mapToItem(item("UI"), QPointF(0, 0)), button->size());
+        const QSizeF window = item("UI")->size();
+        QCOMPARE(sehir->popup_rect(), ListButton::popup_geometry(at, window, true, true, 2.5, 1.5));
+        QCOMPARE(QRectF(popup->position(), popup->size()), sehir->popup_rect());
+        QVERIFY(QRectF(QPointF(0, 0), window).contains(sehir->popup_rect()));
+
+        // The list exists only while the popup is open, with the filter field in focus.
+        grab("city_list_open");
+        QQuickItem* list = item("s", popup);
+        QVERIFY(list);
+        QQuickItem* lineEdit = item("LineEdit", popup);
+        QTRY_VERIFY(lineEdit->hasActiveFocus());
+        type("i");
+        QCOMPARE(sehir->LineEdit(), QString("i"));
+        QTRY_COMPARE(list->property("count").toInt(), 2);  // İstanbul, İzmir: not Iğdır
+
+        QTest::keyClick(window_, Qt::Key_Down);
+        QTest::keyClick(window_, Qt::Key_Return);
+        QCOMPARE(sehir->text(), QString("İzmir"));
+        QVERIFY(!sehir->Popup());
+        QCOMPARE(sehir->LineEdit(), QString());
+        QCOMPARE(ui_->Enlem(), 38.4127);
+
+        // Mouse: open, pick the third row (Ankara is second, İzmir third: the filter is gone).
+        click(button);
+        QTRY_VERIFY(item("s", popup));
+        QQuickItem* view = item("s", popup);
+        QTRY_VERIFY(view->property("count").toInt() == 4);
+        QQuickItem* contents = item("v", view);
+        QVERIFY(contents);
+        QQuickItem* ankara = nullptr;
+        QQuickItem* izmir = nullptr;
+        QQuickItem* igdir = nullptr;
+        for (QQuickItem* row : contents->childItems()) {
+            if (row->objectName() != "item") continue;
+            const QString text = row->property("text").toString();
+            if (text == "Ankara") ankara = row;
+            if (text == "İzmir") izmir = row;
+            if (text == "Iğdır") igdir = row;
+        }
+        QVERIFY(ankara && izmir && igdir);
+        // The marked item (İzmir) is drawn at 70 % of an unmarked one's colour.
+        const QColor marked = izmir->property("color").value<QColor>();
+        const QColor plain = igdir->property("color").value<QColor>();
+        QVERIFY(std::abs(marked.redF() - 0.7 * plain.redF()) < 0.01);
+        QVERIFY(std::abs(marked.blueF() - 0.7 * plain.blueF()) < 0.01);
+        QCOMPARE(marked.alphaF(), plain.alphaF());
+        click(ankara);
+        QCOMPARE(sehir->text(), QString("Ankara"));
+        QVERIFY(!popup->isVisible());
+
+        // A click beside the open popup closes it and resets the filter.
+        click(button);
+        type("xyz");
+        QTRY_COMPARE(item("s", popup)->property("count").toInt(), 0);
+        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!sehir->Popup());
+        QCOMPARE(sehir->LineEdit(), QString());
+        QCOMPARE(sehir->text(), QString("Ankara"));
+    }
+
+    void the_advanced_groups_show_and_hide() {
+        ui_->on_p2_pressed();
+        ui_->on_p3_pressed();
+        ui_->on_p4_pressed();
+        QVERIFY(page(5)->isVisible());
+        grab("advanced");
+        QVERIFY(item("adim1")->isVisible() && !item("metod")->isVisible() && !item("adim5")->isVisible());
+        ui_->set_model(1);
+        QVERIFY(!item("adim1")->isVisible() && item("metod")->isVisible() && item("Label2")->isVisible());
+        QVERIFY(item("adim5")->isVisible());
+        ui_->set_model(2);
+        QVERIFY(!item("metod")->isVisible() && item("adim5")->isVisible());
+        QVERIFY(item("faktor1")->isVisible() && !item("temikin_min_metod_min")->isVisible());
+        ui_->set_temikin_min_metod(2);
+        QVERIFY(item("faktor1")->isVisible() && item("temikin_min_metod_min")->isVisible());
+        ui_->set_temikin_min_metod(1);
+        QVERIFY(!item("faktor1")->isVisible() && !item("temikin_min_metod_min")->isVisible());
+        ui_->set_temikin_min_metod(0);
+        ui_->set_model(0);
+    }
+
+    void a_selector_opens_and_chooses_with_the_mouse() {
+        QQuickItem* hafta = item("hafta");
+        QQuickItem* flick = item("s", item("P5_ayars"));
+        QVERIFY(flick);
+        // Scroll the selector into view, then open it and take the first day (Friday).
+        flick->setProperty("contentY", hafta->mapToItem(flick->childItems().first(), QPointF(0, 0)).y());
+        QCoreApplication::processEvents();
+        click(hafta);
+        grab("selector_open");
+        // The list's rows are visual children only: walk the item tree.
+        QQuickItem* first = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (at->property("text").toString() == "Cuma" && at->isVisible()) first = at;
+            for (QQuickItem* child : at->childItems()) walk(child);
+        };
+        walk(item("UI"));
+        QVERIFY(first);
+        click(first);
+        QCOMPARE(ui_->property("hafta").toInt(), 0);
+    }
+
+    void the_help_dialog_opens_and_closes() {
+        click(item("yardim"));
+        QQuickItem* dialog = item("AcceptDialog", page(5));
+        QVERIFY(dialog->isVisible());
+        click(item("AcceptDialogOk", dialog));
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!ui_->property("p5_yardim").toBool());
+    }
+
+    void english_texts_come_from_the_catalogue() {
+        ui_->set_language("en");
+        engine_->retranslate();
+        QCOMPARE(item("tamamla")->property("text").toString(), QString("Finish"));
+        ui_->set_language("tr");
+        engine_->retranslate();
+        QCOMPARE(item("tamamla")->property("text").toString(), QString("Tamamla"));
+    }
+
+    void finishing_closes_the_wizard_and_saves() {
+        QSignalSpy done(ui_.get(), &UI::kayit_tamam);
+        click(item("tamamla"));
+        QCOMPARE(done.size(), 1);
+        QVERIFY(!item("UI")->isVisible());
+        QCOMPARE(g_->sehir, std::optional<std::string>("Ankara"));
+        QCOMPARE(g_->hafta_son_gun, 5);
+    }
 };
+
 QTEST_MAIN(WizardViewTest)
 #include "wizard_view_test.moc"

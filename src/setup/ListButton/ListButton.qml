@@ -21,14 +21,14 @@ Item {
     Keys.onEnterPressed: open()
     Keys.onSpacePressed: open()
 
-    function layer() {
+    function overlayItem() {
         var p = root
         while (p.parent && p.objectName !== "UI") p = p.parent
         return p
     }
     function open() {
         if (!controller) return
-        const l = layer()
+        const l = overlayItem()
         popup.parent = l
         const at = root.mapToItem(l, 0, 0)
         controller.open_popup(Qt.rect(at.x, at.y, root.width, root.height), Qt.size(l.width, l.height))

@@ -20,13 +20,13 @@ Item {
         drop.visible = false
         selector.activated(i)
     }
-    function layer() {
+    function overlayItem() {
         var p = selector
         while (p.parent && p.objectName !== "UI") p = p.parent
         return p
     }
     function open() {
-        const l = layer()
+        const l = overlayItem()
         drop.parent = l
         const at = selector.mapToItem(l, 0, selector.height)
         drop.width = selector.width
