@@ -240,7 +240,9 @@ private slots:
 
     void the_advanced_groups_show_and_hide() {
         ui_->on_p2_pressed();
+        grab("zone");
         ui_->on_p3_pressed();
+        grab("choice");
         ui_->on_p4_pressed();
         QVERIFY(page(5)->isVisible());
         grab("advanced");

@@ -23,10 +23,10 @@ Item {
         id: tabs
         objectName: "TabContainer"
         anchors { left: parent.left; right: parent.right; top: title.bottom; margins: Theme.margin }
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.popupTextSize
-        TabButton { text: qsTr("Ülke-Şehir") }
-        TabButton { text: qsTr("Koordinat") }
+        spacing: Theme.spacing
+        background: Item {}
+        WizardTab { text: qsTr("Ülke-Şehir") }
+        WizardTab { text: qsTr("Koordinat") }
     }
 
     StackLayout {

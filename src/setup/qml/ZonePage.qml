@@ -20,9 +20,9 @@ Item {
         id: tabs
         objectName: "TabContainer"
         anchors { left: parent.left; right: parent.right; top: title.bottom; margins: Theme.margin }
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.popupTextSize
-        TabButton { text: qsTr("Zaman Dilimi") }
+        spacing: Theme.spacing
+        background: Item {}
+        WizardTab { text: qsTr("Zaman Dilimi") }
     }
 
     Column {
