@@ -284,6 +284,18 @@ bool Global::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void Global::keep_on_a_screen() {
+    // A frameless window saved on a screen that is gone (a monitor unplugged) could never be
+    // grabbed again: bring it back to the centre of the primary screen.
+    const QRect frame(window_->position(), window_->size());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(frame)) return;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
+    normal_pos = primary->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+    window_->setPosition(normal_pos);
+}
+
 void Global::remember_window() {
     if (!window_) return;
     if (minik) {
@@ -336,6 +348,7 @@ void Global::load() {
         if (window_) {
             window_->setPosition(normal_pos);
             window_->resize(normal_size);
+            keep_on_a_screen();
         }
         read_section(doc_, kSecenekler);
     } else {

@@ -117,6 +117,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keep_on_a_screen();
     void set_section(IniDocument& doc, std::string_view section) const;
     void read_section(const IniDocument& doc, std::string_view section);
     bool save(const IniDocument& doc);

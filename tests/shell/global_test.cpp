@@ -333,6 +333,17 @@ private slots:
         QCOMPARE(w2.position(), QPoint(30, 40));
         QCOMPARE(w2.size(), QSize(450, 800));
     }
+
+    void a_window_saved_off_every_screen_comes_back() {
+        write_all(path(), "[Ayarlar]\nPencere Konum = [90000, -90000]\nPencere Boyut = [360, 640]\n");
+        QWindow w;
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.setup_window(&w);
+        g.load();
+        QVERIFY(w.screen()->availableGeometry().contains(w.geometry().center()));
+        QCOMPARE(g.normal_pos, w.position());
+    }
 };
 
 QTEST_MAIN(GlobalTest)
