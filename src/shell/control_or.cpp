@@ -151,7 +151,11 @@ bool ControlOR::ayarlar_tamam() const { return g_.ayarlar_tamam; }
 
 void ControlOR::start() {
     // 1. Desktop-only controls hide on systems without such a desktop.
-    no_mobil_ = running_system() != DesktopSystem::Other;
+    const bool desktop = running_system() != DesktopSystem::Other;
+    if (desktop != no_mobil_) {
+        no_mobil_ = desktop;
+        emit no_mobilChanged();
+    }
 
     // 2. The calculator and the converter.
     pc_ = std::make_unique<PrayerCalc>();

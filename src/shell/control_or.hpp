@@ -83,7 +83,7 @@ class ControlOR : public QObject {
     // Light or dark text, whichever reads better on BG_sun's gradient.
     Q_PROPERTY(bool BG_sun_dark READ BG_sun_dark NOTIFY skyChanged)
     // False on systems without a desktop of the widget's kind: the widgets of the set no_mobil hide.
-    Q_PROPERTY(bool no_mobil READ no_mobil CONSTANT)
+    Q_PROPERTY(bool no_mobil READ no_mobil NOTIFY no_mobilChanged)
     // Whether the setup wizard has been completed; the screen shows a hint until it is.
     Q_PROPERTY(bool ayarlar_tamam READ ayarlar_tamam NOTIFY ayarlar_tamamChanged)
     // The language in force, "tr" or "en"; every binding of a translated text depends on it.
@@ -138,7 +138,8 @@ public:
     // The Close button: save, then quit.
     Q_INVOKABLE void Close();
 
-    // ---- components and cycle state, read by tests and by the features that join later ----
+    // ---- components and cycle state, read by tests and by the features that join later;
+    //      the components exist from start() on ----
     PrayerCalc& pc() { return *pc_; }
     HijriCalendar& conv() { return *conv_; }
     Takvim& takvim_veri() { return *takvim_veri_; }
@@ -184,6 +185,7 @@ signals:
     void skyChanged();
     void ayarlar_tamamChanged();
     void dilChanged();
+    void no_mobilChanged();
     // The main period changed: the window asks for the user's attention.
     void attention_requested();
     // Setup is not complete: the setup wizard should open.
