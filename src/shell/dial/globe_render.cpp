@@ -30,16 +30,15 @@ Texel bilinear(const QImage& tex, double u, double v) {
     const double fx = u * w - 0.5, fy = std::clamp(v * h - 0.5, 0.0, h - 1.0);
     const int x0 = int(std::floor(fx)), y0 = int(fy);
     const double tx = fx - x0, ty = fy - y0;
-    const int xa = ((x0 % w) + w) % w, xb = (xa + 1) % w;
+    const int xa = x0 < 0 ? x0 + w : x0 % w, xb = xa + 1 == w ? 0 : xa + 1;
     const int y1 = std::min(y0 + 1, h - 1);
     const auto* row0 = reinterpret_cast<const QRgb*>(tex.constScanLine(y0));
     const auto* row1 = reinterpret_cast<const QRgb*>(tex.constScanLine(y1));
-    const auto ch = [&](int (*pick)(QRgb)) {
-        const double top = pick(row0[xa]) * (1 - tx) + pick(row0[xb]) * tx;
-        const double bottom = pick(row1[xa]) * (1 - tx) + pick(row1[xb]) * tx;
-        return top * (1 - ty) + bottom * ty;
-    };
-    return {ch(qRed), ch(qGreen), ch(qBlue)};
+    const QRgb a = row0[xa], b = row0[xb], c = row1[xa], d = row1[xb];
+    const double wa = (1 - tx) * (1 - ty), wb = tx * (1 - ty), wc = (1 - tx) * ty, wd = tx * ty;
+    return {qRed(a) * wa + qRed(b) * wb + qRed(c) * wc + qRed(d) * wd,
+            qGreen(a) * wa + qGreen(b) * wb + qGreen(c) * wc + qGreen(d) * wd,
+            qBlue(a) * wa + qBlue(b) * wb + qBlue(c) * wc + qBlue(d) * wd};
 }
 
 }  // namespace
@@ -63,17 +62,12 @@ const QImage& GlobeRenderer::texture_for(int diameter) const {
     return scaled_;
 }
 
-QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optional<Vec3>& place) const {
-    QImage out(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    if (diameter <= 0) return out;
-    const QImage* tex = source_.isNull() ? nullptr : &texture_for(diameter);
-    const Mat3 inverse = globe.transposed();
+const std::vector<GlobeRenderer::Pixel>& GlobeRenderer::disc_for(int diameter) const {
+    if (disc_for_ == diameter) return disc_;
+    disc_.clear();
     const double radius = diameter / 2.0;
     const double light_len = std::hypot(kLight[0], kLight[1], kLight[2]);
-
     for (int py = 0; py < diameter; ++py) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(py));
         const double vy = (radius - (py + 0.5)) / radius;
         for (int px = 0; px < diameter; ++px) {
             const double vx = ((px + 0.5) - radius) / radius;
@@ -82,26 +76,39 @@ QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optiona
             const double coverage = std::clamp((1.0 - std::sqrt(d2)) * radius + 0.5, 0.0, 1.0);
             if (coverage <= 0) continue;
             const double vz = std::sqrt(std::max(0.0, 1.0 - d2));
-            const Vec3 view{vx, vy, vz};
-            const Vec3 p = inverse * view;
-
-            Texel c{double(qRed(kOcean)), double(qGreen(kOcean)), double(qBlue(kOcean))};
-            if (tex) {
-                const double u = std::atan2(p[0], p[2]) / (2 * kPi) + 0.5 + 0.5;  // lon -180 at u = 0
-                const double v = 0.5 - std::asin(std::clamp(p[1], -1.0, 1.0)) / kPi;
-                c = bilinear(*tex, u - std::floor(u), v);
-            }
-            const double lambert =
-                std::max(0.0, (vx * kLight[0] + vy * kLight[1] + vz * kLight[2]) / light_len);
-            const double shade = kAmbient + kDiffuse * lambert;
-            const double rim = kRimStrength * std::pow(1.0 - vz, 3.0);
-            const auto channel = [&](double base, int air) {
-                const double lit = base * shade * (1 - rim) + air * rim;
-                return int(std::clamp(lit * coverage, 0.0, 255.0));
-            };
-            row[px] = qRgba(channel(c.r, qRed(kAir)), channel(c.g, qGreen(kAir)), channel(c.b, qBlue(kAir)),
-                            int(255 * coverage));
+            const double lambert = std::max(0.0, (vx * kLight[0] + vy * kLight[1] + vz * kLight[2]) / light_len);
+            const double edge = 1.0 - vz;
+            disc_.push_back({py * diameter + px, float(vx), float(vy), float(vz), float(coverage),
+                             float(kAmbient + kDiffuse * lambert), float(kRimStrength * edge * edge * edge)});
         }
+    }
+    disc_for_ = diameter;
+    return disc_;
+}
+
+QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optional<Vec3>& place) const {
+    QImage out(std::max(diameter, 0), std::max(diameter, 0), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (diameter <= 0) return out;
+    const QImage* tex = source_.isNull() ? nullptr : &texture_for(diameter);
+    const Mat3 inverse = globe.transposed();
+    const double radius = diameter / 2.0;
+    auto* bits = reinterpret_cast<QRgb*>(out.bits());
+
+    for (const Pixel& px : disc_for(diameter)) {
+        const Vec3 p = inverse * Vec3{px.vx, px.vy, px.vz};
+        Texel c{double(qRed(kOcean)), double(qGreen(kOcean)), double(qBlue(kOcean))};
+        if (tex) {
+            const double u = std::atan2(p[0], p[2]) / (2 * kPi) + 1.0;  // longitude -180 at u = 0
+            const double v = 0.5 - std::asin(std::clamp(p[1], -1.0, 1.0)) / kPi;
+            c = bilinear(*tex, u - std::floor(u), v);
+        }
+        const double keep = px.shade * (1 - px.rim);
+        const auto channel = [&](double base, int air) {
+            return int(std::clamp((base * keep + double(air) * px.rim) * px.coverage, 0.0, 255.0));
+        };
+        bits[px.index] = qRgba(channel(c.r, qRed(kAir)), channel(c.g, qGreen(kAir)), channel(c.b, qBlue(kAir)),
+                               int(255 * px.coverage));
     }
 
     if (place) {

@@ -3,6 +3,7 @@
 // image, so that it needs no graphics API and draws under any platform plugin.
 #include <QImage>
 #include <optional>
+#include <vector>
 
 #include "euler.hpp"
 
@@ -26,13 +27,22 @@ public:
     static Vec3 model_point(double lat_deg, double lon_deg);
 
 private:
+    // What a pixel of the disc contributes independently of the globe's orientation.
+    struct Pixel {
+        int index;                  // in the image, row-major
+        float vx, vy, vz;           // the view direction of the sphere's surface there
+        float coverage, shade, rim;
+    };
     const QImage& texture_for(int diameter) const;
+    const std::vector<Pixel>& disc_for(int diameter) const;
 
     QImage source_;
     // The texture scaled to the detail that a globe of the last diameter can show (about pi x
     // diameter texels around the equator), so that sampling neither aliases nor wastes time.
     mutable QImage scaled_;
     mutable int scaled_for_ = 0;
+    mutable std::vector<Pixel> disc_;
+    mutable int disc_for_ = 0;
 };
 
 }  // namespace orv
