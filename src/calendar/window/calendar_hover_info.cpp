@@ -1,0 +1,24 @@
+#include "calendar/window/calendar_hover_info.hpp"
+
+namespace orv {
+
+void CalendarHoverInfo::show(const QString& weekday, const QString& hijri, const QString& gregorian) {
+    if (hijri.isEmpty() || gregorian.isEmpty()) {
+        hide();
+        return;
+    }
+    if (visible_ && weekday_ == weekday && hijri_ == hijri && gregorian_ == gregorian) return;
+    visible_ = true;
+    weekday_ = weekday;
+    hijri_ = hijri;
+    gregorian_ = gregorian;
+    emit changed();
+}
+
+void CalendarHoverInfo::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    emit changed();
+}
+
+}  // namespace orv

@@ -1,0 +1,83 @@
+#include "calendar/window/event_line.hpp"
+
+#include <QStringList>
+
+#include "common/text.hpp"
+
+namespace orv {
+
+QString ColourSquares::key(const QColor& colour) {
+    const auto part = [](float v) { return QString::fromStdString(number_text(static_cast<double>(v))); };
+    return part(colour.redF()) + u'_' + part(colour.greenF()) + u'_' + part(colour.blueF()) + u'_' +
+           part(colour.alphaF());
+}
+
+const QImage& ColourSquares::square(const QColor& colour) {
+    const QString k = key(colour);
+    auto it = cache_.find(k);
+    if (it == cache_.end()) {
+        QImage image(kSide, kSide, QImage::Format_RGBA8888);
+        image.fill(colour);
+        it = cache_.insert(k, image);
+    }
+    return it.value();
+}
+
+QImage ColourSquares::square_for_key(const QString& k) {
+    if (const auto it = cache_.constFind(k); it != cache_.cend()) return it.value();
+    const QStringList parts = k.split(u'_');
+    if (parts.size() != 4) return {};
+    float v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].toFloat(&ok);
+        if (!ok || v[i] < 0 || v[i] > 1) return {};
+    }
+    return square(QColor::fromRgbF(v[0], v[1], v[2], v[3]));
+}
+
+ColourSquareProvider::ColourSquareProvider(std::shared_ptr<ColourSquares> squares)
+    : QQuickImageProvider(QQuickImageProvider::Image), squares_(std::move(squares)) {}
+
+QImage ColourSquareProvider::requestImage(const QString& id, QSize* size, const QSize& requested_size) {
+    QImage image = squares_ ? squares_->square_for_key(id) : QImage();
+    if (!image.isNull() && requested_size.isValid() && requested_size != image.size())
+        image = image.scaled(requested_size);
+    if (size) *size = image.size();
+    return image;
+}
+
+EventLine::EventLine(std::shared_ptr<ColourSquares> squares, QObject* parent)
+    : QObject(parent), squares_(std::move(squares)) {}
+
+void EventLine::clear(const QString& message) {
+    entries_.clear();
+    tooltip_.clear();
+    message_ = message;
+    html_ = message.toHtmlEscaped();
+    emit changed();
+}
+
+void EventLine::add_entry(const QColor& colour, const QString& title, const QString& tooltip,
+                          bool separator) {
+    if (entries_.isEmpty() && !message_.isEmpty()) {
+        message_.clear();
+        html_.clear();
+    }
+    if (separator) html_ += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+    squares_->square(colour);  // the view asks the provider for it by key
+    // Inline squares and the title stay together: a row wraps only between entries.
+    html_ += QStringLiteral(
+                 "<span style=\"white-space:nowrap\"><img src=\"image://%1/%2\" width=\"%3\" height=\"%3\">")
+                 .arg(QLatin1String(kImageProviderId), ColourSquares::key(colour))
+                 .arg(ColourSquares::kSide) +
+             (u' ' + title).toHtmlEscaped() + QStringLiteral("</span>");
+    entries_.append({colour, title});
+    if (!tooltip.isEmpty()) {
+        if (!tooltip_.isEmpty()) tooltip_ += QStringLiteral("\n\n");
+        tooltip_ += tooltip;
+    }
+    emit changed();
+}
+
+}  // namespace orv

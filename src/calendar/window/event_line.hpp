@@ -1,0 +1,82 @@
+#pragma once
+// EventLine: a detail row under a calendar grid. It lists observances as a small colour square
+// and a title each, as rich text whose squares are inline images from the colour-square cache,
+// and collects a tooltip text (title, description, source) for every entry.
+//
+// ColourSquares: the colour-square cache, a 10 x 10 image per distinct colour, under the key of
+// the colour's red, green, blue and alpha in 0..1 written as numbers and joined by "_". It only
+// grows. The view reaches it through the image provider `ColourSquareProvider` at
+// "image://<kImageProviderId>/<key>".
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QQuickImageProvider>
+#include <QString>
+#include <memory>
+
+namespace orv {
+
+class ColourSquares {
+public:
+    static constexpr int kSide = 10;  // pixels
+
+    static QString key(const QColor& colour);
+    // The cached square of `colour`, made on a miss.
+    const QImage& square(const QColor& colour);
+    // The square under `key`, made from the key on a miss; a null image for a malformed key.
+    QImage square_for_key(const QString& key);
+    qsizetype size() const { return cache_.size(); }
+
+private:
+    QHash<QString, QImage> cache_;
+};
+
+class ColourSquareProvider : public QQuickImageProvider {
+public:
+    explicit ColourSquareProvider(std::shared_ptr<ColourSquares> squares);
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested_size) override;
+    void set_squares(std::shared_ptr<ColourSquares> squares) { squares_ = std::move(squares); }
+
+private:
+    std::shared_ptr<ColourSquares> squares_;
+};
+
+inline constexpr const char* kImageProviderId = "orv_calendar_colours";
+
+class EventLine : public QObject {
+    Q_OBJECT
+    // The row's rich text: squares as inline images, titles, or a plain message.
+    Q_PROPERTY(QString html READ html NOTIFY changed)
+    Q_PROPERTY(QString tooltip READ tooltip NOTIFY changed)
+public:
+    struct Entry {
+        QColor colour;
+        QString title;
+    };
+
+    EventLine(std::shared_ptr<ColourSquares> squares, QObject* parent = nullptr);
+
+    QString html() const { return html_; }
+    QString tooltip() const { return tooltip_; }
+    const QList<Entry>& entries() const { return entries_; }
+    QString message() const { return message_; }
+
+    // Empties the row and its tooltip; a message that is not "" is then shown as plain text.
+    void clear(const QString& message = {});
+    // One entry; with `separator`, five spaces before it. `tooltip` joins the row's tooltip text.
+    void add_entry(const QColor& colour, const QString& title, const QString& tooltip, bool separator);
+
+signals:
+    void changed();
+
+private:
+    std::shared_ptr<ColourSquares> squares_;
+    QList<Entry> entries_;
+    QString message_;
+    QString html_;
+    QString tooltip_;
+};
+
+}  // namespace orv

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The colour-category popup: the heading, one line per observance category (a swatch and a check
+// box) in the scrolling list `settings_box`, and "Kapat". A tick reports the new state to the
+// controller, which switches the category at once; the ticks themselves always show the
+// controller's states.
+Popup {
+    id: popup
+    objectName: "RenklerPop"
+    property var controller: null
+
+    width: CalendarStyle.popupSize.width
+    height: CalendarStyle.popupSize.height
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    padding: CalendarStyle.popupMargin
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    visible: controller ? controller.colour_popup_open : false
+    onClosed: if (controller && controller.colour_popup_open) controller.close_colour_popup()
+
+    Overlay.modal: Rectangle { color: CalendarStyle.popupBackdrop }
+    background: Rectangle {
+        radius: CalendarStyle.popupRadius
+        color: CalendarStyle.popupBack
+        border.color: CalendarStyle.popupBorder
+        border.width: 1
+    }
+
+    contentItem: ColumnLayout {
+        spacing: CalendarStyle.spacing
+
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: CalendarStyle.popupInset
+            Layout.topMargin: CalendarStyle.smallSpacing
+            text: qsTr("Renk kategorileri")
+            font.family: CalendarStyle.fontFamily
+            font.pixelSize: CalendarStyle.popupTitleSize
+            font.weight: Font.DemiBold
+            color: CalendarStyle.text
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                objectName: "settings_box"
+                width: parent.width
+                spacing: CalendarStyle.smallSpacing
+
+                Repeater {
+                    model: popup.controller ? popup.controller.categories : null
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: CalendarStyle.popupInset
+                        spacing: CalendarStyle.lineSpacing
+
+                        Rectangle {
+                            Layout.preferredWidth: CalendarStyle.swatchSize.width
+                            Layout.preferredHeight: CalendarStyle.swatchSize.height
+                            Layout.alignment: Qt.AlignVCenter
+                            radius: CalendarStyle.swatchRadius
+                            color: swatch
+                            enabled: false
+                        }
+                        CheckBox {
+                            id: box
+                            objectName: "category_" + categoryId
+                            Layout.fillWidth: true
+                            focusPolicy: Qt.NoFocus
+                            checked: model.checked
+                            text: name
+                            onToggled: popup.controller.toggle_category(index, box.checked)
+                            contentItem: Text {
+                                leftPadding: box.indicator.width + box.spacing
+                                text: box.text
+                                font.family: CalendarStyle.fontFamily
+                                font.pixelSize: CalendarStyle.checkTextSize
+                                color: CalendarStyle.text
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ModeButton {
+            objectName: "Kapat"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: CalendarStyle.smallSpacing
+            text: qsTr("Kapat")
+            onClicked: popup.controller.close_colour_popup()
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A flat button of the calendar: the tabs, the navigation, the date modes and `renkler`. It
+// shows `checked` but never toggles itself; the controller decides what is pressed.
+AbstractButton {
+    id: button
+    property bool active: false
+    property real textSize: CalendarStyle.buttonTextSize
+
+    implicitHeight: CalendarStyle.buttonHeight
+    implicitWidth: label.implicitWidth + 2 * CalendarStyle.margin
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+
+    background: Rectangle {
+        radius: CalendarStyle.buttonRadius
+        color: button.active ? (button.hovered ? CalendarStyle.buttonActiveHover : CalendarStyle.buttonActive)
+                             : (button.hovered ? CalendarStyle.buttonBackHover : CalendarStyle.buttonBack)
+    }
+    contentItem: Text {
+        id: label
+        text: button.text
+        font.family: CalendarStyle.fontFamily
+        font.pixelSize: button.textSize
+        font.weight: button.active ? Font.DemiBold : Font.Medium
+        color: CalendarStyle.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,671 @@
+#include "calendar/window/takvimcik.hpp"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTranslator>
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "calendar/takvim.hpp"
+#include "calendar/window/calendar_texts.hpp"
+
+namespace orv {
+
+using namespace calendar_window;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The Gregorian month names of the detail label's date line, as the tooltips write them.
+constexpr std::array<const char*, 13> kTooltipMonthNames{"",      "Ocak",    "Subat",  "Mart",    "Nisan",
+                                                         "Mayis", "Haziran", "Temmuz", "Agustos", "Eylul",
+                                                         "Ekim",  "Kasim",   "Aralik"};
+
+// The grey of an entry whose category is switched off.
+const QColor kSwitchedOffGrey = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f);
+
+bool is_empty_record(const Record& r) { return !r.is_object() || r.empty(); }
+
+Record date_record(int year, int month, int day) {
+    Record r = Record::object();
+    r["year"] = year;
+    r["month"] = month;
+    r["day"] = day;
+    return r;
+}
+
+// The Gregorian date of a DayRecord, or nothing.
+bool same_gregorian_day(const Record& a, const Record& b) {
+    if (!has(a, "gregorian") || !has(b, "gregorian")) return false;
+    const Record& ga = a["gregorian"];
+    const Record& gb = b["gregorian"];
+    return is_full_date(ga) && is_full_date(gb) && whole(ga, "year") == whole(gb, "year") &&
+           whole(ga, "month") == whole(gb, "month") && whole(ga, "day") == whole(gb, "day");
+}
+
+bool has_days(const Record& month) {
+    return has(month, "days") && month["days"].is_array() && !month["days"].empty();
+}
+
+// An entry's tooltip: the title, then the description and the source when they are not "".
+QString event_tooltip(const Record& event) {
+    QString tip = qs(text(event, "title"));
+    if (const std::string d = text(event, "description"); !d.empty()) tip += u'\n' + qs(d);
+    if (const std::string s = text(event, "source"); !s.empty())
+        tip += u'\n' + QCoreApplication::translate("Takvimcik", "Kaynak: ") + qs(s);
+    return tip;
+}
+
+}  // namespace
+
+Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
+    : QObject(parent),
+      squares_(std::make_shared<ColourSquares>()),
+      month_cells_(new CellModel(kDayCells, this)),
+      year_cells_(new CellModel(kMonthCells, this)),
+      month_detail_(new EventLine(squares_, this)),
+      year_detail_(new EventLine(squares_, this)),
+      hover_(new CalendarHoverInfo(this)),
+      categories_(new CategorySettings(this)),
+      engine_(engine),
+      app_window_(app_window) {
+    clear_detail_row(month_detail_);
+    clear_detail_row(year_detail_);
+    if (!engine_) return;
+
+    // One provider per engine serves the squares; a later window of the same engine takes it over.
+    if (auto* provider = dynamic_cast<ColourSquareProvider*>(engine_->imageProvider(kImageProviderId)))
+        provider->set_squares(squares_);
+    else
+        engine_->addImageProvider(kImageProviderId, new ColourSquareProvider(squares_));
+
+    if (!app_window_)
+        if (auto* app_engine = qobject_cast<QQmlApplicationEngine*>(engine_))
+            for (QObject* root : app_engine->rootObjects())
+                if (auto* w = qobject_cast<QWindow*>(root)) {
+                    app_window_ = w;
+                    break;
+                }
+
+    QQmlComponent component(engine_, QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Calendar/CalendarWindow.qml")));
+    QObject* made =
+        component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(this)}});
+    window_ = qobject_cast<QQuickWindow*>(made);
+    if (!window_) {
+        qWarning("The calendar window could not be built: %s", qPrintable(component.errorString()));
+        delete made;
+        return;
+    }
+    window_->setTransientParent(app_window_);
+    // A close by the user or the system hides the window; that is the dialog's closing.
+    connect(window_, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible && open_) closing();
+    });
+}
+
+Takvimcik::~Takvimcik() {
+    if (translator_) QCoreApplication::removeTranslator(translator_);
+    delete window_.data();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+void Takvimcik::setup(Takvim* data_layer, int week_last_day, const Record& current_date,
+                      const Record& color_settings) {
+    data_ = data_layer;
+    has_user_selected_day_ = false;
+    selected_year_month_ = Record::object();
+
+    week_end_day_ = std::clamp(week_last_day, 1, 7);
+    if (data_) data_->set_week_end_day(week_end_day_);
+
+    if (data_ && color_settings.is_object() && !color_settings.empty())
+        data_->set_color_settings(color_settings);
+
+    int year = 0, month = 0, day = 0;
+    if (is_full_date(current_date)) {
+        year = whole(current_date, "year");
+        month = whole(current_date, "month");
+        day = whole(current_date, "day");
+    } else {
+        const QDate today = today_();
+        year = today.year();
+        month = today.month();
+        day = today.day();
+    }
+    gregorian_year_ = year;
+    gregorian_month_ = month;
+    selected_day_ = data_ ? data_->get_day_data(year, month, day) : Record::object();
+    if (is_error(selected_day_)) selected_day_ = Record::object();
+
+    hijri_reference_update();
+
+    view_mode_ = kMonth;
+    set_tab(0);
+
+    emit date_modeChanged();
+    refresh();
+    build_category_settings();
+}
+
+void Takvimcik::open_calendar() {
+    if (engine_ && !window_) return;  // the dialog was destroyed
+    if (open_) {
+        if (window_) window_->raise();
+        return;
+    }
+    hover_->hide();
+    set_colour_popup_open(false);
+    set_open(true);
+    show_dialog();
+}
+
+void Takvimcik::show_dialog() {
+    if (!window_) return;
+    // Centred on the application's window at the dialog's present size, kept on its screen.
+    if (app_window_) {
+        const QRect app = app_window_->geometry();
+        QRect r(QPoint(), window_->size());
+        r.moveCenter(app.center());
+        if (const QScreen* screen = app_window_->screen()) {
+            const QRect avail = screen->availableGeometry();
+            r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
+            r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
+        }
+        window_->setPosition(r.topLeft());
+    }
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+void Takvimcik::closing() {
+    hover_->hide();
+    set_colour_popup_open(false);
+    set_open(false);
+    if (window_ && window_->isVisible()) window_->hide();
+}
+
+void Takvimcik::set_language(const QString& code) {
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_);
+        delete translator_;
+        translator_ = nullptr;
+    }
+    if (code == QLatin1String("en")) {
+        translator_ = new QTranslator(this);
+        if (translator_->load(QStringLiteral(":/i18n/calendar_window_en.qm")))
+            QCoreApplication::installTranslator(translator_);
+        else
+            qWarning("The calendar window's English catalogue is missing; its texts stay Turkish.");
+    }
+    if (engine_) engine_->retranslate();
+    refresh();
+    build_category_settings();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dates
+
+Record Takvimcik::convert_to_hijri(int year, int month, int day) const {
+    if (!data_ || !data_->converter()) return Record::object();
+    return data_->converter()->gregorian_to_hijri(year, month, day, data_->method());
+}
+
+Record Takvimcik::convert_to_gregorian(int year, int month, int day) const {
+    if (!data_ || !data_->converter()) return Record::object();
+    return data_->converter()->hijri_to_gregorian(year, month, day, data_->method());
+}
+
+Record Takvimcik::anchor_date() const {
+    if (has(selected_day_, "gregorian")) return selected_day_["gregorian"];
+    if (date_mode_ == kHijri) {
+        Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
+        if (is_full_date(g)) return g;
+    }
+    return date_record(gregorian_year_, gregorian_month_, 1);
+}
+
+void Takvimcik::hijri_reference_update() {
+    const Record anchor = anchor_date();
+    const int day = has(anchor, "day") ? whole(anchor, "day") : 1;
+    const Record h = convert_to_hijri(whole(anchor, "year"), whole(anchor, "month"), day);
+    if (has(h, "year") && has(h, "month")) {
+        hijri_year_ = whole(h, "year");
+        hijri_month_ = whole(h, "month");
+    }
+}
+
+void Takvimcik::change_date_mode(std::string_view mode) {
+    if (!data_ || mode == date_mode_) return;
+    const Record anchor = anchor_date();  // still under the old mode
+    date_mode_ = mode;
+    gregorian_year_ = whole(anchor, "year");
+    gregorian_month_ = whole(anchor, "month");
+    const Record h =
+        convert_to_hijri(gregorian_year_, gregorian_month_, has(anchor, "day") ? whole(anchor, "day") : 1);
+    if (has(h, "year") && has(h, "month")) {
+        hijri_year_ = whole(h, "year");
+        hijri_month_ = whole(h, "month");
+    }
+    selected_year_month_ = Record::object();
+    emit date_modeChanged();
+    refresh();
+}
+
+void Takvimcik::navigate(int step) {
+    selected_year_month_ = Record::object();
+    if (view_mode_ == kYear) {
+        (date_mode_ == kHijri ? hijri_year_ : gregorian_year_) += step;
+    } else {
+        int& year = date_mode_ == kHijri ? hijri_year_ : gregorian_year_;
+        int& month = date_mode_ == kHijri ? hijri_month_ : gregorian_month_;
+        month += step;
+        if (month < 1) {
+            month = 12;
+            --year;
+        } else if (month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    select_first_day_of_view();
+    refresh();
+}
+
+void Takvimcik::select_first_day_of_view() {
+    if (data_) {
+        if (date_mode_ == kHijri) {
+            const Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
+            // Beyond the method's range the selection stays, and the reference update below brings
+            // the view back to its month.
+            if (is_full_date(g))
+                selected_day_ = data_->get_day_data(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+        } else {
+            selected_day_ = data_->get_day_data(gregorian_year_, gregorian_month_, 1);
+        }
+    }
+    if (is_error(selected_day_)) selected_day_ = Record::object();
+    hijri_reference_update();
+}
+
+void Takvimcik::tabs(int index) {
+    hover_->hide();
+    set_tab(index == 1 ? 1 : 0);
+    view_mode_ = tab_ == 0 ? kMonth : kYear;
+    if (view_mode_ == kMonth && !is_empty_record(selected_year_month_))
+        open_picked_month();
+    else
+        refresh();
+}
+
+void Takvimcik::open_picked_month() {
+    const Record picked = selected_year_month_;
+    if (date_mode_ == kHijri) {
+        hijri_year_ = whole(picked, "year");
+        hijri_month_ = whole(picked, "month");
+        const Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
+        if (data_ && is_full_date(g))
+            selected_day_ = data_->get_day_data(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+    } else {
+        gregorian_year_ = whole(picked, "year");
+        gregorian_month_ = whole(picked, "month");
+        if (data_) selected_day_ = data_->get_day_data(gregorian_year_, gregorian_month_, 1);
+    }
+    if (is_error(selected_day_)) selected_day_ = Record::object();
+    selected_year_month_ = Record::object();
+    refresh();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The views
+
+void Takvimcik::refresh() {
+    if (!data_) return;
+    data_->set_week_end_day(week_end_day_);
+    if (view_mode_ == kMonth) {
+        const Record month = current_month_record();
+        set_title(month_title(month));
+        build_month_view(month);
+    } else {
+        set_title(year_title());
+        build_year_view(date_mode_ == kHijri ? data_->get_hijri_year_data(hijri_year_)
+                                             : data_->get_year_data(gregorian_year_));
+    }
+}
+
+Record Takvimcik::current_month_record() const {
+    if (!data_) return Record::object();
+    return date_mode_ == kHijri ? data_->get_hijri_month_data(hijri_year_, hijri_month_)
+                                : data_->get_month_data(gregorian_year_, gregorian_month_);
+}
+
+QString Takvimcik::month_title(const Record& month) const {
+    if (date_mode_ == kHijri) {
+        if (is_error(month)) return tr("%1. Hicri ay / %2").arg(hijri_month_).arg(hijri_year_);
+        return qs(text(month, "month_name")) + u' ' + QString::number(hijri_year_);
+    }
+    if (is_error(month)) return tr("%1. ay / %2").arg(gregorian_month_).arg(gregorian_year_);
+    QString title = qs(text(month, "month_name")) + u' ' + QString::number(gregorian_year_);
+    if (date_mode_ == kBoth && has_days(month))
+        if (const std::string range = hijri_range_text(month["days"]); !range.empty())
+            title += QStringLiteral(" • ") + qs(range);
+    return title;
+}
+
+QString Takvimcik::year_title() const {
+    if (date_mode_ == kHijri) return tr("%1 Hicri Yili").arg(hijri_year_);
+    if (date_mode_ == kGregorian) return tr("%1 Miladi Yili").arg(gregorian_year_);
+    const Record first = convert_to_hijri(gregorian_year_, 1, 1);
+    const Record last = convert_to_hijri(gregorian_year_, 12, 31);
+    if (!has(first, "year") || !has(last, "year")) return tr("%1 / Hicri tarih yok").arg(gregorian_year_);
+    return QString::number(gregorian_year_) + QStringLiteral(" / ") + QString::number(whole(first, "year")) +
+           QStringLiteral("–") + QString::number(whole(last, "year"));
+}
+
+bool Takvimcik::is_today(const Record& day) const {
+    if (!has(day, "gregorian")) return false;
+    const Record& g = day["gregorian"];
+    const QDate today = today_();
+    return is_full_date(g) && whole(g, "year") == today.year() && whole(g, "month") == today.month() &&
+           whole(g, "day") == today.day();
+}
+
+CalendarCell Takvimcik::day_cell(const Record& day) const {
+    if (!day.is_object() || day.value("is_empty", false) || is_error(day)) return CalendarCell::cleared();
+    CalendarCell cell;
+    cell.enabled = true;
+    cell.data = day;
+    const Record hijri = has(day, "hijri") ? day["hijri"] : Record::object();
+    if (date_mode_ == kHijri) {
+        const int n = has(day, "calendar_day") ? whole(day, "calendar_day") : whole(hijri, "day");
+        cell.text = QString::number(n);
+    } else {
+        cell.text = QString::number(whole(day["gregorian"], "day"));
+    }
+    if (date_mode_ == kBoth && has(hijri, "day")) cell.secondary = QString::number(whole(hijri, "day"));
+    cell.secondary_visible = date_mode_ == kBoth && !cell.secondary.isEmpty();
+    cell.pressed = has_user_selected_day_ && same_gregorian_day(day, selected_day_);
+    cell.markers = marker_colours(has(day, "markers") ? day["markers"] : Record::array());
+    cell.today = is_today(day);
+    // Today reads white on its blue, whatever observance it carries.
+    cell.text_color = cell.today ? QColor(Qt::white)
+                                 : to_qcolor(has(day, "main_color") ? day["main_color"] : Record(nullptr));
+    return cell;
+}
+
+CalendarCell Takvimcik::month_cell(const Record& month) const {
+    CalendarCell cell;
+    cell.data = month;
+    if (is_error(month) || !has_days(month)) return cell;
+    const Record& days = month["days"];
+    cell.enabled = true;
+    const std::string name = text(month, "month_name");
+    cell.text = qs(date_mode_ == kHijri ? short_hijri_month(name) : name);
+    if (date_mode_ == kBoth) cell.secondary = qs(month_hijri_names_text(days));
+    cell.secondary_visible = date_mode_ == kBoth && !cell.secondary.isEmpty();
+    cell.markers = marker_colours(month_markers(days));
+    cell.text_color = to_qcolor(month_main_colour(days));
+    return cell;
+}
+
+bool Takvimcik::in_displayed_month(const Record& day) const {
+    if (date_mode_ == kHijri) {
+        const Record hijri = has(day, "hijri") ? day["hijri"] : Record::object();
+        return has(hijri, "year") && has(hijri, "month") && whole(hijri, "year") == hijri_year_ &&
+               whole(hijri, "month") == hijri_month_;
+    }
+    const Record g = has(day, "gregorian") ? day["gregorian"] : Record::object();
+    return whole(g, "year") == gregorian_year_ && whole(g, "month") == gregorian_month_;
+}
+
+void Takvimcik::build_month_view(const Record& month) {
+    if (is_error(month)) {
+        for (int i = 0; i < kDayCells; ++i) month_cells_->set_cell(i, CalendarCell::cleared());
+        clear_detail_row(month_detail_, tr("Takvim verisi bulunamadi."));
+        set_detail_tooltips(qs(text(month, "error")), year_detail_tooltip_);
+        return;
+    }
+    QStringList names;
+    if (has(month, "weekday_names"))
+        for (const Record& name : month["weekday_names"])
+            names.append(qs(short_weekday(name.is_string() ? name.get<std::string>() : std::string())));
+    set_weekday_names(names);
+
+    int i = 0;
+    if (has(month, "weeks"))
+        for (const Record& week : month["weeks"])
+            for (const Record& day : week)
+                if (i < kDayCells) month_cells_->set_cell(i++, day_cell(day));
+    for (; i < kDayCells; ++i) month_cells_->set_cell(i, CalendarCell::cleared());
+
+    if (!has_user_selected_day_ || is_empty_record(selected_day_) || is_error(selected_day_) ||
+        !in_displayed_month(selected_day_))
+        clear_detail_row(month_detail_);
+    else
+        show_day_events(month_detail_, selected_day_);
+}
+
+void Takvimcik::build_year_view(const Record& year) {
+    selected_year_month_ = Record::object();
+    if (is_error(year)) {
+        for (int i = 0; i < kMonthCells; ++i) year_cells_->set_cell(i, CalendarCell::cleared());
+        clear_detail_row(year_detail_, tr("Yil verisi bulunamadi."));
+        set_detail_tooltips(month_detail_tooltip_, qs(text(year, "error")));
+        return;
+    }
+    const Record months = has(year, "months") ? year["months"] : Record::array();
+    for (int i = 0; i < kMonthCells; ++i)
+        year_cells_->set_cell(i, i < static_cast<int>(months.size())
+                                     ? month_cell(months[static_cast<std::size_t>(i)])
+                                     : CalendarCell::cleared());
+    clear_detail_row(year_detail_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clicks and the pointer
+
+void Takvimcik::day_clicked(int index) {
+    hover_->hide();
+    if (index < 0 || index >= kDayCells) return;
+    const Record& day = month_cells_->cell(index).data;
+    if (!day.is_object() || day.empty() || day.value("is_empty", false)) return;
+    selected_day_ = day;
+    has_user_selected_day_ = true;
+    const Record& g = day["gregorian"];
+    gregorian_year_ = whole(g, "year");
+    gregorian_month_ = whole(g, "month");
+    if (has(day, "hijri") && has(day["hijri"], "year") && has(day["hijri"], "month")) {
+        hijri_year_ = whole(day["hijri"], "year");
+        hijri_month_ = whole(day["hijri"], "month");
+    }
+    selected_year_month_ = Record::object();
+    if (data_) {
+        data_->set_week_end_day(week_end_day_);
+        build_month_view(current_month_record());
+    }
+}
+
+void Takvimcik::month_clicked(int index) {
+    hover_->hide();
+    if (index < 0 || index >= kMonthCells || !year_cells_->cell(index).enabled) return;
+    selected_year_month_ = year_cells_->cell(index).data;
+    for (int i = 0; i < kMonthCells; ++i) {
+        year_cells_->set_pressed(i, i == index);
+        const Record& m = year_cells_->cell(i).data;
+        if (!is_empty_record(m) && !is_error(m))
+            year_cells_->set_text_color(
+                i, to_qcolor(has_days(m) ? month_main_colour(m["days"]) : Record(nullptr)));
+    }
+    show_month_events(year_detail_, selected_year_month_);
+}
+
+void Takvimcik::day_entered(int index) {
+    if (index < 0 || index >= kDayCells) return;
+    const Record& day = month_cells_->cell(index).data;
+    if (is_empty_record(day) || is_error(day) || day.value("is_empty", false)) {
+        hover_->hide();
+        return;
+    }
+    hover_->show(qs(text(day, "weekday_name")), tr("Hicri: ") + qs(text(day, "hijri_text")),
+                 tr("Miladi: ") + qs(text(day, "gregorian_text")));
+}
+
+void Takvimcik::month_entered(int index) {
+    if (index < 0 || index >= kMonthCells) return;
+    const Record& month = year_cells_->cell(index).data;
+    if (is_empty_record(month) || is_error(month) || !has_days(month)) {
+        hover_->hide();
+        return;
+    }
+    const Record& first = month["days"].front();
+    const Record& last = month["days"].back();
+    const QString month_year = qs(text(month, "month_name")) + u' ' + QString::number(whole(month, "year"));
+    if (text(month, "calendar_type") == "hijri") {
+        hover_->show(QString(), tr("Hicri: ") + month_year,
+                     tr("Miladi: ") + qs(text(first, "gregorian_text")) + QStringLiteral(" – ") +
+                         qs(text(last, "gregorian_text")));
+    } else {
+        QString hijri = tr("Hicri: ") + qs(text(first, "hijri_text"));
+        if (text(first, "hijri_text") != text(last, "hijri_text"))
+            hijri += QStringLiteral(" – ") + qs(text(last, "hijri_text"));
+        hover_->show(QString(), hijri, tr("Miladi: ") + month_year);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Detail rows
+
+void Takvimcik::clear_detail_row(EventLine* row, const QString& message) {
+    row->clear(message);
+    if (row == month_detail_)
+        set_detail_tooltips(QString(), year_detail_tooltip_);
+    else
+        set_detail_tooltips(month_detail_tooltip_, QString());
+}
+
+void Takvimcik::add_event_entry(EventLine* row, const Record& event, bool separator) {
+    QColor colour = to_qcolor(has(event, "color") ? event["color"] : Record("#FFFFFF"), QColor(Qt::white));
+    if (data_ && !data_->is_category_enabled(text(event, "category"))) colour = kSwitchedOffGrey;
+    row->add_entry(colour, qs(text(event, "title")), event_tooltip(event), separator);
+}
+
+void Takvimcik::show_day_events(EventLine* row, const Record& day) {
+    clear_detail_row(row);
+    const Record events = has(day, "events") ? day["events"] : Record::array();
+    bool first = true;
+    for (const Record& event : events) {
+        add_event_entry(row, event, !first);
+        first = false;
+    }
+    if (row != month_detail_) return;
+    // The month page's label: the day's date line, then every event in full.
+    const Record& g = day["gregorian"];
+    const int m = whole(g, "month");
+    QString tip =
+        QString::number(whole(g, "day")) + u' ' +
+        QString::fromLatin1(m >= 1 && m <= 12 ? kTooltipMonthNames[static_cast<std::size_t>(m)] : "") + u' ' +
+        QString::number(whole(g, "year")) + QStringLiteral(" | ") + qs(text(day, "hijri_text")) +
+        QStringLiteral(" | ") + qs(text(day, "weekday_name"));
+    for (const Record& event : events)
+        tip += QStringLiteral("\n\n") + qs(text(event, "title")) + u'\n' + qs(text(event, "description")) +
+               u'\n' + tr("Kaynak: ") + qs(text(event, "source"));
+    set_detail_tooltips(tip, year_detail_tooltip_);
+}
+
+void Takvimcik::show_month_events(EventLine* row, const Record& month) {
+    clear_detail_row(row);
+    if (!has_days(month)) return;
+    std::set<std::string> taken;
+    bool first = true;
+    for (const Record& day : month["days"]) {
+        if (!has(day, "events")) continue;
+        for (const Record& event : day["events"]) {
+            const std::string key = has(event, "category") ? text(event, "category") : text(event, "title");
+            // Every Qadr night is a night of its own; any other observance is listed once.
+            if (key != "qadr_nights" && !taken.insert(key).second) continue;
+            add_event_entry(row, event, !first);
+            first = false;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour categories
+
+void Takvimcik::build_category_settings() {
+    if (!data_) return;
+    std::vector<CategorySettings::Line> lines;
+    for (const Record& info : data_->get_category_info()) {
+        const std::string id = text(info, "id");
+        lines.push_back({qs(id), qs(text(info, "name")),
+                         to_qcolor(has(info, "color") ? info["color"] : Record("#FFFFFF"), QColor(Qt::white)),
+                         data_->is_category_enabled(id)});
+    }
+    categories_->rebuild(std::move(lines));
+}
+
+void Takvimcik::renkler() {
+    build_category_settings();
+    set_colour_popup_open(true);
+}
+
+void Takvimcik::close_colour_popup() { set_colour_popup_open(false); }
+
+void Takvimcik::toggle_category(int line, bool enabled) {
+    if (!data_ || line < 0 || line >= categories_->count()) return;
+    data_->set_category_enabled(categories_->line(line).id.toStdString(), enabled);
+    categories_->set_enabled(line, enabled);
+    refresh();
+    emit color_settings_changed(data_->get_color_settings());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Property setters
+
+void Takvimcik::set_title(const QString& title) {
+    if (title == title_) return;
+    title_ = title;
+    emit titleChanged();
+}
+
+void Takvimcik::set_tab(int index) {
+    if (index == tab_) return;
+    tab_ = index;
+    emit tabChanged();
+}
+
+void Takvimcik::set_weekday_names(const QStringList& names) {
+    if (names == weekday_names_) return;
+    weekday_names_ = names;
+    emit weekday_namesChanged();
+}
+
+void Takvimcik::set_detail_tooltips(const QString& month, const QString& year) {
+    if (month == month_detail_tooltip_ && year == year_detail_tooltip_) return;
+    month_detail_tooltip_ = month;
+    year_detail_tooltip_ = year;
+    emit detail_tooltipsChanged();
+}
+
+void Takvimcik::set_colour_popup_open(bool open) {
+    if (open == colour_popup_open_) return;
+    colour_popup_open_ = open;
+    emit colour_popup_openChanged();
+}
+
+void Takvimcik::set_open(bool open) {
+    if (open == open_) return;
+    open_ = open;
+    emit openChanged();
+}
+
+}  // namespace orv

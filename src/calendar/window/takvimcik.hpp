@@ -1,0 +1,243 @@
+#pragma once
+// Takvimcik: the calendar window's controller. The dialog "Takvim" shows one month as a grid of
+// 42 day cells (tab `Ay`) or one year as 12 month cells (tab `Yıl`), with dates in the Hijri
+// calendar, the Gregorian calendar or both (the date mode, kept from one opening to the next).
+// Cells carry marker dots for their observances and the colour of the most important one; a
+// click on a day selects it and lists its observances in the detail row under the grid, a click
+// on a month lists the month's observances and opens that month once the user turns to `Ay`.
+//
+// The owner creates it once, subscribes to `color_settings_changed`, and for each opening calls
+// `setup` and then `open_calendar`. Everything it shows comes from the data layer handed to
+// `setup`, whose converter and method it also uses for its own conversions. Without an engine
+// it runs headless: the state and the models are the same, only no window is made.
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calendar/window/calendar_hover_info.hpp"
+#include "calendar/window/category_settings.hpp"
+#include "calendar/window/cell_model.hpp"
+#include "calendar/window/event_line.hpp"
+#include "common/record.hpp"
+
+class QQmlEngine;
+class QTranslator;
+
+namespace orv {
+
+class Takvim;
+
+class Takvimcik : public QObject {
+    Q_OBJECT
+    // WindowDialog is shown.
+    Q_PROPERTY(bool open READ is_open NOTIFY openChanged)
+    // The page of `tabs`: 0 `Ay` (the month view), 1 `Yıl` (the year view).
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
+    // The title label `Label` above the grid.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // "hijri", "gregorian" or "both"; the buttons hicri, miladi and ikisi show it as a radio group.
+    Q_PROPERTY(QString date_mode READ date_mode NOTIFY date_modeChanged)
+    Q_PROPERTY(bool hicri READ hicri_pressed NOTIFY date_modeChanged)
+    Q_PROPERTY(bool miladi READ miladi_pressed NOTIFY date_modeChanged)
+    Q_PROPERTY(bool ikisi READ ikisi_pressed NOTIFY date_modeChanged)
+    // The seven weekday header labels (short names, in column order).
+    Q_PROPERTY(QStringList weekday_names READ weekday_names NOTIFY weekday_namesChanged)
+    Q_PROPERTY(orv::CellModel* month_cells READ month_cells CONSTANT)
+    Q_PROPERTY(orv::CellModel* year_cells READ year_cells CONSTANT)
+    // The detail rows (EventLine) of the two pages, and the tooltip texts of their labels
+    // `tek_satir_aciklama`.
+    Q_PROPERTY(orv::EventLine* month_detail READ month_detail CONSTANT)
+    Q_PROPERTY(orv::EventLine* year_detail READ year_detail CONSTANT)
+    Q_PROPERTY(QString month_detail_tooltip READ month_detail_tooltip NOTIFY detail_tooltipsChanged)
+    Q_PROPERTY(QString year_detail_tooltip READ year_detail_tooltip NOTIFY detail_tooltipsChanged)
+    Q_PROPERTY(orv::CalendarHoverInfo* hover READ hover CONSTANT)
+    // The colour-category popup: its lines and whether it is open.
+    Q_PROPERTY(orv::CategorySettings* categories READ categories CONSTANT)
+    Q_PROPERTY(bool colour_popup_open READ colour_popup_open NOTIFY colour_popup_openChanged)
+
+public:
+    static constexpr int kDayCells = 42;
+    static constexpr int kMonthCells = 12;
+
+    // With an engine, the dialog is built from the QML module Orvanta.Calendar and centred on
+    // `app_window` at each opening (null: the engine's first window). Without one, nothing is shown.
+    explicit Takvimcik(QQmlEngine* engine = nullptr, QWindow* app_window = nullptr,
+                       QObject* parent = nullptr);
+    ~Takvimcik() override;
+
+    // Prepares an opening: the data layer (kept, not owned), the last day of the week (1 = Monday
+    // ... 7 = Sunday, clamped), the date to show ({year, month, day}; anything else means the
+    // computer's local date) and the stored colour settings (category id -> bool; empty keeps
+    // the layer's). The view returns to the month of that date with nothing selected by the
+    // user; the date mode stays.
+    void setup(Takvim* data_layer, int week_last_day, const Record& current_date = Record::object(),
+               const Record& color_settings = Record::object());
+
+    // Opens the dialog centred on the application's window; when it is open already, only the
+    // view that `setup` prepared shows.
+    Q_INVOKABLE void open_calendar();
+
+    // Loads the catalogue of `code` ("en"; anything else is the Turkish source) and writes the
+    // window's texts again.
+    void set_language(const QString& code);
+
+    // The computer's local date, for the today highlight and a `setup` without a date.
+    void set_today_source(std::function<QDate()> today) { today_ = std::move(today); }
+
+    // ---- state, for the owner and the tests ----
+    Takvim* calendar_data() const { return data_; }
+    QString view_mode() const {
+        return QString::fromLatin1(view_mode_.data(), static_cast<qsizetype>(view_mode_.size()));
+    }
+    int gregorian_year() const { return gregorian_year_; }
+    int gregorian_month() const { return gregorian_month_; }
+    int hijri_year() const { return hijri_year_; }
+    int hijri_month() const { return hijri_month_; }
+    int week_end_day() const { return week_end_day_; }
+    const Record& selected_day_data() const { return selected_day_; }
+    bool has_user_selected_day() const { return has_user_selected_day_; }
+    const Record& selected_year_month() const { return selected_year_month_; }
+    QQuickWindow* dialog() const { return window_; }
+    const ColourSquares& detail_color_textures() const { return *squares_; }
+
+    // ---- property readers ----
+    bool is_open() const { return open_; }
+    int tab() const { return tab_; }
+    QString title() const { return title_; }
+    QString date_mode() const {
+        return QString::fromLatin1(date_mode_.data(), static_cast<qsizetype>(date_mode_.size()));
+    }
+    bool hicri_pressed() const { return date_mode_ == kHijri; }
+    bool miladi_pressed() const { return date_mode_ == kGregorian; }
+    bool ikisi_pressed() const { return date_mode_ == kBoth; }
+    QStringList weekday_names() const { return weekday_names_; }
+    CellModel* month_cells() const { return month_cells_; }
+    CellModel* year_cells() const { return year_cells_; }
+    EventLine* month_detail() const { return month_detail_; }
+    EventLine* year_detail() const { return year_detail_; }
+    QString month_detail_tooltip() const { return month_detail_tooltip_; }
+    QString year_detail_tooltip() const { return year_detail_tooltip_; }
+    CalendarHoverInfo* hover() const { return hover_; }
+    CategorySettings* categories() const { return categories_; }
+    bool colour_popup_open() const { return colour_popup_open_; }
+
+public slots:
+    // The date-mode buttons.
+    void hicri() { change_date_mode(kHijri); }
+    void miladi() { change_date_mode(kGregorian); }
+    void ikisi() { change_date_mode(kBoth); }
+    // The navigation buttons: one month (month view) or one year (year view) back or on.
+    void geri() { navigate(-1); }
+    void ileri() { navigate(+1); }
+    // The user switched the tab.
+    void tabs(int index);
+    // A day cell (0..41) or month cell (0..11) was clicked, or the pointer entered or left one.
+    void day_clicked(int cell);
+    void month_clicked(int cell);
+    void day_entered(int cell);
+    void month_entered(int cell);
+    void cell_left() { hover_->hide(); }
+    // The colour-category popup: `renkler` opens it, "Kapat" (or a click outside) closes it, and
+    // each check box reports its new state.
+    void renkler();
+    void close_colour_popup();
+    void toggle_category(int line, bool enabled);
+    // The dialog closed, by the user or the system.
+    void closing();
+
+signals:
+    // After every switch of a colour category: the states of all thirteen categories.
+    void color_settings_changed(const orv::Record& settings);
+
+    void openChanged();
+    void tabChanged();
+    void titleChanged();
+    void date_modeChanged();
+    void weekday_namesChanged();
+    void detail_tooltipsChanged();
+    void colour_popup_openChanged();
+
+private:
+    static constexpr std::string_view kHijri = "hijri";
+    static constexpr std::string_view kGregorian = "gregorian";
+    static constexpr std::string_view kBoth = "both";
+    static constexpr std::string_view kMonth = "month";
+    static constexpr std::string_view kYear = "year";
+
+    void change_date_mode(std::string_view mode);
+    void navigate(int step);
+    Record anchor_date() const;
+    void hijri_reference_update();
+    void select_first_day_of_view();
+    void open_picked_month();
+    void refresh();
+
+    Record current_month_record() const;
+    QString month_title(const Record& month) const;
+    QString year_title() const;
+    void build_month_view(const Record& month);
+    void build_year_view(const Record& year);
+    CalendarCell day_cell(const Record& day) const;
+    CalendarCell month_cell(const Record& month) const;
+    bool in_displayed_month(const Record& day) const;
+    bool is_today(const Record& day) const;
+
+    void clear_detail_row(EventLine* row, const QString& message = {});
+    void show_day_events(EventLine* row, const Record& day);
+    void show_month_events(EventLine* row, const Record& month);
+    void add_event_entry(EventLine* row, const Record& event, bool separator);
+    void build_category_settings();
+
+    void set_title(const QString& title);
+    void set_tab(int index);
+    void set_weekday_names(const QStringList& names);
+    void set_detail_tooltips(const QString& month, const QString& year);
+    void set_colour_popup_open(bool open);
+    void set_open(bool open);
+    void show_dialog();
+
+    Record convert_to_hijri(int year, int month, int day) const;
+    Record convert_to_gregorian(int year, int month, int day) const;
+
+    Takvim* data_ = nullptr;
+    std::string_view view_mode_ = kMonth;
+    std::string_view date_mode_ = kBoth;
+    int gregorian_year_ = 0;
+    int gregorian_month_ = 1;
+    int hijri_year_ = 0;
+    int hijri_month_ = 1;
+    int week_end_day_ = 5;
+    Record selected_day_ = Record::object();
+    bool has_user_selected_day_ = false;
+    Record selected_year_month_ = Record::object();
+
+    bool open_ = false;
+    int tab_ = 0;
+    QString title_;
+    QStringList weekday_names_;
+    QString month_detail_tooltip_, year_detail_tooltip_;
+    bool colour_popup_open_ = false;
+
+    std::shared_ptr<ColourSquares> squares_;
+    CellModel* month_cells_;
+    CellModel* year_cells_;
+    EventLine* month_detail_;
+    EventLine* year_detail_;
+    CalendarHoverInfo* hover_;
+    CategorySettings* categories_;
+
+    std::function<QDate()> today_ = [] { return QDate::currentDate(); };
+    QQmlEngine* engine_ = nullptr;
+    QPointer<QWindow> app_window_;
+    QPointer<QQuickWindow> window_;
+    QTranslator* translator_ = nullptr;
+};
+
+}  // namespace orv
