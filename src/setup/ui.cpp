@@ -238,14 +238,12 @@ void UI::finish() {
 // ---------------------------------------------------------------- writing the settings
 
 bool UI::ayarlar_kaydet() {
-    // 1. Place.
-    if (ses_) {
+    // 1. Place: the chosen city, or the working coordinates (also when no city was ever chosen).
+    if (ses_ && koor_) {
         g_.ulke = ulke_.toStdString();
         g_.sehir = sehir_.toStdString();
-        if (koor_) {
-            g_.lat = *number_of(*koor_, "lat");
-            g_.lon = *number_of(*koor_, "lon");
-        }
+        g_.lat = *number_of(*koor_, "lat");
+        g_.lon = *number_of(*koor_, "lon");
     } else {
         g_.ulke.reset();
         g_.sehir.reset();

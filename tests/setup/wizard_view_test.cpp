@@ -72,6 +72,11 @@ class WizardViewTest : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(window_->grabWindow().save(QDir(dir).filePath(name + ".png")));
     }
+    // Lets the scene lay out what a change moved or opened (polish runs before the next frame).
+    void settle() {
+        window_->update();
+        QTest::qWait(50);
+    }
     void type(const char* text) {
         for (const char* c = text; *c; ++c) QTest::keyClick(window_, *c);
     }
@@ -267,8 +272,9 @@ private slots:
         QVERIFY(flick);
         // Scroll the selector into view, then open it and take the first day (Friday).
         flick->setProperty("contentY", hafta->mapToItem(flick->childItems().first(), QPointF(0, 0)).y());
-        QCoreApplication::processEvents();
+        settle();
         click(hafta);
+        settle();  // the opened list lays out its rows
         grab("selector_open");
         // The list's rows are visual children only: walk the item tree.
         QQuickItem* first = nullptr;
@@ -279,7 +285,7 @@ private slots:
         walk(item("UI"));
         QVERIFY(first);
         click(first);
-        QCOMPARE(ui_->property("hafta").toInt(), 0);
+        QTRY_COMPARE(ui_->property("hafta").toInt(), 0);
     }
 
     void the_help_dialog_opens_and_closes() {
@@ -300,6 +306,11 @@ private slots:
         QCOMPARE(item("tamamla")->property("text").toString(), QString("Tamamla"));
     }
 
+    void cleanupTestCase() {
+        engine_.reset();
+        ui_.reset();
+    }
+
     void finishing_closes_the_wizard_and_saves() {
         QSignalSpy done(ui_.get(), &UI::kayit_tamam);
         click(item("tamamla"));
@@ -310,5 +321,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(WizardViewTest)
+int main(int argc, char** argv) {
+    qputenv("QT_QUICK_BACKEND", "software");  // no GPU needed, grabs included
+    QGuiApplication app(argc, argv);
+    WizardViewTest t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "wizard_view_test.moc"

@@ -24,9 +24,36 @@ Item {
         }
     }
     component Check: CheckBox {
+        id: check
         width: parent ? parent.width : 0
         font.family: Theme.fontFamily
         font.pixelSize: Theme.popupTextSize
+        indicator: Rectangle {
+            x: check.leftPadding
+            y: (check.height - height) / 2
+            implicitWidth: Theme.popupTextSize * 1.3
+            implicitHeight: implicitWidth
+            radius: Theme.spacing / 3
+            color: check.checked ? Theme.bgBaseLow : Theme.popupBack
+            border.color: check.visualFocus ? Theme.popupText : Theme.bgBaseLow
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                visible: check.checked
+                text: "\u2713"
+                color: Theme.text
+                font.pixelSize: Theme.popupTextSize
+                font.weight: Font.Bold
+            }
+        }
+        contentItem: Text {
+            leftPadding: check.indicator.width + check.spacing
+            text: check.text
+            font: check.font
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.popupText
+        }
     }
     component Factor: Labeled {
         property alias box: spin

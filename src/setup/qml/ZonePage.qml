@@ -31,6 +31,7 @@ Item {
         spacing: Theme.spacing
 
         Switch {
+            id: cihaz
             objectName: "cihaz"
             width: parent.width
             text: qsTr("Cihazın saat dilimini kullan")
@@ -38,6 +39,33 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.popupTextSize
             onToggled: UI.cihaz = checked
+            indicator: Rectangle {
+                id: track
+                x: cihaz.leftPadding
+                y: (cihaz.height - height) / 2
+                implicitWidth: Theme.popupTextSize * 2.6
+                implicitHeight: Theme.popupTextSize * 1.4
+                radius: height / 2
+                color: cihaz.checked ? Theme.bgBaseLow : Theme.textSoft
+                border.color: cihaz.visualFocus ? Theme.popupText : Theme.bgBaseLow
+                border.width: 2
+                Rectangle {
+                    width: track.height - 8
+                    height: width
+                    radius: width / 2
+                    y: 4
+                    x: cihaz.checked ? track.width - width - 4 : 4
+                    color: Theme.popupBack
+                }
+            }
+            contentItem: Text {
+                leftPadding: cihaz.indicator.width + cihaz.spacing
+                text: cihaz.text
+                font: cihaz.font
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.popupText
+            }
         }
         Text {
             width: parent.width
