@@ -50,6 +50,19 @@ QImage ColourSquareProvider::requestImage(const QString& id, QSize* size, const 
 EventLine::EventLine(std::shared_ptr<ColourSquares> squares, QObject* parent)
     : QObject(parent), squares_(std::move(squares)) {}
 
+QString EventLine::square_url(const QColor& colour) {
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kImageProviderId), ColourSquares::key(colour));
+}
+
+QVariantList EventLine::items() const {
+    QVariantList list;
+    list.reserve(entries_.size());
+    for (const Entry& e : entries_)
+        list.append(QVariantMap{{QStringLiteral("square"), square_url(e.colour)},
+                                {QStringLiteral("title"), e.title}});
+    return list;
+}
+
 void EventLine::clear(const QString& message) {
     entries_.clear();
     tooltip_.clear();
@@ -64,14 +77,15 @@ void EventLine::add_entry(const QColor& colour, const QString& title, const QStr
         message_.clear();
         html_.clear();
     }
-    if (separator) html_ += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+    // Five spaces between entries; the last one may break, so a row wraps between entries only,
+    // never between a square and its title or inside a title.
+    if (separator) html_ += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; ");
     squares_->square(colour);  // the view asks the provider for it by key
-    // Inline squares and the title stay together: a row wraps only between entries.
-    html_ += QStringLiteral(
-                 "<span style=\"white-space:nowrap\"><img src=\"image://%1/%2\" width=\"%3\" height=\"%3\">")
-                 .arg(QLatin1String(kImageProviderId), ColourSquares::key(colour))
+    html_ += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\">")
+                 .arg(square_url(colour))
                  .arg(ColourSquares::kSide) +
-             (u' ' + title).toHtmlEscaped() + QStringLiteral("</span>");
+             QStringLiteral("&#8288;") +  // a word joiner: no break after the square
+             (u' ' + title).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
     entries_.append({colour, title});
     if (!tooltip.isEmpty()) {
         if (!tooltip_.isEmpty()) tooltip_ += QStringLiteral("\n\n");

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QString>
+#include <QVariantList>
 #include <memory>
 
 namespace orv {
@@ -50,6 +51,10 @@ class EventLine : public QObject {
     // The row's rich text: squares as inline images, titles, or a plain message.
     Q_PROPERTY(QString html READ html NOTIFY changed)
     Q_PROPERTY(QString tooltip READ tooltip NOTIFY changed)
+    // The same entries for a view that lays them out itself: {square (the image's URL), title}
+    // each, and the plain message of a cleared row.
+    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
 public:
     struct Entry {
         QColor colour;
@@ -62,6 +67,9 @@ public:
     QString tooltip() const { return tooltip_; }
     const QList<Entry>& entries() const { return entries_; }
     QString message() const { return message_; }
+    QVariantList items() const;
+    // The image URL of a colour's square.
+    static QString square_url(const QColor& colour);
 
     // Empties the row and its tooltip; a message that is not "" is then shown as plain text.
     void clear(const QString& message = {});

@@ -94,9 +94,15 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
                     break;
                 }
 
-    QQmlComponent component(engine_, QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Calendar/CalendarWindow.qml")));
-    QObject* made =
-        component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(this)}});
+    // The module's resources sit under qrc:/qt/qml, which Qt 6.4 does not search by itself.
+    if (!engine_->importPathList().contains(QStringLiteral("qrc:/qt/qml")))
+        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(engine_, QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Calendar/CalendarWindow.qml")),
+                            QQmlComponent::PreferSynchronous);
+    QObject* made = nullptr;
+    if (component.isReady())
+        made = component.createWithInitialProperties(
+            {{QStringLiteral("controller"), QVariant::fromValue(this)}});
     window_ = qobject_cast<QQuickWindow*>(made);
     if (!window_) {
         qWarning("The calendar window could not be built: %s", qPrintable(component.errorString()));

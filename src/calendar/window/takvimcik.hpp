@@ -42,11 +42,12 @@ class Takvimcik : public QObject {
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     // The title label `Label` above the grid.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    // "hijri", "gregorian" or "both"; the buttons hicri, miladi and ikisi show it as a radio group.
+    // "hijri", "gregorian" or "both"; the buttons hicri, miladi and ikisi show it as a radio group:
+    // exactly the active mode's button is pressed.
     Q_PROPERTY(QString date_mode READ date_mode NOTIFY date_modeChanged)
-    Q_PROPERTY(bool hicri READ hicri_pressed NOTIFY date_modeChanged)
-    Q_PROPERTY(bool miladi READ miladi_pressed NOTIFY date_modeChanged)
-    Q_PROPERTY(bool ikisi READ ikisi_pressed NOTIFY date_modeChanged)
+    Q_PROPERTY(bool hicri_pressed READ hicri_pressed NOTIFY date_modeChanged)
+    Q_PROPERTY(bool miladi_pressed READ miladi_pressed NOTIFY date_modeChanged)
+    Q_PROPERTY(bool ikisi_pressed READ ikisi_pressed NOTIFY date_modeChanged)
     // The seven weekday header labels (short names, in column order).
     Q_PROPERTY(QStringList weekday_names READ weekday_names NOTIFY weekday_namesChanged)
     Q_PROPERTY(orv::CellModel* month_cells READ month_cells CONSTANT)

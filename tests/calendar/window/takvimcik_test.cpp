@@ -485,7 +485,7 @@ private slots:
         const QString row = w_->month_detail()->tooltip();
         QVERIFY(row.startsWith("Ramazan\n"));
         QCOMPARE(row.count("\n\n"), 2);
-        QVERIFY(w_->month_detail()->html().contains("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"));
+        QVERIFY(w_->month_detail()->html().contains("&nbsp;&nbsp;&nbsp;&nbsp; <img"));
 
         w_->ileri();
         w_->setup(data_.get(), 7, date(2025, 3, 15));

@@ -64,6 +64,9 @@ QtObject {
 
     // The detail rows: insets 4 left, 7 top, 4 right, 2 bottom inside their label.
     readonly property real detailHeight: 64
+    readonly property real detailMaxHeight: 200
+    readonly property real detailEntrySpacing: 16
+    readonly property real detailSquareGap: 5
     readonly property real detailTextSize: 15
     readonly property real detailInsetLeft: 4
     readonly property real detailInsetTop: 7
@@ -72,7 +75,7 @@ QtObject {
 
     // The hover panel: 380 x 114 in the dialog's centre, three lines in the hover font.
     readonly property size hoverSize: Qt.size(380, 114)
-    readonly property color hoverBack: "#e6101c30"
+    readonly property color hoverBack: "#f2101c30"
     readonly property color hoverBorder: "#4d7fc4"
     readonly property real hoverRadius: 12
     readonly property real hoverTextSize: 24
@@ -91,5 +94,7 @@ QtObject {
     readonly property real swatchRadius: 4
     readonly property real checkTextSize: 17
     readonly property real checkIndicator: 22
-    readonly property color popupBackdrop: "#88000000"
+    readonly property real checkMark: 12
+    readonly property real checkRadius: 5
+    readonly property real checkPadding: 3
 }

@@ -99,19 +99,19 @@ Window {
                     ModeButton {
                         objectName: "hicri"
                         text: qsTr("Hicri")
-                        active: controller.hicri
+                        active: controller.hicri_pressed
                         onClicked: controller.hicri()
                     }
                     ModeButton {
                         objectName: "miladi"
                         text: qsTr("Miladi")
-                        active: controller.miladi
+                        active: controller.miladi_pressed
                         onClicked: controller.miladi()
                     }
                     ModeButton {
                         objectName: "ikisi"
                         text: qsTr("İkisi")
-                        active: controller.ikisi
+                        active: controller.ikisi_pressed
                         onClicked: controller.ikisi()
                     }
                 }
@@ -176,7 +176,6 @@ Window {
                     }
                     DetailRow {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: CalendarStyle.detailHeight
                         line: controller.month_detail
                         labelTooltip: controller.month_detail_tooltip
                         textSize: CalendarStyle.detailTextSize - 1
@@ -220,7 +219,6 @@ Window {
                     }
                     DetailRow {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: CalendarStyle.detailHeight
                         line: controller.year_detail
                         labelTooltip: controller.year_detail_tooltip
                     }

@@ -21,7 +21,6 @@ Popup {
     visible: controller ? controller.colour_popup_open : false
     onClosed: if (controller && controller.colour_popup_open) controller.close_colour_popup()
 
-    Overlay.modal: Rectangle { color: CalendarStyle.popupBackdrop }
     background: Rectangle {
         radius: CalendarStyle.popupRadius
         color: CalendarStyle.popupBack
@@ -77,6 +76,26 @@ Popup {
                             checked: model.checked
                             text: name
                             onToggled: popup.controller.toggle_category(index, box.checked)
+                            topPadding: CalendarStyle.checkPadding
+                            bottomPadding: CalendarStyle.checkPadding
+                            indicator: Rectangle {
+                                x: box.leftPadding
+                                anchors.verticalCenter: parent.verticalCenter
+                                implicitWidth: CalendarStyle.checkIndicator
+                                implicitHeight: CalendarStyle.checkIndicator
+                                radius: CalendarStyle.checkRadius
+                                color: box.checked ? CalendarStyle.buttonActive : "transparent"
+                                border.width: 1.5
+                                border.color: box.checked ? CalendarStyle.buttonActive : CalendarStyle.textSoft
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: CalendarStyle.checkMark
+                                    height: CalendarStyle.checkMark
+                                    radius: 2
+                                    color: CalendarStyle.text
+                                    visible: box.checked
+                                }
+                            }
                             contentItem: Text {
                                 leftPadding: box.indicator.width + box.spacing
                                 text: box.text

@@ -2,36 +2,63 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A page's detail label `tek_satir_aciklama` with its detail row `EventLine`: the observances
-// as inline colour squares and titles, filling the label with insets of 4, 7, 4 and 2. Neither
-// takes clicks; resting the pointer on them shows the details as a tooltip.
+// as colour squares (from the controller's square cache) and titles, wrapping between entries,
+// or a plain message; the row fills the label with insets of 4, 7, 4 and 2. Neither takes
+// clicks; resting the pointer on them shows the details as a tooltip.
 Rectangle {
     id: label
     objectName: "tek_satir_aciklama"
     property var line: null           // the controller's EventLine
     property string labelTooltip: ""  // the label's own tooltip text
     property real textSize: CalendarStyle.detailTextSize
+    // As high as the entries need, between one line's room and `maximumHeight`.
+    property real maximumHeight: CalendarStyle.detailMaxHeight
 
+    implicitHeight: Math.max(CalendarStyle.detailHeight,
+                             Math.min(maximumHeight, row.implicitHeight + row.anchors.topMargin
+                                                     + row.anchors.bottomMargin + CalendarStyle.spacing))
     radius: CalendarStyle.buttonRadius
     color: CalendarStyle.panelBack
     border.color: CalendarStyle.panelBorder
     border.width: 1
 
-    Text {
+    Flow {
+        id: row
         objectName: "EventLine"
         anchors.fill: parent
         anchors.leftMargin: CalendarStyle.detailInsetLeft + CalendarStyle.smallSpacing
-        anchors.topMargin: CalendarStyle.detailInsetTop
+        anchors.topMargin: CalendarStyle.detailInsetTop + CalendarStyle.smallSpacing / 2
         anchors.rightMargin: CalendarStyle.detailInsetRight + CalendarStyle.smallSpacing
         anchors.bottomMargin: CalendarStyle.detailInsetBottom
-        textFormat: Text.RichText
-        text: label.line ? label.line.html : ""
-        wrapMode: Text.Wrap
-        elide: Text.ElideRight
+        spacing: CalendarStyle.detailEntrySpacing
         clip: true
-        font.family: CalendarStyle.fontFamily
-        font.pixelSize: label.textSize
-        color: CalendarStyle.text
-        lineHeight: 1.15
+        enabled: false
+
+        Text {
+            visible: text !== ""
+            text: label.line ? label.line.message : ""
+            font.family: CalendarStyle.fontFamily
+            font.pixelSize: label.textSize
+            color: CalendarStyle.textSoft
+        }
+        Repeater {
+            model: label.line ? label.line.items : []
+            Row {
+                spacing: CalendarStyle.detailSquareGap
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: modelData.square
+                    width: CalendarStyle.markerSize
+                    height: CalendarStyle.markerSize
+                }
+                Text {
+                    text: modelData.title
+                    font.family: CalendarStyle.fontFamily
+                    font.pixelSize: label.textSize
+                    color: CalendarStyle.text
+                }
+            }
+        }
     }
 
     HoverHandler {
