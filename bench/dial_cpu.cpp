@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "calc/prayer_calc.hpp"
 #include "common/data_dir.hpp"
@@ -34,8 +35,16 @@ double cpu_seconds() {
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void run_until(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+// Runs the event loop until `done` holds, checked whenever `sender` emits `signal`: the loop sleeps
+// in between, so that the figures hold only what the dial itself costs.
+template <typename Sender, typename Signal>
+void run_until(Sender* sender, Signal signal, const std::function<bool()>& done) {
+    if (done()) return;
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    loop.exec();
 }
 
 }  // namespace
@@ -72,9 +81,10 @@ int main(int argc, char* argv[]) {
     window.show();
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
-    QElapsedTimer settle;
-    settle.start();
-    run_until([&] { return settle.elapsed() > 500; });
+    QTimer settle;
+    settle.setSingleShot(true);
+    settle.start(500);
+    run_until(&settle, &QTimer::timeout, [] { return true; });
 
     // ---- one globe run
     int steps = 0;
@@ -92,7 +102,7 @@ int main(int argc, char* argv[]) {
     const double cpu0 = cpu_seconds();
     wall.start();
     dunya.dunya_cevir(41.01, 28.98);
-    run_until([&] { return !dunya.running(); });
+    run_until(&dunya, &Dunya::runningChanged, [&] { return !dunya.running(); });
     const double run_cpu = cpu_seconds() - cpu0;
     const double run_wall = double(wall.elapsed()) / 1000.0;
     std::printf(
@@ -114,7 +124,7 @@ int main(int argc, char* argv[]) {
     const double cpu1 = cpu_seconds();
     wall.restart();
     tick.start();
-    run_until([&] { return second >= 60; });
+    run_until(&tick, &QTimer::timeout, [&] { return second >= 60; });
     const double idle_cpu = cpu_seconds() - cpu1;
     const double idle_wall = double(wall.elapsed()) / 1000.0;
     std::printf("idle minute: wall %.1f s, CPU %.3f s (%.2f %% of one core), %d frames\n", idle_wall,

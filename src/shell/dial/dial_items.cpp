@@ -5,7 +5,6 @@
 #include <QQuickWindow>
 #include <QtDebug>
 #include <cmath>
-#include <mutex>
 
 #include "common/data_dir.hpp"
 #include "dial_style.hpp"
@@ -44,19 +43,18 @@ QPointF polar(const QPointF& c, double r, double dial_deg) {
     return {c.x() + r * std::sin(rad), c.y() - r * std::cos(rad)};
 }
 
-std::shared_ptr<const GlobeRenderer> shared_renderer() {
-    // One texture for every globe view of the process.
-    static std::weak_ptr<const GlobeRenderer> cache;
-    static std::mutex lock;
-    const std::lock_guard guard(lock);
-    if (auto r = cache.lock()) return r;
-    const QString file = QString::fromStdString((data_dir() / "earth.jpg").string());
-    QImage texture(file);
-    if (texture.isNull())
-        qWarning().noquote() << "The Earth texture" << file << "could not be read; the globe is drawn plain.";
-    auto r = std::make_shared<const GlobeRenderer>(std::move(texture));
-    cache = r;
-    return r;
+// The Earth texture, read once for every globe view of the process. Each view keeps its own
+// renderer (whose caches a render thread writes) around this implicitly shared image.
+QImage earth_texture() {
+    static const QImage texture = [] {
+        const QString file = QString::fromStdString((data_dir() / "earth.jpg").string());
+        QImage image(file);
+        if (image.isNull())
+            qWarning().noquote() << "The Earth texture" << file
+                                 << "could not be read; the globe is drawn plain.";
+        return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+    }();
+    return texture;
 }
 
 }  // namespace
@@ -216,7 +214,8 @@ void SunHand::paint(QPainter* p) {
 
 // ---------------------------------------------------------------- GlobeView
 
-GlobeView::GlobeView(QQuickItem* parent) : CrispPaintedItem(parent), renderer_(shared_renderer()) {}
+GlobeView::GlobeView(QQuickItem* parent)
+    : CrispPaintedItem(parent), renderer_(std::make_unique<GlobeRenderer>(earth_texture())) {}
 
 GlobeView::~GlobeView() = default;
 

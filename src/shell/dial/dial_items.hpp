@@ -104,7 +104,7 @@ signals:
 
 private:
     QPointer<Dunya> dunya_;
-    std::shared_ptr<const GlobeRenderer> renderer_;
+    std::unique_ptr<GlobeRenderer> renderer_;
 };
 
 }  // namespace orv

@@ -76,7 +76,8 @@ const std::vector<GlobeRenderer::Pixel>& GlobeRenderer::disc_for(int diameter) c
             const double coverage = std::clamp((1.0 - std::sqrt(d2)) * radius + 0.5, 0.0, 1.0);
             if (coverage <= 0) continue;
             const double vz = std::sqrt(std::max(0.0, 1.0 - d2));
-            const double lambert = std::max(0.0, (vx * kLight[0] + vy * kLight[1] + vz * kLight[2]) / light_len);
+            const double lambert =
+                std::max(0.0, (vx * kLight[0] + vy * kLight[1] + vz * kLight[2]) / light_len);
             const double edge = 1.0 - vz;
             disc_.push_back({py * diameter + px, float(vx), float(vy), float(vz), float(coverage),
                              float(kAmbient + kDiffuse * lambert), float(kRimStrength * edge * edge * edge)});
@@ -107,8 +108,8 @@ QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optiona
         const auto channel = [&](double base, int air) {
             return int(std::clamp((base * keep + double(air) * px.rim) * px.coverage, 0.0, 255.0));
         };
-        bits[px.index] = qRgba(channel(c.r, qRed(kAir)), channel(c.g, qGreen(kAir)), channel(c.b, qBlue(kAir)),
-                               int(255 * px.coverage));
+        bits[px.index] = qRgba(channel(c.r, qRed(kAir)), channel(c.g, qGreen(kAir)),
+                               channel(c.b, qBlue(kAir)), int(255 * px.coverage));
     }
 
     if (place) {

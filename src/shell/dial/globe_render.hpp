@@ -29,8 +29,8 @@ public:
 private:
     // What a pixel of the disc contributes independently of the globe's orientation.
     struct Pixel {
-        int index;                  // in the image, row-major
-        float vx, vy, vz;           // the view direction of the sphere's surface there
+        int index;         // in the image, row-major
+        float vx, vy, vz;  // the view direction of the sphere's surface there
         float coverage, shade, rim;
     };
     const QImage& texture_for(int diameter) const;

@@ -167,6 +167,14 @@ private slots:
             show_day(s.lat, s.lon, s.tz, s.date, s.minute);
             save(grab(), QString("dial-") + s.name);
         }
+        // The dial of the smallest window, 180 x 320.
+        constexpr int kSmall = 330 * 180 / 540;  // the dial is 330 units of the 540-unit layout
+        window_->resize(kSmall, kSmall);
+        root_->setSize(QSizeF(kSmall, kSmall));
+        show_day(41.01, 28.98, 3, {2026, 3, 19}, 15 * 60 + 20);
+        save(grab(), "dial-istanbul-small");
+        window_->resize(kSide, kSide);
+        root_->setSize(QSizeF(kSide, kSide));
     }
 };
 
