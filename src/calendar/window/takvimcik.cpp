@@ -59,7 +59,7 @@ QString event_tooltip(const Record& event) {
     QString tip = qs(text(event, "title"));
     if (const std::string d = text(event, "description"); !d.empty()) tip += u'\n' + qs(d);
     if (const std::string s = text(event, "source"); !s.empty())
-        tip += u'\n' + QCoreApplication::translate("Takvimcik", "Kaynak: ") + qs(s);
+        tip += u'\n' + Takvimcik::tr("Kaynak: ") + qs(s);
     return tip;
 }
 

@@ -510,6 +510,19 @@ private slots:
         QCOMPARE(w_->title(), QString("0 Hicri Yili"));
     }
 
+    void the_english_catalogue_translates_the_window_texts() {
+        open_at(2025, 3, 15);
+        w_->set_language("en");
+        w_->tabs(1);
+        QCOMPARE(w_->title(), QString("2025 / 1446–1447"));
+        w_->miladi();
+        QCOMPARE(w_->title(), QString("Gregorian year 2025"));
+        w_->month_entered(2);
+        QCOMPARE(w_->hover()->hijri_line(), QString("Hijri: 1 Ramazan 1446 – 2 Şevval 1446"));
+        w_->set_language("tr");
+        QCOMPARE(w_->title(), QString("2025 Miladi Yili"));
+    }
+
     void before_setup_nothing_changes() {
         w_->hicri();
         w_->ileri();
