@@ -42,7 +42,8 @@ trap 'kill $app $wm 2>/dev/null' EXIT
 
 wid=
 for _ in $(seq 1 100); do
-  wid=$(xdotool search --name '^Orvanta$' 2>/dev/null | head -1)
+  # The visible one: Qt also keeps a 1 x 1 leader window of the same name.
+  wid=$(xdotool search --onlyvisible --name '^Orvanta$' 2>/dev/null | head -1)
   [ -n "$wid" ] && break
   sleep 0.2
 done
@@ -53,9 +54,15 @@ sleep 1.5  # the first frame, and the city list that follows the country one fra
 
 # The window opens at 360 x 640; its content is laid out for 540 x 960 and scaled by 2/3. The
 # points below are the centres of the wizard's widgets in layout units.
+shot() {  # with ORV_SCREENSHOT_DIR set, a PNG of the screen after each step
+  [ -n "${ORV_SCREENSHOT_DIR:-}" ] || return 0
+  mkdir -p "$ORV_SCREENSHOT_DIR" && import -window root "$ORV_SCREENSHOT_DIR/$1.png" 2>/dev/null
+}
+step=0
 click() {  # click X Y (layout units)
   xdotool mousemove --window "$wid" $(($1 * 2 / 3)) $(($2 * 2 / 3)) click 1
   sleep 0.6
+  step=$((step + 1)); shot "step$step"
 }
 next=(448 906)      # the forward button of pages p1 to p3, at the bottom right
 sehir=(270 373)     # the city list button on the place page
@@ -82,11 +89,10 @@ for key in lat lon cihaz_zaman timezone_offset_hours altitude_m method_choice ad
            asr_shadow_ratio temkin_mode fajr_angle isha_angle factor midnight_mode method hafta_son_gun; do
   grep -q "^$key = " "$opts" || fail "opts.ini lacks $key"
 done
-grep -qx 'altitude_m = 850' "$opts" || fail "Ankara's altitude not stored: $(grep altitude_m "$opts")"
+grep -Eqx 'altitude_m = 850(\.0)?' "$opts" || fail "Ankara's altitude not stored: $(grep altitude_m "$opts")"
 grep -q '\[HATA\]' "$work/out" && fail "a calculation error: $(cat "$work/out")"
 kill -0 "$app" 2>/dev/null || fail "the widget ended"
-[ -n "${ORV_SCREENSHOT_DIR:-}" ] && mkdir -p "$ORV_SCREENSHOT_DIR" &&
-  import -window "$wid" "$ORV_SCREENSHOT_DIR/after_wizard.png" 2>/dev/null
+shot after_wizard
 
 if [ "$failures" -gt 0 ]; then
   echo "--- opts.ini"; cat "$opts"
