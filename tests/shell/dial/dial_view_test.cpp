@@ -146,6 +146,23 @@ private slots:
         QCOMPARE(face->paintCount(), face_paints);
     }
 
+    void aDayWithoutFajrSaysSo() {
+        auto* note = root_->findChild<QQuickItem*>("fecrYok");
+        auto* hand = root_->findChild<QQuickItem*>("TheSun");
+        QVERIFY(note && hand);
+        show_day(41.01, 28.98, 3, {2026, 3, 19}, 600);
+        QVERIFY(!note->isVisible());
+        // The almanac method at 66.5 degrees north in June: the sun never gets 19 degrees low.
+        Record opts{{"timezone_offset_hours", 3}, {"method_choice", "turktakvim"}};
+        Record res = pc_.calculate_all_times_for(66.5, 25.73, {2026, 6, 21}, opts);
+        QVERIFY2(res.contains("fajr_min") && res["fajr_min"].is_null(), res.dump().c_str());
+        dial_.vakit_ciz(res, {true, true, true});
+        dial_.the_sun(std::nan(""), std::nan(""), 600, res);
+        QVERIFY(note->isVisible());
+        QVERIFY(!hand->isVisible());
+        save(grab(), "dial-no-fajr");
+    }
+
     void screenshots() {
         if (qEnvironmentVariable("ORV_SCREENSHOT_DIR").isEmpty()) QSKIP("ORV_SCREENSHOT_DIR is not set");
         struct Shot {
