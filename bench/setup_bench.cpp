@@ -79,7 +79,7 @@ void BM_filter_keystroke_largest_country(benchmark::State& state) {
     orv::ListButton b;
     b.add_items(cities());
     const QStringList typed{"S", "Sa", "San", "San ", "San F"};
-    int i = 0;
+    qsizetype i = 0;
     for (auto _ : state) {
         b.set_LineEdit(typed[i]);
         i = (i + 1) % typed.size();

@@ -34,7 +34,9 @@ void ListButton::add_items(const std::vector<std::pair<QString, QString>>& items
     if (items.empty()) return;
     const bool was_empty = items_.empty();
     std::vector<int> new_rows;
-    items_.reserve(items_.size() + items.size());
+    // Geometric growth also when the items come one at a time.
+    const std::size_t needed = items_.size() + items.size();
+    if (needed > items_.capacity()) items_.reserve(std::max(needed, 2 * items_.size()));
     for (const auto& [text, data] : items) {
         Item item{text, data, kucult(text), true};
         item.shown = passes(item);
