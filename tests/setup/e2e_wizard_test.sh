@@ -53,7 +53,8 @@ fi
 sleep 1.5  # the first frame, and the city list that follows the country one frame later
 
 # The window opens at 360 x 640; its content is laid out for 540 x 960 and scaled by 2/3. The
-# points below are the centres of the wizard's widgets in layout units.
+# forward button of pages p1 to p3 lies at the bottom right, here in layout units; every page
+# hands the focus to its main control when it appears.
 shot() {  # with ORV_SCREENSHOT_DIR set, a PNG of the screen after each step
   [ -n "${ORV_SCREENSHOT_DIR:-}" ] || return 0
   mkdir -p "$ORV_SCREENSHOT_DIR" && import -window root "$ORV_SCREENSHOT_DIR/$1.png" 2>/dev/null
@@ -64,19 +65,22 @@ click() {  # click X Y (layout units)
   sleep 0.6
   step=$((step + 1)); shot "step$step"
 }
-next=(448 906)      # the forward button of pages p1 to p3, at the bottom right
-sehir=(270 373)     # the city list button on the place page
-bitir=(270 566)     # "Bitir" on page p4
+next=(448 906)
+key() {  # key NAME...
+  xdotool key "$@"
+  sleep 0.5
+}
 
-click "${next[@]}"                       # p1: "Başla"
-click "${sehir[@]}"                      # p2: open the city list; the filter field has the focus
+click "${next[@]}"                       # p1: "Başla"; p2 opens with the focus on the country list
+key Tab                                  # the city list
+key Return                               # open it; the filter field has the focus
 xdotool type --delay 60 "Ankara"
 sleep 0.4
-xdotool key Return                       # pick the first city left by the filter
-sleep 0.6
+key Return                               # pick the first city left by the filter
+shot city_chosen
 click "${next[@]}"                       # p2 -> p3
-click "${next[@]}"                       # p3 (the device's zone) -> p4
-click "${bitir[@]}"                      # p4: finish
+click "${next[@]}"                       # p3 (the device's zone) -> p4, "Bitir" in focus
+key Return                               # finish
 sleep 1
 
 grep -qx 'ilk sefer' "$work/out" || fail "no 'ilk sefer' line: $(cat "$work/out")"

@@ -59,8 +59,8 @@ class WizardViewTest : public QObject {
         return (under ? under : window_)->findChild<QQuickItem*>(name);
     }
     QQuickItem* page(int n) const {
-        // The page and its forward button share a name; the page is the wizard's direct child.
-        for (QQuickItem* child : item("UI")->childItems())
+        // The page and its forward button share a name; the page is a direct child of the sheet.
+        for (QQuickItem* child : item("sheet")->childItems())
             if (child->objectName() == QString("p%1").arg(n)) return child;
         return nullptr;
     }
@@ -169,6 +169,10 @@ private slots:
         click(item("p1", page(1)));
         QVERIFY(!page(1)->isVisible() && page(2)->isVisible());
         QVERIFY(ui_->p2());
+        // The keyboard goes on where the page begins: the country list, then the city list.
+        QTRY_VERIFY(item("Ulke")->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Tab);
+        QTRY_VERIFY(item("Sehir")->hasActiveFocus());
         grab("place");
     }
 

@@ -8,6 +8,7 @@ import Orvanta.Shell
 // the temkin factors with the temkin choice (group p5_temkin_factors).
 Item {
     id: page
+    onVisibleChanged: if (visible) methodChoice.forceActiveFocus()
 
     // A caption above its widget; the pair shows and hides together.
     component Labeled: Column {
@@ -103,6 +104,7 @@ Item {
                 Labeled {
                     caption: qsTr("Hesaplama yöntemi")
                     Selector {
+                        id: methodChoice
                         objectName: "model"
                         width: parent.width
                         model: [qsTr("Karma yöntem (önerilen)"), qsTr("Geleneksel yöntem"), qsTr("Almanak yöntemi")]

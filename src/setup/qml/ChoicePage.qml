@@ -3,7 +3,9 @@ import Orvanta.Core
 import Orvanta.Shell
 
 // p4: finish now with the recommended calculation, or look at the advanced settings first.
+// Enter finishes.
 Item {
+    onVisibleChanged: if (visible) finish.forceActiveFocus()
     Column {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         anchors.margins: Theme.margin * 1.5
@@ -30,6 +32,7 @@ Item {
             font.pixelSize: Theme.popupTextSize
         }
         WizardButton {
+            id: finish
             objectName: "bitir"
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width * 0.7

@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Orvanta.Core
 import Orvanta.Shell
 
-// p2: the place, a city of the directory or own coordinates.
+// p2: the place, a city of the directory or own coordinates. The country list has the focus first.
 Item {
     id: page
+    onVisibleChanged: if (visible) ulke.forceActiveFocus()
 
     Text {
         id: title
@@ -42,7 +43,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize
             }
-            ListButton { objectName: "Ulke"; width: parent.width; controller: UI.Ulke }
+            ListButton { id: ulke; objectName: "Ulke"; width: parent.width; controller: UI.Ulke }
             Item { width: 1; height: Theme.spacing }
             Text {
                 text: qsTr("Şehir")

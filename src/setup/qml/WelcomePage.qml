@@ -2,8 +2,9 @@ import QtQuick
 import Orvanta.Core
 import Orvanta.Shell
 
-// p1: the welcome page.
+// p1: the welcome page. Enter starts.
 Item {
+    onVisibleChanged: if (visible) start.forceActiveFocus()
     Column {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         anchors.margins: Theme.margin * 1.5
@@ -33,6 +34,7 @@ Item {
     }
 
     WizardButton {
+        id: start
         objectName: "p1"
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         text: qsTr("Başla")

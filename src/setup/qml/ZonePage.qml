@@ -3,8 +3,9 @@ import QtQuick.Controls.Basic
 import Orvanta.Core
 import Orvanta.Shell
 
-// p3: the time zone, the device's or a fixed offset from UTC.
+// p3: the time zone, the device's or a fixed offset from UTC. Enter goes on.
 Item {
+    onVisibleChanged: if (visible) next.forceActiveFocus()
     Text {
         id: title
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
