@@ -9,6 +9,7 @@ using namespace orv;
 struct TintCase {
     double minute;
     Rgba tint;
+    friend void PrintTo(const TintCase& c, std::ostream* os) { *os << "minute " << c.minute; }
 };
 
 class BackgroundTint : public ::testing::TestWithParam<TintCase> {};

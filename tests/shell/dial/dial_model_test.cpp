@@ -63,6 +63,9 @@ struct AnchorCase {
     Record fajr_angle;
     double fajr_min;
     double anchor;
+    friend void PrintTo(const AnchorCase& c, std::ostream* os) {
+        *os << "fajr_angle " << c.fajr_angle.dump() << ", fajr_min " << c.fajr_min;
+    }
 };
 
 class Anchor : public ::testing::TestWithParam<AnchorCase> {};
@@ -193,6 +196,9 @@ TEST_F(DialFixture, NullTimesLeaveTheRecordAndTheirArcs) {
 struct ToggleCase {
     std::array<bool, 3> toggles;
     std::vector<std::string_view> hidden;
+    friend void PrintTo(const ToggleCase& c, std::ostream* os) {
+        *os << "vakit_goster " << c.toggles[0] << c.toggles[1] << c.toggles[2];
+    }
 };
 
 class Toggles : public ::testing::TestWithParam<ToggleCase> {};
@@ -270,6 +276,7 @@ struct HandCase {
     int x;
     double rotation;
     bool day_tint;
+    friend void PrintTo(const HandCase& c, std::ostream* os) { *os << "minute " << c.x; }
 };
 
 class Hand : public ::testing::TestWithParam<HandCase> {};

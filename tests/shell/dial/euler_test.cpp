@@ -19,6 +19,10 @@ void expect_near(const Vec3& a, const Vec3& b, double tol = 1e-9) {
 
 }  // namespace
 
+namespace orv {
+void PrintTo(const Euler& e, std::ostream* os) { *os << "x " << e.x << ", y " << e.y << ", z " << e.z; }
+}  // namespace orv
+
 TEST(EulerTest, ComposesYThenXThenZ) {
     // z turns first, in the object's frame; y last, about the parent's vertical.
     const Euler e{kPi / 2, kPi / 2, kPi / 2};
@@ -69,6 +73,7 @@ TEST(EulerTest, WrapPiFoldsIntoOneTurn) {
 
 struct Place {
     double lat, lon;
+    friend void PrintTo(const Place& p, std::ostream* os) { *os << p.lat << ", " << p.lon; }
 };
 
 class HolderFacesThePlace : public ::testing::TestWithParam<Place> {};

@@ -34,6 +34,7 @@ TEST(SkyGradientTest, EqualOffsetsMakeASharpStep) {
 struct BadFile {
     const char* text;
     const char* error;
+    friend void PrintTo(const BadFile& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class SkyGradientErrors : public ::testing::TestWithParam<BadFile> {};
