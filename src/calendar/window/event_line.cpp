@@ -64,6 +64,7 @@ QVariantList EventLine::items() const {
 }
 
 void EventLine::clear(const QString& message) {
+    if (entries_.isEmpty() && message_ == message) return;
     entries_.clear();
     tooltip_.clear();
     message_ = message;
@@ -71,25 +72,30 @@ void EventLine::clear(const QString& message) {
     emit changed();
 }
 
-void EventLine::add_entry(const QColor& colour, const QString& title, const QString& tooltip,
-                          bool separator) {
-    if (entries_.isEmpty() && !message_.isEmpty()) {
-        message_.clear();
-        html_.clear();
+void EventLine::set_entries(QList<Entry> entries) {
+    if (entries.isEmpty()) {
+        clear();
+        return;
     }
-    // Five spaces between entries; the last one may break, so a row wraps between entries only,
-    // never between a square and its title or inside a title.
-    if (separator) html_ += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; ");
-    squares_->square(colour);  // the view asks the provider for it by key
-    html_ += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\">")
-                 .arg(square_url(colour))
-                 .arg(ColourSquares::kSide) +
-             QStringLiteral("&#8288;") +  // a word joiner: no break after the square
-             (u' ' + title).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
-    entries_.append({colour, title});
-    if (!tooltip.isEmpty()) {
-        if (!tooltip_.isEmpty()) tooltip_ += QStringLiteral("\n\n");
-        tooltip_ += tooltip;
+    if (message_.isEmpty() && entries == entries_) return;
+    entries_ = std::move(entries);
+    message_.clear();
+    html_.clear();
+    tooltip_.clear();
+    bool first = true;
+    for (const Entry& e : entries_) {
+        // Five spaces between entries; the last one may break, so the text wraps between entries.
+        if (!first) html_ += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; ");
+        squares_->square(e.colour);  // the view asks the provider for it by key
+        html_ += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\">")
+                     .arg(square_url(e.colour))
+                     .arg(ColourSquares::kSide) +
+                 (u' ' + e.title).toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
+        if (!e.tooltip.isEmpty()) {
+            if (!tooltip_.isEmpty()) tooltip_ += QStringLiteral("\n\n");
+            tooltip_ += e.tooltip;
+        }
+        first = false;
     }
     emit changed();
 }

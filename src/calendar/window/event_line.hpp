@@ -51,14 +51,16 @@ class EventLine : public QObject {
     // The row's rich text: squares as inline images, titles, or a plain message.
     Q_PROPERTY(QString html READ html NOTIFY changed)
     Q_PROPERTY(QString tooltip READ tooltip NOTIFY changed)
-    // The same entries for a view that lays them out itself: {square (the image's URL), title}
-    // each, and the plain message of a cleared row.
+    // The same entries for a view that lays them out itself: {colour, title} each, and the plain
+    // message of a cleared row.
     Q_PROPERTY(QVariantList items READ items NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
 public:
     struct Entry {
         QColor colour;
         QString title;
+        QString tooltip;  // joins the row's tooltip text
+        friend bool operator==(const Entry&, const Entry&) = default;
     };
 
     EventLine(std::shared_ptr<ColourSquares> squares, QObject* parent = nullptr);
@@ -73,8 +75,9 @@ public:
 
     // Empties the row and its tooltip; a message that is not "" is then shown as plain text.
     void clear(const QString& message = {});
-    // One entry; with `separator`, five spaces before it. `tooltip` joins the row's tooltip text.
-    void add_entry(const QColor& colour, const QString& title, const QString& tooltip, bool separator);
+    // Replaces the row's content by `entries`, the first without a separator and every later one
+    // after five spaces. One change at most, so that a view lays the row out once.
+    void set_entries(QList<Entry> entries);
 
 signals:
     void changed();

@@ -118,7 +118,10 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
 
 Takvimcik::~Takvimcik() {
     if (translator_) QCoreApplication::removeTranslator(translator_);
-    delete window_.data();
+    if (window_) {
+        window_->disconnect(this);  // its hiding while it is destroyed is no closing of ours
+        delete window_.data();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -558,20 +561,17 @@ void Takvimcik::clear_detail_row(EventLine* row, const QString& message) {
         set_detail_tooltips(month_detail_tooltip_, QString());
 }
 
-void Takvimcik::add_event_entry(EventLine* row, const Record& event, bool separator) {
+EventLine::Entry Takvimcik::event_entry(const Record& event) const {
     QColor colour = to_qcolor(has(event, "color") ? event["color"] : Record("#FFFFFF"), QColor(Qt::white));
     if (data_ && !data_->is_category_enabled(text(event, "category"))) colour = kSwitchedOffGrey;
-    row->add_entry(colour, qs(text(event, "title")), event_tooltip(event), separator);
+    return {colour, qs(text(event, "title")), event_tooltip(event)};
 }
 
 void Takvimcik::show_day_events(EventLine* row, const Record& day) {
-    clear_detail_row(row);
     const Record events = has(day, "events") ? day["events"] : Record::array();
-    bool first = true;
-    for (const Record& event : events) {
-        add_event_entry(row, event, !first);
-        first = false;
-    }
+    QList<EventLine::Entry> entries;
+    for (const Record& event : events) entries.append(event_entry(event));
+    row->set_entries(std::move(entries));
     if (row != month_detail_) return;
     // The month page's label: the day's date line, then every event in full.
     const Record& g = day["gregorian"];
@@ -588,20 +588,21 @@ void Takvimcik::show_day_events(EventLine* row, const Record& day) {
 }
 
 void Takvimcik::show_month_events(EventLine* row, const Record& month) {
-    clear_detail_row(row);
-    if (!has_days(month)) return;
+    QList<EventLine::Entry> entries;
     std::set<std::string> taken;
-    bool first = true;
-    for (const Record& day : month["days"]) {
-        if (!has(day, "events")) continue;
-        for (const Record& event : day["events"]) {
-            const std::string key = has(event, "category") ? text(event, "category") : text(event, "title");
-            // Every Qadr night is a night of its own; any other observance is listed once.
-            if (key != "qadr_nights" && !taken.insert(key).second) continue;
-            add_event_entry(row, event, !first);
-            first = false;
+    if (has_days(month))
+        for (const Record& day : month["days"]) {
+            if (!has(day, "events")) continue;
+            for (const Record& event : day["events"]) {
+                const std::string key =
+                    has(event, "category") ? text(event, "category") : text(event, "title");
+                // Every Qadr night is a night of its own; any other observance is listed once.
+                if (key != "qadr_nights" && !taken.insert(key).second) continue;
+                entries.append(event_entry(event));
+            }
         }
-    }
+    row->set_entries(std::move(entries));
+    if (row == year_detail_) set_detail_tooltips(month_detail_tooltip_, QString());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -193,7 +193,7 @@ private:
     void clear_detail_row(EventLine* row, const QString& message = {});
     void show_day_events(EventLine* row, const Record& day);
     void show_month_events(EventLine* row, const Record& month);
-    void add_event_entry(EventLine* row, const Record& event, bool separator);
+    EventLine::Entry event_entry(const Record& event) const;
     void build_category_settings();
 
     void set_title(const QString& title);

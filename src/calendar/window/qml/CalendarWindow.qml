@@ -236,4 +236,18 @@ Window {
     }
 
     onClosing: controller.closing()
+
+    // The keyboard: Escape closes the dialog (or first the popup), Page Up and Page Down step.
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: dialog.close()
+    }
+    Shortcut {
+        sequence: StandardKey.MoveToPreviousPage
+        onActivated: controller.geri()
+    }
+    Shortcut {
+        sequence: StandardKey.MoveToNextPage
+        onActivated: controller.ileri()
+    }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A page's detail label `tek_satir_aciklama` with its detail row `EventLine`: the observances
-// as colour squares (from the controller's square cache) and titles, wrapping between entries,
+// as 10 x 10 colour squares and titles, wrapping between entries,
 // or a plain message; the row fills the label with insets of 4, 7, 4 and 2. Neither takes
 // clicks; resting the pointer on them shows the details as a tooltip.
 Rectangle {
@@ -45,9 +45,9 @@ Rectangle {
             model: label.line ? label.line.items : []
             Row {
                 spacing: CalendarStyle.detailSquareGap
-                Image {
+                Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    source: modelData.square
+                    color: modelData.colour
                     width: CalendarStyle.markerSize
                     height: CalendarStyle.markerSize
                 }
