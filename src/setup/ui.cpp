@@ -81,6 +81,17 @@ void UI::basla() {
     set_visible(true);
 }
 
+void UI::menuden_ac() {
+    set_p2_1(false);
+    set_page(4, false);
+    set_page(3, false);
+    set_page(2, false);
+    set_page(1, true);
+    set_page(0, false);
+    basla();
+    set_vazgec(true);
+}
+
 void UI::country_chosen(const QString& name) {
     ulke_ = name;
     sehir_.clear();

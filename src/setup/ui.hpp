@@ -113,8 +113,12 @@ public:
     explicit UI(Global& global, QObject* parent = nullptr);
     ~UI() override;
 
-    // Fills the country list once per run, then shows the wizard.
+    // Fills the country list once per run, then shows the wizard. At the first start it opens on
+    // the welcome page p1.
     Q_INVOKABLE void basla();
+    // The wizard again, from the settings menu: on the place page p2, without the way back to p1
+    // and with vazgec; every widget shows what the user last set in it.
+    Q_INVOKABLE void menuden_ac();
     // Writes every setting the wizard collects into the store, saves the whole file and sends
     // kayit_tamam. Returns whether the file was written.
     Q_INVOKABLE bool ayarlar_kaydet();
@@ -196,7 +200,8 @@ public:
     bool temikin_min_metod_min_shown() const { return temikin_min_metod_min_shown_; }
 
 signals:
-    // The settings have been written and saved.
+    // The settings are in the store and the file was saved (or could not be: kayit_hatasi says
+    // so); the day is to be calculated with them.
     void kayit_tamam();
 
     void visibleChanged();

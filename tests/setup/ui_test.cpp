@@ -476,12 +476,9 @@ private slots:
     void vazgec_writes_nothing() {
         Wizard w;
         const QByteArray before = read_all(w.g.settings_path());
-        // Opened as the settings menu opens it.
-        w.ui.set_p1(false);
-        w.ui.set_p2_1(false);
-        w.ui.set_p2(true);
-        w.ui.basla();
-        w.ui.set_vazgec(true);
+        w.ui.menuden_ac();
+        QVERIFY(w.ui.visible() && w.ui.p2() && w.ui.vazgec());
+        QVERIFY(!w.ui.p1() && !w.ui.p2_1() && !w.ui.p3() && !w.ui.p4() && !w.ui.p5());
         QCoreApplication::processEvents();
         QSignalSpy done(&w.ui, &UI::kayit_tamam);
         w.ui.set_Enlem(12);
@@ -496,7 +493,8 @@ private slots:
         QCOMPARE(w.g.lat, 0.0);
         QVERIFY(w.g.cihaz_zaman);
         // Opened again in the same run, the widgets show what the user left in them.
-        w.ui.basla();
+        w.ui.menuden_ac();
+        QVERIFY(w.ui.p2() && !w.ui.p4());
         QCOMPARE(w.ui.Enlem(), 12.0);
         QVERIFY(!w.ui.cihaz());
     }
