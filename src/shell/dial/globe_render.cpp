@@ -96,12 +96,19 @@ QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optiona
     const double radius = diameter / 2.0;
     auto* bits = reinterpret_cast<QRgb*>(out.bits());
 
+    // Single precision in the per-pixel loop: a texel is far coarser than its rounding.
+    float inv[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) inv[i][j] = float(inverse.m[i][j]);
+    constexpr float kInvTwoPi = float(1 / (2 * kPi)), kInvPi = float(1 / kPi);
     for (const Pixel& px : disc_for(diameter)) {
-        const Vec3 p = inverse * Vec3{px.vx, px.vy, px.vz};
+        const float x = inv[0][0] * px.vx + inv[0][1] * px.vy + inv[0][2] * px.vz;
+        const float y = inv[1][0] * px.vx + inv[1][1] * px.vy + inv[1][2] * px.vz;
+        const float z = inv[2][0] * px.vx + inv[2][1] * px.vy + inv[2][2] * px.vz;
         Texel c{double(qRed(kOcean)), double(qGreen(kOcean)), double(qBlue(kOcean))};
         if (tex) {
-            const double u = std::atan2(p[0], p[2]) / (2 * kPi) + 1.0;  // longitude -180 at u = 0
-            const double v = 0.5 - std::asin(std::clamp(p[1], -1.0, 1.0)) / kPi;
+            const float u = std::atan2(x, z) * kInvTwoPi + 1.0f;  // longitude -180 at u = 0
+            const float v = 0.5f - std::asin(std::clamp(y, -1.0f, 1.0f)) * kInvPi;
             c = bilinear(*tex, u - std::floor(u), v);
         }
         const double keep = px.shade * (1 - px.rim);
