@@ -58,7 +58,7 @@ QVariantList EventLine::items() const {
     QVariantList list;
     list.reserve(entries_.size());
     for (const Entry& e : entries_)
-        list.append(QVariantMap{{QStringLiteral("square"), square_url(e.colour)},
+        list.append(QVariantMap{{QStringLiteral("colour"), e.colour.name(QColor::HexArgb)},
                                 {QStringLiteral("title"), e.title}});
     return list;
 }

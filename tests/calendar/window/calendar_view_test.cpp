@@ -153,6 +153,10 @@ private slots:
         QVERIFY(w_->has_user_selected_day());
         QVERIFY(cell->property("pressed").toBool());
         QCOMPARE(w_->month_detail()->entries().size(), 3);
+        const auto squares = items_named(item_named(dialog_->contentItem(), "tek_satir_aciklama"), "square");
+        QCOMPARE(squares.size(), 3);
+        QCOMPARE(squares.front()->property("color").value<QColor>(), QColor("#E6BD32"));  // Ramazan
+        QCOMPARE(squares.at(1)->property("color").value<QColor>(), QColor("#F07827"));    // Kadir Gecesi
         QTest::mouseMove(dialog_, QPoint(2, 2));
         settle();
         grab("calendar-month-both-selected");

@@ -46,6 +46,7 @@ Rectangle {
             Row {
                 spacing: CalendarStyle.detailSquareGap
                 Rectangle {
+                    objectName: "square"
                     anchors.verticalCenter: parent.verticalCenter
                     color: modelData.colour
                     width: CalendarStyle.markerSize
