@@ -1,0 +1,92 @@
+#include "notification_options.hpp"
+
+#include <QUrl>
+
+#include "bildirimci.hpp"
+
+namespace orv {
+
+NotificationOptions::NotificationOptions(QObject* parent) : QAbstractListModel(parent) {}
+
+void NotificationOptions::load(const NotificationSettings& s) {
+    beginResetModel();
+    settings_ = NotificationSettings::defaults();
+    // Every known time gets its row, in the order of the day, whatever the stored file held.
+    for (auto& [key, notice] : settings_.times)
+        if (const TimeNotice* stored = s.find(key)) notice = *stored;
+    settings_.sound = s.sound;
+    settings_.sound_file = s.sound_file;
+    endResetModel();
+    emit soundChanged();
+    emit soundFileChanged();
+}
+
+NotificationSettings NotificationOptions::settings() const { return settings_; }
+
+int NotificationOptions::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(settings_.times.size());
+}
+
+QVariant NotificationOptions::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
+    const auto& [key, notice] = settings_.times[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case NameRole:
+        case Qt::DisplayRole:
+            return Bildirimci::summary_for(key);
+        case KeyRole:
+            return QString::fromStdString(key);
+        case AtTimeRole:
+            return notice.at_time;
+        case BeforeRole:
+            return QString::fromStdString(minutes_list_text(notice.minutes_before));
+        case MainRole:
+            return static_cast<std::size_t>(index.row()) < 6;
+        default:
+            return {};
+    }
+}
+
+bool NotificationOptions::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return false;
+    auto& notice = settings_.times[static_cast<std::size_t>(index.row())].second;
+    if (role == AtTimeRole) {
+        notice.at_time = value.toBool();
+    } else if (role == BeforeRole) {
+        notice.minutes_before = parse_minutes_list(value.toString().toStdString());
+    } else {
+        return false;
+    }
+    emit dataChanged(index, index, {role});
+    return true;
+}
+
+QHash<int, QByteArray> NotificationOptions::roleNames() const {
+    return {{NameRole, "name"},
+            {KeyRole, "key"},
+            {AtTimeRole, "atTime"},
+            {BeforeRole, "before"},
+            {MainRole, "main"}};
+}
+
+void NotificationOptions::set_at_time(int row, bool on) { setData(index(row), on, AtTimeRole); }
+
+void NotificationOptions::set_before(int row, const QString& before) {
+    setData(index(row), before, BeforeRole);
+}
+
+void NotificationOptions::set_sound(bool on) {
+    if (settings_.sound == on) return;
+    settings_.sound = on;
+    emit soundChanged();
+}
+
+void NotificationOptions::set_sound_file(const QString& path) {
+    // A file dialog hands over a URL; the settings keep a plain path.
+    const QString local = path.startsWith(QStringLiteral("file:")) ? QUrl(path).toLocalFile() : path;
+    if (sound_file() == local) return;
+    settings_.sound_file = local.toStdString();
+    emit soundFileChanged();
+}
+
+}  // namespace orv

@@ -1,0 +1,47 @@
+#pragma once
+// The options popup's notification page: one row per time (its name, a switch for the time
+// itself, the minutes-before list as text) and the sound. Edits stay here until the popup closes
+// and the owner takes settings().
+#include <QAbstractListModel>
+#include <QString>
+
+#include "notification_plan.hpp"
+
+namespace orv {
+
+class NotificationOptions : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(bool sound READ sound WRITE set_sound NOTIFY soundChanged)
+    Q_PROPERTY(QString soundFile READ sound_file WRITE set_sound_file NOTIFY soundFileChanged)
+public:
+    enum Role { NameRole = Qt::UserRole + 1, KeyRole, AtTimeRole, BeforeRole, MainRole };
+
+    explicit NotificationOptions(QObject* parent = nullptr);
+
+    void load(const NotificationSettings& s);
+    NotificationSettings settings() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // For QML: row edits by index. `before` is read as "10, 20"; what is not a whole number of
+    // minutes from 1 to 720 is dropped, and the row shows the list as it was understood.
+    Q_INVOKABLE void set_at_time(int row, bool on);
+    Q_INVOKABLE void set_before(int row, const QString& before);
+
+    bool sound() const { return settings_.sound; }
+    void set_sound(bool on);
+    QString sound_file() const { return QString::fromStdString(settings_.sound_file); }
+    void set_sound_file(const QString& path);
+
+signals:
+    void soundChanged();
+    void soundFileChanged();
+
+private:
+    NotificationSettings settings_ = NotificationSettings::defaults();
+};
+
+}  // namespace orv

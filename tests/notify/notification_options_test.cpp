@@ -1,0 +1,47 @@
+// The options popup's notification page, through its model.
+#include "notify/notification_options.hpp"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace orv {
+
+class NotificationOptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsFollowTheDayAndEditsComeBackAsSettings() {
+        NotificationOptions m;
+        NotificationSettings stored = NotificationSettings::defaults();
+        stored.at("asr_min").minutes_before = {15};
+        stored.sound = true;
+        m.load(stored);
+        QCOMPARE(m.rowCount(), 9);
+        QCOMPARE(m.data(m.index(0), NotificationOptions::NameRole).toString(), QStringLiteral("Fecr"));
+        QCOMPARE(m.data(m.index(3), NotificationOptions::BeforeRole).toString(), QStringLiteral("15"));
+        QVERIFY(m.data(m.index(5), NotificationOptions::MainRole).toBool());
+        QVERIFY(!m.data(m.index(6), NotificationOptions::MainRole).toBool());
+        QVERIFY(m.sound());
+
+        QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+        m.set_before(2, QStringLiteral("20, 10, abc, 10"));
+        m.set_at_time(7, true);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(m.data(m.index(2), NotificationOptions::BeforeRole).toString(), QStringLiteral("20, 10"));
+        const NotificationSettings s = m.settings();
+        QCOMPARE(s.find("zuhr_min")->minutes_before, (std::vector<int>{20, 10}));
+        QVERIFY(s.find("teheccud_start_min")->at_time);
+        QCOMPARE(s.find("asr_min")->minutes_before, (std::vector<int>{15}));
+    }
+
+    void aPickedFileUrlIsKeptAsAPath() {
+        NotificationOptions m;
+        m.set_sound_file(QStringLiteral("file:///home/ay%C5%9Fe/ezan.wav"));
+        QCOMPARE(m.sound_file(), QStringLiteral("/home/ayşe/ezan.wav"));
+        QCOMPARE(QString::fromStdString(m.settings().sound_file), QStringLiteral("/home/ayşe/ezan.wav"));
+    }
+};
+
+}  // namespace orv
+
+QTEST_GUILESS_MAIN(orv::NotificationOptionsTest)
+#include "notification_options_test.moc"
