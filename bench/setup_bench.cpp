@@ -1,14 +1,25 @@
 // The setup wizard's city list. Target on a desktop core: filling the list button with any
 // country's cities, and filtering it on a keystroke, each well under 30 ms (the longest country,
-// the United States, has over 4,000 cities; Türkiye over 900).
+// the United States, has over 4,000 cities; Türkiye over 900) - the model alone, and with its
+// popup open on screen, where a keystroke also lays out and draws a frame.
+#include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calc/prayer_calc.hpp"
 #include "setup/ListButton/list_button.hpp"
+
+Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
 
 namespace {
 
@@ -107,6 +118,83 @@ void BM_kucult_city_name(benchmark::State& state) {
 }
 BENCHMARK(BM_kucult_city_name);
 
+// The list button's QML in a window of the wizard's size, on the software renderer.
+struct View {
+    orv::ListButton controller;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* button = nullptr;
+
+    View() {
+        engine.addImportPath("qrc:/qt/qml");
+        engine.rootContext()->setContextProperty("listController", &controller);
+        engine.loadData(R"(
+import QtQuick
+import Orvanta.Setup
+Window {
+    width: 540; height: 960; visible: true
+    Item {
+        objectName: "UI"; anchors.fill: parent
+        ListButton { objectName: "lb"; x: 28; y: 300; width: 484; controller: listController }
+    }
+})");
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        if (window) button = window->findChild<QQuickItem*>("lb");
+    }
+    // Lays out and draws one frame.
+    void frame() {
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->grabWindow());
+    }
+    void open() {
+        const QPointF at = button->mapToItem(button->parentItem(), QPointF(0, 0));
+        controller.open_popup(QRectF(at, button->size()), QSizeF(540, 960));
+        frame();
+    }
+};
+
+// A country chosen: the list is cleared and filled, then the popup opens on it.
+void BM_view_fill_and_open_largest_country(benchmark::State& state) {
+    const Items items = cities();
+    View v;
+    if (!v.button) return state.SkipWithError("the list button's QML did not load");
+    for (auto _ : state) {
+        v.controller.clear();
+        v.controller.add_items(items);
+        v.open();
+        state.PauseTiming();
+        v.controller.close_popup();
+        v.frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_view_fill_and_open_largest_country)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the open popup's filter field: filtered, laid out and drawn.
+void BM_view_keystroke_largest_country(benchmark::State& state) {
+    View v;
+    if (!v.button) return state.SkipWithError("the list button's QML did not load");
+    v.controller.add_items(cities());
+    v.open();
+    const QStringList typed{"S", "Sa", "San", "San ", "San F", "San ", "San", "Sa"};
+    qsizetype i = 0;
+    for (auto _ : state) {
+        v.controller.set_LineEdit(typed[i]);
+        i = (i + 1) % typed.size();
+        v.frame();
+    }
+}
+BENCHMARK(BM_view_keystroke_largest_country)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

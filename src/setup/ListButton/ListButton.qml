@@ -128,6 +128,9 @@ Item {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     highlightMoveDuration: 0
+                    // Rows are made as they scroll into view; none are made ahead asynchronously that a
+                    // filter change (a model reset) would then cancel.
+                    cacheBuffer: 0
                     keyNavigationWraps: false
                     ScrollBar.vertical: ScrollBar {}
                     // The list opens where it was left (the wizard moves it back to the top).
