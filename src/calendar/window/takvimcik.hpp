@@ -42,6 +42,7 @@ class Takvimcik : public QObject {
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     // The title label `Label` above the grid.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString Label READ title NOTIFY titleChanged)
     // "hijri", "gregorian" or "both"; the buttons hicri, miladi and ikisi show it as a radio group:
     // exactly the active mode's button is pressed.
     Q_PROPERTY(QString date_mode READ date_mode NOTIFY date_modeChanged)
