@@ -75,6 +75,7 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
       hover_(new CalendarHoverInfo(this)),
       categories_(new CategorySettings(this)),
       engine_(engine),
+      built_with_engine_(engine != nullptr),
       app_window_(app_window) {
     clear_detail_row(month_detail_);
     clear_detail_row(year_detail_);
@@ -110,6 +111,15 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
         return;
     }
     window_->setTransientParent(app_window_);
+    // The window's bindings live in the engine: it goes with it, and nothing is shown after that.
+    connect(engine_, &QObject::destroyed, this, [this] {
+        if (window_) {
+            window_->disconnect(this);
+            delete window_.data();
+        }
+        engine_ = nullptr;
+        open_ = false;
+    });
     // A close by the user or the system hides the window; that is the dialog's closing.
     connect(window_, &QWindow::visibleChanged, this, [this](bool visible) {
         if (!visible && open_) closing();
@@ -166,7 +176,7 @@ void Takvimcik::setup(Takvim* data_layer, int week_last_day, const Record& curre
 }
 
 void Takvimcik::open_calendar() {
-    if (engine_ && !window_) return;  // the dialog was destroyed
+    if (built_with_engine_ && !window_) return;  // the dialog was destroyed
     if (open_) {
         if (window_) window_->raise();
         return;

@@ -237,6 +237,7 @@ private:
 
     std::function<QDate()> today_ = [] { return QDate::currentDate(); };
     QQmlEngine* engine_ = nullptr;
+    bool built_with_engine_ = false;
     QPointer<QWindow> app_window_;
     QPointer<QQuickWindow> window_;
     QTranslator* translator_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -247,10 +248,19 @@ private slots:
         QCOMPARE(w_->date_mode(), QString("both"));
     }
 
-    void cleanupTestCase() {
-        w_.reset();
+    // The application's engine goes before the main screen and its calendar window.
+    void the_window_goes_with_its_engine() {
+        QPointer<QQuickWindow> dialog(dialog_);
         engine_.reset();
+        QVERIFY(dialog.isNull());
+        QVERIFY(!w_->is_open());
+        w_->setup(data_.get(), 7, date(2025, 3, 15));
+        w_->open_calendar();
+        QVERIFY(!w_->is_open());
+        QCOMPARE(w_->title(), QString("Mart 2025 • Ramazan–Şevval 1446"));
     }
+
+    void cleanupTestCase() { w_.reset(); }
 };
 
 QTEST_MAIN(CalendarViewTest)
