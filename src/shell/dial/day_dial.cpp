@@ -72,6 +72,11 @@ void DayDial::vakit_ciz(Record& res, const std::array<bool, 3>& vakit_goster) {
 
 void DayDial::the_sun(double fm, double im, int x, const Record& res) {
     model_.the_sun(fm, im, x, res);
+    const QString current = QString::fromLatin1(model_.current().data(), qsizetype(model_.current().size()));
+    if (current != current_) {
+        current_ = current;
+        emit currentChanged();
+    }
     const bool shown = model_.sun_visible() && model_.has_fajr();
     if (shown != sun_shown_) {
         sun_shown_ = shown;

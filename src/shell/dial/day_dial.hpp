@@ -61,6 +61,8 @@ class DayDial : public QObject {
     Q_PROPERTY(bool hasFajr READ hasFajr NOTIFY drawn)
     // Where local midnight lies on the dial, degrees clockwise from 12; the hour ticks turn with it.
     Q_PROPERTY(double midnightAngle READ midnightAngle NOTIFY drawn)
+    // The main period under the hand (an indicator's name), drawn raised; empty without a hand.
+    Q_PROPERTY(QString current READ current NOTIFY currentChanged)
     // True once a day has been drawn.
     Q_PROPERTY(bool ready READ ready NOTIFY drawn)
 
@@ -88,18 +90,21 @@ public:
     bool hasFajr() const { return model_.has_fajr(); }
     double midnightAngle() const { return model_.midnight_angle().value_or(0.0); }
     bool ready() const { return ready_; }
+    QString current() const { return current_; }
 
 signals:
     void drawn();
     void sunRotationChanged();
     void sunTintChanged();
     void sunShownChanged();
+    void currentChanged();
 
 private:
     SkyGradient sky_;
     DialModel model_;
     QList<QObject*> gosterge_;
     QColor sun_tint_;
+    QString current_;
     double last_rotation_ = 0;
     bool sun_shown_ = false;
     bool ready_ = false;

@@ -101,7 +101,10 @@ void DialFace::setDial(DayDial* value) {
     if (value == dial_) return;
     if (dial_) disconnect(dial_, nullptr, this, nullptr);
     dial_ = value;
-    if (dial_) connect(dial_, &DayDial::drawn, this, [this] { update(); });
+    if (dial_) {
+        connect(dial_, &DayDial::drawn, this, [this] { update(); });
+        connect(dial_, &DayDial::currentChanged, this, [this] { update(); });
+    }
     update();
     emit dialChanged();
 }
@@ -134,6 +137,7 @@ void DialFace::paint(QPainter* p) {
         double r0 = st::kMainInner, r1 = st::kMainOuter;
         switch (ind->kind_value()) {
             case IndicatorKind::main:
+                if (ind->objectName() == dial_->current()) r1 = st::kCurrentOuter;
                 break;
             case IndicatorKind::third:
                 r0 = st::kThirdsInner, r1 = st::kThirdsOuter;

@@ -193,9 +193,21 @@ void DialModel::vakit_ciz(Record& res, const std::array<bool, 3>& vakit_goster) 
 
 void DialModel::the_sun(double fm, double im, int x, const Record& res) {
     const auto anchor = fajr_anchor(res);
+    current_ = {};
     if (!anchor || !std::isfinite(fm)) {
         sun_visible_ = false;
         return;
+    }
+    // The main arc under the hand: arcs lie end to end from the anchor, so minutes after fajr
+    // compare directly with each arc's span.
+    const double since_fajr = wrap_day(x - fm);
+    for (const Indicator& i : indicators_) {
+        if (i.kind != IndicatorKind::main || !i.visible) continue;
+        const double from = wrap_day((i.start_angle - *anchor) / kDegreesPerMinute);
+        if (wrap_day(since_fajr - from) < i.value) {
+            current_ = i.name;
+            break;
+        }
     }
     sun_rotation_ = *anchor + wrap_day(x - fm) * kDegreesPerMinute + 1.0;
     // Before fajr or after isha the hand is grey. An isha past midnight (smaller than fajr: high

@@ -89,6 +89,9 @@ public:
     const Indicator* find(std::string_view name) const;
     Indicator* find(std::string_view name);
 
+    // The main period that the hand stands in, by its indicator's name; empty without a hand.
+    std::string_view current() const { return current_; }
+
     double sun_rotation() const { return sun_rotation_; }
     Rgba sun_tint() const { return sun_tint_; }
     bool sun_visible() const { return sun_visible_; }
@@ -107,6 +110,7 @@ private:
     Rgba sun_tint_ = kSunDay;
     bool sun_visible_ = false;
     bool has_fajr_ = true;
+    std::string_view current_;
     std::optional<double> midnight_angle_;
 };
 

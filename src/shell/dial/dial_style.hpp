@@ -5,7 +5,8 @@
 //   0.52        the globe
 //   0.56-0.60   the hour ticks (longer every six hours), turned so that midnight is where it lies
 //   0.63-0.68   the thirds of the day and the night
-//   0.72-0.90   the main periods; the special-only arcs and the ishrak span over its outer half
+//   0.72-0.90   the main periods (the one under the hand raised to 0.94); the special-only arcs
+//               and the ishrak span over its outer half
 //   0.62-0.93   the line markers, across both rings
 //   0.60-1.00   the sun hand: a needle and the sun on the ring's outer edge
 #include <QColor>
@@ -17,6 +18,7 @@ inline constexpr double kTicksInner = 0.56, kTicksOuter = 0.60, kTicksMajorInner
 inline constexpr double kThirdsInner = 0.63, kThirdsOuter = 0.68;
 inline constexpr double kMainInner = 0.72, kMainOuter = 0.90;
 inline constexpr double kSpecialInner = 0.81, kSpecialOuter = 0.90;
+inline constexpr double kCurrentOuter = 0.94;  // the main arc under the hand stands out of the ring
 inline constexpr double kMarkerInner = 0.62, kMarkerOuter = 0.93;
 inline constexpr double kNeedleInner = 0.60, kNeedleOuter = 0.90, kNeedleWidth = 0.016;
 inline constexpr double kSunAt = 0.93, kSunRadius = 0.05;

@@ -313,3 +313,20 @@ TEST(HandTest, AnIshaPastMidnightLeavesTheDayWhite) {
         EXPECT_EQ(dial.sun_tint(), white ? DialModel::kSunDay : DialModel::kSunNight) << x;
     }
 }
+
+TEST_F(DialFixture, TheHandStandsInOneMainPeriod) {
+    Record res = day();
+    dial.vakit_ciz(res, kAll);
+    const std::pair<int, std::string_view> cases[] = {{300, "fajr"}, {367, "fajr"},     {368, "tulu"},
+                                                      {800, "zuhr"}, {1169, "maghrib"}, {1170, "isha"},
+                                                      {0, "isha"},   {299, "isha"}};
+    for (const auto& [x, name] : cases) {
+        dial.the_sun(300, 1170, x, res);
+        EXPECT_EQ(dial.current(), name) << x;
+    }
+    Record none = day();
+    none.erase("fajr_min");
+    dial.vakit_ciz(none, kAll);
+    dial.the_sun(std::nan(""), 1170, 800, none);
+    EXPECT_EQ(dial.current(), "");
+}
