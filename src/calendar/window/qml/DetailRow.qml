@@ -15,8 +15,8 @@ Rectangle {
     property real maximumHeight: CalendarStyle.detailMaxHeight
 
     implicitHeight: Math.max(CalendarStyle.detailHeight,
-                             Math.min(maximumHeight, row.implicitHeight + row.anchors.topMargin
-                                                     + row.anchors.bottomMargin + CalendarStyle.spacing))
+                             Math.min(maximumHeight, row.implicitHeight + row.topInset + row.bottomInset
+                                                     + CalendarStyle.spacing))
     radius: CalendarStyle.buttonRadius
     color: CalendarStyle.panelBack
     border.color: CalendarStyle.panelBorder
@@ -25,11 +25,13 @@ Rectangle {
     Flow {
         id: row
         objectName: "EventLine"
-        anchors.fill: parent
-        anchors.leftMargin: CalendarStyle.detailInsetLeft + CalendarStyle.smallSpacing
-        anchors.topMargin: CalendarStyle.detailInsetTop + CalendarStyle.smallSpacing / 2
-        anchors.rightMargin: CalendarStyle.detailInsetRight + CalendarStyle.smallSpacing
-        anchors.bottomMargin: CalendarStyle.detailInsetBottom
+        // Inside the insets; a row shorter than the label sits in its middle.
+        readonly property real topInset: CalendarStyle.detailInsetTop + CalendarStyle.smallSpacing / 2
+        readonly property real bottomInset: CalendarStyle.detailInsetBottom
+        x: CalendarStyle.detailInsetLeft + CalendarStyle.smallSpacing
+        y: Math.max(topInset, (label.height - implicitHeight) / 2)
+        width: label.width - x - CalendarStyle.detailInsetRight - CalendarStyle.smallSpacing
+        height: label.height - y - bottomInset
         spacing: CalendarStyle.detailEntrySpacing
         clip: true
         enabled: false
