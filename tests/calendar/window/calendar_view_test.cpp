@@ -238,6 +238,18 @@ private slots:
         w_->close_colour_popup();
     }
 
+    void a_new_opening_while_open_returns_to_the_date_in_place() {
+        w_->ileri();
+        w_->ileri();
+        const QPoint at = dialog_->position() + QPoint(17, 11);
+        dialog_->setPosition(at);
+        w_->setup(data_.get(), 7, date(2025, 3, 15));
+        w_->open_calendar();
+        settle();
+        QCOMPARE(w_->title(), QString("Mart 2025 • Ramazan–Şevval 1446"));
+        QCOMPARE(dialog_->position(), at);
+    }
+
     void closing_hides_the_dialog() {
         dialog_->close();
         settle();
