@@ -7,6 +7,7 @@ endif()
 
 add_subdirectory(src/desktop)
 add_subdirectory(src/shell)
+add_subdirectory(src/calendar/window)
 add_subdirectory(src/app)
 
 target_compile_definitions(orvanta PRIVATE ORV_VERSION="${PROJECT_VERSION}")

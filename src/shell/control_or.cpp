@@ -17,6 +17,8 @@
 #include "common/data_dir.hpp"
 #include "common/text.hpp"
 #include "desktop/auto_start.hpp"
+#include "notify/bildirimci.hpp"
+#include "notify/notifier.hpp"
 #include "shell/global.hpp"
 #include "shell/period_tracker.hpp"
 #include "shell/sky.hpp"
@@ -143,6 +145,7 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
     the_sun_timer_.setInterval(kTickMs);
     connect(&the_sun_timer_, &QTimer::timeout, this, &ControlOR::tick);
     the_sun2(12 * 60);  // a daylight sky until the first calculation
+    init_menus();
 }
 
 ControlOR::~ControlOR() = default;
@@ -151,11 +154,12 @@ bool ControlOR::ayarlar_tamam() const { return g_.ayarlar_tamam; }
 
 void ControlOR::start() {
     // 1. Desktop-only controls hide on systems without such a desktop.
-    const bool desktop = running_system() != DesktopSystem::Other;
+    const bool desktop = system_ != DesktopSystem::Other;
     if (desktop != no_mobil_) {
         no_mobil_ = desktop;
         emit no_mobilChanged();
     }
+    if (!desktop) hide_no_mobil();
 
     // 2. The calculator and the converter.
     pc_ = std::make_unique<PrayerCalc>();
@@ -185,9 +189,15 @@ void ControlOR::start() {
     autoS_ = new AutoStart(this);
     if (g_.first_time) autoS_->add_to_startup();
 
-    // 7. The day, or the setup wizard. (Mini mode, when stored, is entered right after the day.)
+    // The day's notifications: the desktop's notification service, else the system tray.
+    tray_notifier_ = std::make_unique<TrayNotifier>();
+    bus_notifier_ = std::make_unique<DBusNotifier>(tray_notifier_.get());
+    if (bildirimci_ == nullptr) bildirimci_ = new Bildirimci(bus_notifier_.get(), this);
+
+    // 7. The day, then the stored mode; or the setup wizard.
     if (g_.ayarlar_tamam) {
         start_calc();
+        if (g_.minik) Minimize();
     } else {
         emit setup_requested();
     }
@@ -195,7 +205,8 @@ void ControlOR::start() {
     // 8. The stored language.
     set_language(QString::fromStdString(g_.dil));
 
-    // 9. The options popup's controls and the notes editor take the settings here.
+    // 9. The options popup's controls and the notes editor.
+    set_controls_from_settings();
 
     the_sun_timer_.start();
 }
@@ -285,6 +296,19 @@ void ControlOR::start_calc() {
     // A day without fajr or isha (possible with the almanac method) still keeps the clock and the
     // periods moving: the hand inputs then hold NaN for the missing time.
     the_sun(minute_or_nan(day_, "fajr_min"), minute_or_nan(day_, "isha_min"), tz, day_);
+
+    // The notifications of the new day, from this instant on.
+    if (bildirimci_ != nullptr) {
+        bildirimci_->settings = g_.bildirimler;
+        bildirimci_->schedule(day_, date, tz, clock_.unix_now());
+    }
+}
+
+void ControlOR::set_notifier(Notifier* notifier) {
+    auto* fresh = new Bildirimci(notifier, this);
+    if (bildirimci_ != nullptr) fresh->settings = bildirimci_->settings;
+    delete bildirimci_;
+    bildirimci_ = fresh;
 }
 
 void ControlOR::render_date_labels() {
@@ -300,11 +324,14 @@ void ControlOR::render_date_labels() {
     const QString hd = whole(hijri_, "day"), hm = month_of(hijri_), hy = whole(hijri_, "year");
     const QString gd = whole(gregorian_, "day"), gm = month_of(gregorian_), gy = whole(gregorian_, "year");
     set_label(hicri_, hd + ' ' + hm + '\n' + hy, &ControlOR::HicriChanged);
-    set_label(miladi_, gd + ' ' + gm + '\n' + gy + '\n' + day_name, &ControlOR::MiladiChanged);
+    // g3 off leaves the weekday out of the main screen's Gregorian date.
+    set_label(miladi_, gd + ' ' + gm + '\n' + gy + (gun_[2] ? '\n' + day_name : QString()),
+              &ControlOR::MiladiChanged);
     minik_->set_tarih(hd + ' ' + hm + ' ' + hy + '\n' + gd + ' ' + gm + ' ' + gy + " - " + day_name);
 }
 
 void ControlOR::tick() {
+    if (bildirimci_ != nullptr) bildirimci_->tick(clock_.unix_now());
     if (!fm2 || !im2 || !tz2) return;
     if (date_text(local_moment(clock_.unix_now(), *tz2)) != son_hesaplanan_tarih) {
         start_calc();
@@ -427,6 +454,12 @@ void ControlOR::set_language(const QString& code) {
     }
     const bool changed = wanted != dil_;
     dil_ = wanted;
+    if (dil_index_ != (wanted == QLatin1String("en") ? 1 : 0)) {
+        dil_index_ = wanted == QLatin1String("en") ? 1 : 0;
+        emit optionsChanged();
+    }
+    // The other windows take their catalogues before the screens are translated again.
+    emit language_switched(wanted);
     if (engine_) engine_->retranslate();
     // Texts written from C++ are written again in the new language.
     if (hijri_.is_object()) render_date_labels();

@@ -7,15 +7,22 @@
 // text does.
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QUrl>
+#include <QVariantMap>
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 
 #include "common/date.hpp"
 #include "common/record.hpp"
+#include "desktop/auto_start.hpp"
 #include "shell/all_times_table.hpp"
 #include "shell/clock.hpp"
 
@@ -25,10 +32,13 @@ class QTranslator;
 namespace orv {
 
 class AutoStart;
+class Bildirimci;
+class Notifier;
 class Global;
 class HijriCalendar;
 class PrayerCalc;
 class Takvim;
+class Takvimcik;
 
 // The labels of the mini strip `Minik`.
 class MiniStrip : public QObject {
@@ -38,6 +48,8 @@ class MiniStrip : public QObject {
     Q_PROPERTY(QString Vakit2 READ Vakit2 NOTIFY Vakit2Changed)
     Q_PROPERTY(QString KalanVakit READ KalanVakit NOTIFY KalanVakitChanged)
     Q_PROPERTY(QString tarih READ tarih NOTIFY tarihChanged)
+    // `tarih` shows while the pointer is over the button `year`.
+    Q_PROPERTY(bool tarih_visible READ tarih_visible NOTIFY tarih_visibleChanged)
 public:
     using QObject::QObject;
     QString Saat() const { return saat_; }
@@ -45,6 +57,8 @@ public:
     QString Vakit2() const { return vakit2_; }
     QString KalanVakit() const { return kalan_; }
     QString tarih() const { return tarih_; }
+    bool tarih_visible() const { return tarih_visible_; }
+    void set_tarih_visible(bool on);
 
     void set_Saat(const QString& v);
     void set_Vakit(const QString& v);
@@ -58,9 +72,11 @@ signals:
     void Vakit2Changed();
     void KalanVakitChanged();
     void tarihChanged();
+    void tarih_visibleChanged();
 
 private:
     QString saat_, vakit_, vakit2_, kalan_, tarih_;
+    bool tarih_visible_ = false;
 };
 
 class ControlOR : public QObject {
@@ -88,6 +104,45 @@ class ControlOR : public QObject {
     Q_PROPERTY(bool ayarlar_tamam READ ayarlar_tamam NOTIFY ayarlar_tamamChanged)
     // The language in force, "tr" or "en"; every binding of a translated text depends on it.
     Q_PROPERTY(QString dil READ dil NOTIFY dilChanged)
+
+    // ---- window modes and menus ----
+    // The mode on screen: true while the mini strip is shown.
+    Q_PROPERTY(bool minik READ minik NOTIFY minikChanged)
+    // The widget set maxi: member name -> shown. Mini mode hides the members that are shown and
+    // brings back exactly those when it ends.
+    Q_PROPERTY(QVariantMap maxi READ maxi NOTIFY maxiChanged)
+    // The settings menu and the popups it opens, shown or hidden. Hiding SeceneklerPop takes the
+    // options over; hiding Notlar stores the notes.
+    Q_PROPERTY(bool AyarlarPop READ AyarlarPop WRITE set_AyarlarPop NOTIFY popupsChanged)
+    Q_PROPERTY(bool SeceneklerPop READ SeceneklerPop WRITE set_SeceneklerPop NOTIFY popupsChanged)
+    Q_PROPERTY(bool YazilarPop READ YazilarPop WRITE set_YazilarPop NOTIFY popupsChanged)
+    Q_PROPERTY(bool Notlar READ Notlar WRITE set_Notlar NOTIFY popupsChanged)
+    Q_PROPERTY(bool HakkindaPop READ HakkindaPop WRITE set_HakkindaPop NOTIFY popupsChanged)
+    Q_PROPERTY(bool HakkimizdaPop READ HakkimizdaPop WRITE set_HakkimizdaPop NOTIFY popupsChanged)
+    Q_PROPERTY(bool Sifirci READ Sifirci NOTIFY popupsChanged)
+    // The options popup's controls: start with the system, the language (0 Turkish, 1 English),
+    // the all-times table's sections (v1-v3) and the main screen's displays (g1-g4: the Hijri
+    // date, the Gregorian date, the weekday, the globe).
+    Q_PROPERTY(bool OtoS READ OtoS WRITE set_OtoS NOTIFY optionsChanged)
+    Q_PROPERTY(int Dil READ Dil WRITE set_Dil NOTIFY optionsChanged)
+    Q_PROPERTY(bool v1 READ v1 WRITE set_v1 NOTIFY optionsChanged)
+    Q_PROPERTY(bool v2 READ v2 WRITE set_v2 NOTIFY optionsChanged)
+    Q_PROPERTY(bool v3 READ v3 WRITE set_v3 NOTIFY optionsChanged)
+    Q_PROPERTY(bool g1 READ g1 WRITE set_g1 NOTIFY optionsChanged)
+    Q_PROPERTY(bool g2 READ g2 WRITE set_g2 NOTIFY optionsChanged)
+    Q_PROPERTY(bool g3 READ g3 WRITE set_g3 NOTIFY optionsChanged)
+    Q_PROPERTY(bool g4 READ g4 WRITE set_g4 NOTIFY optionsChanged)
+    // The notes editor's text.
+    Q_PROPERTY(QString notlar READ notlar WRITE set_notlar NOTIFY notlarChanged)
+    // The article on show in YazilarPop: 0 for the list v, 1-6 for the views y1-y6.
+    Q_PROPERTY(int yazi READ yazi NOTIFY yaziChanged)
+    // The articles' titles and rich texts, and the about boxes, in the language in force.
+    Q_PROPERTY(QStringList yazi_basliklari READ yazi_basliklari NOTIFY dilChanged)
+    Q_PROPERTY(QStringList yazilar READ yazilar NOTIFY dilChanged)
+    Q_PROPERTY(QString hakkinda READ hakkinda NOTIFY dilChanged)
+    Q_PROPERTY(QString hakkimizda READ hakkimizda NOTIFY dilChanged)
+    // The publisher's web site, a build setting.
+    Q_PROPERTY(QString web_adresi READ web_adresi CONSTANT)
 
 public:
     // `data_directory` holds the shipped data files (empty: the application's data directory).
@@ -138,13 +193,59 @@ public:
     // The Close button: save, then quit.
     Q_INVOKABLE void Close();
 
+    // ---- window modes and menus ----
+    // Mini mode: the window becomes the 232 x 60 strip at the stored mini position, and back.
+    // Each switch saves the position of the mode it leaves and runs one tick at once, so that the
+    // labels of the mode shown are filled. A switch to the mode on screen does nothing.
+    Q_INVOKABLE void Minimize();
+    Q_INVOKABLE void Maximize();
+    // The reset: Sifirla asks, Sifirci_confirmed saves, deletes the settings and restarts.
+    Q_INVOKABLE void Sifirla();
+    Q_INVOKABLE void Sifirci_confirmed();
+    Q_INVOKABLE void Sifirci_cancelled();
+    // The settings menu: Ayarlar opens it when hidden and hides it when shown; each entry hides it
+    // and opens its popup.
+    Q_INVOKABLE void Ayarlar();
+    Q_INVOKABLE void Secenekler();
+    Q_INVOKABLE void Yazilar();
+    Q_INVOKABLE void Programlar();
+    Q_INVOKABLE void Hakkinda();
+    Q_INVOKABLE void Hakkimizda();
+    // Re-runs the setup wizard on its place page, with the way back hidden and vazgec shown.
+    Q_INVOKABLE void Ayarlarr();
+    // The articles: show article n (1-6), or go back to the list.
+    Q_INVOKABLE void Yazi(int n);
+    Q_INVOKABLE void YaziKapat();
+    // The publisher's web site in the default browser.
+    Q_INVOKABLE void Web();
+    // The calendar window, created on first use and handed the data layer, the week-end day, the
+    // date of the last calculation and the stored colour settings before each opening.
+    Q_INVOKABLE void TakvimAc();
+    // The mini date: shown while the pointer is over `year`; a press copies it and hides it.
+    Q_INVOKABLE void year_entered();
+    Q_INVOKABLE void year_left();
+    Q_INVOKABLE void year_pressed();
+
+    // The calendar's last day of the week (1 = Monday ... 7 = Sunday) for a stored one (0 = Sunday
+    // ... 6 = Saturday).
+    static int calendar_week_end(int hafta_son_gun);
+
+    // The setup wizard (its menuden_ac opens it from the menu); not owned.
+    void set_wizard(QObject* ui) { UI_ = ui; }
+    QObject* wizard() const { return UI_; }
+    // The list of the maxi members that mini mode hid.
+    const QStringList& ne_gozukuyor() const { return ne_gozukuyor_; }
+    // Seams for tests: the system whose desktop-only widgets show, and the browser.
+    void set_system(DesktopSystem system) { system_ = system; }
+    void set_url_opener(std::function<bool(const QUrl&)> opener) { open_url_ = std::move(opener); }
+
     // ---- components and cycle state, read by tests and by the features that join later;
     //      the components exist from start() on ----
     PrayerCalc& pc() { return *pc_; }
     HijriCalendar& conv() { return *conv_; }
     Takvim& takvim_veri() { return *takvim_veri_; }
     AutoStart* autoS() const { return autoS_; }
-    QObject* takvim_ui = nullptr;  // the calendar window, created on first use
+    Takvimcik* takvim_ui = nullptr;  // the calendar window, created on first use
     QTimer& TheSunT() { return the_sun_timer_; }
 
     QString son_hesaplanan_tarih;
@@ -172,6 +273,47 @@ public:
     bool no_mobil() const { return no_mobil_; }
     bool ayarlar_tamam() const;
     QString dil() const { return dil_; }
+    bool minik() const { return mini_shown_; }
+    QVariantMap maxi() const { return maxi_; }
+    bool AyarlarPop() const { return ayarlar_pop_; }
+    bool SeceneklerPop() const { return secenekler_pop_; }
+    bool YazilarPop() const { return yazilar_pop_; }
+    bool Notlar() const { return notlar_pop_; }
+    bool HakkindaPop() const { return hakkinda_pop_; }
+    bool HakkimizdaPop() const { return hakkimizda_pop_; }
+    bool Sifirci() const { return sifirci_; }
+    void set_AyarlarPop(bool on);
+    void set_SeceneklerPop(bool on);
+    void set_YazilarPop(bool on);
+    void set_Notlar(bool on);
+    void set_HakkindaPop(bool on);
+    void set_HakkimizdaPop(bool on);
+    bool OtoS() const { return oto_s_; }
+    int Dil() const { return dil_index_; }
+    bool v1() const { return v_[0]; }
+    bool v2() const { return v_[1]; }
+    bool v3() const { return v_[2]; }
+    bool g1() const { return gun_[0]; }
+    bool g2() const { return gun_[1]; }
+    bool g3() const { return gun_[2]; }
+    bool g4() const { return gun_[3]; }
+    void set_OtoS(bool on);
+    void set_Dil(int index);
+    void set_v1(bool on) { set_toggle(v_[0], on); }
+    void set_v2(bool on) { set_toggle(v_[1], on); }
+    void set_v3(bool on) { set_toggle(v_[2], on); }
+    void set_g1(bool on) { set_toggle(gun_[0], on); }
+    void set_g2(bool on) { set_toggle(gun_[1], on); }
+    void set_g3(bool on);
+    void set_g4(bool on) { set_toggle(gun_[3], on); }
+    QString notlar() const { return notlar_; }
+    void set_notlar(const QString& text);
+    int yazi() const { return yazi_; }
+    QStringList yazi_basliklari() const;
+    QStringList yazilar() const;
+    QString hakkinda() const;
+    QString hakkimizda() const;
+    QString web_adresi() const;
 
 signals:
     void SaatChanged();
@@ -190,10 +332,34 @@ signals:
     void attention_requested();
     // Setup is not complete: the setup wizard should open.
     void setup_requested();
+    // The language switched to `code`: the other windows load their catalogues (before the
+    // screens are translated again).
+    void language_switched(const QString& code);
+
+    void minikChanged();
+    void maxiChanged();
+    void popupsChanged();
+    void optionsChanged();
+    void notlarChanged();
+    void yaziChanged();
+
+public:
+    // The day's notifications; their notifier can be replaced (tests give a fake one).
+    Bildirimci* bildirimci() const { return bildirimci_; }
+    void set_notifier(Notifier* notifier);
 
 private:
     void set_label(QString& field, const QString& value, void (ControlOR::*changed)());
     void render_date_labels();
+    // Start-up step 9: the options popup's controls and the notes editor from the settings.
+    void set_controls_from_settings();
+    // The closing steps of SeceneklerPop.
+    void take_over_options();
+    void set_toggle(bool& field, bool on);
+    void set_popup(bool& field, bool on);
+    void set_maxi(const QString& name, bool shown);
+    void init_menus();
+    void hide_no_mobil();
 
     Global& g_;
     const Clock& clock_;
@@ -203,6 +369,8 @@ private:
     std::unique_ptr<HijriCalendar> conv_;
     std::unique_ptr<Takvim> takvim_veri_;
     AutoStart* autoS_ = nullptr;
+    Bildirimci* bildirimci_ = nullptr;
+    std::unique_ptr<Notifier> tray_notifier_, bus_notifier_;
     MiniStrip* minik_;
     QTimer the_sun_timer_;
     QQmlEngine* engine_ = nullptr;
@@ -231,6 +399,22 @@ private:
     bool sun_dark_ = false;
     bool no_mobil_ = true;
     QString dil_ = QStringLiteral("tr");
+
+    // ---- window modes and menus ----
+    DesktopSystem system_;
+    std::function<bool(const QUrl&)> open_url_;
+    QPointer<QObject> UI_;
+    bool mini_shown_ = false;
+    QVariantMap maxi_;
+    QStringList ne_gozukuyor_;
+    bool ayarlar_pop_ = false, secenekler_pop_ = false, yazilar_pop_ = false, notlar_pop_ = false,
+         hakkinda_pop_ = false, hakkimizda_pop_ = false, sifirci_ = false;
+    bool oto_s_ = true;
+    int dil_index_ = 0;
+    std::array<bool, 3> v_{true, true, true};
+    std::array<bool, 4> gun_{true, true, true, true};
+    QString notlar_;
+    int yazi_ = 0;
 };
 
 }  // namespace orv

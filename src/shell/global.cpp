@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kAyarlar = "Ayarlar";
 constexpr std::string_view kNotlar = "Notlar";
 constexpr std::string_view kSecenekler = "Seçenekler";
+constexpr std::string_view kBildirimler = "Bildirimler";
 
 // ---- value codecs: field -> stored value, stored value -> field (false: wrong type, field kept) ----
 
@@ -311,6 +312,19 @@ void Global::set_section(IniDocument& doc, std::string_view section) const {
         if (k.section == section) doc.set(k.section, k.key, k.store(*this));
 }
 
+void Global::read_notifications() {
+    Record entries = Record::object();
+    const Record defaults = notification_settings_entries(NotificationSettings::defaults());
+    for (const auto& [key, value] : defaults.items())
+        if (const Record* v = doc_.get(kBildirimler, key)) entries[key] = *v;
+    bildirimler = notification_settings_from(entries);
+}
+
+void Global::set_notifications() {
+    const Record entries = notification_settings_entries(bildirimler);
+    for (const auto& [key, value] : entries.items()) doc_.set(kBildirimler, key, value);
+}
+
 void Global::read_section(const IniDocument& doc, std::string_view section) {
     for (const auto& k : kKeys) {
         if (k.section != section) continue;
@@ -351,6 +365,7 @@ void Global::load() {
             keep_on_a_screen();
         }
         read_section(doc_, kSecenekler);
+        read_notifications();
     } else {
         if (file.exists()) {
             // Keep what the user had: a damaged file may still hold notes worth rescuing by hand.
@@ -377,7 +392,10 @@ void Global::load() {
 bool Global::write_con(bool kapat, bool full, bool kill) {
     set_section(doc_, kAyarlar);
     set_section(doc_, kNotlar);
-    if (full) set_section(doc_, kSecenekler);
+    if (full) {
+        set_section(doc_, kSecenekler);
+        set_notifications();
+    }
     const bool saved = save(doc_);
     if (kapat) emit quit_requested();
     if (kill) {

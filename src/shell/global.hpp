@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/record.hpp"
+#include "notify/notification_plan.hpp"
 #include "shell/ini_document.hpp"
 
 namespace orv {
@@ -71,6 +72,9 @@ public:
     double fajr_angle = 19;
     double isha_angle = 17;
     Record factor = default_factor();
+    // The notifications at and before the day's times; their own section "Bildirimler", after
+    // the others, written by a full save and read with its defaults from older files.
+    NotificationSettings bildirimler = NotificationSettings::defaults();
     std::string midnight_mode = "one_seventh";
     std::string method = "ummalqura";
     int hafta_son_gun = 1;
@@ -120,6 +124,8 @@ private:
     void keep_on_a_screen();
     void set_section(IniDocument& doc, std::string_view section) const;
     void read_section(const IniDocument& doc, std::string_view section);
+    void read_notifications();
+    void set_notifications();
     bool save(const IniDocument& doc);
     void print(std::string_view line);
 

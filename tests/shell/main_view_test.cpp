@@ -3,6 +3,7 @@
 // saves. With ORV_SCREENSHOT_DIR set, it also leaves PNG grabs of a few clock times and sizes.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -28,7 +29,29 @@ std::int64_t utc(int y, int mo, int d, int h, int mi) {
     return days_from_civil({y, mo, d}) * 86400 + h * 3600 + mi * 60;
 }
 
-QQuickItem* find(QQuickWindow* w, const char* name) { return w->findChild<QQuickItem*>(name); }
+// Every item of the window by its name, walking the item tree (a Repeater's items have no
+// QObject parent, so findChildren would miss them). `mini` chooses the mini strip's widgets (it
+// has its own Saat, Vakit, ... and BG) or the others.
+QQuickItem* find_in(QQuickItem* item, const QString& name, bool mini, bool in_mini) {
+    in_mini = in_mini || item->objectName() == QLatin1String("Minik");
+    if (item->objectName() == name && in_mini == mini) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = find_in(child, name, mini, in_mini)) return found;
+    return nullptr;
+}
+
+QQuickItem* find(QQuickWindow* w, const char* name) {
+    return find_in(w->contentItem(), QString::fromLatin1(name), false, false);
+}
+
+QQuickItem* find_mini(QQuickWindow* w, const char* name) {
+    return find_in(w->contentItem(), QString::fromLatin1(name), true, false);
+}
+
+void click(QQuickWindow* w, QQuickItem* item) {
+    QTest::mouseClick(w, Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
 
 }  // namespace
 
@@ -138,6 +161,107 @@ private slots:
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
         QTRY_VERIFY(!pop->isVisible());
+    }
+
+    void the_settings_menu_opens_the_options_whose_toggles_show_at_once() {
+        click(window_, find(window_, "Ayarlar"));
+        QTRY_VERIFY(find(window_, "AyarlarPop")->isVisible());
+        grab("menu-360x640");
+        click(window_, find(window_, "Secenekler"));
+        QTRY_VERIFY(find(window_, "SeceneklerPop")->isVisible());
+        QVERIFY(!find(window_, "AyarlarPop")->isVisible());
+        grab("options-360x640");
+        click(window_, find(window_, "g1"));
+        QTRY_VERIFY(!find(window_, "Hicri")->isVisible());  // the Hijri date hides at once
+        click(window_, find(window_, "g1"));
+        QTRY_VERIFY(find(window_, "Hicri")->isVisible());
+        click(window_, find(window_, "v2"));
+        QVERIFY(!c_->v2());
+        click(window_, find(window_, "SeceneklerPopClose"));
+        QTRY_VERIFY(!find(window_, "SeceneklerPop")->isVisible());
+        QVERIFY(!find(window_, "AllTimesTable")
+                     ->property("text")
+                     .toString()
+                     .contains(QString::fromUtf8("Gece İlk Üçte Bir")));
+        c_->Secenekler();
+        c_->set_v2(true);
+        c_->set_SeceneklerPop(false);
+    }
+
+    void the_language_selector_changes_the_screen_at_once() {
+        c_->Secenekler();
+        QTRY_VERIFY(find(window_, "SeceneklerPop")->isVisible());
+        click(window_, find(window_, "Dil1"));
+        QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("All Times"));
+        QVERIFY(find(window_, "Miladi")->property("text").toString().endsWith("Thursday"));
+        grab("options-english-360x640");
+        click(window_, find(window_, "Dil0"));
+        QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("Tüm Vakitler"));
+        c_->set_SeceneklerPop(false);
+    }
+
+    void the_articles_notes_and_about_boxes_open_from_the_menu() {
+        c_->Yazilar();
+        QTRY_VERIFY(find(window_, "YazilarPop")->isVisible());
+        grab("articles-360x640");
+        click(window_, find(window_, "Yazi4"));
+        QTRY_VERIFY(find(window_, "y4")->isVisible());
+        QCOMPARE(c_->yazi(), 4);
+        QVERIFY(find(window_, "YaziKapat")->isVisible());
+        grab("article-4-360x640");
+        click(window_, find(window_, "YaziKapat"));
+        QTRY_VERIFY(!find(window_, "y4")->isVisible());
+        c_->set_YazilarPop(false);
+
+        c_->Programlar();
+        QTRY_VERIFY(find(window_, "Notlar")->isVisible());
+        find(window_, "notlarEditor")->forceActiveFocus();
+        for (const char ch : {'C', 'u', 'm', 'a'}) QTest::keyClick(window_, ch);
+        QTRY_COMPARE(c_->notlar(), QString("Cuma"));
+        grab("notes-360x640");
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QTRY_VERIFY(!find(window_, "Notlar")->isVisible());
+        QCOMPARE(g_->notlar, std::string("Cuma"));
+
+        c_->Hakkinda();
+        QTRY_VERIFY(find(window_, "HakkindaPop")->isVisible());
+        grab("about-360x640");
+        c_->set_HakkindaPop(false);
+        c_->Sifirla();
+        QTRY_VERIFY(find(window_, "Sifirci")->isVisible());
+        grab("reset-360x640");
+        click(window_, find(window_, "SifirciVazgec"));
+        QTRY_VERIFY(!find(window_, "Sifirci")->isVisible());
+        QVERIFY(QFile::exists(g_->settings_path()));
+    }
+
+    void mini_mode_shows_the_strip_in_both_languages() {
+        click(window_, find(window_, "Minimize"));
+        QTRY_COMPARE(window_->size(), QSize(232, 60));
+        QQuickItem* content = find(window_, "content");
+        QTRY_COMPARE(content->width(), 464.0);
+        QTRY_COMPARE(content->scale(), 0.5);
+        QVERIFY(find_mini(window_, "Saat")->isVisible());
+        QCOMPARE(find_mini(window_, "Saat")->property("text").toString(), c_->Minik()->Saat());
+        QVERIFY(!find(window_, "Saat")->isVisible());
+        QVERIFY(find(window_, "Close")->isVisible());
+        QVERIFY(find(window_, "tasiyici")->isVisible());
+        grab("mini-tr");
+        QQuickItem* year = find_mini(window_, "year");
+        QTest::mouseMove(window_, year->mapToScene(QPointF(year->width() / 2, year->height() / 2)).toPoint());
+        QTRY_VERIFY(find_mini(window_, "tarih")->isVisible());
+        grab("mini-date-tr");
+        QTest::mouseMove(window_, QPoint(5, 5));
+        QTRY_VERIFY(!find_mini(window_, "tarih")->isVisible());
+        c_->set_language("en");
+        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().startsWith("Left:"));
+        grab("mini-en");
+        c_->set_language("tr");
+        click(window_, find_mini(window_, "Maximize"));
+        QTRY_COMPARE(window_->size(), QSize(360, 640));
+        QTRY_COMPARE(content->width(), 540.0);
+        QVERIFY(find(window_, "Saat")->isVisible());
+        QVERIFY(!find_mini(window_, "Saat")->isVisible());
     }
 
     void english_texts_after_a_language_switch() {

@@ -16,10 +16,13 @@ Window {
     Item {
         id: content
         objectName: "content"
-        width: Theme.baseSize.width
-        height: Theme.baseSize.height
+        // The base size of the mode: 540 x 960, or 464 x 120 for the mini strip.
+        width: ControlOR.minik ? Theme.miniBaseSize.width : Theme.baseSize.width
+        height: ControlOR.minik ? Theme.miniBaseSize.height : Theme.baseSize.height
         anchors.centerIn: parent
         scale: Math.min(window.width / width, window.height / height)
+
+        MiniStrip {}
 
         MainScreen {
             id: mainScreen
@@ -31,5 +34,25 @@ Window {
             id: allTimes
             anchors.fill: parent
         }
+
+        AyarlarPop {}
+        SeceneklerPop {}
+        YazilarPop {}
+        NotlarPop {}
+        AboutPop {
+            objectName: "HakkindaPop"
+            title: qsTr("Program hakkında")
+            text: ControlOR.hakkinda
+            shown: ControlOR.HakkindaPop
+            onCloseRequested: ControlOR.HakkindaPop = false
+        }
+        AboutPop {
+            objectName: "HakkimizdaPop"
+            title: qsTr("Hakkımızda")
+            text: ControlOR.hakkimizda
+            shown: ControlOR.HakkimizdaPop
+            onCloseRequested: ControlOR.HakkimizdaPop = false
+        }
+        SifirciDialog {}
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Orvanta.Core
 
 // The normal-mode screen: the clock, the current period with its countdown, the dates and the
-// window's own controls. The centre is the dial's.
+// window's own controls. The centre is the dial's. Its widgets of the set maxi hide in mini
+// mode; the drag handle and Close stay, in the strip's corners.
 Item {
     id: screen
     signal showMore()
@@ -12,6 +13,7 @@ Item {
         id: bg
         objectName: "BG"
         anchors.fill: parent
+        visible: ControlOR.maxi.BG
         radius: Theme.bgRadius
         border.color: Theme.bgBorder
         border.width: Theme.borderWidth
@@ -31,28 +33,62 @@ Item {
 
     // ---- top bar: the drag handle on the left, the window buttons on the right ----
     DragHandle {
+        id: drag
         objectName: "tasiyici"
-        x: Theme.barInset
-        y: Theme.barInset
-        width: Theme.handleSize
-        height: Theme.handleSize
+        x: ControlOR.minik ? Theme.miniInset : Theme.barInset
+        y: ControlOR.minik ? (parent.height - height) / 2 : Theme.barInset
+        width: ControlOR.minik ? Theme.miniButtonSize : Theme.handleSize
+        height: width
         visible: ControlOR.no_mobil
     }
 
+    IconButton {
+        objectName: "TakvimAc"
+        glyph: "calendar"
+        label: qsTr("Takvim")
+        anchors.left: drag.right
+        anchors.leftMargin: Theme.spacing
+        y: Theme.barInset
+        width: Theme.handleSize
+        height: Theme.handleSize
+        visible: ControlOR.maxi.TakvimAc
+        onClicked: ControlOR.TakvimAc()
+    }
+
     Row {
-        // The mode and menu buttons join Close here.
+        // The settings menu, mini mode and Close; in mini mode only Close, smaller.
         objectName: "windowButtons"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: Theme.barInset
-        anchors.rightMargin: Theme.barInset
+        anchors.topMargin: ControlOR.minik ? Theme.miniInset : Theme.barInset
+        anchors.rightMargin: ControlOR.minik ? Theme.miniInset : Theme.barInset
         spacing: Theme.spacing
-        visible: ControlOR.no_mobil
+
+        IconButton {
+            objectName: "Ayarlar"
+            glyph: "menu"
+            label: qsTr("Menü")
+            width: Theme.handleSize
+            height: Theme.handleSize
+            visible: ControlOR.maxi.Ayarlar
+            onClicked: ControlOR.Ayarlar()
+        }
+
+        IconButton {
+            objectName: "Minimize"
+            glyph: "minimize"
+            label: qsTr("Küçült")
+            width: Theme.handleSize
+            height: Theme.handleSize
+            visible: ControlOR.maxi.Minimize
+            onClicked: ControlOR.Minimize()
+        }
 
         CloseButton {
             objectName: "Close"
-            width: Theme.handleSize
-            height: Theme.handleSize
+            width: ControlOR.minik ? Theme.miniButtonSize : Theme.handleSize
+            height: width
+            visible: ControlOR.no_mobil
             onClicked: ControlOR.Close()
         }
     }
@@ -61,6 +97,7 @@ Item {
     Text {
         id: saat
         objectName: "Saat"
+        visible: ControlOR.maxi.Saat
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.clockTop
         text: ControlOR.Saat
@@ -82,7 +119,7 @@ Item {
         radius: Theme.cardRadius
         border.color: Theme.cardBorder
         border.width: Theme.borderWidth
-        visible: ControlOR.ayarlar_tamam
+        visible: ControlOR.maxi.BG_sun && ControlOR.ayarlar_tamam
         gradient: Gradient {
             GradientStop { position: 0; color: ControlOR.BG_sun_bottom }
             GradientStop { position: 1; color: ControlOR.BG_sun_top }
@@ -120,6 +157,7 @@ Item {
 
     Text {
         objectName: "KalanVakit"
+        visible: ControlOR.maxi.KalanVakit
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.countdownGap
@@ -134,6 +172,7 @@ Item {
 
     Text {
         objectName: "Vakit3"
+        visible: ControlOR.maxi.Vakit3
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.thirdGap
@@ -148,6 +187,7 @@ Item {
     Item {
         id: dial
         objectName: "dial"
+        visible: ControlOR.maxi.dial
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.dialTop
         width: Theme.dialSize
@@ -174,7 +214,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: dates.top
         anchors.bottomMargin: Theme.showMoreGap
-        visible: ControlOR.ayarlar_tamam
+        visible: ControlOR.maxi.ShowMore && ControlOR.ayarlar_tamam
         text: qsTr("Tüm Vakitler")
         onClicked: screen.showMore()
     }
@@ -192,6 +232,7 @@ Item {
         Text {
             id: hicri
             objectName: "Hicri"
+            visible: ControlOR.maxi.Hicri && ControlOR.g1
             anchors.left: parent.left
             anchors.top: parent.top
             text: ControlOR.Hicri
@@ -205,6 +246,7 @@ Item {
         Text {
             id: miladi
             objectName: "Miladi"
+            visible: ControlOR.maxi.Miladi && ControlOR.g2
             anchors.right: parent.right
             anchors.top: parent.top
             horizontalAlignment: Text.AlignRight
@@ -225,6 +267,6 @@ Item {
         anchors.bottomMargin: Theme.gripInset
         width: Theme.gripSize
         height: Theme.gripSize
-        visible: ControlOR.no_mobil
+        visible: ControlOR.maxi.resize
     }
 }

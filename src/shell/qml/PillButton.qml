@@ -1,9 +1,12 @@
 import QtQuick
 
-// A rounded text button in the screen's style.
+// A rounded text button in the screen's style; `dark` for a light popup, `danger` for a step
+// that cannot be undone.
 MouseArea {
     id: area
     property alias text: label.text
+    property bool dark: false
+    property bool danger: false
     implicitWidth: label.implicitWidth + 2 * Theme.buttonPaddingX
     implicitHeight: label.implicitHeight + 2 * Theme.buttonPaddingY
     acceptedButtons: Qt.LeftButton
@@ -15,15 +18,17 @@ MouseArea {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: area.containsMouse ? Theme.buttonBackHover : Theme.buttonBack
-        border.color: Theme.cardBorder
+        color: area.danger ? (area.containsMouse ? Theme.dangerHover : Theme.danger)
+             : area.dark ? (area.containsMouse ? Theme.popupButtonHover : Theme.popupButton)
+             : (area.containsMouse ? Theme.buttonBackHover : Theme.buttonBack)
+        border.color: area.dark || area.danger ? "transparent" : Theme.cardBorder
         border.width: Theme.buttonBorderWidth
     }
 
     Text {
         id: label
         anchors.centerIn: parent
-        color: Theme.text
+        color: area.dark ? Theme.popupText : Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.buttonTextSize
         font.weight: Font.Bold

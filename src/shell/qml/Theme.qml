@@ -80,4 +80,51 @@ QtObject {
     readonly property real popupCloseInset: 14
     readonly property real popupCloseSize: 56
     readonly property color popupCloseBack: "#1a1a2a40"
+
+    // The mini strip (laid out for 464 x 120).
+    readonly property real miniRadius: 28
+    readonly property real miniInset: 8
+    readonly property real miniButtonSize: 44
+    readonly property real miniButtonColumn: miniInset + miniButtonSize + spacing / 2
+    readonly property real miniClockX: miniInset + miniButtonSize + spacing
+    readonly property real miniClockSize: 58
+    readonly property real miniPeriodSize: 28
+    readonly property real miniSpecialSize: 18
+    readonly property real miniCountdownSize: 20
+    readonly property real miniDateSize: 22
+
+    // Tooltips.
+    readonly property color tipBack: "#cc13253f"
+    readonly property real tipGap: 6
+    readonly property real tipPadding: 10
+    readonly property real tipSize: 16
+
+    // The settings menu, the options and the other popups.
+    readonly property real menuWidth: 330
+    readonly property real menuPadding: 10
+    readonly property real menuEntryHeight: 58
+    readonly property real menuEntryRadius: 16
+    readonly property color menuHover: "#1a2a62b8"
+    readonly property color menuRule: "#1f1a2a40"
+    readonly property color popupTextSoft: "#5b6b82"
+    readonly property real popupSmallSize: 18
+    readonly property real optionRowHeight: 58
+    readonly property real sectionGap: 18
+    readonly property real switchWidth: 64
+    readonly property real switchHeight: 34
+    readonly property real switchInset: 4
+    readonly property color switchOn: "#2a62b8"
+    readonly property color switchOff: "#d3dbe6"
+    readonly property color switchKnob: "#ffffff"
+    readonly property real languageWidth: 104
+    readonly property color popupButton: "#e2e8f0"
+    readonly property color popupButtonHover: "#d3dbe6"
+    readonly property color danger: "#c4453c"
+    readonly property color dangerHover: "#d9574e"
+    readonly property real dialogInset: 44
+    readonly property color articleBack: "#0d2a62b8"
+    readonly property real articleBottom: 76
+    readonly property real articleLineHeight: 1.15
+    readonly property color editorBack: "#ffffff"
+    readonly property color editorBorder: "#d3dbe6"
 }

@@ -1,0 +1,39 @@
+// ControlOR's calendar button: the calendar window, created on first use.
+#include <QDate>
+
+#include "calendar/takvim.hpp"
+#include "calendar/window/takvimcik.hpp"
+#include "shell/control_or.hpp"
+#include "shell/global.hpp"
+
+namespace orv {
+
+// ---------------------------------------------------------------- calendar window
+
+void ControlOR::TakvimAc() {
+    if (!takvim_ui) {
+        takvim_ui = new Takvimcik(engine_, g_.window(), this);
+        takvim_ui->set_language(dil_);
+        connect(this, &ControlOR::language_switched, takvim_ui, &Takvimcik::set_language);
+        connect(takvim_ui, &Takvimcik::color_settings_changed, this, [this](const Record& settings) {
+            g_.takvim_renkleri = settings;
+            g_.write_con();
+        });
+    }
+    takvim_veri_->set_method(g_.method);
+    Record date = Record::object();
+    if (table_inputs_) {
+        date["year"] = table_inputs_->date.year;
+        date["month"] = table_inputs_->date.month;
+        date["day"] = table_inputs_->date.day;
+    } else {
+        const QDate today = QDate::currentDate();  // no day calculated yet: the device's date
+        date["year"] = today.year();
+        date["month"] = today.month();
+        date["day"] = today.day();
+    }
+    takvim_ui->setup(takvim_veri_.get(), calendar_week_end(g_.hafta_son_gun), date, g_.takvim_renkleri);
+    takvim_ui->open_calendar();
+}
+
+}  // namespace orv

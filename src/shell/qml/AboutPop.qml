@@ -1,0 +1,8 @@
+import QtQuick
+import Orvanta.Core
+
+// An about box: a title and fixed rich text.
+PopupCard {
+    property alias text: page.text
+    RichPage { id: page }
+}

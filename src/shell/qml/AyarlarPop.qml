@@ -1,0 +1,46 @@
+import QtQuick
+import Orvanta.Core
+
+// The settings menu: a card under the top bar; a click beside it closes it.
+Item {
+    id: menu
+    objectName: "AyarlarPop"
+    anchors.fill: parent
+    visible: ControlOR.AyarlarPop
+    z: 15
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: ControlOR.AyarlarPop = false
+    }
+
+    Rectangle {
+        id: card
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.rightMargin: Theme.barInset
+        anchors.topMargin: Theme.barInset + Theme.handleSize + Theme.spacing
+        width: Theme.menuWidth
+        height: entries.implicitHeight + 2 * Theme.menuPadding
+        radius: Theme.popupRadius
+        color: Theme.popupBack
+
+        MouseArea { anchors.fill: parent }
+
+        Column {
+            id: entries
+            anchors.fill: parent
+            anchors.margins: Theme.menuPadding
+
+            MenuEntry { objectName: "Secenekler"; width: parent.width; text: qsTr("Seçenekler"); onClicked: ControlOR.Secenekler() }
+            MenuEntry { objectName: "Yazilar"; width: parent.width; text: qsTr("Yazılar"); onClicked: ControlOR.Yazilar() }
+            MenuEntry { objectName: "Programlar"; width: parent.width; text: qsTr("Notlarım"); onClicked: ControlOR.Programlar() }
+            MenuEntry { objectName: "Ayarlarr"; width: parent.width; text: qsTr("Konum ve hesap ayarları"); onClicked: ControlOR.Ayarlarr() }
+            MenuEntry { objectName: "Hakkinda"; width: parent.width; text: qsTr("Program hakkında"); onClicked: ControlOR.Hakkinda() }
+            MenuEntry { objectName: "Hakkimizda"; width: parent.width; text: qsTr("Hakkımızda"); onClicked: ControlOR.Hakkimizda() }
+            Rectangle { width: parent.width; height: Theme.borderWidth; color: Theme.menuRule }
+            MenuEntry { objectName: "Web"; width: parent.width; text: qsTr("Web sitesi"); onClicked: ControlOR.Web() }
+            MenuEntry { objectName: "Sifirla"; width: parent.width; text: qsTr("Ayarları sıfırla…"); onClicked: ControlOR.Sifirla() }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+
+// One entry of the settings menu.
+MouseArea {
+    id: entry
+    property alias text: label.text
+    implicitHeight: Math.max(Theme.menuEntryHeight, label.implicitHeight + Theme.spacing * 2)
+    hoverEnabled: true
+    cursorShape: Qt.PointingHandCursor
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: label.text
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.menuEntryRadius
+        color: entry.containsMouse ? Theme.menuHover : "transparent"
+    }
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.popupPadding
+        anchors.rightMargin: Theme.popupPadding
+        anchors.verticalCenter: parent.verticalCenter
+        wrapMode: Text.WordWrap
+        color: Theme.popupText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.popupTextSize
+        font.weight: Font.DemiBold
+    }
+}

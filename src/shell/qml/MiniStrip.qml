@@ -1,0 +1,146 @@
+import QtQuick
+import Orvanta.Core
+
+// The mini strip Minik (laid out for 464 x 120): the clock, the current period with the time
+// left, the date button `year` and the way back to the normal mode. The drag handle and Close
+// are the main screen's own and stay in their corners.
+Item {
+    id: strip
+    objectName: "Minik"
+    anchors.fill: parent
+    visible: ControlOR.minik
+
+    Rectangle {
+        objectName: "BG"
+        anchors.fill: parent
+        radius: Theme.miniRadius
+        border.color: Theme.bgBorder
+        border.width: Theme.borderWidth
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: Qt.rgba(Theme.bgBase.r * ControlOR.BG.r, Theme.bgBase.g * ControlOR.BG.g,
+                               Theme.bgBase.b * ControlOR.BG.b, 1)
+            }
+            GradientStop {
+                position: 1
+                color: Qt.rgba(Theme.bgBaseLow.r * ControlOR.BG.r, Theme.bgBaseLow.g * ControlOR.BG.g,
+                               Theme.bgBaseLow.b * ControlOR.BG.b, 1)
+            }
+        }
+    }
+
+    Text {
+        id: clock
+        objectName: "Saat"
+        x: Theme.miniClockX
+        anchors.verticalCenter: parent.verticalCenter
+        text: ControlOR.Minik.Saat
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.miniClockSize
+        font.weight: Font.Bold
+        style: Text.Raised
+        styleColor: Theme.shadow
+    }
+
+    Column {
+        id: period
+        anchors.left: clock.right
+        anchors.leftMargin: Theme.spacing
+        anchors.right: year.left
+        anchors.rightMargin: Theme.spacing / 2
+        anchors.verticalCenter: parent.verticalCenter
+
+        Text {
+            objectName: "Vakit"
+            width: parent.width
+            text: ControlOR.Minik.Vakit
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.miniPeriodSize
+            font.weight: Font.Bold
+        }
+        Text {
+            objectName: "Vakit2"
+            width: parent.width
+            text: ControlOR.Minik.Vakit2
+            visible: text.length > 0
+            elide: Text.ElideRight
+            color: Theme.textSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.miniSpecialSize
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "KalanVakit"
+            width: parent.width
+            text: ControlOR.Minik.KalanVakit
+            elide: Text.ElideRight
+            color: Theme.textSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.miniCountdownSize
+            font.weight: Font.DemiBold
+        }
+    }
+
+    // The date button: hovering shows both dates, a press copies them.
+    IconButton {
+        id: year
+        objectName: "year"
+        glyph: "date"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.miniButtonColumn
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.miniButtonSize
+        height: Theme.miniButtonSize
+        onEntered: ControlOR.year_entered()
+        onExited: ControlOR.year_left()
+        onClicked: ControlOR.year_pressed()
+    }
+
+    IconButton {
+        objectName: "Maximize"
+        glyph: "maximize"
+        label: qsTr("Büyüt")
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: Theme.miniInset
+        anchors.bottomMargin: Theme.miniInset
+        width: Theme.miniButtonSize
+        height: Theme.miniButtonSize
+        visible: ControlOR.no_mobil
+        onClicked: ControlOR.Maximize()
+    }
+
+    Rectangle {
+        id: dateCard
+        anchors.left: parent.left
+        anchors.right: year.left
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: Theme.miniInset
+        anchors.rightMargin: Theme.spacing / 2
+        height: parent.height - 2 * Theme.miniInset
+        radius: Theme.miniRadius - Theme.miniInset
+        color: Theme.popupBack
+        visible: ControlOR.Minik.tarih_visible
+        z: 5
+
+        Text {
+            objectName: "tarih"
+            anchors.fill: parent
+            anchors.margins: Theme.spacing / 2
+            text: ControlOR.Minik.tarih
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.tipSize
+            color: Theme.popupText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.miniDateSize
+            font.weight: Font.DemiBold
+        }
+    }
+}

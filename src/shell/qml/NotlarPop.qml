@@ -1,0 +1,58 @@
+import QtQuick
+import Orvanta.Core
+
+// The notes editor; closing it stores and saves the notes.
+PopupCard {
+    objectName: "Notlar"
+    title: qsTr("Notlarım")
+    shown: ControlOR.Notlar
+    onCloseRequested: ControlOR.Notlar = false
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.menuEntryRadius
+        color: Theme.editorBack
+        border.color: Theme.editorBorder
+        border.width: Theme.borderWidth
+
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            anchors.margins: Theme.popupPadding / 2
+            contentHeight: editor.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            function ensureVisible(r) {
+                if (contentY >= r.y) contentY = r.y
+                else if (contentY + height <= r.y + r.height) contentY = r.y + r.height - height
+            }
+
+            TextEdit {
+                id: editor
+                objectName: "notlarEditor"
+                width: flick.width
+                text: ControlOR.notlar
+                onTextChanged: if (text !== ControlOR.notlar) ControlOR.notlar = text
+                onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
+                wrapMode: TextEdit.Wrap
+                selectByMouse: true
+                focus: true
+                color: Theme.popupText
+                selectionColor: Theme.switchOn
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize
+                Keys.onEscapePressed: ControlOR.Notlar = false
+            }
+        }
+
+        Text {
+            anchors.centerIn: parent
+            visible: editor.text.length === 0 && !editor.activeFocus
+            text: qsTr("Buraya notlarınızı yazın.")
+            color: Theme.popupTextSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTextSize
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+
+// One line of the options: a label and a switch. `checked` is bound by the owner; a click asks
+// for the other state through `toggled`.
+MouseArea {
+    id: row
+    property alias text: label.text
+    property bool checked: false
+    signal toggled(bool on)
+    implicitHeight: Theme.optionRowHeight
+    hoverEnabled: true
+    cursorShape: Qt.PointingHandCursor
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: label.text
+    Accessible.checked: checked
+    onClicked: row.toggled(!row.checked)
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.right: track.left
+        anchors.rightMargin: Theme.spacing
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        color: Theme.popupText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.popupTextSize
+        font.weight: Font.Medium
+    }
+
+    Rectangle {
+        id: track
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.switchWidth
+        height: Theme.switchHeight
+        radius: height / 2
+        color: row.checked ? Theme.switchOn : Theme.switchOff
+
+        Rectangle {
+            x: row.checked ? parent.width - width - Theme.switchInset : Theme.switchInset
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.height - 2 * Theme.switchInset
+            height: width
+            radius: width / 2
+            color: Theme.switchKnob
+            Behavior on x { NumberAnimation { duration: 120 } }
+        }
+    }
+}

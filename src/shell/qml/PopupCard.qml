@@ -1,0 +1,75 @@
+import QtQuick
+import Orvanta.Core
+
+// A popup over the main screen: a dimmed backdrop, a light card with a title and a cross. A
+// click beside the card, the cross or Escape asks to close it (`closeRequested`); the owner
+// binds `shown` to its controller.
+Item {
+    id: pop
+    property bool shown: false
+    property alias title: heading.text
+    default property alias body: holder.data
+    signal closeRequested()
+    visible: shown
+    anchors.fill: parent
+    z: 20
+
+    onVisibleChanged: if (visible) forceActiveFocus()
+    Keys.onEscapePressed: pop.closeRequested()
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: pop.closeRequested()
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.bgRadius
+            color: Theme.popupBackdrop
+        }
+    }
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        anchors.margins: Theme.popupInset
+        radius: Theme.popupRadius
+        color: Theme.popupBack
+
+        MouseArea { anchors.fill: parent }  // clicks on the card stay on it
+
+        Text {
+            id: heading
+            anchors.left: parent.left
+            anchors.right: cross.left
+            anchors.top: parent.top
+            anchors.margins: Theme.popupInset
+            elide: Text.ElideRight
+            color: Theme.popupText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTitleSize
+            font.weight: Font.Bold
+        }
+
+        CloseButton {
+            id: cross
+            objectName: pop.objectName + "Close"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.popupCloseInset
+            width: Theme.popupCloseSize
+            height: Theme.popupCloseSize
+            glyph: Theme.popupText
+            glyphHover: Theme.text
+            back: Theme.popupCloseBack
+            onClicked: pop.closeRequested()
+        }
+
+        Item {
+            id: holder
+            anchors.fill: parent
+            anchors.topMargin: Theme.popupBodyTop
+            anchors.leftMargin: Theme.popupPadding
+            anchors.rightMargin: Theme.popupPadding
+            anchors.bottomMargin: Theme.popupPadding
+        }
+    }
+}

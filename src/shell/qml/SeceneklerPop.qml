@@ -1,0 +1,130 @@
+import QtQuick
+import Orvanta.Core
+
+// The options. Whatever way it closes, the controller takes the options over.
+PopupCard {
+    objectName: "SeceneklerPop"
+    title: qsTr("Seçenekler")
+    shown: ControlOR.SeceneklerPop
+    onCloseRequested: ControlOR.SeceneklerPop = false
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: v.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: v
+            objectName: "v"
+            width: parent.width
+            spacing: 0
+
+            OptionToggle {
+                objectName: "OtoS"; width: parent.width
+                text: qsTr("Bilgisayar açılınca başlat")
+                checked: ControlOR.OtoS
+                onToggled: (on) => ControlOR.OtoS = on
+            }
+
+            Item {
+                width: parent.width
+                height: Theme.optionRowHeight
+                Text {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Dil")
+                    color: Theme.popupText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.popupTextSize
+                    font.weight: Font.Medium
+                }
+                // The language selector: item 0 Turkish, item 1 English, each named in itself.
+                Row {
+                    objectName: "Dil"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.spacing / 2
+                    Repeater {
+                        model: ["Türkçe", "English"]
+                        MouseArea {
+                            objectName: "Dil" + index
+                            width: Theme.languageWidth
+                            height: Theme.switchHeight + Theme.spacing
+                            cursorShape: Qt.PointingHandCursor
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.name: modelData
+                            Accessible.checked: ControlOR.Dil === index
+                            onClicked: ControlOR.Dil = index
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: height / 2
+                                color: ControlOR.Dil === index ? Theme.switchOn : Theme.switchOff
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                text: modelData
+                                color: ControlOR.Dil === index ? Theme.text : Theme.popupText
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.popupSmallSize
+                                font.weight: Font.Bold
+                            }
+                        }
+                    }
+                }
+            }
+
+            SectionTitle { text: qsTr("Tüm vakitler tablosu") }
+            OptionToggle {
+                objectName: "v1"; width: parent.width
+                text: qsTr("Özel vakitler (kerahat, teheccüd, seher)")
+                checked: ControlOR.v1
+                onToggled: (on) => ControlOR.v1 = on
+            }
+            OptionToggle {
+                objectName: "v2"; width: parent.width
+                text: qsTr("Gece ve gündüzün üçte birleri")
+                checked: ControlOR.v2
+                onToggled: (on) => ControlOR.v2 = on
+            }
+            OptionToggle {
+                objectName: "v3"; width: parent.width
+                text: qsTr("Ek vakitler (dahve, gece yarısı, kıble)")
+                checked: ControlOR.v3
+                onToggled: (on) => ControlOR.v3 = on
+            }
+
+            SectionTitle { text: qsTr("Ana ekran") }
+            OptionToggle {
+                objectName: "g1"; width: parent.width
+                text: qsTr("Hicrî tarih")
+                checked: ControlOR.g1
+                onToggled: (on) => ControlOR.g1 = on
+            }
+            OptionToggle {
+                objectName: "g2"; width: parent.width
+                text: qsTr("Miladi tarih")
+                checked: ControlOR.g2
+                onToggled: (on) => ControlOR.g2 = on
+            }
+            OptionToggle {
+                objectName: "g3"; width: parent.width
+                text: qsTr("Gün adı")
+                checked: ControlOR.g3
+                onToggled: (on) => ControlOR.g3 = on
+            }
+            OptionToggle {
+                objectName: "g4"; width: parent.width
+                text: qsTr("Dünya küresi")
+                checked: ControlOR.g4
+                onToggled: (on) => ControlOR.g4 = on
+            }
+
+            // The notification settings take their place here, as a section of their own.
+            Column {
+                objectName: "bildirimler"
+                width: parent.width
+            }
+        }
+    }
+}
