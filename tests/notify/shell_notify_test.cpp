@@ -1,0 +1,109 @@
+// The notifications in the running widget: their settings in opts.ini, and the daily cycle that
+// schedules them and the timer tick that shows them.
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sstream>
+
+#include "common/data_dir.hpp"
+#include "common/date.hpp"
+#include "notify/bildirimci.hpp"
+#include "notify/notifier.hpp"
+#include "shell/clock.hpp"
+#include "shell/control_or.hpp"
+#include "shell/global.hpp"
+
+using namespace orv;
+
+namespace {
+
+std::int64_t utc(int y, int mo, int d, int h, int mi, int s = 0) {
+    return days_from_civil({y, mo, d}) * 86400 + h * 3600 + mi * 60 + s;
+}
+
+class FakeNotifier : public Notifier {
+public:
+    void show(const QString& summary, const QString& body) override { shown.append(summary + " | " + body); }
+    QStringList shown;
+};
+
+QByteArray read_all(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ShellNotifyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsRoundTripThroughTheirOwnSection() {
+        QTemporaryDir home;
+        const QString path = home.filePath("opts.ini");
+        std::ostringstream out;
+        {
+            Global g(path, &out);
+            g.load();
+            g.bildirimler.at("zuhr_min").minutes_before = {10, 20};
+            g.bildirimler.sound = true;
+            QVERIFY(g.write_con(false, true));
+        }
+        const QByteArray text = read_all(path);
+        QVERIFY(text.contains("[Bildirimler]"));
+        QVERIFY(text.indexOf("[Bildirimler]") > text.indexOf("[Seçenekler]"));
+        Global again(path, &out);
+        again.load();
+        QCOMPARE(again.bildirimler.find("zuhr_min")->minutes_before, (std::vector<int>{10, 20}));
+        QVERIFY(again.bildirimler.sound);
+    }
+
+    void anOlderFileWithoutTheSectionReadsTheDefaults() {
+        QTemporaryDir home;
+        const QString path = home.filePath("opts.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Ayarlar]\nKurulum = true\n[Seçenekler]\nlat = 41\n");
+        f.close();
+        std::ostringstream out;
+        Global g(path, &out);
+        g.load();
+        QVERIFY(!g.first_time);
+        QCOMPARE(notification_settings_entries(g.bildirimler),
+                 notification_settings_entries(NotificationSettings::defaults()));
+        // A save that is not full leaves the file's sections as they were.
+        QVERIFY(g.write_con(false, false));
+        QVERIFY(!read_all(path).contains("[Bildirimler]"));
+    }
+
+    void theCycleSchedulesAndTheTickShows() {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        std::ostringstream out;
+        Global g(home.filePath("opts.ini"), &out);
+        g.first_time = false;
+        g.ayarlar_tamam = true;
+        g.cihaz_zaman = false;
+        g.timezone_offset_hours = 3;
+        g.lat = 41.0082;
+        g.lon = 28.9784;
+        g.bildirimler.at("zuhr_min").minutes_before = {10};
+        FixedClock clock;
+        FakeNotifier fake;
+        ControlOR c(g, clock, data_dir(), &out);
+        c.set_notifier(&fake);
+        clock.set(utc(2024, 6, 21, 7, 0));  // 10:00 at +3
+        c.start();
+        QVERIFY(c.bildirimci()->pending() > 0);
+        // Tick every minute to 14:00: the reminder and zuhr itself, once each.
+        for (int i = 0; i < 4 * 60; ++i) {
+            clock.advance(60);
+            c.tick();
+        }
+        QCOMPARE(fake.shown.size(), 2);
+        QVERIFY(fake.shown[0].startsWith("Öğle | Öğle vaktine 10 dakika kaldı ("));
+        QVERIFY(fake.shown[1].startsWith("Öğle | Öğle vakti girdi ("));
+    }
+};
+
+QTEST_MAIN(ShellNotifyTest)
+#include "shell_notify_test.moc"
