@@ -4,12 +4,16 @@
 # First start: "ilk sefer", "kurulum tamam değil", opts.ini and the autostart entry are written.
 # A prepared start (setup complete, a city): a close request from the window manager saves the
 # window's position and size and ends the program with exit code 0.
-# Exit code 77 (skipped) when Xvfb, openbox or wmctrl are missing.
+# Mini mode: the Minimize button shrinks the window to 232 x 60, the drag handle moves it, the
+# close saves it, and the next start opens in mini mode where it was left.
+# With ORV_E2E_SHOTS set to a directory, screenshots of the normal and the mini mode in both
+# languages are left there.
+# Exit code 77 (skipped) when Xvfb, openbox, wmctrl or xdotool are missing.
 set -u
 bin=${1:?usage: e2e_test.sh ORVANTA_BINARY}
 
 if [ "${ORV_E2E_INNER:-}" != 1 ]; then
-  for tool in xvfb-run openbox wmctrl; do
+  for tool in xvfb-run openbox wmctrl xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
       echo "SKIP: $tool is not installed (scripts/bootstrap installs it)"
       exit 77
@@ -98,6 +102,76 @@ grep -qx 'Pencere Boyut = \[450, *800\]' "$opts" || fail "size not saved: $(grep
 grep -qx 'Pencere Konum = \[120, *90\]' "$opts" || fail "position not saved: $(grep Pencere "$opts")"
 grep -qx 'sehir = "İstanbul"' "$opts" || fail "the options were lost"
 [ -f "$entry" ] && fail "a later start registered the autostart entry again"
+
+# The window's geometry as "X Y W H".
+geometry() {
+  local id
+  id=$(xdotool search --onlyvisible --name '^Orvanta$' | tail -1)
+  xdotool getwindowgeometry --shell "$id" |
+    awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} $1=="WIDTH"{w=$2} $1=="HEIGHT"{h=$2} END{print x, y, w, h}'
+}
+# Clicks at (x, y) inside the window.
+click_at() {
+  local gx gy gw gh
+  read -r gx gy gw gh <<<"$(geometry)"
+  xdotool mousemove $((gx + $1)) $((gy + $2)) click 1
+}
+shot() {
+  [ -n "${ORV_E2E_SHOTS:-}" ] || return 0
+  mkdir -p "$ORV_E2E_SHOTS"
+  sleep 1
+  local gx gy gw gh
+  read -r gx gy gw gh <<<"$(geometry)"
+  # The window with a margin of the desktop around it.
+  import -window root -crop "$((gw + 40))x$((gh + 40))+$((gx > 20 ? gx - 20 : 0))+$((gy > 20 ? gy - 20 : 0))" \
+    "$ORV_E2E_SHOTS/$1.png" 2>/dev/null || true
+}
+
+# Mini mode entered with its button, the strip dragged by its handle, then closed.
+enter_mini_and_drag() {
+  sleep 1
+  shot normal-tr
+  local gx gy gw gh
+  read -r gx gy gw gh <<<"$(geometry)"
+  # The Minimize button's centre in the 540 x 960 layout is (412, 52).
+  click_at $((412 * gw / 540)) $((52 * gh / 960))
+  sleep 1
+  read -r gx gy gw gh <<<"$(geometry)"
+  [ "$gw $gh" = "232 60" ] || fail "mini window is ${gw}x$gh"
+  shot mini-tr
+  # The drag handle's centre in the 464 x 120 layout is (30, 30).
+  xdotool mousemove $((gx + 15)) $((gy + 15)) mousedown 1
+  xdotool mousemove $((gx + 65)) $((gy + 40))
+  xdotool mousemove $((gx + 115)) $((gy + 65)) mouseup 1
+  sleep 0.5
+  read -r gx gy gw gh <<<"$(geometry)"
+  mini_at="$gx $gy"
+}
+
+echo "== mini mode entered, dragged, closed, and found again where it was left"
+run_and_close enter_mini_and_drag
+[ "$code" = 0 ] || fail "exit code $code"
+grep -qx 'Küçük = true' "$opts" || fail "mini mode not saved: $(grep Küçük "$opts")"
+read -r mx my <<<"$mini_at"
+grep -qx "Pencere Küçük Konum = \[$mx, *$my\]" "$opts" ||
+  fail "mini position $mini_at not saved: $(grep 'Küçük Konum' "$opts")"
+check_mini_again() {
+  sleep 1
+  local gx gy gw gh
+  read -r gx gy gw gh <<<"$(geometry)"
+  [ "$gw $gh" = "232 60" ] || fail "the next start is ${gw}x$gh, not mini"
+  [ "$gx $gy" = "$mini_at" ] || fail "the next start is at $gx $gy, not at $mini_at"
+}
+run_and_close check_mini_again
+[ "$code" = 0 ] || fail "exit code $code"
+
+if [ -n "${ORV_E2E_SHOTS:-}" ]; then
+  echo "== screenshots in English"
+  sed -i 's/^Dil = .*/Dil = "en"/' "$opts"
+  run_and_close shot mini-en
+  sed -i 's/^Küçük = .*/Küçük = false/' "$opts"
+  run_and_close shot normal-en
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "--- stderr of the last run"; cat "$work/err"
