@@ -18,6 +18,7 @@
 #include "common/text.hpp"
 #include "desktop/auto_start.hpp"
 #include "notify/bildirimci.hpp"
+#include "notify/notification_options.hpp"
 #include "notify/notifier.hpp"
 #include "shell/global.hpp"
 #include "shell/period_tracker.hpp"
@@ -146,6 +147,7 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
     connect(&the_sun_timer_, &QTimer::timeout, this, &ControlOR::tick);
     the_sun2(12 * 60);  // a daylight sky until the first calculation
     init_menus();
+    connect(&g_, &Global::closing, this, &ControlOR::settle_popups);
 }
 
 ControlOR::~ControlOR() = default;
@@ -298,10 +300,21 @@ void ControlOR::start_calc() {
     the_sun(minute_or_nan(day_, "fajr_min"), minute_or_nan(day_, "isha_min"), tz, day_);
 
     // The notifications of the new day, from this instant on.
+    notified_date_ = date;
+    notified_tz_ = tz;
     if (bildirimci_ != nullptr) {
         bildirimci_->settings = g_.bildirimler;
         bildirimci_->schedule(day_, date, tz, clock_.unix_now());
     }
+}
+
+QObject* ControlOR::bildirimler() const {
+    if (bildirim_secenekleri_ == nullptr) {
+        auto* self = const_cast<ControlOR*>(this);
+        self->bildirim_secenekleri_ = new NotificationOptions(self);
+        self->bildirim_secenekleri_->load(g_.bildirimler);
+    }
+    return bildirim_secenekleri_;
 }
 
 void ControlOR::set_notifier(Notifier* notifier) {
@@ -469,6 +482,7 @@ void ControlOR::set_language(const QString& code) {
 }
 
 void ControlOR::Close() {
+    settle_popups();
     g_.remember_window();
     g_.write_con(true, false);
 }

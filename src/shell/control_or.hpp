@@ -34,6 +34,7 @@ namespace orv {
 class AutoStart;
 class Bildirimci;
 class Notifier;
+class NotificationOptions;
 class Global;
 class HijriCalendar;
 class PrayerCalc;
@@ -143,6 +144,8 @@ class ControlOR : public QObject {
     Q_PROPERTY(QString hakkimizda READ hakkimizda NOTIFY dilChanged)
     // The publisher's web site, a build setting.
     Q_PROPERTY(QString web_adresi READ web_adresi CONSTANT)
+    // The options popup's notification page: a row per time, and the sound.
+    Q_PROPERTY(QObject* bildirimler READ bildirimler CONSTANT)
 
 public:
     // `data_directory` holds the shipped data files (empty: the application's data directory).
@@ -346,6 +349,7 @@ signals:
 public:
     // The day's notifications; their notifier can be replaced (tests give a fake one).
     Bildirimci* bildirimci() const { return bildirimci_; }
+    QObject* bildirimler() const;
     void set_notifier(Notifier* notifier);
 
 private:
@@ -358,6 +362,9 @@ private:
     void set_toggle(bool& field, bool on);
     void set_popup(bool& field, bool on);
     void set_maxi(const QString& name, bool shown);
+    // Before a quit: an open options popup or notes editor is closed, so that what it holds is
+    // taken over and saved rather than lost.
+    void settle_popups();
     void init_menus();
     void hide_no_mobil();
 
@@ -371,6 +378,10 @@ private:
     AutoStart* autoS_ = nullptr;
     Bildirimci* bildirimci_ = nullptr;
     std::unique_ptr<Notifier> tray_notifier_, bus_notifier_;
+    NotificationOptions* bildirim_secenekleri_ = nullptr;
+    // The day the notifications were last planned for, to plan it again when the choices change.
+    DateRecord notified_date_;
+    double notified_tz_ = 0;
     MiniStrip* minik_;
     QTimer the_sun_timer_;
     QQmlEngine* engine_ = nullptr;

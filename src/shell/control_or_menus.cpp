@@ -8,6 +8,8 @@
 #include <QtDebug>
 
 #include "desktop/auto_start.hpp"
+#include "notify/bildirimci.hpp"
+#include "notify/notification_options.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
 #include "shell/texts.hpp"
@@ -179,6 +181,11 @@ void ControlOR::set_Notlar(bool on) {
     }
 }
 
+void ControlOR::settle_popups() {
+    set_SeceneklerPop(false);
+    set_Notlar(false);
+}
+
 void ControlOR::set_HakkindaPop(bool on) { set_popup(hakkinda_pop_, on); }
 
 void ControlOR::set_HakkimizdaPop(bool on) { set_popup(hakkimizda_pop_, on); }
@@ -192,6 +199,7 @@ void ControlOR::set_controls_from_settings() {
     gun_ = g_.gun_goster;
     emit optionsChanged();
     set_notlar(QString::fromStdString(g_.notlar));
+    static_cast<NotificationOptions*>(bildirimler())->load(g_.bildirimler);
 }
 
 void ControlOR::set_toggle(bool& field, bool on) {
@@ -230,7 +238,14 @@ void ControlOR::take_over_options() {
     }
     g_.vakit_goster = v_;
     g_.gun_goster = gun_;
+    g_.bildirimler = static_cast<NotificationOptions*>(bildirimler())->settings();
+    g_.set_notifications();
     g_.write_con();
+    // The day's notifications follow the new choices at once.
+    if (bildirimci_ != nullptr && day_.is_object()) {
+        bildirimci_->settings = g_.bildirimler;
+        bildirimci_->schedule(day_, notified_date_, notified_tz_, clock_.unix_now());
+    }
     // The table shows the new sections at once; the dial follows at the next daily calculation.
     rebuild_table();
 }

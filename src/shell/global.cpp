@@ -278,6 +278,7 @@ bool Global::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Close) {
         // The window system asked to close: keep the window until the settings are saved, then quit.
         event->ignore();
+        emit closing();
         remember_window();
         write_con(true, false);
         return true;

@@ -101,6 +101,9 @@ public:
     // document holds and this save did not set keep their values. Then, with `kapat`, asks the
     // application to quit; with `kill`, deletes opts.ini and asks for a quit and a restart.
     // Returns whether the file was written (callers are free to ignore it).
+    // Puts `bildirimler` into the settings document, for the next save to write; a full save
+    // does it by itself.
+    void set_notifications();
     bool write_con(bool kapat = false, bool full = false, bool kill = false);
 
     // Takes the window's present position (and, in normal mode, size) into the fields of the
@@ -114,6 +117,8 @@ public:
 signals:
     // The application should quit (connected to QCoreApplication::quit by the application).
     void quit_requested();
+    // The window system asked to close; the close save follows (open editors store what they hold).
+    void closing();
     // The application should start again once it has exited (after a reset).
     void restart_requested();
 
@@ -125,7 +130,6 @@ private:
     void set_section(IniDocument& doc, std::string_view section) const;
     void read_section(const IniDocument& doc, std::string_view section);
     void read_notifications();
-    void set_notifications();
     bool save(const IniDocument& doc);
     void print(std::string_view line);
 

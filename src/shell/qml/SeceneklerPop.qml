@@ -120,10 +120,69 @@ PopupCard {
                 onToggled: (on) => ControlOR.g4 = on
             }
 
-            // The notification settings take their place here, as a section of their own.
+            // Notifications: a switch per time for the notification at the time itself, and the
+            // minutes before it at which a reminder comes ("10, 20").
+            SectionTitle { text: qsTr("Bildirimler") }
             Column {
                 objectName: "bildirimler"
                 width: parent.width
+                Repeater {
+                    model: ControlOR.bildirimler
+                    Column {
+                        width: parent ? parent.width : 0
+                        OptionToggle {
+                            objectName: "bildirim_" + model.key
+                            width: parent.width
+                            text: model.name
+                            checked: model.atTime
+                            onToggled: (on) => ControlOR.bildirimler.set_at_time(index, on)
+                        }
+                        Item {
+                            width: parent.width
+                            height: Theme.optionRowHeight
+                            Text {
+                                anchors.left: parent.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Kaç dakika önce hatırlatılsın")
+                                color: Theme.popupText
+                                opacity: 0.75
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.popupSmallSize
+                            }
+                            Rectangle {
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Theme.languageWidth * 1.4
+                                height: Theme.switchHeight + Theme.spacing
+                                radius: height / 2
+                                color: Theme.switchOff
+                                TextInput {
+                                    objectName: "once_" + model.key
+                                    anchors.fill: parent
+                                    anchors.leftMargin: Theme.spacing
+                                    anchors.rightMargin: Theme.spacing
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    horizontalAlignment: TextInput.AlignHCenter
+                                    text: model.before
+                                    color: Theme.popupText
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.popupSmallSize
+                                    selectByMouse: true
+                                    // Digits, commas and spaces: "10, 20".
+                                    validator: RegularExpressionValidator { regularExpression: /[0-9, ]*/ }
+                                    onEditingFinished: ControlOR.bildirimler.set_before(index, text)
+                                }
+                            }
+                        }
+                    }
+                }
+                OptionToggle {
+                    objectName: "bildirim_ses"
+                    width: parent.width
+                    text: qsTr("Bildirimle birlikte ses çal")
+                    checked: ControlOR.bildirimler.sound
+                    onToggled: (on) => ControlOR.bildirimler.sound = on
+                }
             }
         }
     }
