@@ -2,6 +2,7 @@
 // sizes, the settings menu, the options and their closing steps, the language, the notes, the
 // articles, the reset, the web link, the mini date and the calendar button.
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -329,6 +330,29 @@ private slots:
         Global again(home.opts(), &s.out);
         again.load();
         QCOMPARE(QString::fromStdString(again.notlar), notes);
+    }
+
+    void open_notes_and_options_are_kept_by_a_close() {
+        Home home;
+        Start s(home.opts());
+        s.c.start();
+        s.c.Programlar();
+        s.c.set_notlar("yarım kalan not");
+        s.c.Close();  // the Close button
+        QCOMPARE(s.g.notlar, std::string("yarım kalan not"));
+        QVERIFY(!s.c.Notlar());
+
+        s.c.Secenekler();
+        s.c.set_v3(false);
+        s.c.Programlar();
+        s.c.set_notlar("pencere kapanırken");
+        QCloseEvent close;  // the window system's close request
+        QCoreApplication::sendEvent(&s.window, &close);
+        QVERIFY(!s.g.vakit_goster[2]);
+        Global saved(home.opts(), &s.out);
+        saved.load();
+        QCOMPARE(saved.notlar, std::string("pencere kapanırken"));
+        QVERIFY(!saved.vakit_goster[2]);
     }
 
     void the_articles_open_one_at_a_time_and_return_to_the_list() {
