@@ -9,5 +9,6 @@ Text {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.popupSmallSize
     font.weight: Font.Bold
-    font.capitalization: Font.AllUppercase
+    // No capital letters by the font: they would turn the Turkish "i" into "I" instead of "İ".
+    font.letterSpacing: Theme.sectionLetterSpacing
 }

@@ -110,6 +110,7 @@ QtObject {
     readonly property real popupSmallSize: 18
     readonly property real optionRowHeight: 58
     readonly property real sectionGap: 18
+    readonly property real sectionLetterSpacing: 0.6
     readonly property real switchWidth: 64
     readonly property real switchHeight: 34
     readonly property real switchInset: 4
