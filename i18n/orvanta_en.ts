@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakitte hata görürseniz, ya da bir öneriniz varsa, web sitemizden bize ulaşın; yerinizi ve kullandığınız ayarları yazarsanız sorunu daha hızlı buluruz.</source>
-        <translation>The calculations rest on open formulas and the open data named in the program's about box. If you see an error in a time, or have a suggestion, reach us through our web site; if you write your place and the settings you use, we find the problem faster.</translation>
+        <translation>The calculations rest on open formulas and the open data named in the program&apos;s about box. If you see an error in a time, or have a suggestion, reach us through our web site; if you write your place and the settings you use, we find the problem faster.</translation>
     </message>
     <message>
         <source>Web sitesi</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Gökyüzü renkleri programın kendi verisidir; imsak ve yatsı açı tablosu, yayımlanmış ve gözleme dayanan bir mevsimsel alacakaranlık modelinden hesaplanmıştır.</source>
-        <translation>The sky colours are the program's own data; the fajr and isha angle table is computed from a published, observation-based seasonal twilight model.</translation>
+        <translation>The sky colours are the program&apos;s own data; the fajr and isha angle table is computed from a published, observation-based seasonal twilight model.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +494,18 @@ The times will appear here once a place is chosen.</translation>
         <source>Dünya küresi</source>
         <translation>Globe</translation>
     </message>
+    <message>
+        <source>Bildirimler</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Kaç dakika önce hatırlatılsın</source>
+        <translation>Remind this many minutes before</translation>
+    </message>
+    <message>
+        <source>Bildirimle birlikte ses çal</source>
+        <translation>Play a sound with the notification</translation>
+    </message>
 </context>
 <context>
     <name>SifirciDialog</name>
@@ -549,7 +561,7 @@ The times will appear here once a place is chosen.</translation>
     </message>
     <message>
         <source>Namaz vakitleri güneşin gökyüzündeki yerine bağlıdır. İmsak (fecr), şafağın ilk aydınlığının göründüğü andır: güneş ufkun belli bir açı altındayken başlar. Güneşin doğuşu ve batışı, güneş diskinin üst kenarının ufka değdiği anlardır; havanın kırdığı ışık da hesaba katılır. Zeval güneşin en yükseğe çıktığı an, öğle bundan hemen sonradır. İkindi, bir cismin gölgesi öğle vaktindeki gölgesine kendi boyu kadar (Hanefî görüşte iki katı kadar) eklendiğinde girer. Akşam güneşin batışıyla, yatsı ise akşam kızıllığının ve aydınlığının kaybolmasıyla başlar.</source>
-        <translation>The prayer times follow the sun's place in the sky. Imsak (fajr) is the moment when the first light of dawn appears: it begins while the sun is a certain angle below the horizon. Sunrise and sunset are the moments at which the upper edge of the sun's disc touches the horizon; the bending of light in the air is taken into account. Zeval is the moment at which the sun stands highest, and zuhr follows right after it. Asr begins when the shadow of an object has grown by its own length (twice its length in the Hanafi view) beyond its shadow at noon. Maghrib begins with sunset, and isha when the red and the light of the evening sky have faded.</translation>
+        <translation>The prayer times follow the sun&apos;s place in the sky. Imsak (fajr) is the moment when the first light of dawn appears: it begins while the sun is a certain angle below the horizon. Sunrise and sunset are the moments at which the upper edge of the sun&apos;s disc touches the horizon; the bending of light in the air is taken into account. Zawal (zeval) is the moment at which the sun stands highest, and zuhr follows right after it. Asr begins when the shadow of an object has grown by its own length (twice its length in the Hanafi view) beyond its shadow at noon. Maghrib begins with sunset, and isha when the red and the light of the evening sky have faded.</translation>
     </message>
     <message>
         <source>Yöntemler arasındaki farkın çoğu imsak ve yatsı için kullanılan açılardan gelir. Kurumlar ve ülkeler farklı açılar benimsemiştir; bazıları yatsıyı akşamdan sabit bir süre sonra verir. Bu program varsayılan olarak karma (hibrit) bir yöntem kullanır: sabit açıları, gözlemlere dayanan, enleme ve aya göre hazırlanmış bir açı tablosuyla harmanlar ve yüksek enlemlerde, şafağın bütün gece sürdüğü yaz gecelerinde, gecenin kesirlerine geçer.</source>
@@ -557,7 +569,7 @@ The times will appear here once a place is chosen.</translation>
     </message>
     <message>
         <source>Hangi yöntemi seçmelisiniz? Bulunduğunuz yerdeki camiin ya da ülkenizin din kurumunun takvimine uyan yöntemi seçmek en sağlıklısıdır; oruca ve cemaate onlarla birlikte başlarsınız. Emin değilseniz varsayılan karma yöntem her enlemde makul vakitler verir. Yöntemi ve diğer ayarları Ayarlar menüsündeki kurulumdan istediğiniz zaman değiştirebilirsiniz.</source>
-        <translation>Which method should you choose? It is soundest to choose the method that matches the calendar of your local mosque or of your country's religious authority: you then begin your fast and your congregational prayers together with them. If you are unsure, the default blended method gives reasonable times at every latitude. You can change the method and the other settings at any time in the setup, from the Settings menu.</translation>
+        <translation>Which method should you choose? It is soundest to choose the method that matches the calendar of your local mosque or of your country&apos;s religious authority: you then begin your fast and your congregational prayers together with them. If you are unsure, the default blended method gives reasonable times at every latitude. You can change the method and the other settings at any time in the setup, from the Settings menu.</translation>
     </message>
     <message>
         <source>Temkin nedir, vakitler neden kaynaktan kaynağa farklıdır?</source>
@@ -581,11 +593,11 @@ The times will appear here once a place is chosen.</translation>
     </message>
     <message>
         <source>Kerahat vakitleri namaz kılmanın mekruh sayıldığı vakitlerdir. Güneş doğarken, güneş tam tepedeyken (zeval) ve güneş batarken olmak üzere üç tanedir. Bu vakitlerde özellikle nafile namaz kılınmaz.</source>
-        <translation>The kerahat times are the times at which performing prayer is regarded as disliked (makruh). There are three: while the sun rises, while the sun stands at its highest (zeval), and while the sun sets. Voluntary prayers in particular are not performed at these times.</translation>
+        <translation>The kerahat times are the times at which performing prayer is regarded as disliked (makruh). There are three: while the sun rises, while the sun stands at its highest (zawal), and while the sun sets. Voluntary prayers in particular are not performed at these times.</translation>
     </message>
     <message>
         <source>Sabah kerahati güneşin doğuşundan kuşluk vaktinin girişine, yani güneşin ufuktan bir mızrak boyu yükselmesine kadar sürer. Öğle kerahati zevalden öğle vaktine kadar olan kısa süredir. İkindi kerahati, güneşin ufka yaklaşıp sarardığı andan batışına kadar sürer; program bunu güneşin ufkun beş derece üstüne indiği an olarak gösterir. O günün ikindi namazı henüz kılınmadıysa bu vakitte de kılınır, ancak bu kadar geciktirmek uygun görülmez.</source>
-        <translation>The morning kerahat lasts from sunrise until the ishrak (kuşluk) time begins, that is until the sun has risen a spear's length above the horizon. The noon kerahat is the short time from zeval until zuhr. The afternoon kerahat lasts from the moment the sun nears the horizon and turns yellow until it sets; the program shows it as the moment the sun comes down to five degrees above the horizon. If that day's asr prayer has not yet been performed, it is still performed at this time, but delaying it so long is not approved of.</translation>
+        <translation>The morning kerahat lasts from sunrise until the ishrak (kuşluk) time begins, that is until the sun has risen a spear&apos;s length above the horizon. The noon kerahat is the short time from zawal until zuhr. The afternoon kerahat lasts from the moment the sun nears the horizon and turns yellow until it sets; the program shows it as the moment the sun comes down to five degrees above the horizon. If that day&apos;s asr prayer has not yet been performed, it is still performed at this time, but delaying it so long is not approved of.</translation>
     </message>
     <message>
         <source>Akşam namazını yıldızlar iyice belirinceye kadar geciktirmek de mekruh sayılır. Program akşam kerahatini, güneşin batıştan sonra ufkun yaklaşık on derece altına indiği an olarak gösterir.</source>
