@@ -12,5 +12,6 @@ function(orv_add_qtest name)
 endfunction()
 
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/shell)
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/calendar/window)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/desktop)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/e2e)
