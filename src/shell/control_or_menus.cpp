@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <QtDebug>
 
@@ -31,6 +32,17 @@ constexpr QSize kMiniSize{232, 60};
 const char* const kMaxi[] = {"BG",     "Ayarlar", "Minimize", "TakvimAc", "Saat",   "BG_sun", "KalanVakit",
                              "Vakit3", "dial",    "ShowMore", "Hicri",    "Miladi", "resize"};
 const char* const kNoMobilInMaxi[] = {"Minimize", "resize"};
+
+// A mini position saved on a screen that is gone (a monitor unplugged) would leave the strip where
+// it can never be grabbed: it comes back to the centre of the primary screen.
+QPoint on_a_screen(const QPoint& pos, const QSize& size) {
+    const QRect frame(pos, size);
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(frame)) return pos;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2)
+                   : pos;
+}
 
 void keep_on_top(QWindow* w) {
     if (w && !(w->flags() & Qt::WindowStaysOnTopHint)) w->setFlag(Qt::WindowStaysOnTopHint, true);
@@ -71,7 +83,10 @@ void ControlOR::Minimize() {
     }
     g_.write_con();  // minik is still false here; it reaches the file with the next save
     g_.minik = true;
-    if (w) w->setPosition(g_.small_pos);
+    if (w) {
+        g_.small_pos = on_a_screen(g_.small_pos, kMiniSize);
+        w->setPosition(g_.small_pos);
+    }
     ne_gozukuyor_.clear();
     for (auto it = maxi_.begin(); it != maxi_.end(); ++it)
         if (it.value().toBool()) {

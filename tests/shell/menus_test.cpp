@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -143,6 +144,17 @@ private slots:
         QCOMPARE(again.window.position(), QPoint(25, 35));
         QCOMPARE(again.window.size(), QSize(232, 60));
         QCOMPARE(again.c.Minik()->Saat(), QString("12:00"));
+    }
+
+    void a_mini_position_on_no_screen_comes_back_to_the_primary_screen() {
+        Home home;
+        Start s(home.opts());
+        s.start_ready();
+        s.g.small_pos = {-40000, -40000};  // its monitor was unplugged
+        s.c.Minimize();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(QRect(s.window.position(), s.window.size())));
+        QCOMPARE(s.g.small_pos, s.window.position());
     }
 
     void hidden_maxi_members_stay_hidden_after_mini_mode() {
