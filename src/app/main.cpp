@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -44,7 +45,9 @@ int main(int argc, char* argv[]) {
     prefer_x11_under_wayland();
     QQuickWindow::setDefaultAlphaBuffer(true);  // per-pixel transparency
 
-    QGuiApplication app(argc, argv);
+    // A widget application object, so that the system tray can carry notifications where the
+    // desktop has no notification service (and on Windows and macOS).
+    QApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvanta"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
