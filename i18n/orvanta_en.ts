@@ -156,6 +156,117 @@
     </message>
 </context>
 <context>
+    <name>Bildirimci</name>
+    <message>
+        <source>Fecr</source>
+        <translation>Fajr</translation>
+    </message>
+    <message>
+        <source>Fecr vakti girdi (%1)</source>
+        <translation>It is time for Fajr (%1)</translation>
+    </message>
+    <message>
+        <source>Fecr vaktine %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to Fajr (%2)</translation>
+    </message>
+    <message>
+        <source>Güneş</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Güneş doğuyor (%1)</source>
+        <translation>The sun is rising (%1)</translation>
+    </message>
+    <message>
+        <source>Güneşin doğmasına %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to sunrise (%2)</translation>
+    </message>
+    <message>
+        <source>Öğle</source>
+        <translation>Dhuhr</translation>
+    </message>
+    <message>
+        <source>Öğle vakti girdi (%1)</source>
+        <translation>It is time for Dhuhr (%1)</translation>
+    </message>
+    <message>
+        <source>Öğle vaktine %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to Dhuhr (%2)</translation>
+    </message>
+    <message>
+        <source>İkindi</source>
+        <translation>Asr</translation>
+    </message>
+    <message>
+        <source>İkindi vakti girdi (%1)</source>
+        <translation>It is time for Asr (%1)</translation>
+    </message>
+    <message>
+        <source>İkindi vaktine %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to Asr (%2)</translation>
+    </message>
+    <message>
+        <source>Akşam</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message>
+        <source>Akşam vakti girdi (%1)</source>
+        <translation>It is time for Maghrib (%1)</translation>
+    </message>
+    <message>
+        <source>Akşam vaktine %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to Maghrib (%2)</translation>
+    </message>
+    <message>
+        <source>Yatsı</source>
+        <translation>Isha</translation>
+    </message>
+    <message>
+        <source>Yatsı vakti girdi (%1)</source>
+        <translation>It is time for Isha (%1)</translation>
+    </message>
+    <message>
+        <source>Yatsı vaktine %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to Isha (%2)</translation>
+    </message>
+    <message>
+        <source>Gece Yarısı</source>
+        <translation>Midnight</translation>
+    </message>
+    <message>
+        <source>Gecenin yarısı (%1)</source>
+        <translation>The middle of the night (%1)</translation>
+    </message>
+    <message>
+        <source>Gece yarısına %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to midnight (%2)</translation>
+    </message>
+    <message>
+        <source>Teheccüd</source>
+        <translation>Tahajjud</translation>
+    </message>
+    <message>
+        <source>Teheccüd vakti girdi (%1)</source>
+        <translation>It is time for Tahajjud (%1)</translation>
+    </message>
+    <message>
+        <source>Teheccüd vaktine %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to Tahajjud (%2)</translation>
+    </message>
+    <message>
+        <source>Seher</source>
+        <translation>Sahar</translation>
+    </message>
+    <message>
+        <source>Seher vakti girdi (%1)</source>
+        <translation>It is time for Sahar (%1)</translation>
+    </message>
+    <message>
+        <source>Seher vaktine %1 dakika kaldı (%2)</source>
+        <translation>%1 minutes to Sahar (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CloseButton</name>
     <message>
         <source>Kapat</source>

@@ -156,6 +156,117 @@
     </message>
 </context>
 <context>
+    <name>Bildirimci</name>
+    <message>
+        <source>Fecr</source>
+        <translation>Fecr</translation>
+    </message>
+    <message>
+        <source>Fecr vakti girdi (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fecr vaktine %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Güneş</source>
+        <translation>Güneş</translation>
+    </message>
+    <message>
+        <source>Güneş doğuyor (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Güneşin doğmasına %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Öğle</source>
+        <translation>Öğle</translation>
+    </message>
+    <message>
+        <source>Öğle vakti girdi (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Öğle vaktine %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>İkindi</source>
+        <translation>İkindi</translation>
+    </message>
+    <message>
+        <source>İkindi vakti girdi (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>İkindi vaktine %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Akşam</source>
+        <translation>Akşam</translation>
+    </message>
+    <message>
+        <source>Akşam vakti girdi (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Akşam vaktine %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yatsı</source>
+        <translation>Yatsı</translation>
+    </message>
+    <message>
+        <source>Yatsı vakti girdi (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yatsı vaktine %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gece Yarısı</source>
+        <translation>Gece Yarısı</translation>
+    </message>
+    <message>
+        <source>Gecenin yarısı (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Gece yarısına %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Teheccüd</source>
+        <translation>Teheccüd</translation>
+    </message>
+    <message>
+        <source>Teheccüd vakti girdi (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Teheccüd vaktine %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Seher</source>
+        <translation>Seher</translation>
+    </message>
+    <message>
+        <source>Seher vakti girdi (%1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Seher vaktine %1 dakika kaldı (%2)</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>CloseButton</name>
     <message>
         <source>Kapat</source>
