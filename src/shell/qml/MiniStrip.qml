@@ -120,7 +120,7 @@ Item {
         anchors.left: parent.left
         anchors.right: year.left
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: Theme.miniInset
+        anchors.leftMargin: Theme.miniInset + Theme.miniButtonSize + Theme.spacing / 2  // beside the drag handle
         anchors.rightMargin: Theme.spacing / 2
         height: parent.height - 2 * Theme.miniInset
         radius: Theme.miniRadius - Theme.miniInset

@@ -87,10 +87,10 @@ QtObject {
     readonly property real miniButtonSize: 44
     readonly property real miniButtonColumn: miniInset + miniButtonSize + spacing / 2
     readonly property real miniClockX: miniInset + miniButtonSize + spacing
-    readonly property real miniClockSize: 58
-    readonly property real miniPeriodSize: 28
-    readonly property real miniSpecialSize: 18
-    readonly property real miniCountdownSize: 20
+    readonly property real miniClockSize: 64
+    readonly property real miniPeriodSize: 32
+    readonly property real miniSpecialSize: 20
+    readonly property real miniCountdownSize: 23
     readonly property real miniDateSize: 22
 
     // Tooltips.
