@@ -6,8 +6,10 @@ if(ORV_BUILD_TESTS)
 endif()
 
 add_subdirectory(src/desktop)
+add_subdirectory(src/shell/dial)
 add_subdirectory(src/shell)
 add_subdirectory(src/calendar/window)
+add_subdirectory(src/setup)
 add_subdirectory(src/app)
 
 target_compile_definitions(orvanta PRIVATE ORV_VERSION="${PROJECT_VERSION}")
@@ -16,7 +18,7 @@ target_compile_definitions(orvanta PRIVATE ORV_VERSION="${PROJECT_VERSION}")
 # catalogues are built into the shell's resources (":/i18n/") and installed beside the data.
 qt_add_translations(orv_shell
   TS_FILES "${PROJECT_SOURCE_DIR}/i18n/orvanta_tr.ts" "${PROJECT_SOURCE_DIR}/i18n/orvanta_en.ts"
-  SOURCES ${ORV_SHELL_TRANSLATED_SOURCES}
+  SOURCES ${ORV_SHELL_TRANSLATED_SOURCES} ${ORV_DIAL_TRANSLATED_SOURCES}
   RESOURCE_PREFIX /i18n
   LUPDATE_OPTIONS -no-obsolete -locations none)
 

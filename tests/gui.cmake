@@ -12,6 +12,8 @@ function(orv_add_qtest name)
 endfunction()
 
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/shell)
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/shell/dial)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/calendar/window)
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/setup)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/desktop)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/e2e)

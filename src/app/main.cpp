@@ -1,10 +1,10 @@
 // orvanta: the desktop widget. The settings store exists before any screen; the QML engine then
 // builds the main window, the store sets it up and loads the settings, the main screen starts.
 #include <QtQml/qqmlextensionplugin.h>
+#include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -17,6 +17,7 @@
 #include "shell/window_handles.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
 
 namespace {
 

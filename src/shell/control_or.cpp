@@ -142,7 +142,9 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
       clock_(clock),
       data_directory_(std::move(data_directory)),
       console_(console ? console : &std::cout),
-      minik_(new MiniStrip(this)) {
+      minik_(new MiniStrip(this)),
+      dial_(new DayDial(data_directory_, this)),
+      dunya_(new Dunya(this)) {
     the_sun_timer_.setInterval(kTickMs);
     connect(&the_sun_timer_, &QTimer::timeout, this, &ControlOR::tick);
     the_sun2(12 * 60);  // a daylight sky until the first calculation
@@ -360,13 +362,14 @@ void ControlOR::the_sun(double fm, double im, double tz, Record& res) {
     const LocalMoment now = local_moment(clock_.unix_now(), tz);
     const int x = now.hour * 60 + now.minute;
     // The sun hand's rotation and tint are the dial's.
+    dial_->the_sun(fm, im, x, res);
     the_sun2(x);
     the_time(now.hour, now.minute);
     the_vakit(res, x);
 }
 
 void ControlOR::the_sun2(double x) {
-    const Rgba c = sky_colour(x / 1440.0);
+    const Rgba c = dial_->sky().sample(x / 1440.0);
     const QColor top = to_qcolor(c);
     const QColor bottom = to_qcolor(lighten(c, 0.65));
     const QColor tint = to_qcolor(background_tint(x));
@@ -428,12 +431,10 @@ void ControlOR::the_vakit(Record& res, int xx) {
 
 void ControlOR::vakit_ciz(Record& res) {
     remove_null_minutes(res);
-    // The dial's arcs and markers are drawn here by the dial display.
+    dial_->vakit_ciz(res, g_.vakit_goster);
 }
 
-void ControlOR::dunya_cevir(double, double) {
-    // The globe turns towards the place here (the globe display animates on its own timers).
-}
+void ControlOR::dunya_cevir(double lat, double lon) { dunya_->dunya_cevir(lat, lon); }
 
 void ControlOR::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
                                   Record& res, const Record& qib, const Record& deg) {
@@ -472,6 +473,7 @@ void ControlOR::set_language(const QString& code) {
         emit optionsChanged();
     }
     // The other windows take their catalogues before the screens are translated again.
+    if (QObject* ui = wizard()) QMetaObject::invokeMethod(ui, "set_language", Q_ARG(QString, wanted));
     emit language_switched(wanted);
     if (engine_) engine_->retranslate();
     // Texts written from C++ are written again in the new language.

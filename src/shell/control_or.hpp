@@ -25,6 +25,8 @@
 #include "desktop/auto_start.hpp"
 #include "shell/all_times_table.hpp"
 #include "shell/clock.hpp"
+#include "shell/dial/day_dial.hpp"
+#include "shell/dial/dunya.hpp"
 
 class QQmlEngine;
 class QTranslator;
@@ -91,6 +93,9 @@ class ControlOR : public QObject {
     Q_PROPERTY(QString Hicri READ Hicri NOTIFY HicriChanged)
     Q_PROPERTY(QString Miladi READ Miladi NOTIFY MiladiChanged)
     Q_PROPERTY(orv::MiniStrip* Minik READ Minik CONSTANT)
+    // The day dial and the globe.
+    Q_PROPERTY(orv::DayDial* dial READ dial CONSTANT)
+    Q_PROPERTY(orv::Dunya* dunya READ dunya CONSTANT)
     // The rich text of AllTimesPop.
     Q_PROPERTY(QString AllTimesPop READ AllTimesPop NOTIFY AllTimesPopChanged)
     // The sky: the colour multiplier of BG and the two colours of BG_sun's gradient.
@@ -233,9 +238,11 @@ public:
     // ... 6 = Saturday).
     static int calendar_week_end(int hafta_son_gun);
 
-    // The setup wizard (its menuden_ac opens it from the menu); not owned.
+    // The setup wizard's controller (its menuden_ac opens it from the menu, its set_language
+    // follows the language); not owned. Without one set here, the QML singleton UI of
+    // Orvanta.Core that the wizard's view binds is taken, once the engine has it.
     void set_wizard(QObject* ui) { UI_ = ui; }
-    QObject* wizard() const { return UI_; }
+    QObject* wizard();
     // The list of the maxi members that mini mode hid.
     const QStringList& ne_gozukuyor() const { return ne_gozukuyor_; }
     // Seams for tests: the system whose desktop-only widgets show, and the browser.
@@ -268,6 +275,8 @@ public:
     QString Hicri() const { return hicri_; }
     QString Miladi() const { return miladi_; }
     MiniStrip* Minik() const { return minik_; }
+    DayDial* dial() const { return dial_; }
+    Dunya* dunya() const { return dunya_; }
     QString AllTimesPop() const { return all_times_html_; }
     QColor BG() const { return bg_; }
     QColor BG_sun_top() const { return sun_top_; }
@@ -383,6 +392,8 @@ private:
     DateRecord notified_date_;
     double notified_tz_ = 0;
     MiniStrip* minik_;
+    DayDial* dial_;
+    Dunya* dunya_;
     QTimer the_sun_timer_;
     QQmlEngine* engine_ = nullptr;
     QTranslator* translator_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QWindow>
 #include <QtDebug>
@@ -307,9 +308,17 @@ QString ControlOR::hakkimizda() const { return texts::about_makers_html(web_adre
 
 // ---------------------------------------------------------------- re-running the setup wizard
 
+QObject* ControlOR::wizard() {
+    if (!UI_ && engine_) {
+        const int id = qmlTypeId("Orvanta.Core", 1, 0, "UI");
+        if (id >= 0) UI_ = engine_->singletonInstance<QObject*>(id);
+    }
+    return UI_;
+}
+
 void ControlOR::Ayarlarr() {
     set_popup(ayarlar_pop_, false);
-    if (!UI_) {
+    if (!wizard()) {
         qWarning("The setup wizard is not available.");
         return;
     }

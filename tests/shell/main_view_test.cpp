@@ -20,6 +20,7 @@
 #include "shell/window_handles.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
 
 using namespace orv;
 

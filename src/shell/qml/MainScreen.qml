@@ -1,5 +1,6 @@
 import QtQuick
 import Orvanta.Core
+import Orvanta.Dial
 
 // The normal-mode screen: the clock, the current period with its countdown, the dates and the
 // window's own controls. The centre is the dial's. Its widgets of the set maxi hide in mini
@@ -192,6 +193,17 @@ Item {
         y: Theme.dialTop
         width: Theme.dialSize
         height: Theme.dialSize
+
+        Dial {
+            anchors.fill: parent
+            visible: ControlOR.ayarlar_tamam
+            dial: ControlOR.dial
+            dunya: ControlOR.dunya
+            textColor: Theme.text
+            fontFamily: Theme.fontFamily
+            textSize: Theme.hintSize
+            shadowColor: Theme.shadow
+        }
 
         Text {
             objectName: "kurulumBekleniyor"
