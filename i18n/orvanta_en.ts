@@ -274,6 +274,15 @@
     </message>
 </context>
 <context>
+    <name>Dial</name>
+    <message>
+        <source>Bugün fecr vakti yok:
+güneş fecr açısına kadar inmiyor.</source>
+        <translation>No fajr today:
+the sun does not sink to the fajr angle.</translation>
+    </message>
+</context>
+<context>
     <name>Hakkimizda</name>
     <message>
         <source>Orvanta&apos;yı, namazını ve orucunu vaktinde planlamak isteyenler için küçük bir geliştirici ekibi yapıyor. Amacımız, masaüstünde yer kaplamayan, reklamsız, internet istemeyen ve vakitleri doğru gösteren bir araç.</source>
