@@ -57,7 +57,8 @@ Item {
             objectName: "Vakit"
             width: parent.width
             text: ControlOR.Minik.Vakit
-            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit  // a long period name shrinks rather than loses its end
+            minimumPixelSize: Theme.tipSize
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.miniPeriodSize
@@ -68,7 +69,8 @@ Item {
             width: parent.width
             text: ControlOR.Minik.Vakit2
             visible: text.length > 0
-            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit  // a long period name shrinks rather than loses its end
+            minimumPixelSize: Theme.tipSize
             color: Theme.textSoft
             font.family: Theme.fontFamily
             font.pixelSize: Theme.miniSpecialSize
@@ -78,7 +80,8 @@ Item {
             objectName: "KalanVakit"
             width: parent.width
             text: ControlOR.Minik.KalanVakit
-            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit  // a long period name shrinks rather than loses its end
+            minimumPixelSize: Theme.tipSize
             color: Theme.textSoft
             font.family: Theme.fontFamily
             font.pixelSize: Theme.miniCountdownSize
