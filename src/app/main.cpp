@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 
 #include "common/data_dir.hpp"
+#include "setup/ui.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
@@ -18,6 +19,7 @@
 
 Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
+Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
 
 namespace {
 
@@ -59,6 +61,12 @@ int main(int argc, char* argv[]) {
     orv::Global global;
     orv::ControlOR controlor(global, clock);
     orv::WindowHandles handles(global);
+    // The setup wizard: opened when setup is not complete, and from the settings menu; its
+    // completion runs the day's calculation.
+    orv::UI ui(global);
+    controlor.set_wizard(&ui);
+    QObject::connect(&controlor, &orv::ControlOR::setup_requested, &ui, &orv::UI::basla);
+    QObject::connect(&ui, &orv::UI::kayit_tamam, &controlor, &orv::ControlOR::start_calc);
 
     bool restart = false;
     // exit(), not quit(): quit() would first ask every window to close, and the store refuses
@@ -71,6 +79,12 @@ int main(int argc, char* argv[]) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "ControlOR", &controlor);
     qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "Handles", &handles);
+    qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "UI", &ui);
+    // The wizard keeps its own catalogue; it follows the main screen's language.
+    QObject::connect(&controlor, &orv::ControlOR::dilChanged, &ui, [&] {
+        ui.set_language(controlor.dil());
+        engine.retranslate();
+    });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Shell/Main.qml")));
     auto* window =
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());

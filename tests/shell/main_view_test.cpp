@@ -15,12 +15,14 @@
 
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
+#include "setup/ui.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
 #include "shell/window_handles.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
+Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
 
 using namespace orv;
 
@@ -64,6 +66,7 @@ class MainViewTest : public QObject {
     std::unique_ptr<Global> g_;
     std::unique_ptr<ControlOR> c_;
     std::unique_ptr<WindowHandles> handles_;
+    std::unique_ptr<UI> ui_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 
@@ -90,6 +93,9 @@ private slots:
         engine_->addImportPath("qrc:/qt/qml");
         qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "ControlOR", c_.get());
         qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "Handles", handles_.get());
+        ui_ = std::make_unique<UI>(*g_);
+        c_->set_wizard(ui_.get());
+        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "UI", ui_.get());
         engine_->load(QUrl("qrc:/qt/qml/Orvanta/Shell/Main.qml"));
         QVERIFY(!engine_->rootObjects().isEmpty());
         window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());

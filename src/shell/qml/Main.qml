@@ -1,5 +1,6 @@
 import QtQuick
 import Orvanta.Core
+import Orvanta.Setup
 
 // The main window: frameless, transparent, always on top. Its content is laid out for the base
 // size of the mode and scaled to the window with the aspect kept.
@@ -34,6 +35,8 @@ Window {
             id: allTimes
             anchors.fill: parent
         }
+
+        Wizard { anchors.fill: parent }
 
         AyarlarPop {}
         SeceneklerPop {}
