@@ -199,6 +199,7 @@ Item {
             visible: ControlOR.ayarlar_tamam
             dial: ControlOR.dial
             dunya: ControlOR.dunya
+            globeShown: ControlOR.g4
             textColor: Theme.text
             fontFamily: Theme.fontFamily
             textSize: Theme.hintSize

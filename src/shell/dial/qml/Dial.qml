@@ -16,6 +16,8 @@ Item {
     property string fontFamily
     property real textSize
     property color shadowColor
+    // The options' "Dünya küresi" toggle.
+    property bool globeShown: true
 
     DialFace {
         objectName: "gosterge"
@@ -25,6 +27,7 @@ Item {
 
     Globe {
         anchors.fill: parent
+        visible: root.globeShown
         dunya: root.dunya
     }
 
