@@ -59,7 +59,7 @@ QtObject {
     readonly property color handleBack: "#22ffffff"
     readonly property color closeHover: "#e0584f"
 
-    readonly property real dialSize: 330
+    readonly property real dialSize: 305  // ends above the "Tüm Vakitler" button
 
     readonly property color buttonBack: "#33ffffff"
     readonly property color buttonBackHover: "#55ffffff"
