@@ -127,18 +127,18 @@ def fail(message: str) -> None:
 
 def fetch_package(workdir: Path, name: str, version: str) -> Path:
     """Runs npm pack in workdir and returns the tarball's path."""
-    spec = f"{name}@{version}"
+    package_ref = f"{name}@{version}"
     try:
-        done = subprocess.run(["npm", "pack", spec, "--silent"], cwd=workdir, check=True,
+        done = subprocess.run(["npm", "pack", package_ref, "--silent"], cwd=workdir, check=True,
                               capture_output=True, text=True)
     except FileNotFoundError:
-        fail(f"npm is not installed; install it or pass the tarball of 'npm pack {spec}'")
+        fail(f"npm is not installed; install it or pass the tarball of 'npm pack {package_ref}'")
     except subprocess.CalledProcessError as e:
-        fail(f"npm pack {spec} failed:\n{e.stderr.strip()}")
+        fail(f"npm pack {package_ref} failed:\n{e.stderr.strip()}")
     lines = done.stdout.strip().splitlines()
     tarball = workdir / lines[-1] if lines else workdir
     if not lines or not tarball.is_file():
-        fail(f"npm pack {spec} did not leave a tarball in {workdir}")
+        fail(f"npm pack {package_ref} did not leave a tarball in {workdir}")
     return tarball
 
 

@@ -9,14 +9,14 @@ namespace orv::cli {
 
 namespace {
 
-const OptionSpec* find_spec(const std::vector<OptionSpec>& specs, const std::string& name) {
-    for (const auto& s : specs)
+const OptionDef* find_def(const std::vector<OptionDef>& defs, const std::string& name) {
+    for (const auto& s : defs)
         if (s.name == name) return &s;
     return nullptr;
 }
 
-std::string option_form(const OptionSpec& spec) {
-    return "--" + spec.name + (spec.value_name.empty() ? "" : " " + spec.value_name);
+std::string option_form(const OptionDef& def) {
+    return "--" + def.name + (def.value_name.empty() ? "" : " " + def.value_name);
 }
 
 bool parse_double(const std::string& text, double& out) {
@@ -36,7 +36,7 @@ bool parse_whole(const std::string& text, int& out) {
 
 }  // namespace
 
-Args::Args(const std::vector<std::string>& argv, const std::vector<OptionSpec>& specs) {
+Args::Args(const std::vector<std::string>& argv, const std::vector<OptionDef>& defs) {
     for (std::size_t i = 0; i < argv.size(); ++i) {
         const std::string& word = argv[i];
         if (word.rfind("--", 0) != 0 || word.size() == 2)
@@ -47,10 +47,10 @@ Args::Args(const std::vector<std::string>& argv, const std::vector<OptionSpec>& 
             inline_value = name.substr(eq + 1);
             name.erase(eq);
         }
-        const OptionSpec* spec = find_spec(specs, name);
-        if (!spec) throw UsageError("unknown option --" + name);
-        if (!spec->repeatable && has(name)) throw UsageError("--" + name + " given more than once");
-        if (spec->value_name.empty()) {
+        const OptionDef* def = find_def(defs, name);
+        if (!def) throw UsageError("unknown option --" + name);
+        if (!def->repeatable && has(name)) throw UsageError("--" + name + " given more than once");
+        if (def->value_name.empty()) {
             if (inline_value) throw UsageError("--" + name + " takes no value");
             values_[name].emplace_back();
             continue;
@@ -58,12 +58,12 @@ Args::Args(const std::vector<std::string>& argv, const std::vector<OptionSpec>& 
         if (inline_value) {
             values_[name].push_back(*inline_value);
         } else {
-            if (i + 1 >= argv.size()) throw UsageError("missing value: expected " + option_form(*spec));
+            if (i + 1 >= argv.size()) throw UsageError("missing value: expected " + option_form(*def));
             values_[name].push_back(argv[++i]);
         }
     }
     if (has("help")) return;  // --help answers whatever else is missing
-    for (const auto& s : specs)
+    for (const auto& s : defs)
         if (s.required && !has(s.name)) throw UsageError("missing option " + option_form(s));
 }
 

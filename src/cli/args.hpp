@@ -1,6 +1,6 @@
 #pragma once
 // Command-line options of orvanta-cli: one parser for every subcommand, driven by a table of
-// option specs, and typed readers that turn bad input into one clear UsageError.
+// option definitions, and typed readers that turn bad input into one clear UsageError.
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -16,7 +16,7 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct OptionDef {
     std::string name;        // without the leading "--"
     std::string value_name;  // empty for a flag
     std::string help;
@@ -27,7 +27,7 @@ struct OptionSpec {
 class Args {
 public:
     // Accepts "--name value" and "--name=value"; a value may start with "-" (negative numbers).
-    Args(const std::vector<std::string>& argv, const std::vector<OptionSpec>& specs);
+    Args(const std::vector<std::string>& argv, const std::vector<OptionDef>& defs);
 
     bool has(const std::string& name) const { return values_.count(name) != 0; }
     bool flag(const std::string& name) const { return has(name); }

@@ -19,11 +19,11 @@ namespace {
 constexpr int kLastYear = 9999;  // the four digits of YYYY
 constexpr int kDaysPerWeek = 7;
 
-OptionSpec method_option() {
+OptionDef method_option() {
     return {"method", "NAME", "the conversion method: ummalqura (the default) or basic (arithmetic)", false};
 }
 
-OptionSpec data_dir_option() {
+OptionDef data_dir_option() {
     return {"data-dir", "DIR", "the folder that holds the Umm al-Qura tables (default: the installed data)",
             false};
 }

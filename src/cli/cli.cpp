@@ -11,14 +11,14 @@ namespace {
 
 constexpr const char* kProgram = "orvanta-cli";
 
-OptionSpec help_option() { return {"help", "", "show this help", false}; }
-OptionSpec json_option() { return {"json", "", "print the record as one JSON object", false}; }
+OptionDef help_option() { return {"help", "", "show this help", false}; }
+OptionDef json_option() { return {"json", "", "print the record as one JSON object", false}; }
 
-std::vector<OptionSpec> all_options(const Command& c) {
-    std::vector<OptionSpec> specs = c.options;
-    specs.push_back(json_option());
-    specs.push_back(help_option());
-    return specs;
+std::vector<OptionDef> all_options(const Command& c) {
+    std::vector<OptionDef> defs = c.options;
+    defs.push_back(json_option());
+    defs.push_back(help_option());
+    return defs;
 }
 
 void print_top_help(std::ostream& out) {
@@ -33,16 +33,16 @@ void print_top_help(std::ostream& out) {
 
 void print_command_help(std::ostream& out, const Command& c) {
     out << "Usage: " << kProgram << ' ' << c.name << " [OPTIONS]\n\n" << c.summary << "\n\nOptions:\n";
-    const auto specs = all_options(c);
+    const auto defs = all_options(c);
     std::vector<std::string> forms;
     std::size_t width = 0;
-    for (const auto& s : specs) {
+    for (const auto& s : defs) {
         forms.push_back("--" + s.name + (s.value_name.empty() ? "" : " " + s.value_name));
         width = std::max(width, forms.back().size());
     }
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        out << "  " << forms[i] << std::string(width - forms[i].size() + 2, ' ') << specs[i].help
-            << (specs[i].required ? " (required)" : "") << '\n';
+    for (std::size_t i = 0; i < defs.size(); ++i)
+        out << "  " << forms[i] << std::string(width - forms[i].size() + 2, ' ') << defs[i].help
+            << (defs[i].required ? " (required)" : "") << '\n';
 }
 
 bool is_error_record(const Record& r) { return r.is_object() && r.size() == 1 && r.contains("error"); }

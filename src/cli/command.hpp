@@ -18,7 +18,7 @@ namespace orv::cli {
 struct Command {
     std::string name;
     std::string summary;
-    std::vector<OptionSpec> options;
+    std::vector<OptionDef> options;
     // The result record; a record holding only `error` is printed and exits 1. Bad input throws
     // UsageError.
     Record (*compute)(const Args& args) = nullptr;
@@ -52,11 +52,11 @@ const PrayerCalc& shipped_calc(std::ostream& err);
 // The calendar's subcommands, in their help order.
 std::vector<Command> calendar_commands();
 
-// Option specs that several subcommands share.
-OptionSpec lat_option();
-OptionSpec lon_option();
-OptionSpec tz_option();
-OptionSpec date_option();
+// Option definitions that several subcommands share.
+OptionDef lat_option();
+OptionDef lon_option();
+OptionDef tz_option();
+OptionDef date_option();
 
 // --date, or today's date in the offset `tz_hours` when it is absent.
 DateRecord date_or_today(const Args& args, double tz_hours);

@@ -17,15 +17,15 @@ const std::vector<Command>& commands() {
     return all;
 }
 
-OptionSpec lat_option() { return {"lat", "DEG", "latitude, -90..90, north positive", true}; }
+OptionDef lat_option() { return {"lat", "DEG", "latitude, -90..90, north positive", true}; }
 
-OptionSpec lon_option() { return {"lon", "DEG", "longitude, -180..180, east positive", true}; }
+OptionDef lon_option() { return {"lon", "DEG", "longitude, -180..180, east positive", true}; }
 
-OptionSpec tz_option() {
+OptionDef tz_option() {
     return {"tz", "HOURS", "offset from UTC, -14..14, fractions allowed (default: this device's)", false};
 }
 
-OptionSpec date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }
+OptionDef date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }
 
 const PrayerCalc& shipped_calc(std::ostream& err) {
     // Never destroyed: freeing the directory's forty thousand records would only delay the exit.

@@ -88,7 +88,7 @@ Record optional_text(const std::optional<std::string>& t) { return t ? Record(*t
 // One key of opts.ini: its section, its name, how the field is stored and how it is read back.
 // A key that is absent, or whose value has another type than the field, leaves the field as it
 // is: its default, or the start-up value of the window fields.
-struct KeySpec {
+struct KeyDef {
     std::string_view section;
     const char* key;
     Record (*store)(const Global&);
@@ -96,7 +96,7 @@ struct KeySpec {
 };
 
 // The tabled order of a fresh file; saves set the keys in this order too.
-const KeySpec kKeys[] = {
+const KeyDef kKeys[] = {
     {kAyarlar, "Pencere Konum",
      [](const Global& g) { return pair_value(g.normal_pos.x(), g.normal_pos.y()); },
      [](Global& g, const Record& v) {

@@ -31,8 +31,8 @@ const std::vector<std::string> kHybridKeys = {
     "adim4",          "nearest_mod",       "midnight_style", "fajr_angle", "isha_angle", "asr_shadow_ratio"};
 
 Record options_of(std::vector<std::string> argv, std::string* warnings = nullptr) {
-    std::vector<OptionSpec> specs = times_command().options;
-    const Args args(argv, specs);
+    std::vector<OptionDef> defs = times_command().options;
+    const Args args(argv, defs);
     std::ostringstream err;
     Record r = times_options(args, 3.0, err);
     if (warnings) *warnings = err.str();

@@ -3,7 +3,7 @@ import Orvanta.Core
 import Orvanta.Setup
 
 // The main window: frameless, transparent, always on top. Its content is laid out for the base
-// size of the mode and scaled to the window with the aspect kept.
+// size of the mode and scaled to the window with its proportions kept.
 Window {
     id: window
     objectName: "orvanta"

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // with `geri` and `ileri`, the date-mode buttons, `renkler`, the month grid of 7 weekday labels
 // and 42 day cells, the year grid of 12 month cells, a detail row under each grid, the hover
 // panel and the colour-category popup. Its content is laid out for the base size and scaled to
-// the window with the aspect kept. Every state comes from `controller` (Takvimcik).
+// the window with its proportions kept. Every state comes from `controller` (Takvimcik).
 Window {
     id: dialog
     objectName: "WindowDialog"
