@@ -15,6 +15,7 @@
 
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
+#include "main_window_fixture.hpp"
 #include "setup/ui.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
@@ -26,11 +27,9 @@ Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
 
 using namespace orv;
 
-namespace {
+using testing::utc;
 
-std::int64_t utc(int y, int mo, int d, int h, int mi) {
-    return days_from_civil({y, mo, d}) * 86400 + h * 3600 + mi * 60;
-}
+namespace {
 
 // Every item of the window by its name, walking the item tree (a Repeater's items have no
 // QObject parent, so findChildren would miss them). `mini` chooses the mini strip's widgets (it
@@ -58,17 +57,8 @@ void click(QQuickWindow* w, QQuickItem* item) {
 
 }  // namespace
 
-class MainViewTest : public QObject {
+class MainViewTest : public QObject, protected testing::MainWindowFixture {
     Q_OBJECT
-    QTemporaryDir home_;
-    std::ostringstream out_;
-    FixedClock clock_{utc(2026, 3, 19, 9, 30), 3};
-    std::unique_ptr<Global> g_;
-    std::unique_ptr<ControlOR> c_;
-    std::unique_ptr<WindowHandles> handles_;
-    std::unique_ptr<UI> ui_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
-    QQuickWindow* window_ = nullptr;
 
     void grab(const QString& name) {
         const QString dir = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
@@ -79,40 +69,7 @@ class MainViewTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("HOME", home_.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
-        const QDir fonts(QString::fromStdString((share_dir() / "fonts").string()));
-        for (const QString& f : fonts.entryList({"*.ttf"}))
-            QFontDatabase::addApplicationFont(fonts.filePath(f));
-
-        g_ = std::make_unique<Global>(home_.filePath("opts.ini"), &out_);
-        c_ = std::make_unique<ControlOR>(*g_, clock_, data_dir(), &out_);
-        handles_ = std::make_unique<WindowHandles>(*g_);
-        engine_ = std::make_unique<QQmlApplicationEngine>();
-        engine_->addImportPath("qrc:/qt/qml");
-        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "ControlOR", c_.get());
-        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "Handles", handles_.get());
-        ui_ = std::make_unique<UI>(*g_);
-        c_->set_wizard(ui_.get());
-        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "UI", ui_.get());
-        engine_->load(QUrl("qrc:/qt/qml/Orvanta/Shell/Main.qml"));
-        QVERIFY(!engine_->rootObjects().isEmpty());
-        window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
-        QVERIFY(window_);
-        g_->setup_window(window_);
-        g_->load();
-        g_->ayarlar_tamam = true;
-        g_->cihaz_zaman = false;
-        g_->timezone_offset_hours = 3;
-        g_->ulke = "Türkiye";
-        g_->sehir = "İstanbul";
-        handles_->set_window(window_);
-        c_->set_engine(engine_.get());
-        c_->start();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-    }
+    void initTestCase() { open_main_window(); }
 
     void the_named_widgets_show_the_controllers_texts() {
         for (const char* name :
