@@ -4,7 +4,7 @@
 // <= 5 us, the almanac method <= 5 us.
 #include <benchmark/benchmark.h>
 
-#include "calc/calc_options.hpp"
+#include "calc/calc_settings.hpp"
 #include "calc/prayer_calc.hpp"
 
 namespace {
@@ -35,14 +35,15 @@ BENCHMARK(BM_load_data)->Unit(benchmark::kMillisecond);
 
 void BM_find_nearest_city(benchmark::State& state) {
     const auto& calc = loaded();
-    calc.find_nearest_city(0, 0);  // the index is built on first use
-    for (auto _ : state) benchmark::DoNotOptimize(calc.find_nearest_city(39.92, 32.85));
+    calc.city_directory().find_nearest_city(0, 0);  // the index is built on first use
+    for (auto _ : state) benchmark::DoNotOptimize(calc.city_directory().find_nearest_city(39.92, 32.85));
 }
 BENCHMARK(BM_find_nearest_city)->Unit(benchmark::kMicrosecond);
 
 void BM_lookup_csv_angle(benchmark::State& state) {
     const auto& calc = loaded();
-    for (auto _ : state) benchmark::DoNotOptimize(calc.lookup_csv_angle(52.3, 6, "isha"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc.angle_table().lookup_csv_angle(52.3, 6, orv::Twilight::isha));
 }
 BENCHMARK(BM_lookup_csv_angle);
 
@@ -52,25 +53,21 @@ void run_day(benchmark::State& state, const orv::Record& opts) {
 }
 
 void BM_hybrid_default_options(benchmark::State& state) {
-    orv::CalcSettings s;
-    s.timezone_offset_hours = 3;
-    run_day(state, orv::build_calc_options(s));
+    run_day(state, orv::to_record(orv::options_for_day(orv::CalcSettings{}, 3)));
 }
 BENCHMARK(BM_hybrid_default_options)->Unit(benchmark::kMicrosecond);
 
 void BM_conventional_diyanet(benchmark::State& state) {
     orv::CalcSettings s;
-    s.timezone_offset_hours = 3;
-    s.method_choice = "Diyanet";
-    run_day(state, orv::build_calc_options(s));
+    s.method_choice = orv::Method::Diyanet;
+    run_day(state, orv::to_record(orv::options_for_day(s, 3)));
 }
 BENCHMARK(BM_conventional_diyanet)->Unit(benchmark::kMicrosecond);
 
 void BM_almanac(benchmark::State& state) {
     orv::CalcSettings s;
-    s.timezone_offset_hours = 3;
-    s.method_choice = "turktakvim";
-    run_day(state, orv::build_calc_options(s));
+    s.method_choice = orv::Method::turktakvim;
+    run_day(state, orv::to_record(orv::options_for_day(s, 3)));
 }
 BENCHMARK(BM_almanac)->Unit(benchmark::kMicrosecond);
 

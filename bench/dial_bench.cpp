@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <utility>
 
 #include "common/data_dir.hpp"
 #include "shell/dial/dial_model.hpp"
@@ -13,39 +14,43 @@ using namespace orv;
 
 namespace {
 
-Record day() {
-    return Record{{"fajr_min", 300.0},
-                  {"tulu_min", 368.0},
-                  {"ishrak_min", 410.0},
-                  {"duha_min", 450.0},
-                  {"dahve_min", 630.0},
-                  {"zeval_min", 715.0},
-                  {"zuhr_min", 735.0},
-                  {"asr_min", 900.0},
-                  {"ikindi_ker_min", 1030.0},
-                  {"maghrib_min", 1087.0},
-                  {"aksam_kerahat_min", 1100.0},
-                  {"isha_min", 1170.0},
-                  {"nisfu_leyl_min", 10.0},
-                  {"teheccud_start_min", 100.0},
-                  {"seher_start_min", 200.0},
-                  {"night_first_third_start_min", 1087.0},
-                  {"night_second_third_start_min", 1158.0},
-                  {"night_last_third_start_min", 100.0},
-                  {"day_morning_third_start_min", 300.0},
-                  {"day_noon_third_start_min", 562.0},
-                  {"day_evening_third_start_min", 825.0},
-                  {"fajr_angle", 19.0},
-                  {"qibla_time_min", 800.0}};
+// A hybrid day with every time the dial draws (minutes of the day).
+DayTimes day() {
+    using T = TimeId;
+    constexpr std::pair<TimeId, double> kTimes[] = {{T::fajr, 300},
+                                                    {T::tulu, 368},
+                                                    {T::ishrak, 410},
+                                                    {T::duha, 450},
+                                                    {T::dahve, 630},
+                                                    {T::zeval, 715},
+                                                    {T::zuhr, 735},
+                                                    {T::asr, 900},
+                                                    {T::ikindi_ker, 1030},
+                                                    {T::maghrib, 1087},
+                                                    {T::aksam_kerahat, 1100},
+                                                    {T::isha, 1170},
+                                                    {T::nisfu_leyl, 10},
+                                                    {T::teheccud_start, 100},
+                                                    {T::seher_start, 200},
+                                                    {T::night_first_third, 1087},
+                                                    {T::night_second_third, 1158},
+                                                    {T::night_last_third, 100},
+                                                    {T::day_morning_third, 300},
+                                                    {T::day_noon_third, 562},
+                                                    {T::day_evening_third, 825},
+                                                    {T::qibla_time, 800}};
+    DayTimes d;
+    for (const auto& [id, minute] : kTimes) d.set(id, minute);
+    d.fajr_angle = 19.0;
+    return d;
 }
 
 void BM_VakitCiz(benchmark::State& state) {
     const SkyGradient sky;
     DialModel dial(sky);
-    const Record res = day();
+    const DayTimes res = day();
     for (auto _ : state) {
-        Record copy = res;
-        dial.vakit_ciz(copy, {true, true, true});
+        dial.vakit_ciz(res, {true, true, true});
         benchmark::DoNotOptimize(dial.indicators().data());
     }
 }
@@ -54,7 +59,7 @@ BENCHMARK(BM_VakitCiz);
 void BM_TheSun(benchmark::State& state) {
     const SkyGradient sky;
     DialModel dial(sky);
-    const Record res = day();
+    const DayTimes res = day();
     int x = 0;
     for (auto _ : state) {
         dial.the_sun(300, 1170, x, res);

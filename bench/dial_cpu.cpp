@@ -56,11 +56,18 @@ int main(int argc, char* argv[]) {
 
     PrayerCalc pc;
     pc.load_data();
-    Record res = pc.calculate_all_times_for(41.01, 28.98, {2026, 3, 19}, {{"timezone_offset_hours", 3}});
+    const DayResult result = pc.day_times(41.01, 28.98, {2026, 3, 19}, options_for_day(CalcSettings{}, 3));
+    if (!result.ok() || !result.day().at(TimeId::fajr) || !result.day().at(TimeId::isha)) {
+        std::fprintf(stderr, "The day could not be calculated: %s\n",
+                     result.ok() ? "no fajr or isha" : result.error().c_str());
+        return 1;
+    }
+    const DayTimes& res = result.day();
+    const double fm = *res.at(TimeId::fajr), im = *res.at(TimeId::isha);
     DayDial dial(data_dir());
     Dunya dunya;
     dial.vakit_ciz(res, {true, true, true});
-    dial.the_sun(res["fajr_min"].get<double>(), res["isha_min"].get<double>(), 600, res);
+    dial.the_sun(fm, im, 600, res);
 
     QQmlEngine engine;
     engine.addImportPath("qrc:/qt/qml");
@@ -118,8 +125,7 @@ int main(int argc, char* argv[]) {
     tick.setInterval(1000);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         ++second;
-        dial.the_sun(res["fajr_min"].get<double>(), res["isha_min"].get<double>(),
-                     600 + (second >= 30 ? 1 : 0), res);
+        dial.the_sun(fm, im, 600 + (second >= 30 ? 1 : 0), res);
     });
     const double cpu1 = cpu_seconds();
     wall.restart();

@@ -37,7 +37,7 @@ const orv::PrayerCalc& loaded() {
 // The cities of the country with the most cities (or of `country` when given), as the wizard
 // hands them to the list: the name as text and data.
 Items cities(const std::string& country = {}) {
-    const orv::Record& dir = loaded().cities_by_country();
+    const orv::Record& dir = loaded().city_directory().cities_by_country();
     const orv::Record* best = nullptr;
     for (const auto& [name, c] : dir.items()) {
         if (!c.contains("cities")) continue;

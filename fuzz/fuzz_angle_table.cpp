@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/prayer_data.hpp"
+#include "calc/angle_table.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    orv::PrayerData table;
+    orv::AngleTable table([](std::string_view) {});
     table.read_angle_table(std::string_view(reinterpret_cast<const char*>(data), size));
     if (table.angle_table_empty()) return 0;
     for (const double lat : {-75.0, -41.2, 0.0, 41.25, 55.0, 66.0, 89.9}) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/prayer_data.hpp"
+#include "calc/city_directory.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    orv::PrayerData directory;
+    orv::CityDirectory directory;
     if (directory.read_city_directory(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
     (void)directory.find_nearest_city(41.0, 29.0);
     const orv::Record& root = directory.cities_by_country();

@@ -158,20 +158,12 @@
 <context>
     <name>Bildirimci</name>
     <message>
-        <source>Fecr</source>
-        <translation>Fajr</translation>
-    </message>
-    <message>
         <source>Fecr vakti girdi (%1)</source>
         <translation>It is time for Fajr (%1)</translation>
     </message>
     <message>
         <source>Fecr vaktine %1 dakika kaldı (%2)</source>
         <translation>%1 minutes to Fajr (%2)</translation>
-    </message>
-    <message>
-        <source>Güneş</source>
-        <translation>Sunrise</translation>
     </message>
     <message>
         <source>Güneş doğuyor (%1)</source>
@@ -182,20 +174,12 @@
         <translation>%1 minutes to sunrise (%2)</translation>
     </message>
     <message>
-        <source>Öğle</source>
-        <translation>Dhuhr</translation>
-    </message>
-    <message>
         <source>Öğle vakti girdi (%1)</source>
         <translation>It is time for Dhuhr (%1)</translation>
     </message>
     <message>
         <source>Öğle vaktine %1 dakika kaldı (%2)</source>
         <translation>%1 minutes to Dhuhr (%2)</translation>
-    </message>
-    <message>
-        <source>İkindi</source>
-        <translation>Asr</translation>
     </message>
     <message>
         <source>İkindi vakti girdi (%1)</source>
@@ -206,20 +190,12 @@
         <translation>%1 minutes to Asr (%2)</translation>
     </message>
     <message>
-        <source>Akşam</source>
-        <translation>Maghrib</translation>
-    </message>
-    <message>
         <source>Akşam vakti girdi (%1)</source>
         <translation>It is time for Maghrib (%1)</translation>
     </message>
     <message>
         <source>Akşam vaktine %1 dakika kaldı (%2)</source>
         <translation>%1 minutes to Maghrib (%2)</translation>
-    </message>
-    <message>
-        <source>Yatsı</source>
-        <translation>Isha</translation>
     </message>
     <message>
         <source>Yatsı vakti girdi (%1)</source>
@@ -230,10 +206,6 @@
         <translation>%1 minutes to Isha (%2)</translation>
     </message>
     <message>
-        <source>Gece Yarısı</source>
-        <translation>Midnight</translation>
-    </message>
-    <message>
         <source>Gecenin yarısı (%1)</source>
         <translation>The middle of the night (%1)</translation>
     </message>
@@ -242,20 +214,12 @@
         <translation>%1 minutes to midnight (%2)</translation>
     </message>
     <message>
-        <source>Teheccüd</source>
-        <translation>Tahajjud</translation>
-    </message>
-    <message>
         <source>Teheccüd vakti girdi (%1)</source>
         <translation>It is time for Tahajjud (%1)</translation>
     </message>
     <message>
         <source>Teheccüd vaktine %1 dakika kaldı (%2)</source>
         <translation>%1 minutes to Tahajjud (%2)</translation>
-    </message>
-    <message>
-        <source>Seher</source>
-        <translation>Sahar</translation>
     </message>
     <message>
         <source>Seher vakti girdi (%1)</source>
@@ -562,6 +526,18 @@ The times will appear here once a place is chosen.</translation>
     <message>
         <source>Gece Son Üçte Bir</source>
         <translation>Night, Last Third</translation>
+    </message>
+    <message>
+        <source>Dahve-i Kübra</source>
+        <translation>Dahwa al-Kubra</translation>
+    </message>
+    <message>
+        <source>Gece Yarısı</source>
+        <translation>Midnight</translation>
+    </message>
+    <message>
+        <source>Kıble Saati</source>
+        <translation>Qibla Time</translation>
     </message>
 </context>
 <context>

@@ -158,20 +158,12 @@
 <context>
     <name>Bildirimci</name>
     <message>
-        <source>Fecr</source>
-        <translation>Fecr</translation>
-    </message>
-    <message>
         <source>Fecr vakti girdi (%1)</source>
         <translation></translation>
     </message>
     <message>
         <source>Fecr vaktine %1 dakika kaldı (%2)</source>
         <translation></translation>
-    </message>
-    <message>
-        <source>Güneş</source>
-        <translation>Güneş</translation>
     </message>
     <message>
         <source>Güneş doğuyor (%1)</source>
@@ -182,20 +174,12 @@
         <translation></translation>
     </message>
     <message>
-        <source>Öğle</source>
-        <translation>Öğle</translation>
-    </message>
-    <message>
         <source>Öğle vakti girdi (%1)</source>
         <translation></translation>
     </message>
     <message>
         <source>Öğle vaktine %1 dakika kaldı (%2)</source>
         <translation></translation>
-    </message>
-    <message>
-        <source>İkindi</source>
-        <translation>İkindi</translation>
     </message>
     <message>
         <source>İkindi vakti girdi (%1)</source>
@@ -206,20 +190,12 @@
         <translation></translation>
     </message>
     <message>
-        <source>Akşam</source>
-        <translation>Akşam</translation>
-    </message>
-    <message>
         <source>Akşam vakti girdi (%1)</source>
         <translation></translation>
     </message>
     <message>
         <source>Akşam vaktine %1 dakika kaldı (%2)</source>
         <translation></translation>
-    </message>
-    <message>
-        <source>Yatsı</source>
-        <translation>Yatsı</translation>
     </message>
     <message>
         <source>Yatsı vakti girdi (%1)</source>
@@ -230,10 +206,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>Gece Yarısı</source>
-        <translation>Gece Yarısı</translation>
-    </message>
-    <message>
         <source>Gecenin yarısı (%1)</source>
         <translation></translation>
     </message>
@@ -242,20 +214,12 @@
         <translation></translation>
     </message>
     <message>
-        <source>Teheccüd</source>
-        <translation>Teheccüd</translation>
-    </message>
-    <message>
         <source>Teheccüd vakti girdi (%1)</source>
         <translation></translation>
     </message>
     <message>
         <source>Teheccüd vaktine %1 dakika kaldı (%2)</source>
         <translation></translation>
-    </message>
-    <message>
-        <source>Seher</source>
-        <translation>Seher</translation>
     </message>
     <message>
         <source>Seher vakti girdi (%1)</source>
@@ -562,6 +526,18 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     <message>
         <source>Gece Son Üçte Bir</source>
         <translation>Gece Son Üçte Bir</translation>
+    </message>
+    <message>
+        <source>Dahve-i Kübra</source>
+        <translation>Dahve-i Kübra</translation>
+    </message>
+    <message>
+        <source>Gece Yarısı</source>
+        <translation>Gece Yarısı</translation>
+    </message>
+    <message>
+        <source>Kıble Saati</source>
+        <translation>Kıble Saati</translation>
     </message>
 </context>
 <context>

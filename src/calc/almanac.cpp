@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "angles.hpp"
 #include "solar.hpp"
-#include "times_record.hpp"
 
 namespace orv {
 
@@ -23,18 +21,6 @@ constexpr double kSunRadiusDeg = 0.2667;
 constexpr double kParallaxDeg = 0.002443;
 constexpr double kDipDegPerSqrtKm = 1.76;
 constexpr double kSecondsOfTimePerDegree = 240.0;
-
-const Record& almanac_temkin_factors() {
-    static const Record table{{"fajr_min", -2},       {"ishrak_min", 1},  {"tulu_min", -2},
-                              {"zeval_min", -1},      {"zuhr_min", 3},    {"asr_min", 3},
-                              {"ikindi_ker_min", -1}, {"maghrib_min", 3}, {"isha_min", 3}};
-    return table;
-}
-
-double factor_of(const Record& table, const char* key) {
-    const auto it = table.find(key);
-    return it != table.end() && it->is_number() ? it->get<double>() : 0.0;
-}
 
 // The sun at 12h UT of the date. A day's times ask for it six times over, so the last day's
 // position is kept.
@@ -77,14 +63,14 @@ Record to_record(const std::optional<AltitudeCrossing>& c) {
 }
 
 std::optional<double> asr_time3(int y, int m, int d, double lat, double lon, double tz_hours,
-                                double shadow_ratio) {
+                                double shadow_ratio, const WarningSink& warn) {
     const double decl = noon_sun(y, m, d).decl;
     const double altitude = deg::atan(1.0 / (shadow_ratio + deg::tan(std::fabs(lat - decl))));
     // In polar night the formula's altitude turns negative: the sun that never rises has no asr.
     const auto H =
         noon_altitude_deg(lat, decl) > 0 ? hour_angle_for_altitude(lat, decl, altitude) : std::nullopt;
     if (!H) {
-        std::cout << "  HATA: Saat açısı hesaplanamadı" << std::endl;
+        warn("  HATA: Saat açısı hesaplanamadı");
         return std::nullopt;
     }
     // The noon of the horizon crossing; it exists on every day, whether or not the sun crosses.
@@ -95,14 +81,13 @@ std::optional<double> asr_time3(int y, int m, int d, double lat, double lon, dou
 
 double to_min(double h) { return std::fmod(h, 24.0) * 60.0; }
 
-Record calculate_turktakvimi(double lat, double lon, const DateRecord& date, double tz,
-                             std::optional<double> asr, std::optional<double> fajr,
-                             std::optional<double> isha, const Record& opts, std::optional<double> temkin_min,
-                             std::optional<std::string> temkin_mo, double altitude_m) {
-    const double fajr_alt = fajr.value_or(kDefaultFajrAltitude);
-    const double isha_alt = isha.value_or(kDefaultIshaAltitude);
-    const double asr_factor = asr.value_or(kDefaultAsrFactor);
-    const std::string mode = temkin_mo.value_or("standart");
+DayTimes almanac_day(double lat, double lon, const DateRecord& date, double tz, const CalcOptions& opts,
+                     std::optional<double> temkin_min, std::optional<std::string> temkin_mode,
+                     double altitude_m, const WarningSink& warn) {
+    const double fajr_alt = opts.fajr_angle.value_or(kDefaultFajrAltitude);
+    const double isha_alt = opts.isha_angle.value_or(kDefaultIshaAltitude);
+    const double asr_factor = opts.asr_shadow_ratio.value_or(kDefaultAsrFactor);
+    const std::string mode = temkin_mode.value_or("standart");
     const double minutes = temkin_min.value_or(kNoTemkinLength);
     const int Y = date.year, M = date.month, D = date.day;
 
@@ -121,30 +106,35 @@ Record calculate_turktakvimi(double lat, double lon, const DateRecord& date, dou
     // sun reaches its altitude).
     const double noon = std::fmod(12.0 - noon_sun(Y, M, D).eqt_min / 60.0 - lon / 15.0 + tz, 24.0);
 
-    const Record& factors = temkin_factor_table(opts, almanac_temkin_factors());
-    const auto shifted = [&](std::optional<double> hour, const char* key) -> Record {
-        if (!hour) return nullptr;
-        return to_min(*hour + factor_of(factors, key) * hT);
+    const TemkinFactors& factors =
+        opts.temkin_factors ? *opts.temkin_factors : TemkinFactors::almanac_defaults();
+    DayTimes day(MethodFamily::almanac);
+    const auto shifted = [&](TimeId id, std::optional<double> hour) {
+        day.set(id, hour ? std::optional<double>(to_min(*hour + factors.of(id) * hT)) : std::nullopt);
     };
     const auto rise = [](const auto& c) { return c ? std::optional<double>(c->rise_local_h) : std::nullopt; };
     const auto set = [](const auto& c) { return c ? std::optional<double>(c->set_local_h) : std::nullopt; };
 
-    Record rec;
-    rec["fajr_min"] = shifted(rise(imsak), "fajr_min");
-    rec["tulu_min"] = shifted(rise(rise_set), "tulu_min");
-    rec["zuhr_min"] = shifted(noon, "zuhr_min");
-    rec["asr_min"] = shifted(asr_time3(Y, M, D, lat, lon, tz, asr_factor), "asr_min");
-    rec["maghrib_min"] = shifted(set(rise_set), "maghrib_min");
-    rec["isha_min"] = shifted(set(yatsi), "isha_min");
-    rec["temkin_seconds"] = S;
-    rec["temkin_minutes"] = S / 60.0;
-    rec["params_used"] =
-        Record{{"fajr_angle", fajr_alt}, {"isha_angle", isha_alt},   {"asr_factor", asr_factor}, {"tz", tz},
-               {"temkin_mode", mode},    {"temkin_minutes", minutes}};
-    rec["notes"] = kAlmanacNotes;
-    add_hhmm_texts(rec);
-    rec["fajr_angle"] = fajr_alt;
-    return rec;
+    shifted(TimeId::fajr, rise(imsak));
+    shifted(TimeId::tulu, rise(rise_set));
+    shifted(TimeId::zuhr, noon);
+    shifted(TimeId::asr, asr_time3(Y, M, D, lat, lon, tz, asr_factor, warn));
+    shifted(TimeId::maghrib, set(rise_set));
+    shifted(TimeId::isha, set(yatsi));
+    day.almanac = AlmanacDetails{S, fajr_alt, isha_alt, asr_factor, tz, mode, minutes};
+    day.fajr_angle = fajr_alt;
+    return day;
+}
+
+Record calculate_turktakvimi(double lat, double lon, const DateRecord& date, double tz,
+                             std::optional<double> asr, std::optional<double> fajr,
+                             std::optional<double> isha, const Record& opts, std::optional<double> temkin_min,
+                             std::optional<std::string> temkin_mo, double altitude_m) {
+    CalcOptions o = calc_options_from_record(opts);
+    o.asr_shadow_ratio = asr;
+    o.fajr_angle = fajr;
+    o.isha_angle = isha;
+    return to_times_record(almanac_day(lat, lon, date, tz, o, temkin_min, std::move(temkin_mo), altitude_m));
 }
 
 }  // namespace orv

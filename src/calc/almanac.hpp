@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "calc_settings.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
+#include "day_times.hpp"
+#include "warning_sink.hpp"
 
 namespace orv {
-
-inline constexpr const char* kAlmanacNotes =
-    "TurkTakvimi: praytimes parametreleriyle uyumlu, dakika cinsinden çıktı";
 
 // The temkin length in seconds for a place `altitude_m` metres above sea level (negative counts as 0).
 double calc_temkin_seconds(double altitude_m);
@@ -29,11 +29,19 @@ std::optional<AltitudeCrossing> time_for_solar_altitude2(int y, int m, int d, do
                                                          double altitude_deg, double tz_hours);
 Record to_record(const std::optional<AltitudeCrossing>& c);  // the empty record when empty
 
-// The local clock hour of asr; empty, with a console line, when the sun does not reach its altitude.
+// The local clock hour of asr; empty, with the line "  HATA: Saat açısı hesaplanamadı" to `warn`,
+// when the sun does not reach its altitude.
 std::optional<double> asr_time3(int y, int m, int d, double lat, double lon, double tz_hours,
-                                double shadow_ratio = 1.0);
+                                double shadow_ratio = 1.0, const WarningSink& warn = console_warnings());
 
 double to_min(double h);  // fmod(h, 24) x 60
+
+// The almanac method's day. `temkin_min` and `temkin_mode` are the received temkin length and
+// mode as given ("standart" when empty); the options supply the asr factor and the signed fajr and
+// isha altitudes (defaults 2, -19, -17) and temkin_factors.
+DayTimes almanac_day(double lat, double lon, const DateRecord& date, double tz, const CalcOptions& opts,
+                     std::optional<double> temkin_min, std::optional<std::string> temkin_mode,
+                     double altitude_m, const WarningSink& warn = console_warnings());
 
 // The day's TimesRecord of the almanac method. `asr`, `fajr`, `isha` are the given asr factor and
 // signed altitudes (defaults 2, -19, -17); `temkin_min` and `temkin_mo` the received temkin

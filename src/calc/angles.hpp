@@ -18,3 +18,15 @@ inline double atan(double x) { return std::atan(x) * kToDeg; }
 inline double atan2(double y, double x) { return std::atan2(y, x) * kToDeg; }
 
 }  // namespace orv::deg
+
+namespace orv {
+
+// std::fmod(x, m) for m > 0, exact like it, with the common cases without the division loop:
+// a value already in (-m, m) is its own remainder, and one in [m, 2m) loses m exactly.
+inline double wrap_fmod(double x, double m) {
+    if (x > -m && x < m) return x;
+    if (x >= m && x < 2 * m) return x - m;
+    return std::fmod(x, m);
+}
+
+}  // namespace orv

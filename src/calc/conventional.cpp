@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "angles.hpp"
 #include "solar.hpp"
-#include "times_record.hpp"
+#include "temkin.hpp"
 
 namespace orv {
 
@@ -18,140 +19,198 @@ constexpr double kNoNightMin = 1e-6;
 
 // Refraction and the sun's semi-diameter at sunrise and sunset.
 constexpr double kHorizonDepressionDeg = 0.833;
-constexpr double kMaxTemkinMinutes = 60.0;
 constexpr double kMinutesPerDay = 1440.0;
+constexpr double kDefaultAdim5 = 48.5;
 
-const std::array<std::pair<const char*, Record>, 9>& method_rows() {
-    static const std::array<std::pair<const char*, Record>, 9> rows{{
-        {"MWL",
-         {{"fajr", 18.0}, {"isha", 17.0}, {"maghrib", "0 min"}, {"isha_interval", 0}, {"asr_factor", 1}}},
-        {"ISNA",
-         {{"fajr", 15.0}, {"isha", 15.0}, {"maghrib", "0 min"}, {"isha_interval", 0}, {"asr_factor", 1}}},
-        {"Egypt",
-         {{"fajr", 19.5}, {"isha", 17.5}, {"maghrib", "0 min"}, {"isha_interval", 0}, {"asr_factor", 1}}},
-        {"UmmalQura",
-         {{"fajr", 18.5},
-          {"isha", "90 min"},
-          {"maghrib", "0 min"},
-          {"isha_interval", 90},
-          {"asr_factor", 1}}},
-        {"Karachi",
-         {{"fajr", 18.0}, {"isha", 18.0}, {"maghrib", "0 min"}, {"isha_interval", 0}, {"asr_factor", 2}}},
-        {"France",
-         {{"fajr", 12.0}, {"isha", 12.0}, {"maghrib", "0 min"}, {"isha_interval", 0}, {"asr_factor", 1}}},
-        {"Russia",
-         {{"fajr", 16.0}, {"isha", 15.0}, {"maghrib", "0 min"}, {"isha_interval", 0}, {"asr_factor", 1}}},
-        {"Diyanet",
-         {{"fajr", 18}, {"isha", 17.0}, {"maghrib", "0 min"}, {"isha_interval", 0}, {"asr_factor", 2}}},
-        {"MABIMS",
-         {{"fajr", 20.0}, {"isha", 18.0}, {"maghrib", "0 min"}, {"isha_interval", 0}, {"asr_factor", 1.33}}},
-    }};
-    return rows;
-}
-
-double number_of(const Record& params, const char* key) {
-    const auto it = params.find(key);
-    return it != params.end() && it->is_number() ? it->get<double>() : 0.0;
-}
-
-// The minutes that a "<n> min" text adds to sunset; 0 for any other form.
-double maghrib_offset_hours(const Record& maghrib) {
-    if (!maghrib.is_string()) return 0.0;
-    const auto& text = maghrib.get_ref<const std::string&>();
-    if (text.find("min") == std::string::npos) return 0.0;
-    return std::strtod(text.substr(0, text.find(' ')).c_str(), nullptr) / 60.0;
-}
+struct Row {
+    Method method;
+    MethodParams params;
+};
+// Every row's maghrib is sunset itself ("0 min"); UmmalQura's isha is 90 minutes after maghrib.
+constexpr std::array<Row, 9> kRows{{
+    {Method::MWL, {18.0, 17.0, 0, 0, 1, false}},
+    {Method::ISNA, {15.0, 15.0, 0, 0, 1, false}},
+    {Method::Egypt, {19.5, 17.5, 0, 0, 1, false}},
+    {Method::UmmalQura, {18.5, 0.0, 0, 90, 1, false}},
+    {Method::Karachi, {18.0, 18.0, 0, 0, 2, false}},
+    {Method::France, {12.0, 12.0, 0, 0, 1, false}},
+    {Method::Russia, {16.0, 15.0, 0, 0, 1, false}},
+    {Method::Diyanet, {18.0, 17.0, 0, 0, 2, true}},
+    {Method::MABIMS, {20.0, 18.0, 0, 0, 1.33, false}},
+}};
 
 // The portion of the night that replaces the angles beyond adim5.
-double night_portion(const std::string& mode, double night) {
-    if (mode == "one_seventh") return night / 7.0;
-    if (mode == "third") return night / 3.0;
+double night_portion(MidnightMode mode, double night) {
+    if (mode == MidnightMode::one_seventh) return night / 7.0;
+    if (mode == MidnightMode::third) return night / 3.0;
     return night / 2.0;  // "half" and every other text
 }
 
 }  // namespace
 
-Record get_method_params(std::string_view method) {
-    for (const auto& [name, row] : method_rows())
-        if (method == name) return row;
-    return method_rows().front().second;
+MethodParams method_params(Method m) {
+    for (const auto& row : kRows)
+        if (row.method == m) return row.params;
+    return kRows.front().params;
 }
 
-double time_diff(double angle, double lat, double decl) {
-    const double term =
-        (-deg::sin(angle) - deg::sin(decl) * deg::sin(lat)) / (deg::cos(decl) * deg::cos(lat));
+Record get_method_params(std::string_view method) {
+    const MethodParams p = method_params(method_of_choice(method));
+    Record r = Record::object();
+    if (p.fajr_whole)
+        r["fajr"] = static_cast<long long>(p.fajr);
+    else
+        r["fajr"] = p.fajr;
+    if (p.isha_interval > 0)
+        r["isha"] = std::to_string(static_cast<int>(p.isha_interval)) + " min";
+    else
+        r["isha"] = p.isha;
+    r["maghrib"] = std::to_string(static_cast<int>(p.maghrib_minutes)) + " min";
+    r["isha_interval"] = static_cast<long long>(p.isha_interval);
+    if (p.asr_factor == std::trunc(p.asr_factor))
+        r["asr_factor"] = static_cast<long long>(p.asr_factor);
+    else
+        r["asr_factor"] = p.asr_factor;
+    return r;
+}
+
+namespace {
+
+// The sines and cosines that every time of one pass shares.
+struct PassGeometry {
+    double lat, decl, sin_lat, cos_lat, sin_decl, cos_decl;
+};
+
+// `sin_angle` is the sine of the depression.
+double time_diff_of_sine(double sin_angle, const PassGeometry& g) {
+    const double term = (-sin_angle - g.sin_decl * g.sin_lat) / (g.cos_decl * g.cos_lat);
     return deg::acos(std::clamp(term, -1.0, 1.0)) / 15.0;
 }
 
-double asr_time2(double factor, double lat, double decl) {
-    const double a = -deg::atan(1.0 / (factor + deg::tan(std::fabs(lat - decl))));
-    return time_diff(a, lat, decl);
+double time_diff(double angle, const PassGeometry& g) { return time_diff_of_sine(deg::sin(angle), g); }
+
+double asr_time2(double factor, const PassGeometry& g) {
+    const double a = -deg::atan(1.0 / (factor + deg::tan(std::fabs(g.lat - g.decl))));
+    return time_diff(a, g);
 }
 
-double hour_minute_to_min(double hours, double tz) { return std::fmod(hours + tz - tz, 24.0) * 60.0; }
+}  // namespace
 
-WorkingTimes compute_times(const WorkingTimes& times, double JDate, double lat, double lon,
-                           const Record& params, double tz) {
+double time_diff(double angle, double lat, double decl) {
+    return time_diff(angle,
+                     PassGeometry{lat, decl, deg::sin(lat), deg::cos(lat), deg::sin(decl), deg::cos(decl)});
+}
+
+double asr_time2(double factor, double lat, double decl) {
+    return asr_time2(factor,
+                     PassGeometry{lat, decl, deg::sin(lat), deg::cos(lat), deg::sin(decl), deg::cos(decl)});
+}
+
+double hour_minute_to_min(double hours, double tz) { return wrap_fmod(hours + tz - tz, 24.0) * 60.0; }
+
+namespace {
+
+// What both passes of a day share: the latitude's and the fixed depressions' sines and cosines.
+struct DayConstants {
+    double sin_lat, cos_lat, sin_horizon, sin_fajr, sin_isha;
+    DayConstants(double lat, const MethodParams& params)
+        : sin_lat(deg::sin(lat)),
+          cos_lat(deg::cos(lat)),
+          sin_horizon(deg::sin(kHorizonDepressionDeg)),
+          sin_fajr(deg::sin(params.fajr)),
+          sin_isha(deg::sin(params.isha)) {}
+};
+
+WorkingTimes compute_pass(const WorkingTimes& times, double JDate, double lat, double lon,
+                          const MethodParams& params, double tz, const DayConstants& k) {
     const SunPositionShort sun = sun_position(JDate + times.zuhr / 24.0);
     const double decl = sun.decl;
+    const PassGeometry g{lat, decl, k.sin_lat, k.cos_lat, deg::sin(decl), deg::cos(decl)};
     const double noon = fix_hour(12.0 - sun.EqT - lon / 15.0 + tz);
-    const double horizon = time_diff(kHorizonDepressionDeg, lat, decl);
+    const double horizon = time_diff_of_sine(k.sin_horizon, g);
 
     WorkingTimes out;
-    out.fajr = noon - time_diff(number_of(params, "fajr"), lat, decl);
+    out.fajr = noon - time_diff_of_sine(k.sin_fajr, g);
     out.sunrise = noon - horizon;
     out.zuhr = noon;
-    out.asr = noon + asr_time2(number_of(params, "asr_factor"), lat, decl);
+    out.asr = noon + asr_time2(params.asr_factor, g);
     out.sunset = noon + horizon;
-    out.maghrib = out.sunset + maghrib_offset_hours(params.value("maghrib", Record()));
-    const double interval = number_of(params, "isha_interval");
-    out.isha =
-        interval > 0 ? out.maghrib + interval / 60.0 : noon + time_diff(number_of(params, "isha"), lat, decl);
+    out.maghrib = out.sunset + params.maghrib_minutes / 60.0;
+    // An interval method ignores its isha angle, also when it is overridden.
+    out.isha = params.isha_interval > 0 ? out.maghrib + params.isha_interval / 60.0
+                                        : noon + time_diff_of_sine(k.sin_isha, g);
 
     for (double* h : {&out.fajr, &out.sunrise, &out.zuhr, &out.asr, &out.sunset, &out.maghrib, &out.isha})
         *h = fix_hour(*h);
     return out;
 }
 
-Record calculate_method_times(std::string_view method, double lat, double lon, const DateRecord& date,
-                              double tz, std::optional<double> asr, const Record& fajr, const Record& isha,
-                              const Record& opts, double temkin_min, double adim5) {
-    Record params = get_method_params(method);
-    if (!fajr.is_null()) params["fajr"] = fajr;
-    if (!isha.is_null()) params["isha"] = isha;
-    if (asr) params["asr_factor"] = *asr;
+}  // namespace
+
+WorkingTimes compute_times(const WorkingTimes& times, double JDate, double lat, double lon,
+                           const MethodParams& params, double tz) {
+    return compute_pass(times, JDate, lat, lon, params, tz, DayConstants(lat, params));
+}
+
+DayTimes conventional_day(Method method, double lat, double lon, const DateRecord& date, double tz,
+                          const CalcOptions& opts, double temkin_min) {
+    MethodParams params = method_params(method);
+    if (opts.fajr_angle) {
+        params.fajr = *opts.fajr_angle;
+        params.fajr_whole = opts.fajr_angle_whole;
+    }
+    if (opts.isha_angle) params.isha = *opts.isha_angle;
+    if (opts.asr_shadow_ratio) params.asr_factor = *opts.asr_shadow_ratio;
 
     // The Julian day of local mean midnight.
     const double JDate = julian_date(date.year, date.month, date.day) - lon / (15.0 * 24.0);
+    const DayConstants k(lat, params);
     WorkingTimes t;
-    t = compute_times(t, JDate, lat, lon, params, tz);
-    t = compute_times(t, JDate, lat, lon, params, tz);
+    t = compute_pass(t, JDate, lat, lon, params, tz, k);
+    t = compute_pass(t, JDate, lat, lon, params, tz, k);
 
-    Record rec{
-        {"fajr_min", hour_minute_to_min(t.fajr, tz)},       {"tulu_min", hour_minute_to_min(t.sunrise, tz)},
-        {"zuhr_min", hour_minute_to_min(t.zuhr, tz)},       {"asr_min", hour_minute_to_min(t.asr, tz)},
-        {"maghrib_min", hour_minute_to_min(t.maghrib, tz)}, {"isha_min", hour_minute_to_min(t.isha, tz)}};
-
-    if (std::fabs(lat) >= adim5) {
-        const double tulu = rec["tulu_min"].get<double>();
-        const double maghrib = rec["maghrib_min"].get<double>();
-        double night = std::fmod(tulu - maghrib + kMinutesPerDay, kMinutesPerDay);
+    double fajr = hour_minute_to_min(t.fajr, tz);
+    const double tulu = hour_minute_to_min(t.sunrise, tz);
+    const double maghrib = hour_minute_to_min(t.maghrib, tz);
+    double isha = hour_minute_to_min(t.isha, tz);
+    if (std::fabs(lat) >= opts.adim5.value_or(kDefaultAdim5)) {
+        double night = wrap_fmod(tulu - maghrib + kMinutesPerDay, kMinutesPerDay);
         // Without a sunset sunrise and maghrib coincide but for a rounding step, which fmod would
         // turn into a night of a whole day: such a night is none.
         if (night < kNoNightMin || night > kMinutesPerDay - kNoNightMin) night = 0.0;
-        const double portion = night_portion(option_text(opts, "midnight_mode", "half"), night);
-        rec["fajr_min"] = std::fmod(tulu - portion + kMinutesPerDay, kMinutesPerDay);
-        rec["isha_min"] = std::fmod(maghrib + portion, kMinutesPerDay);
+        const double portion = night_portion(opts.midnight_mode.value_or(MidnightMode::half), night);
+        fajr = wrap_fmod(tulu - portion + kMinutesPerDay, kMinutesPerDay);
+        isha = wrap_fmod(maghrib + portion, kMinutesPerDay);
     }
 
-    if (option_text(opts, "temkin_mode", "none") != "none") {
-        const double T = std::clamp(temkin_min, 0.0, kMaxTemkinMinutes);
-        apply_temkin(rec, temkin_factor_table(opts, default_temkin_factors()), T);
-    }
-    normalise_minutes(rec);
-    add_hhmm_texts(rec);
-    rec["fajr_angle"] = params["fajr"];
-    return rec;
+    DayTimes day(MethodFamily::conventional);
+    day.set(TimeId::fajr, fajr);
+    day.set(TimeId::tulu, tulu);
+    day.set(TimeId::zuhr, hour_minute_to_min(t.zuhr, tz));
+    day.set(TimeId::asr, hour_minute_to_min(t.asr, tz));
+    day.set(TimeId::maghrib, maghrib);
+    day.set(TimeId::isha, isha);
+    if (opts.temkin_mode.value_or(TemkinMode::none) != TemkinMode::none)
+        apply_temkin(day, opts.temkin_factors ? *opts.temkin_factors : TemkinFactors::hybrid_defaults(),
+                     std::clamp(temkin_min, 0.0, kTemkinMaxMinutes));
+    normalise_minutes(day);
+    day.fajr_angle = params.fajr;
+    day.fajr_angle_whole = params.fajr_whole;
+    return day;
+}
+
+Record calculate_method_times(std::string_view method, double lat, double lon, const DateRecord& date,
+                              double tz, std::optional<double> asr, const Record& fajr, const Record& isha,
+                              const Record& opts, double temkin_min, double adim5) {
+    CalcOptions o = calc_options_from_record(opts);
+    const Record given = Record{{"fajr_angle", fajr}, {"isha_angle", isha}};
+    const CalcOptions angles = calc_options_from_record(given);
+    o.fajr_angle = angles.fajr_angle;
+    o.fajr_angle_whole = angles.fajr_angle_whole;
+    o.isha_angle = angles.isha_angle;
+    o.asr_shadow_ratio = asr;
+    o.adim5 = adim5;
+    return to_times_record(conventional_day(method_of_choice(method), lat, lon, date, tz, o, temkin_min));
 }
 
 }  // namespace orv

@@ -2,32 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "almanac.hpp"
 #include "angles.hpp"
+#include "common/data_dir.hpp"
 #include "common/text.hpp"
 #include "conventional.hpp"
+#include "prayer_data.hpp"
 #include "qibla.hpp"
 #include "solar.hpp"
-#include "times_record.hpp"
+#include "temkin.hpp"
 
 namespace orv {
 
 namespace {
 
 constexpr double kDayMin = 1440.0;
-constexpr double kTemkinMaxMin = 60.0;
 
-// Hybrid defaults.
+// Hybrid defaults for keys the options do not carry.
 constexpr double kDefaultFajrAngle = 19.0;
 constexpr double kDefaultIshaAngle = 17.0;
 constexpr double kDefaultAdim1 = 40.0;
 constexpr double kDefaultAdim2 = 50.0;
 constexpr double kDefaultAdim3 = 60.0;
 constexpr double kDefaultAdim4 = 66.0;
-constexpr double kDefaultAdim5 = 48.5;
 constexpr double kDefaultAsrShadow = 1.0;
 // The linear run-out of band 3 ends at these depressions at its upper limit.
 constexpr double kRunOutFajr = 12.0;
@@ -45,8 +44,6 @@ constexpr double kZuhrAfterNoonMin = 1.0;
 // The polar fallback's walk towards the equator, and where it gives up.
 constexpr double kFallbackStepDeg = 0.5;
 constexpr double kFallbackMinLatDeg = 40.0;
-// Entries of a full hybrid record: the times, their texts and the rest.
-constexpr std::size_t kTimesRecordSize = 56;
 
 // Temkin: sun's radius, refraction, dip per sqrt(metre) in arc seconds, parallax (degrees).
 constexpr double kSunRadiusDeg = 0.266;
@@ -54,28 +51,12 @@ constexpr double kRefractionDeg = 0.566;
 constexpr double kDipArcSecPerSqrtMetre = 106.92;
 constexpr double kParallaxDeg = 0.0025;
 
-std::optional<double> to_opt(const std::optional<AltitudeTimes>& t, bool rise) {
-    if (!t) return std::nullopt;
-    return rise ? t->rise : t->set;
+std::optional<double> rise_of(const std::optional<AltitudeTimes>& t) {
+    return t ? std::optional<double>(t->rise) : std::nullopt;
 }
-
-Record number_or_null(std::optional<double> v) { return v ? Record(*v) : Record(nullptr); }
-
-std::optional<double> optional_number(const Record& opts, std::string_view key) {
-    if (!has_option(opts, key)) return std::nullopt;
-    return option_number(opts, key, 0.0);
+std::optional<double> set_of(const std::optional<AltitudeTimes>& t) {
+    return t ? std::optional<double>(t->set) : std::nullopt;
 }
-
-Record option_or_null(const Record& opts, std::string_view key) {
-    const auto it = opts.find(key);
-    return it == opts.end() ? Record(nullptr) : *it;
-}
-
-// The angles of the hybrid method for bands 1 to 4, or an error text.
-struct HybridAngles {
-    double fajr = 0, isha = 0;
-    const char* error = nullptr;
-};
 
 }  // namespace
 
@@ -86,45 +67,56 @@ double compute_temkin_minutes(double lat, double elevation_m) {
     return temkin_deg * minutes_per_deg;
 }
 
-Record night_fraction_times(double sunrise_min, double sunset_min, std::string_view mode,
-                            std::string_view midnight_style, double fajr_angle, double isha_angle) {
+NightTimes night_fraction_times(double sunrise_min, double sunset_min, MidnightMode mode, MidnightStyle style,
+                                double fajr_angle, double isha_angle) {
     double fajr_portion = 1.0 / 7.0, isha_portion = 1.0 / 7.0;
-    if (mode == "angle") {
+    if (mode == MidnightMode::angle) {
         fajr_portion = fajr_angle / 60.0;
         isha_portion = isha_angle / 60.0;
-    } else if (mode == "half") {
+    } else if (mode == MidnightMode::half) {
         fajr_portion = isha_portion = 0.5;
-    } else if (mode == "third") {
+    } else if (mode == MidnightMode::third) {
         fajr_portion = isha_portion = 1.0 / 3.0;
     }
-    if (midnight_style == "hesap") {
+    if (style == MidnightStyle::hesap) {
         const double sr = sunrise_min <= sunset_min ? sunrise_min + kDayMin : sunrise_min;
         const double night = sr - sunset_min;
-        return {{"fajr_min", std::fmod(sr - night * fajr_portion, kDayMin)},
-                {"isha_min", std::fmod(sunset_min + night * isha_portion, kDayMin)}};
+        return {wrap_fmod(sr - night * fajr_portion, kDayMin),
+                wrap_fmod(sunset_min + night * isha_portion, kDayMin)};
     }
     // Sunset to midnight plus midnight to sunrise.
-    const double ss24 = std::fmod(sunset_min + kDayMin, kDayMin);
-    const double sr24 = std::fmod(sunrise_min + kDayMin, kDayMin);
+    const double ss24 = wrap_fmod(sunset_min + kDayMin, kDayMin);
+    const double sr24 = wrap_fmod(sunrise_min + kDayMin, kDayMin);
     const double night = (kDayMin - ss24) + sr24;
-    return {{"fajr_min", std::fmod(sunrise_min - night * fajr_portion + kDayMin, kDayMin)},
-            {"isha_min", std::fmod(sunset_min + night * isha_portion, kDayMin)}};
+    return {wrap_fmod(sunrise_min - night * fajr_portion + kDayMin, kDayMin),
+            wrap_fmod(sunset_min + night * isha_portion, kDayMin)};
+}
+
+std::optional<NightTimes> night_fraction_day(double lat, double lon, const DateRecord& date,
+                                             double timezone_offset_hours, MidnightMode mode,
+                                             MidnightStyle style, double fajr_angle, double isha_angle) {
+    const SunTimes s = calculate_sun_times(lat, lon, date, timezone_offset_hours);
+    if (!s.sunrise_min || !s.sunset_min) return std::nullopt;
+    return night_fraction_times(*s.sunrise_min, *s.sunset_min, mode, style, fajr_angle, isha_angle);
 }
 
 Record midnight_method_times(double lat, double lon, const DateRecord& date, double timezone_offset_hours,
                              std::string_view mode, std::string_view midnight_style, double fajr_angle,
                              double isha_angle) {
-    const SunTimes s = calculate_sun_times(lat, lon, date, timezone_offset_hours);
-    if (!s.sunrise_min || !s.sunset_min) return error_record(kErrMidnightPolar);
-    return night_fraction_times(*s.sunrise_min, *s.sunset_min, mode, midnight_style, fajr_angle, isha_angle);
+    const MidnightMode m = parse_spelling(midnight_mode_spellings(), mode).value_or(MidnightMode::other);
+    const MidnightStyle style = midnight_style == "hesap" ? MidnightStyle::hesap : MidnightStyle::gece_yarisi;
+    const auto t =
+        night_fraction_day(lat, lon, date, timezone_offset_hours, m, style, fajr_angle, isha_angle);
+    if (!t) return Record{{"error", kErrMidnightPolar}};
+    return Record{{"fajr_min", t->fajr_min}, {"isha_min", t->isha_min}};
 }
 
 double dahve_kubra_min(double fajr_min, double sunset_min) {
     return fajr_min <= sunset_min ? (sunset_min + fajr_min) / 2
-                                  : std::fmod((sunset_min + fajr_min + kDayMin) / 2, kDayMin);
+                                  : wrap_fmod((sunset_min + fajr_min + kDayMin) / 2, kDayMin);
 }
 
-Record night_and_day_parts(double maghrib_min, double fajr_min) {
+NightAndDay night_and_day_parts(double maghrib_min, double fajr_min) {
     const double m = maghrib_min;
     const double f = fajr_min <= m ? fajr_min + kDayMin : fajr_min;
     const double night = f - m;
@@ -132,211 +124,249 @@ Record night_and_day_parts(double maghrib_min, double fajr_min) {
     const double f0 = fajr_min;
     const double e = m <= f0 ? m + kDayMin : m;
     const double day = e - f0;
-    return {{"nisfu_leyl_min", std::fmod((m + f) / 2, kDayMin)},
-            {"teheccud_start_min", std::fmod(f - night / 3, kDayMin)},
-            {"seher_start_min", std::fmod(f - night / 6, kDayMin)},
-            {"night_first_third_start_min", std::fmod(m, kDayMin)},
-            {"night_second_third_start_min", std::fmod(m + night / 3, kDayMin)},
-            {"night_last_third_start_min", std::fmod(m + 2 * night / 3, kDayMin)},
-            {"day_morning_third_start_min", std::fmod(f0, kDayMin)},
-            {"day_noon_third_start_min", std::fmod(f0 + day / 3, kDayMin)},
-            {"day_evening_third_start_min", std::fmod(f0 + 2 * day / 3, kDayMin)}};
+    NightAndDay p;
+    p.nisfu_leyl = wrap_fmod((m + f) / 2, kDayMin);
+    p.teheccud_start = wrap_fmod(f - night / 3, kDayMin);
+    p.seher_start = wrap_fmod(f - night / 6, kDayMin);
+    p.night_first_third = wrap_fmod(m, kDayMin);
+    p.night_second_third = wrap_fmod(m + night / 3, kDayMin);
+    p.night_last_third = wrap_fmod(m + 2 * night / 3, kDayMin);
+    p.day_morning_third = wrap_fmod(f0, kDayMin);
+    p.day_noon_third = wrap_fmod(f0 + day / 3, kDayMin);
+    p.day_evening_third = wrap_fmod(f0 + 2 * day / 3, kDayMin);
+    return p;
 }
+
+PrayerCalc::PrayerCalc(WarningSink warn) : warn_(std::move(warn)), angles_(warn_) {}
+
+Record PrayerCalc::load_data() {
+    const auto dir = data_dir();
+    return load_data(dir / kAngleTableFile, dir / kCityDirectoryFile);
+}
+
+Record PrayerCalc::load_data(const std::filesystem::path& csv_path, const std::filesystem::path& json_path) {
+    return orv::load_data(angles_, cities_, csv_path, json_path);
+}
+
+Record PrayerCalc::load_angle_table() { return orv::load_angle_table(angles_, data_dir() / kAngleTableFile); }
 
 Record PrayerCalc::calculate_all_times_for(double lat, double lon, const DateRecord& date,
                                            const Record& opts) const {
-    static const Record kNoOptions = Record::object();
-    return calculate(lat, lon, date, opts.is_object() ? opts : kNoOptions, 0);
+    return to_times_record(day_times(lat, lon, date, calc_options_from_record(opts)));
 }
 
-Record PrayerCalc::calculate(double lat, double lon, const DateRecord& date, const Record& opts,
-                             int fallback_depth) const {
+DayResult PrayerCalc::day_times(double lat, double lon, const DateRecord& date, const CalcOptions& o) const {
+    if (!o.method_choice) return hybrid_day(lat, lon, date, o, 0);
+
+    // The temkin length is taken before the dispatch, so every method receives it.
+    const double tz = o.timezone_offset_hours.value_or(0.0);
+    const double altitude_m = o.altitude_m.value_or(0.0);
+    const double temkin_len = o.temkin_min.value_or(compute_temkin_minutes(lat, altitude_m));
+    DayTimes day = *o.method_choice == Method::turktakvim
+                       ? almanac_day(lat, lon, date, tz, o, temkin_len,
+                                     o.temkin_mode ? o.temkin_mode_text : "standard", altitude_m, warn_)
+                       : conventional_day(*o.method_choice, lat, lon, date, tz, o, temkin_len);
+    day.qibla_azimuth_deg = qibla_azimuth_deg(lat, lon);
+    return day;
+}
+
+// The fajr and isha depressions of bands 1 to 4 (none in band 5), or an error text.
+struct PrayerCalc::BandAngles {
+    bool night_fractions = false;  // band 5
+    double fajr = 0, isha = 0;
+    const char* error = nullptr;
+};
+
+PrayerCalc::BandAngles PrayerCalc::band_angles(double lat, int month, const CalcOptions& o) const {
     const double a = std::abs(lat);
-    const int month = date.month;
-    const double tz = option_number(opts, "timezone_offset_hours", 0.0);
-    const double altitude_m = option_number(opts, "altitude_m", 0.0);
-    const double temkin_len = has_option(opts, "temkin_min") ? option_number(opts, "temkin_min", 0.0)
-                                                             : compute_temkin_minutes(lat, altitude_m);
+    const double F = o.fajr_angle.value_or(kDefaultFajrAngle);
+    const double I = o.isha_angle.value_or(kDefaultIshaAngle);
+    const double adim1 = o.adim1.value_or(kDefaultAdim1);
+    const double adim2 = o.adim2.value_or(kDefaultAdim2);
+    const double adim3 = o.adim3.value_or(kDefaultAdim3);
+    const double adim4 = o.adim4.value_or(kDefaultAdim4);
 
-    // Dispatch to the conventional and almanac methods.
-    if (has_option(opts, "method_choice")) {
-        const std::string method = option_text(opts, "method_choice", "");
-        const auto asr = optional_number(opts, "asr_shadow_ratio");
-        Record r;
-        if (method == "turktakvim") {
-            r = calculate_turktakvimi(lat, lon, date, tz, asr, optional_number(opts, "fajr_angle"),
-                                      optional_number(opts, "isha_angle"), opts, temkin_len,
-                                      option_text(opts, "temkin_mode", "standard"), altitude_m);
-        } else {
-            r = calculate_method_times(method, lat, lon, date, tz, asr, option_or_null(opts, "fajr_angle"),
-                                       option_or_null(opts, "isha_angle"), opts, temkin_len,
-                                       option_number(opts, "adim5", kDefaultAdim5));
-        }
-        if (!is_error(r)) r["qibla_azimuth_deg"] = qibla_azimuth_deg(lat, lon);
-        return r;
+    BandAngles b;
+    if (a > adim4) {
+        b.night_fractions = true;
+        return b;
     }
-
-    const double F = option_number(opts, "fajr_angle", kDefaultFajrAngle);
-    const double I = option_number(opts, "isha_angle", kDefaultIshaAngle);
-    const double adim1 = option_number(opts, "adim1", kDefaultAdim1);
-    const double adim2 = option_number(opts, "adim2", kDefaultAdim2);
-    const double adim3 = option_number(opts, "adim3", kDefaultAdim3);
-    const double adim4 = option_number(opts, "adim4", kDefaultAdim4);
-    const std::string midnight_mode = option_text(opts, "midnight_mode", "one_seventh");
-    const std::string midnight_style = option_text(opts, "midnight_style", "hesap");
-    const bool band5 = a > adim4;
-
-    // The fajr and isha depressions of bands 1 to 4.
-    std::optional<double> fajr, isha;
     if (a < adim1) {
-        fajr = F;
-        isha = I;
+        b.fajr = F;
+        b.isha = I;
     } else if (a < adim2) {
-        const auto cf = lookup_csv_angle(lat, month, "fajr");
-        const auto ci = lookup_csv_angle(lat, month, "isha");
+        const auto cf = angles_.lookup_csv_angle(lat, month, Twilight::fajr);
+        const auto ci = angles_.lookup_csv_angle(lat, month, Twilight::isha);
         if (!cf || !ci) {
-            fajr = F;
-            isha = I;
+            b.fajr = F;
+            b.isha = I;
         } else {
             // Smoothstep from the fixed angles into the table's.
             const double t = std::clamp((a - adim1) / (adim2 - adim1), 0.0, 1.0);
             const double w = t * t * (3 - 2 * t);
-            fajr = F + (*cf - F) * w;
-            isha = I + (*ci - I) * w;
+            b.fajr = F + (*cf - F) * w;
+            b.isha = I + (*ci - I) * w;
         }
     } else if (a <= adim3) {
-        const auto cf = lookup_csv_angle(lat, month, "fajr");
-        const auto ci = lookup_csv_angle(lat, month, "isha");
+        const auto cf = angles_.lookup_csv_angle(lat, month, Twilight::fajr);
+        const auto ci = angles_.lookup_csv_angle(lat, month, Twilight::isha);
         // The linear run-out starts from the table's angles too, so it has nothing to run out
         // from where the table is silent: both modes report the missing table value.
-        if (!cf || !ci) return error_record(kErrBand3Csv);
-        if (option_text(opts, "mid_angle_mode", "csv") == "csv") {
-            fajr = cf;
-            isha = ci;
+        if (!cf || !ci) {
+            b.error = kErrBand3Csv;
+            return b;
+        }
+        if (o.mid_angle_mode.value_or(MidAngleMode::csv) == MidAngleMode::csv) {
+            b.fajr = *cf;
+            b.isha = *ci;
         } else {
             const double t = std::clamp((a - adim2) / (adim3 - adim2), 0.0, 1.0);
-            fajr = *cf + (kRunOutFajr - *cf) * t;
-            isha = *ci + (kRunOutIsha - *ci) * t;
+            b.fajr = *cf + (kRunOutFajr - *cf) * t;
+            b.isha = *ci + (kRunOutIsha - *ci) * t;
         }
-    } else if (!band5) {
-        const std::string mod = option_text(opts, "nearest_mod", "dinamik");
-        fajr = nearest_latitude_method(lat, month, "fajr", mod);
-        isha = nearest_latitude_method(lat, month, "isha", mod);
-        if (!fajr || !isha) return error_record(kErrBand4Nearest);
+    } else {
+        const auto mod = o.nearest_mod.value_or(NearestMode::dinamik) == NearestMode::cografi
+                             ? AngleTable::Nearest::geographic
+                             : AngleTable::Nearest::dynamic;
+        const auto cf = angles_.nearest_latitude_method(lat, month, Twilight::fajr, mod);
+        const auto ci = angles_.nearest_latitude_method(lat, month, Twilight::isha, mod);
+        if (!cf || !ci) {
+            b.error = kErrBand4Nearest;
+            return b;
+        }
+        b.fajr = *cf;
+        b.isha = *ci;
     }
-    if (!band5) {
-        if (option_bool(opts, "apply_bias_cor", true)) {
-            *fajr += adaptive_region_bias(lat, month, "fajr");
-            *isha += adaptive_region_bias(lat, month, "isha");
-        }
-        if (option_bool(opts, "apply_atmospheric", false)) {
-            *fajr -= kAtmosphericDeg;
-            *isha -= kAtmosphericDeg;
-        }
+    if (o.apply_bias_cor.value_or(true)) {
+        b.fajr += angles_.adaptive_region_bias(lat, month, Twilight::fajr);
+        b.isha += angles_.adaptive_region_bias(lat, month, Twilight::isha);
     }
+    if (o.apply_atmospheric.value_or(false)) {
+        b.fajr -= kAtmosphericDeg;
+        b.isha -= kAtmosphericDeg;
+    }
+    return b;
+}
+
+DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date, const CalcOptions& o,
+                                 int fallback_depth) const {
+    const double tz = o.timezone_offset_hours.value_or(0.0);
+    const double altitude_m = o.altitude_m.value_or(0.0);
+    const double temkin_len = o.temkin_min.value_or(compute_temkin_minutes(lat, altitude_m));
+    const MidnightMode midnight_mode = o.midnight_mode.value_or(MidnightMode::one_seventh);
+    const MidnightStyle midnight_style = o.midnight_style.value_or(MidnightStyle::hesap);
+
+    // Angles of the latitude band.
+    const BandAngles angles = band_angles(lat, date.month, o);
+    if (angles.error) return DayResult::failure(angles.error);
 
     // Base times.
     const SunTimes s = calculate_sun_times(lat, lon, date, tz);
-    Record r = {{"meta", {{"lat", lat}, {"lon", lon}, {"date", to_record(date)}}}};
-    r.get_ref<Record::object_t&>().reserve(kTimesRecordSize);
-    r["sunrise_min"] = number_or_null(s.sunrise_min);
-    r["sunset_min"] = number_or_null(s.sunset_min);
-    r["solar_noon_min"] = s.solar_noon_min;
-    r["delta"] = s.delta;
+    const SolarDay sd(lat, s);
+    DayTimes day(MethodFamily::hybrid);
+    day.lat = lat;
+    day.lon = lon;
+    day.date = date;
+    day.set(TimeId::sunrise, s.sunrise_min);
+    day.set(TimeId::sunset, s.sunset_min);
+    day.set(TimeId::solar_noon, s.solar_noon_min);
+    day.delta = s.delta;
 
     // Fajr and isha.
     double fajr_min = 0, isha_min = 0;
-    if (!band5) {
-        const auto tf = time_for_solar_altitude(lat, lon, date, -*fajr, tz);
-        const auto ti = time_for_solar_altitude(lat, lon, date, -*isha, tz);
+    if (!angles.night_fractions) {
+        const auto tf = time_for_solar_altitude(sd, -angles.fajr);
+        const auto ti = time_for_solar_altitude(sd, -angles.isha);
         if (tf && ti) {
             fajr_min = tf->rise;
             isha_min = ti->set;
         } else if (s.sunrise_min && s.sunset_min) {
             // The sun misses one of the angles: both times become portions of the night.
-            const Record m =
-                midnight_method_times(lat, lon, date, tz, midnight_mode, midnight_style, *fajr, *isha);
-            fajr_min = m["fajr_min"].get<double>();
-            isha_min = m["isha_min"].get<double>();
+            const NightTimes m = night_fraction_times(*s.sunrise_min, *s.sunset_min, midnight_mode,
+                                                      midnight_style, angles.fajr, angles.isha);
+            fajr_min = m.fajr_min;
+            isha_min = m.isha_min;
         } else {
-            return error_record(kErrPolarDay);
+            return DayResult::failure(kErrPolarDay);
         }
     } else {
-        const Record m = midnight_method_times(lat, lon, date, tz, midnight_mode, midnight_style, F, I);
-        if (is_error(m)) return polar_fallback(lat, lon, date, opts, fallback_depth);
-        fajr_min = m["fajr_min"].get<double>();
-        isha_min = m["isha_min"].get<double>();
+        if (!s.sunrise_min || !s.sunset_min) return polar_fallback(lat, lon, date, o, fallback_depth);
+        const NightTimes m = night_fraction_times(*s.sunrise_min, *s.sunset_min, midnight_mode,
+                                                  midnight_style, o.fajr_angle.value_or(kDefaultFajrAngle),
+                                                  o.isha_angle.value_or(kDefaultIshaAngle));
+        fajr_min = m.fajr_min;
+        isha_min = m.isha_min;
     }
-    r["fajr_min"] = fajr_min;
-    r["isha_min"] = isha_min;
+    day.set(TimeId::fajr, fajr_min);
+    day.set(TimeId::isha, isha_min);
 
     // Derived times, from the unshifted values.
-    r["tulu_min"] = r["sunrise_min"];
-    const auto five_deg = time_for_solar_altitude(lat, lon, date, kIshrakAltDeg, tz);
-    r["ishrak_min"] = number_or_null(to_opt(five_deg, true));
-    r["duha_min"] = number_or_null(to_opt(time_for_solar_altitude(lat, lon, date, kDuhaAltDeg, tz), true));
-    r["dahve_min"] = s.sunset_min ? Record(dahve_kubra_min(fajr_min, *s.sunset_min)) : Record(nullptr);
-    r["zeval_min"] = s.solar_noon_min;
-    r["zuhr_min"] = s.solar_noon_min + kZuhrAfterNoonMin;
-    r["asr_min"] = number_or_null(
-        asr_time(lat, lon, date, option_number(opts, "asr_shadow_ratio", kDefaultAsrShadow), tz));
-    r["ikindi_ker_min"] = number_or_null(to_opt(five_deg, false));
-    r["maghrib_min"] = r["sunset_min"];
+    day.set(TimeId::tulu, s.sunrise_min);
+    const auto five_deg = time_for_solar_altitude(sd, kIshrakAltDeg);
+    day.set(TimeId::ishrak, rise_of(five_deg));
+    day.set(TimeId::duha, rise_of(time_for_solar_altitude(sd, kDuhaAltDeg)));
+    day.set(TimeId::dahve,
+            s.sunset_min ? std::optional<double>(dahve_kubra_min(fajr_min, *s.sunset_min)) : std::nullopt);
+    day.set(TimeId::zeval, s.solar_noon_min);
+    day.set(TimeId::zuhr, s.solar_noon_min + kZuhrAfterNoonMin);
+    day.set(TimeId::asr, asr_time(sd, o.asr_shadow_ratio.value_or(kDefaultAsrShadow)));
+    day.set(TimeId::ikindi_ker, set_of(five_deg));
+    day.set(TimeId::maghrib, s.sunset_min);
 
     if (!s.sunset_min) {
-        r["nisfu_leyl_min"] = nullptr;
+        day.set(TimeId::nisfu_leyl, std::nullopt);
     } else {
         const double m = *s.sunset_min;
-        const Record parts = night_and_day_parts(m, fajr_min);
-        for (const auto& [key, value] : parts.items()) {
-            r[key] = value;
-            if (key != "seher_start_min") continue;
-            // Maghrib plus the time the sun needs, by the simple declination, to sink ten degrees.
-            const double d = declination_deg(_day_of_year(date.year, date.month, date.day));
-            const auto h0 = hour_angle_deg_for_altitude(lat, d, kHorizonAltDeg);
-            const auto h1 = hour_angle_deg_for_altitude(lat, d, kEveningKerahatAltDeg);
-            if (h0 && h1) r["aksam_kerahat_min"] = std::fmod(m + std::abs(4 * *h1 - 4 * *h0), kDayMin);
-        }
+        const NightAndDay p = night_and_day_parts(m, fajr_min);
+        day.set(TimeId::nisfu_leyl, p.nisfu_leyl);
+        day.set(TimeId::teheccud_start, p.teheccud_start);
+        day.set(TimeId::seher_start, p.seher_start);
+        // Maghrib plus the time the sun needs, by the simple declination, to sink ten degrees.
+        const double d = declination_deg(_day_of_year(date.year, date.month, date.day));
+        const auto h0 = hour_angle_deg_for_altitude(lat, d, kHorizonAltDeg);
+        const auto h1 = hour_angle_deg_for_altitude(lat, d, kEveningKerahatAltDeg);
+        if (h0 && h1) day.set(TimeId::aksam_kerahat, wrap_fmod(m + std::abs(4 * *h1 - 4 * *h0), kDayMin));
+        day.set(TimeId::night_first_third, p.night_first_third);
+        day.set(TimeId::night_second_third, p.night_second_third);
+        day.set(TimeId::night_last_third, p.night_last_third);
+        day.set(TimeId::day_morning_third, p.day_morning_third);
+        day.set(TimeId::day_noon_third, p.day_noon_third);
+        day.set(TimeId::day_evening_third, p.day_evening_third);
     }
-    r["qibla_azimuth_deg"] = qibla_azimuth_deg(lat, lon);
+    day.qibla_azimuth_deg = qibla_azimuth_deg(lat, lon);
 
-    // Temkin, then the day's range and the texts.
-    if (option_text(opts, "temkin_mode", "standard") != "none")
-        apply_temkin(r, temkin_factor_table(opts, default_temkin_factors()),
-                     std::clamp(temkin_len, 0.0, kTemkinMaxMin));
-    normalise_minutes(r);
-    add_hhmm_texts(r);
-    r["fajr_angle"] = number_or_null(fajr);
-    return r;
+    // Temkin, then the day's range.
+    if (o.temkin_mode.value_or(TemkinMode::standard) != TemkinMode::none)
+        apply_temkin(day, o.temkin_factors ? *o.temkin_factors : TemkinFactors::hybrid_defaults(),
+                     std::clamp(temkin_len, 0.0, kTemkinMaxMinutes));
+    normalise_minutes(day);
+    if (!angles.night_fractions) day.fajr_angle = angles.fajr;
+    return day;
 }
 
-Record PrayerCalc::polar_fallback(double lat, double lon, const DateRecord& date, const Record& opts,
-                                  int fallback_depth) const {
+DayResult PrayerCalc::polar_fallback(double lat, double lon, const DateRecord& date, const CalcOptions& o,
+                                     int fallback_depth) const {
     // A fallback latitude in polar night itself would ask for the same fallback again.
-    if (fallback_depth > 0) return error_record(kErrFallbackPolar);
-    const auto found = find_dynamic_nearest_latitude(lat, date.month, "fajr", true);
-    if (!found) return error_record(kErrNoFallback);
+    if (fallback_depth > 0) return DayResult::failure(kErrFallbackPolar);
+    const auto found = angles_.find_dynamic_nearest_latitude(lat, date.month, Twilight::fajr, true);
+    if (!found) return DayResult::failure(kErrNoFallback);
 
-    Record nested_opts = opts;
-    nested_opts["altitude_m"] = 0.0;
+    CalcOptions nested = o;
+    nested.altitude_m = 0.0;
     // The highest usable latitude of the table may lie in polar night too, or have no sunset in
     // midsummer: step towards the equator until the calculation there succeeds.
     const double step = lat < 0 ? -kFallbackStepDeg : kFallbackStepDeg;
     double L = *found;
-    Record r = calculate(L, lon, date, nested_opts, fallback_depth + 1);
-    while (is_error(r) && std::abs(L - step) >= kFallbackMinLatDeg) {
+    DayResult r = hybrid_day(L, lon, date, nested, fallback_depth + 1);
+    while (!r.ok() && std::abs(L - step) >= kFallbackMinLatDeg) {
         L -= step;
-        r = calculate(L, lon, date, nested_opts, fallback_depth + 1);
+        r = hybrid_day(L, lon, date, nested, fallback_depth + 1);
     }
-    if (is_error(r))
-        return error_record("Fallback at lat " + number_text(L) +
-                            " failed: " + r["error"].get<std::string>());
+    if (!r.ok()) return DayResult::failure("Fallback at lat " + number_text(L) + " failed: " + r.error());
 
-    r["qibla_azimuth_deg"] = qibla_azimuth_deg(lat, lon);
-    r["_fallback_used"] = true;
-    r["_fallback_lat"] = L;
-    r["meta"]["original_lat"] = lat;
-    r["meta"]["original_lon"] = lon;
+    DayTimes& day = r.day();
+    day.qibla_azimuth_deg = qibla_azimuth_deg(lat, lon);
+    day.fallback = DayTimes::Fallback{L, lat, lon};
     return r;
 }
 

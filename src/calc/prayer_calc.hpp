@@ -5,11 +5,17 @@
 // latitude, and beyond the last band fractions of the night; polar days and nights are computed
 // at a fallback latitude. With a method choice it hands the day to the conventional methods or
 // to the almanac method.
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "angle_table.hpp"
+#include "calc_settings.hpp"
+#include "city_directory.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
-#include "prayer_data.hpp"
+#include "day_times.hpp"
+#include "warning_sink.hpp"
 
 namespace orv {
 
@@ -27,43 +33,82 @@ inline constexpr const char* kErrNoFallback = "No valid fallback latitude found.
 inline constexpr const char* kErrFallbackPolar = "No sunrise or sunset at the fallback latitude either.";
 inline constexpr const char* kErrMidnightPolar = "sunrise/sunset undefined (polar situation)";
 
-class PrayerCalc : public PrayerData {
+class PrayerCalc {
 public:
-    // One day's TimesRecord for a place (degrees, north and east positive), a civil date and a
-    // CalcOptions record (every key optional), or {error: text}. Times are minute-of-day values
-    // in [0, 1440) with their "_hhmm" texts; see the hybrid defaults in the source.
+    // `warn` takes the calculator's warnings (an empty angle table, an asr the sun never reaches).
+    explicit PrayerCalc(WarningSink warn = console_warnings());
+
+    // Reads the shipped angle table and city directory from the data directory, or from the
+    // given files: {csv: read, json: parsed, errors: [texts in order]}.
+    Record load_data();
+    Record load_data(const std::filesystem::path& csv_path, const std::filesystem::path& json_path);
+    // The angle table alone, which is all that the hybrid method needs: {csv, errors}.
+    Record load_angle_table();
+
+    const AngleTable& angle_table() const { return angles_; }
+    AngleTable& angle_table() { return angles_; }
+    const CityDirectory& city_directory() const { return cities_; }
+    CityDirectory& city_directory() { return cities_; }
+
+    // One day's times for a place (degrees, north and east positive), a civil date and the
+    // options, or the error that the method reports. Times are minute-of-day values in [0, 1440)
+    // (the almanac method's in (-1440, 1440)).
+    DayResult day_times(double lat, double lon, const DateRecord& date, const CalcOptions& opts) const;
+
+    // The same through the CalcOptions record (every key optional): the TimesRecord, or {error}.
     Record calculate_all_times_for(double lat, double lon, const DateRecord& date,
                                    const Record& opts = Record::object()) const;
 
 private:
+    struct BandAngles;
+    BandAngles band_angles(double lat, int month, const CalcOptions& o) const;
     // `fallback_depth` counts the polar fallbacks around this calculation.
-    Record calculate(double lat, double lon, const DateRecord& date, const Record& opts,
-                     int fallback_depth) const;
-    Record polar_fallback(double lat, double lon, const DateRecord& date, const Record& opts,
-                          int fallback_depth) const;
+    DayResult hybrid_day(double lat, double lon, const DateRecord& date, const CalcOptions& o,
+                         int fallback_depth) const;
+    DayResult polar_fallback(double lat, double lon, const DateRecord& date, const CalcOptions& o,
+                             int fallback_depth) const;
+
+    WarningSink warn_;
+    AngleTable angles_;
+    CityDirectory cities_;
 };
 
-// Fajr and isha as portions of the night: {fajr_min, isha_min} in [0, 1440), or
-// {error: "sunrise/sunset undefined (polar situation)"}. `mode`: "angle" (angle / 60 of the
-// night), "half", "third", anything else a seventh. `midnight_style` "hesap" measures the night
-// from sunset to the next sunrise; any other style adds the time from sunset to midnight and
+// Fajr and isha as portions of the night.
+struct NightTimes {
+    double fajr_min = 0;  // in [0, 1440)
+    double isha_min = 0;
+};
+
+// The night-fraction rule for a sunrise and a sunset minute-of-day. `mode`: angle (angle / 60 of
+// the night), half, third, anything else a seventh. The "hesap" style measures the night from
+// sunset to the next sunrise; the mid-night-based one adds the time from sunset to midnight and
 // the time from midnight to sunrise.
+NightTimes night_fraction_times(double sunrise_min, double sunset_min, MidnightMode mode, MidnightStyle style,
+                                double fajr_angle, double isha_angle);
+// The same for a place and date; empty when the sun does not rise or set.
+std::optional<NightTimes> night_fraction_day(double lat, double lon, const DateRecord& date,
+                                             double timezone_offset_hours, MidnightMode mode,
+                                             MidnightStyle style, double fajr_angle, double isha_angle);
+
+// The record form: {fajr_min, isha_min} in [0, 1440), or {error: "sunrise/sunset undefined
+// (polar situation)"}. Texts as in the CalcOptions record.
 Record midnight_method_times(double lat, double lon, const DateRecord& date,
                              double timezone_offset_hours = 0.0, std::string_view mode = "one_seventh",
                              std::string_view midnight_style = "geceYarisi", double fajr_angle = 19.0,
                              double isha_angle = 17.0);
 
-// The night-fraction rule itself, for a sunrise and a sunset minute-of-day.
-Record night_fraction_times(double sunrise_min, double sunset_min, std::string_view mode,
-                            std::string_view midnight_style, double fajr_angle, double isha_angle);
-
 // Dahve-i kübra: the midpoint between fajr and sunset, minute-of-day.
 double dahve_kubra_min(double fajr_min, double sunset_min);
 
-// The night from maghrib to fajr and the day from fajr to maghrib, minute-of-day:
-// {nisfu_leyl_min (mid-night), teheccud_start_min (last third), seher_start_min (last sixth),
-//  night_first/second/last_third_start_min, day_morning/noon/evening_third_start_min}.
-Record night_and_day_parts(double maghrib_min, double fajr_min);
+// The night from maghrib to fajr and the day from fajr to maghrib, minute-of-day.
+struct NightAndDay {
+    double nisfu_leyl = 0;      // mid-night
+    double teheccud_start = 0;  // start of the last third of the night
+    double seher_start = 0;     // start of the last sixth
+    double night_first_third = 0, night_second_third = 0, night_last_third = 0;
+    double day_morning_third = 0, day_noon_third = 0, day_evening_third = 0;
+};
+NightAndDay night_and_day_parts(double maghrib_min, double fajr_min);
 
 // The temkin length in minutes: the sun's radius, refraction and the horizon's dip at
 // `elevation_m` metres, less the parallax, in degrees, at 4 / cos(lat) minutes per degree.

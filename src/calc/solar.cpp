@@ -74,9 +74,21 @@ SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date, dou
 
 std::optional<AltitudeTimes> time_for_solar_altitude(double lat, double lon, const DateRecord& date,
                                                      double alt_deg, double tz) {
-    const SunTimes sun = calculate_sun_times(lat, lon, date, tz);
-    const double num = deg::sin(alt_deg) - deg::sin(lat) * deg::sin(sun.delta);
-    const double den = deg::cos(lat) * deg::cos(sun.delta);
+    return time_for_solar_altitude(SolarDay(lat, calculate_sun_times(lat, lon, date, tz)), alt_deg);
+}
+
+SolarDay::SolarDay(double latitude, const SunTimes& s)
+    : lat(latitude),
+      sun(s),
+      sin_lat(deg::sin(latitude)),
+      cos_lat(deg::cos(latitude)),
+      sin_delta(deg::sin(s.delta)),
+      cos_delta(deg::cos(s.delta)) {}
+
+std::optional<AltitudeTimes> time_for_solar_altitude(const SolarDay& day, double alt_deg) {
+    const SunTimes& sun = day.sun;
+    const double num = deg::sin(alt_deg) - day.sin_lat * day.sin_delta;
+    const double den = day.cos_lat * day.cos_delta;
     if (std::fabs(den) < 1e-12) return std::nullopt;
     const double x = num / den;
     if (x > 1 || x < -1) return std::nullopt;
@@ -152,12 +164,16 @@ double asr_altitude_deg(double lat, double delta, double shadow_ratio) {
 
 std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio,
                                double tz) {
-    const double delta = calculate_sun_times(lat, lon, date, tz).delta;
+    return asr_time(SolarDay(lat, calculate_sun_times(lat, lon, date, tz)), shadow_ratio);
+}
+
+std::optional<double> asr_time(const SolarDay& day, double shadow_ratio) {
+    const double lat = day.lat;
+    const double delta = day.sun.delta;
     // In polar night the sun does not rise at noon; the shadow formula would still give an
     // altitude, a negative one.
     if (noon_altitude_deg(lat, delta) <= 0) return std::nullopt;
-    const auto times =
-        time_for_solar_altitude(lat, lon, date, asr_altitude_deg(lat, delta, shadow_ratio), tz);
+    const auto times = time_for_solar_altitude(day, asr_altitude_deg(lat, delta, shadow_ratio));
     if (!times) return std::nullopt;
     return times->set;
 }

@@ -53,6 +53,15 @@ struct AltitudeTimes {
 // Empty when the sun does not reach the altitude that day, or at the poles (denominator < 1e-12).
 std::optional<AltitudeTimes> time_for_solar_altitude(double lat, double lon, const DateRecord& date,
                                                      double alt_deg, double timezone_offset_hours = 0.0);
+// The day's sun at a latitude with the sines and cosines that all crossings of the day share, for
+// a caller that asks for several altitudes of one day.
+struct SolarDay {
+    SolarDay(double lat, const SunTimes& sun);
+    double lat;
+    SunTimes sun;
+    double sin_lat, cos_lat, sin_delta, cos_delta;
+};
+std::optional<AltitudeTimes> time_for_solar_altitude(const SolarDay& day, double alt_deg);
 
 struct SolarPosition {
     double decl = 0;     // degrees
@@ -90,6 +99,7 @@ double noon_altitude_deg(double lat, double delta);
 // The afternoon clock time of the asr altitude, minute-of-day; empty when the sun does not reach it.
 std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio,
                                double timezone_offset_hours = 0.0);
+std::optional<double> asr_time(const SolarDay& day, double shadow_ratio);
 
 // The records of the results, keys in the order above; an empty entry is null.
 Record to_record(const SunTimes& t);

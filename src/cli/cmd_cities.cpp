@@ -16,7 +16,7 @@ std::string cell(const Record& entry, const char* key) {
 }
 
 int run(const Args& args, std::ostream& out, std::ostream& err) {
-    const Record& root = shipped_calc(err).cities_by_country();
+    const Record& root = shipped_calc(err).city_directory().cities_by_country();
     const auto country = args.value("country");
     if (!country) {
         if (args.flag("json")) {

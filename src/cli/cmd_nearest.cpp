@@ -10,7 +10,7 @@ namespace {
 int run(const Args& args, std::ostream& out, std::ostream& err) {
     const double lat = args.latitude();
     const double lon = args.longitude();
-    const Record r = shipped_calc(err).find_nearest_city(lat, lon);
+    const Record r = shipped_calc(err).city_directory().find_nearest_city(lat, lon);
     if (args.flag("json")) {
         print_json(out, r);
     } else {

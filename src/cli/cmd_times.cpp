@@ -1,10 +1,14 @@
 // orvanta-cli times: one day's prayer times, or a timetable of many days.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "calc/calc_options.hpp"
+#include "calc/calc_settings.hpp"
 #include "calc/prayer_calc.hpp"
+#include "calc/time_catalogue.hpp"
 #include "cli.hpp"
 #include "command.hpp"
 #include "common/text.hpp"
@@ -15,68 +19,58 @@ namespace {
 
 constexpr int kMaxDays = 3660;  // ten years of timetable
 
-// The Turkish labels of the all-times table, in its order.
-struct Row {
-    const char* label;
-    const char* key;
-};
-constexpr Row kRows[] = {
-    {"İmsak", "fajr_min_hhmm"},
-    {"Güneş", "tulu_min_hhmm"},
-    {"Kuşluk", "ishrak_min_hhmm"},
-    {"İşrak Vakti Sonu", "duha_min_hhmm"},
-    {"Zeval", "zeval_min_hhmm"},
-    {"Öğle", "zuhr_min_hhmm"},
-    {"İkindi", "asr_min_hhmm"},
-    {"İkindi Kerâhet", "ikindi_ker_min_hhmm"},
-    {"Akşam", "maghrib_min_hhmm"},
-    {"Akşam Kerâhet", "aksam_kerahat_min_hhmm"},
-    {"Yatsı", "isha_min_hhmm"},
-    {"Teheccüd", "teheccud_start_min_hhmm"},
-    {"Seher", "seher_start_min_hhmm"},
-    {"Gece İlk Üçte Bir", "night_first_third_start_min_hhmm"},
-    {"Gece İkinci Üçte Bir", "night_second_third_start_min_hhmm"},
-    {"Gece Son Üçte Bir", "night_last_third_start_min_hhmm"},
-    {"Gün İlk Üçte Bir", "day_morning_third_start_min_hhmm"},
-    {"Gün İkinci Üçte Bir", "day_noon_third_start_min_hhmm"},
-    {"Gün Son Üçte Bir", "day_evening_third_start_min_hhmm"},
-    {"Dahve-i Kübra", "dahve_min_hhmm"},
-    {"Gece Yarısı", "nisfu_leyl_min_hhmm"},
-};
-
-// The timetable's columns.
-constexpr Row kCsvColumns[] = {
-    {"fajr", "fajr_min_hhmm"}, {"sunrise", "tulu_min_hhmm"}, {"ishrak", "ishrak_min_hhmm"},
-    {"zuhr", "zuhr_min_hhmm"}, {"asr", "asr_min_hhmm"},      {"maghrib", "maghrib_min_hhmm"},
-    {"isha", "isha_min_hhmm"},
-};
-
-bool is_error(const Record& r) { return r.is_object() && r.size() == 1 && r.contains("error"); }
-
-std::string text_of(const Record& r, const char* key) {
-    const auto it = r.find(key);
-    return it != r.end() && it->is_string() ? it->get<std::string>() : "—";
+// The readable table lists the times as the all-times table does: the times, the night's
+// thirds, the day's thirds, dahve and mid-night.
+std::vector<TimeId> table_rows() {
+    std::vector<TimeId> rows;
+    for (const std::uint16_t group : {std::uint16_t(kTableTime), std::uint16_t(kNightThird),
+                                      std::uint16_t(kDayThird), std::uint16_t(kMidpoint)})
+        for (const auto& t : time_catalogue())
+            if (t.groups & group) rows.push_back(t.id);
+    return rows;
 }
 
-void print_day(std::ostream& out, const DateRecord& date, const Record& r) {
-    out << iso_date_text(date) << '\n';
-    if (is_error(r)) {
-        out << "  " << r["error"].get<std::string>() << '\n';
+std::string text_of(const DayTimes& day, TimeId id) { return minutes_to_hhmm(day.at(id)); }
+
+// One day of the readable table, appended to `out`: the date, then label and time rows aligned.
+void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
+    static const std::vector<TimeId> rows = table_rows();
+    static const std::string kQibla = "Kıble Açısı";
+    out += iso_date_text(date);
+    out += '\n';
+    if (!r.ok()) {
+        out += "  " + r.error() + '\n';
         return;
     }
-    std::size_t width = 0;
-    for (const auto& row : kRows)
-        if (r.contains(row.key)) width = std::max(width, display_width(row.label));
-    width = std::max(width, display_width("Kıble Açısı"));
-    const auto line = [&](const std::string& label, const std::string& value) {
-        out << "  " << label << std::string(width - display_width(label) + 2, ' ') << value << '\n';
+    const DayTimes& day = r.day();
+    static const std::array<std::size_t, kTimeCount> label_width = [] {
+        std::array<std::size_t, kTimeCount> w{};
+        for (const auto& t : time_catalogue()) w[index_of(t.id)] = display_width(t.name);
+        return w;
+    }();
+    std::size_t width = display_width(kQibla);
+    for (const TimeId id : rows)
+        if (day.has(id)) width = std::max(width, label_width[index_of(id)]);
+    const auto line = [&](std::string_view label, std::size_t label_w, const std::string& value) {
+        out += "  ";
+        out += label;
+        out.append(width - label_w + 2, ' ');
+        out += value;
+        out += '\n';
     };
-    for (const auto& row : kRows)
-        if (r.contains(row.key)) line(row.label, text_of(r, row.key));
-    if (r.contains("qibla_azimuth_deg"))
-        line("Kıble Açısı", shown_text(r["qibla_azimuth_deg"], Shown::Angle));
-    if (r.value("_fallback_used", false))
-        line("Yedek enlem", number_text(r["_fallback_lat"].get<double>()) + "°");
+    for (const TimeId id : rows)
+        if (day.has(id)) line(time_info(id).name, label_width[index_of(id)], text_of(day, id));
+    if (day.qibla_azimuth_deg) {
+        // The place stays the same from day to day, and so does its qibla text.
+        static double last_azimuth = std::nan("");
+        static std::string last_text;
+        if (*day.qibla_azimuth_deg != last_azimuth) {
+            last_azimuth = *day.qibla_azimuth_deg;
+            last_text = shown_text(Record(last_azimuth), Shown::Angle);
+        }
+        line(kQibla, display_width(kQibla), last_text);
+    }
+    if (day.fallback) line("Yedek enlem", display_width("Yedek enlem"), number_text(day.fallback->lat) + "°");
 }
 
 Record parse_json_value(const std::string& key, const std::string& text) {
@@ -90,26 +84,32 @@ Record parse_json_value(const std::string& key, const std::string& text) {
 
 }  // namespace
 
-// The options record of the daily calculation, from the default settings, --tz, --alt,
+// The options of the daily calculation, from the settings of a fresh installation, --tz, --alt,
 // --method, then each --set and --unset.
-Record times_options(const Args& args, double tz, std::ostream& err) {
+CalcOptions times_options(const Args& args, double tz, std::ostream& err) {
     CalcSettings s;
-    s.timezone_offset_hours = tz;
     s.altitude_m = args.number("alt", -500.0, 9000.0).value_or(0.0);
-    s.method_choice = args.value("method").value_or("hybrid");
-    if (!is_known_method(s.method_choice))
-        err << "orvanta-cli times: warning: unknown method '" << s.method_choice
+    const std::string method = args.value("method").value_or("hybrid");
+    if (const auto known = parse_spelling(method_spellings(), method)) {
+        s.method_choice = *known;
+    } else {
+        err << "orvanta-cli times: warning: unknown method '" << method
             << "'; the calculator uses the MWL angles for it\n";
-    Record opts = build_calc_options(s);
-    for (const auto& assignment : args.values("set")) {
+        s.method_choice = Method::MWL;
+    }
+    const auto assignments = args.values("set");
+    const auto removals = args.values("unset");
+    if (assignments.empty() && removals.empty()) return options_for_day(s, tz);
+    Record opts = to_record(options_for_day(s, tz));
+    for (const auto& assignment : assignments) {
         const auto eq = assignment.find('=');
         if (eq == std::string::npos || eq == 0)
             throw UsageError("--set: '" + assignment + "' is not KEY=JSON (for example --set fajr_angle=18)");
         const std::string key = assignment.substr(0, eq);
         opts[key] = parse_json_value(key, assignment.substr(eq + 1));
     }
-    for (const auto& key : args.values("unset")) opts.erase(key);
-    return opts;
+    for (const auto& key : removals) opts.erase(key);
+    return calc_options_from_record(opts);
 }
 
 namespace {
@@ -119,37 +119,48 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const double lon = args.longitude();
     const double tz = args.timezone();
     const int days = args.integer("days", 1, kMaxDays).value_or(1);
-    if (args.flag("json") && args.flag("csv")) throw UsageError("--json and --csv exclude each other");
-    const Record opts = times_options(args, tz, err);
+    const bool json = args.flag("json");
+    const bool csv = args.flag("csv");
+    if (json && csv) throw UsageError("--json and --csv exclude each other");
+    const CalcOptions opts = times_options(args, tz, err);
     const DateRecord first = date_or_today(args, tz);
-    const PrayerCalc& calc = shipped_calc(err);
+    // Only the hybrid method reads the angle table; the others need no data at all.
+    const PrayerCalc& calc = opts.method_choice ? bare_calc() : angle_table_calc(err);
 
     bool failed = false;
     Record all = Record::array();
-    if (args.flag("csv")) {
+    if (csv) {
         out << "date";
-        for (const auto& c : kCsvColumns) out << ',' << c.label;
+        for (const auto& t : time_catalogue())
+            if (t.groups & kTimetable) out << ',' << t.column;
         out << '\n';
     }
+    const std::int64_t first_day = days_from_civil(first);
+    std::string text;  // one day's lines, written at once
     for (int i = 0; i < days; ++i) {
-        const DateRecord date = civil_from_days(days_from_civil(first) + i);
-        Record r = calc.calculate_all_times_for(lat, lon, date, opts);
-        failed = failed || is_error(r);
-        if (args.flag("json")) {
-            all.push_back(std::move(r));
-        } else if (args.flag("csv")) {
-            out << iso_date_text(date);
-            for (const auto& c : kCsvColumns) out << ',' << text_of(r, c.key);
-            out << '\n';
-            if (is_error(r))
-                err << "orvanta-cli times: " << iso_date_text(date) << ": " << r["error"].get<std::string>()
-                    << '\n';
+        text.clear();
+        const DateRecord date = civil_from_days(first_day + i);
+        const DayResult r = calc.day_times(lat, lon, date, opts);
+        failed = failed || !r.ok();
+        if (json) {
+            all.push_back(to_times_record(r));
+        } else if (csv) {
+            text += iso_date_text(date);
+            for (const auto& t : time_catalogue()) {
+                if (!(t.groups & kTimetable)) continue;
+                text += ',';
+                text += r.ok() ? text_of(r.day(), t.id) : "—";
+            }
+            text += '\n';
+            out << text;
+            if (!r.ok()) err << "orvanta-cli times: " << iso_date_text(date) << ": " << r.error() << '\n';
         } else {
-            if (i > 0) out << '\n';
-            print_day(out, date, r);
+            if (i > 0) text += '\n';
+            print_day(text, date, r);
+            out << text;
         }
     }
-    if (args.flag("json")) print_json(out, days == 1 ? all[0] : all);
+    if (json) print_json(out, days == 1 ? all[0] : all);
     return failed ? kExitErrorRecord : kExitOk;
 }
 

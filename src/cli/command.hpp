@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "args.hpp"
+#include "calc/calc_settings.hpp"
 #include "common/record.hpp"
 #include "output.hpp"
 
@@ -39,15 +40,18 @@ Command qibla_command();
 Command sun_command();
 
 Command times_command();
-// The CalcOptions record of `times`: the default settings with --tz (`tz`), --alt and --method,
+// The calculation options of `times`: the default settings with --tz (`tz`), --alt and --method,
 // then each --set KEY=JSON and --unset KEY. An unknown method name is warned about on `err`.
-Record times_options(const Args& args, double tz, std::ostream& err);
+CalcOptions times_options(const Args& args, double tz, std::ostream& err);
 Command nearest_command();
 Command cities_command();
 
 // The calculator with the shipped angle table and city directory, loaded on first use; the
 // load's problems go to `err` once, as "Load warnings:" and one line per problem.
 const PrayerCalc& shipped_calc(std::ostream& err);
+// A calculator with the angle table alone, or with no data at all: the times need no more.
+const PrayerCalc& angle_table_calc(std::ostream& err);
+const PrayerCalc& bare_calc();
 
 // The calendar's subcommands, in their help order.
 std::vector<Command> calendar_commands();

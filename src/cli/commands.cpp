@@ -27,17 +27,37 @@ OptionDef tz_option() {
 
 OptionDef date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }
 
+namespace {
+
+void print_load_warnings(const Record& load, std::ostream& err) {
+    if (load["errors"].empty()) return;
+    err << "Load warnings:\n";
+    for (const auto& e : load["errors"]) err << "  " << e.get<std::string>() << '\n';
+}
+
+}  // namespace
+
 const PrayerCalc& shipped_calc(std::ostream& err) {
     // Never destroyed: freeing the directory's forty thousand records would only delay the exit.
     static const PrayerCalc& calc = *[&] {
         auto* c = new PrayerCalc;
-        const Record load = c->load_data();
-        if (!load["errors"].empty()) {
-            err << "Load warnings:\n";
-            for (const auto& e : load["errors"]) err << "  " << e.get<std::string>() << '\n';
-        }
+        print_load_warnings(c->load_data(), err);
         return c;
     }();
+    return calc;
+}
+
+const PrayerCalc& angle_table_calc(std::ostream& err) {
+    static const PrayerCalc calc = [&] {
+        PrayerCalc c;
+        print_load_warnings(c.load_angle_table(), err);
+        return c;
+    }();
+    return calc;
+}
+
+const PrayerCalc& bare_calc() {
+    static const PrayerCalc calc;
     return calc;
 }
 

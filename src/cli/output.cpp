@@ -19,7 +19,7 @@ std::string fixed2(double v) {
 
 void print_json(std::ostream& out, const Record& record) { out << record.dump() << '\n'; }
 
-std::size_t display_width(const std::string& s) {
+std::size_t display_width(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;

@@ -2,6 +2,7 @@
 // How orvanta-cli prints records: as one JSON object (--json) or as an aligned table.
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/record.hpp"
@@ -29,7 +30,7 @@ void print_json(std::ostream& out, const Record& record);
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields);
 
 // Display width of UTF-8 text: code points, which is what a terminal shows for our labels.
-std::size_t display_width(const std::string& s);
+std::size_t display_width(std::string_view s);
 
 // One entry in its table form.
 std::string shown_text(const Record& value, Shown shown);

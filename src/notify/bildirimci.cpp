@@ -14,51 +14,46 @@ namespace orv {
 
 namespace {
 
+// The notification's sentences for each notifiable time, translated in the Bildirimci context;
+// the time's name comes from the catalogue.
 struct Wording {
-    const char* key;
-    const char* name;      // the summary
+    TimeId id;
     const char* at_time;   // %1: HH:MM
     const char* reminder;  // %1: minutes left, %2: HH:MM
 };
 
-// The texts are translated in the Bildirimci context.
 const Wording kWordings[] = {
-    {"fajr_min", QT_TRANSLATE_NOOP("Bildirimci", "Fecr"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Fecr vakti girdi (%1)"),
+    {TimeId::fajr, QT_TRANSLATE_NOOP("Bildirimci", "Fecr vakti girdi (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "Fecr vaktine %1 dakika kaldı (%2)")},
-    {"tulu_min", QT_TRANSLATE_NOOP("Bildirimci", "Güneş"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Güneş doğuyor (%1)"),
+    {TimeId::tulu, QT_TRANSLATE_NOOP("Bildirimci", "Güneş doğuyor (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "Güneşin doğmasına %1 dakika kaldı (%2)")},
-    {"zuhr_min", QT_TRANSLATE_NOOP("Bildirimci", "Öğle"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Öğle vakti girdi (%1)"),
+    {TimeId::zuhr, QT_TRANSLATE_NOOP("Bildirimci", "Öğle vakti girdi (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "Öğle vaktine %1 dakika kaldı (%2)")},
-    {"asr_min", QT_TRANSLATE_NOOP("Bildirimci", "İkindi"),
-     QT_TRANSLATE_NOOP("Bildirimci", "İkindi vakti girdi (%1)"),
+    {TimeId::asr, QT_TRANSLATE_NOOP("Bildirimci", "İkindi vakti girdi (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "İkindi vaktine %1 dakika kaldı (%2)")},
-    {"maghrib_min", QT_TRANSLATE_NOOP("Bildirimci", "Akşam"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Akşam vakti girdi (%1)"),
+    {TimeId::maghrib, QT_TRANSLATE_NOOP("Bildirimci", "Akşam vakti girdi (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "Akşam vaktine %1 dakika kaldı (%2)")},
-    {"isha_min", QT_TRANSLATE_NOOP("Bildirimci", "Yatsı"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Yatsı vakti girdi (%1)"),
+    {TimeId::isha, QT_TRANSLATE_NOOP("Bildirimci", "Yatsı vakti girdi (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "Yatsı vaktine %1 dakika kaldı (%2)")},
-    {"nisfu_leyl_min", QT_TRANSLATE_NOOP("Bildirimci", "Gece Yarısı"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Gecenin yarısı (%1)"),
+    {TimeId::nisfu_leyl, QT_TRANSLATE_NOOP("Bildirimci", "Gecenin yarısı (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "Gece yarısına %1 dakika kaldı (%2)")},
-    {"teheccud_start_min", QT_TRANSLATE_NOOP("Bildirimci", "Teheccüd"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Teheccüd vakti girdi (%1)"),
+    {TimeId::teheccud_start, QT_TRANSLATE_NOOP("Bildirimci", "Teheccüd vakti girdi (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "Teheccüd vaktine %1 dakika kaldı (%2)")},
-    {"seher_start_min", QT_TRANSLATE_NOOP("Bildirimci", "Seher"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Seher vakti girdi (%1)"),
+    {TimeId::seher_start, QT_TRANSLATE_NOOP("Bildirimci", "Seher vakti girdi (%1)"),
      QT_TRANSLATE_NOOP("Bildirimci", "Seher vaktine %1 dakika kaldı (%2)")},
 };
 
-const Wording* wording_of(const std::string& key) {
+const Wording* wording_of(TimeId id) {
     for (const auto& w : kWordings)
-        if (key == w.key) return &w;
+        if (w.id == id) return &w;
     return nullptr;
 }
 
 QString tr_text(const char* source) { return QCoreApplication::translate("Bildirimci", source); }
+
+QString from_view(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr const char* kChimeFile = "chime.wav";
 
@@ -68,7 +63,7 @@ Bildirimci::Bildirimci(Notifier* notifier, QObject* parent) : QObject(parent), n
 
 Bildirimci::~Bildirimci() = default;
 
-void Bildirimci::schedule(const Record& times, const DateRecord& date, double offset_hours,
+void Bildirimci::schedule(const DayTimes& times, const DateRecord& date, double offset_hours,
                           std::int64_t now_unix) {
     pending_ = plan_notifications(times, date, offset_hours, settings, now_unix);
 }
@@ -77,7 +72,7 @@ void Bildirimci::tick(std::int64_t now_unix) {
     if (pending_.empty() || pending_.front().at_unix > now_unix) return;
     const auto due = take_due_notices(pending_, now_unix);
     for (const auto& n : due) {
-        const QString summary = summary_for(n.key);
+        const QString summary = summary_for(n.id);
         const QString body = body_for(n);
         if (notifier_ != nullptr) notifier_->show(summary, body);
         emit notified(summary, body);
@@ -85,14 +80,16 @@ void Bildirimci::tick(std::int64_t now_unix) {
     if (!due.empty() && settings.sound) play_sound();
 }
 
-QString Bildirimci::summary_for(const std::string& key) {
-    const Wording* w = wording_of(key);
-    return w != nullptr ? tr_text(w->name) : QString::fromStdString(key);
+QString Bildirimci::summary_for(TimeId id) {
+    const TimeInfo& info = time_info(id);
+    // The catalogue's names are literals, so their data ends in the terminator translate() needs.
+    if (info.period_name.empty()) return from_view(info.key);
+    return QCoreApplication::translate("Period", info.period_name.data());
 }
 
 QString Bildirimci::body_for(const PlannedNotice& n) {
     const QString hhmm = QString::fromStdString(minutes_to_hhmm(n.time_min));
-    const Wording* w = wording_of(n.key);
+    const Wording* w = wording_of(n.id);
     if (w == nullptr) return hhmm;
     if (n.minutes_before == 0) return tr_text(w->at_time).arg(hhmm);
     return tr_text(w->reminder).arg(n.minutes_before).arg(hhmm);

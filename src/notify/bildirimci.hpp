@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "calc/day_times.hpp"
+#include "calc/time_catalogue.hpp"
 #include "common/date.hpp"
-#include "common/record.hpp"
 #include "notification_plan.hpp"
 
 class QSoundEffect;
@@ -30,13 +31,15 @@ public:
 
     // Plans the day of `times` (computed for `date` in `offset_hours`) from `now_unix` on; what is
     // already past is never shown.
-    void schedule(const Record& times, const DateRecord& date, double offset_hours, std::int64_t now_unix);
+    void schedule(const DayTimes& times, const DateRecord& date, double offset_hours, std::int64_t now_unix);
     // Shows what is due by `now_unix`: at most two minutes late, else dropped.
     void tick(std::int64_t now_unix);
     std::size_t pending() const { return pending_.size(); }
 
-    // The notification's texts: the period's name, and its time or how long is left.
-    static QString summary_for(const std::string& key);
+    // The notification's texts: the time's name as a period (the catalogue's, in the Period
+    // context; the record key for a time without one), and its time or how long is left (the
+    // HH:MM alone for a time without wording).
+    static QString summary_for(TimeId id);
     static QString body_for(const PlannedNotice& notice);
 
     // The sound file that plays: the user's when it can be read, else the chime that ships.

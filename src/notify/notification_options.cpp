@@ -12,8 +12,8 @@ void NotificationOptions::load(const NotificationSettings& s) {
     beginResetModel();
     settings_ = NotificationSettings::defaults();
     // Every known time gets its row, in the order of the day, whatever the stored file held.
-    for (auto& [key, notice] : settings_.times)
-        if (const TimeNotice* stored = s.find(key)) notice = *stored;
+    for (auto& [id, notice] : settings_.times)
+        if (const TimeNotice* stored = s.find(id)) notice = *stored;
     settings_.sound = s.sound;
     settings_.sound_file = s.sound_file;
     endResetModel();
@@ -29,19 +29,21 @@ int NotificationOptions::rowCount(const QModelIndex& parent) const {
 
 QVariant NotificationOptions::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
-    const auto& [key, notice] = settings_.times[static_cast<std::size_t>(index.row())];
+    const auto& [id, notice] = settings_.times[static_cast<std::size_t>(index.row())];
     switch (role) {
         case NameRole:
         case Qt::DisplayRole:
-            return Bildirimci::summary_for(key);
-        case KeyRole:
-            return QString::fromStdString(key);
+            return Bildirimci::summary_for(id);
+        case KeyRole: {
+            const std::string_view key = time_info(id).key;
+            return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+        }
         case AtTimeRole:
             return notice.at_time;
         case BeforeRole:
             return QString::fromStdString(minutes_list_text(notice.minutes_before));
         case MainRole:
-            return static_cast<std::size_t>(index.row()) < 6;
+            return (time_info(id).groups & kMainPeriod) != 0;
         default:
             return {};
     }

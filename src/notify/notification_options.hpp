@@ -14,6 +14,8 @@ class NotificationOptions : public QAbstractListModel {
     Q_PROPERTY(bool sound READ sound WRITE set_sound NOTIFY soundChanged)
     Q_PROPERTY(QString soundFile READ sound_file WRITE set_sound_file NOTIFY soundFileChanged)
 public:
+    // name: the time's name as a period; key: its record key ("fajr_min"); main: one of the six
+    // main periods (the catalogue's main-period group), the rest being the night's extras.
     enum Role { NameRole = Qt::UserRole + 1, KeyRole, AtTimeRole, BeforeRole, MainRole };
 
     explicit NotificationOptions(QObject* parent = nullptr);

@@ -9,35 +9,35 @@ namespace orv {
 namespace {
 constexpr int kMaxMinutesBefore = 720;
 constexpr std::int64_t kSecondsPerDay = 86400;
-}  // namespace
 
-const std::vector<NotifiedTime>& notified_times() {
-    static const std::vector<NotifiedTime> all{
-        {"fajr_min", true},         {"tulu_min", true},
-        {"zuhr_min", true},         {"asr_min", true},
-        {"maghrib_min", true},      {"isha_min", true},
-        {"nisfu_leyl_min", false},  {"teheccud_start_min", false},
-        {"seher_start_min", false},
-    };
-    return all;
-}
+// The catalogue's notifiable times in the order of the settings file's "Bildirimler" section and
+// of the options popup's rows. The catalogue lists nisfu_leyl with the dial's markers, after
+// teheccud_start and seher_start; its order would move the section's keys in every file written
+// so far, so the section keeps its own. The tests hold this list to the catalogue's notifiable set.
+constexpr TimeId kSectionOrder[] = {TimeId::fajr,       TimeId::tulu,           TimeId::zuhr,
+                                    TimeId::asr,        TimeId::maghrib,        TimeId::isha,
+                                    TimeId::nisfu_leyl, TimeId::teheccud_start, TimeId::seher_start};
+
+std::string key_of(TimeId id) { return std::string(time_info(id).key); }
+}  // namespace
 
 NotificationSettings NotificationSettings::defaults() {
     NotificationSettings s;
-    for (const auto& t : notified_times()) s.times.push_back({t.key, TimeNotice{t.main_period, {}}});
+    for (const TimeId id : kSectionOrder)
+        s.times.push_back({id, TimeNotice{time_info(id).notified_by_default, {}}});
     return s;
 }
 
-const TimeNotice* NotificationSettings::find(const std::string& key) const {
-    for (const auto& [k, v] : times)
-        if (k == key) return &v;
+const TimeNotice* NotificationSettings::find(TimeId id) const {
+    for (const auto& [t, v] : times)
+        if (t == id) return &v;
     return nullptr;
 }
 
-TimeNotice& NotificationSettings::at(const std::string& key) {
-    for (auto& [k, v] : times)
-        if (k == key) return v;
-    times.push_back({key, {}});
+TimeNotice& NotificationSettings::at(TimeId id) {
+    for (auto& [t, v] : times)
+        if (t == id) return v;
+    times.push_back({id, {}});
     return times.back().second;
 }
 
@@ -68,7 +68,8 @@ std::string minutes_list_text(const std::vector<int>& minutes) {
 
 Record notification_settings_entries(const NotificationSettings& s) {
     Record out = Record::object();
-    for (const auto& [key, notice] : s.times) {
+    for (const auto& [id, notice] : s.times) {
+        const std::string key = key_of(id);
         out[key] = notice.at_time;
         out[key + "_once"] = minutes_list_text(notice.minutes_before);
     }
@@ -88,7 +89,8 @@ NotificationSettings notification_settings_from(const Record& entries) {
         const auto it = entries.find(key);
         return it != entries.end() && it->is_boolean() ? &*it : nullptr;
     };
-    for (auto& [key, notice] : s.times) {
+    for (auto& [id, notice] : s.times) {
+        const std::string key = key_of(id);
         if (const Record* on = flag(key)) notice.at_time = on->get<bool>();
         if (const Record* list = text(key + "_once"))
             notice.minutes_before = parse_minutes_list(list->get<std::string>());
@@ -103,21 +105,20 @@ std::int64_t unix_time_of(const DateRecord& date, double minute_of_day, double o
     return days_from_civil(date) * kSecondsPerDay + static_cast<std::int64_t>(std::llround(local_seconds));
 }
 
-std::vector<PlannedNotice> plan_notifications(const Record& times, const DateRecord& date,
+std::vector<PlannedNotice> plan_notifications(const DayTimes& day, const DateRecord& date,
                                               double offset_hours, const NotificationSettings& settings,
                                               std::int64_t now_unix) {
     std::vector<PlannedNotice> plan;
-    if (!times.is_object() || times.contains("error")) return plan;
-    for (const auto& [key, notice] : settings.times) {
-        const auto it = times.find(key);
-        if (it == times.end() || !it->is_number()) continue;
-        const double m = it->get<double>();
+    for (const auto& [id, notice] : settings.times) {
+        const std::optional<double> minute = day.at(id);
+        if (!minute) continue;
+        const double m = *minute;
         // The notice belongs to the minute the screen shows, so it is due at that minute's start.
         const double shown_minute = std::round(m);
         const std::int64_t at = unix_time_of(date, shown_minute, offset_hours);
         const auto add = [&](int before) {
             const std::int64_t due = at - static_cast<std::int64_t>(before) * 60;
-            if (due >= now_unix) plan.push_back({due, key, before, m});
+            if (due >= now_unix) plan.push_back({due, id, before, m});
         };
         if (notice.at_time) add(0);
         for (const int before : notice.minutes_before)

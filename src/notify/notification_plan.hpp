@@ -1,22 +1,18 @@
 #pragma once
 // Which desktop notifications a day's times call for, and when: one at the start of each chosen
 // period and reminders a number of minutes before it. Pure and clock-free: the caller passes
-// the day's TimesRecord, its date and offset, and the present instant.
+// the day's times, their date and offset, and the present instant.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/day_times.hpp"
+#include "calc/time_catalogue.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
 
 namespace orv {
-
-// The times a user can be notified of, in the order of the day.
-struct NotifiedTime {
-    const char* key;   // TimesRecord key
-    bool main_period;  // one of the six main periods (on by default)
-};
-const std::vector<NotifiedTime>& notified_times();
 
 // One time's choice: a notification at the time itself, and reminders before it (minutes,
 // each 1..720; duplicates and others ignored).
@@ -25,21 +21,23 @@ struct TimeNotice {
     std::vector<int> minutes_before;
 };
 
-// The user's choices, keyed like notified_times(). The defaults: the six main periods at their
-// time, no reminders, no sound.
+// The user's choices per time. The defaults hold every notifiable time of the catalogue, in the
+// order of the settings file's section (fajr, tulu, zuhr, asr, maghrib, isha, nisfu_leyl,
+// teheccud_start, seher_start), each on at its time when the catalogue notifies it by default (the
+// six main periods); no reminders, no sound.
 struct NotificationSettings {
-    std::vector<std::pair<std::string, TimeNotice>> times;
+    std::vector<std::pair<TimeId, TimeNotice>> times;
     bool sound = false;
     std::string sound_file;  // empty: the chime that ships with the program
 
     static NotificationSettings defaults();
-    const TimeNotice* find(const std::string& key) const;
-    TimeNotice& at(const std::string& key);  // adds the key when missing
+    const TimeNotice* find(TimeId id) const;
+    TimeNotice& at(TimeId id);  // adds the time when missing
 };
 
 // The settings as the entries of the settings file's "Bildirimler" section, in this order: for each
-// time its key (bool: at the time) and key + "_once" (text: the minutes before, "10, 20"), then
-// "ses" (bool) and "ses_dosyasi" (text). Reading takes what is there and the defaults for the
+// time its record key, "fajr_min" (bool: at the time), and key + "_once" (text: the minutes before,
+// "10, 20"); then "ses" (bool) and "ses_dosyasi" (text). Reading takes what is there and the defaults for the
 // rest, so a file without the section, or with values of the wrong type, reads as the defaults.
 Record notification_settings_entries(const NotificationSettings& s);
 NotificationSettings notification_settings_from(const Record& entries);
@@ -51,7 +49,7 @@ std::string minutes_list_text(const std::vector<int>& minutes);
 
 struct PlannedNotice {
     std::int64_t at_unix = 0;  // the instant it is due, Unix seconds
-    std::string key;           // TimesRecord key
+    TimeId id{};               // the time it belongs to
     int minutes_before = 0;    // 0: the time itself
     double time_min = 0;       // the time's minute-of-day, for its HH:MM text
     friend bool operator==(const PlannedNotice&, const PlannedNotice&) = default;
@@ -60,10 +58,11 @@ struct PlannedNotice {
 // The Unix time of a minute-of-day on a civil date in a fixed offset from UTC (hours east).
 std::int64_t unix_time_of(const DateRecord& date, double minute_of_day, double offset_hours);
 
-// Every notice of the day's `times` (computed for `date` in `offset_hours`) that is due at or
-// after `now_unix`, in time order. Times are placed on the record's own date; a time that is
-// null or missing has none. An error record plans nothing.
-std::vector<PlannedNotice> plan_notifications(const Record& times, const DateRecord& date,
+// Every notice of `day` (computed for `date` in `offset_hours`) that is due at or after
+// `now_unix`, in time order; notices due at the same instant keep the order of settings.times.
+// Times are placed on `date` itself; a time the day has none of (null) or does not compute
+// (absent) has no notice.
+std::vector<PlannedNotice> plan_notifications(const DayTimes& day, const DateRecord& date,
                                               double offset_hours, const NotificationSettings& settings,
                                               std::int64_t now_unix);
 

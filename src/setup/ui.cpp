@@ -5,7 +5,6 @@
 #include <QTranslator>
 #include <QtDebug>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "calc/prayer_calc.hpp"
@@ -15,30 +14,12 @@ namespace orv {
 
 namespace {
 
-// The conventional methods in the order of the selector metod.
-constexpr std::array<const char*, 9> kMethods{"MWL",    "ISNA",   "Egypt",   "UmmalQura", "Karachi",
-                                              "France", "Russia", "Diyanet", "MABIMS"};
-// The week-end day stored for each item of hafta (0 = Sunday ... 6 = Saturday): the selector
-// lists Friday to Thursday.
-constexpr std::array<int, 7> kHaftaSonGun{5, 6, 0, 1, 2, 3, 4};
-constexpr std::array<double, 3> kAsrShadow{1.0, 2.0, 1.33};
-constexpr std::array<const char*, 3> kMidnightModes{"one_seventh", "third", "half"};
-// The keys of the temkin factors, in the order of faktor1 to faktor9.
-constexpr std::array<const char*, 9> kFactorKeys{"fajr_min",       "ishrak_min",  "tulu_min",
-                                                 "zeval_min",      "zuhr_min",    "asr_min",
-                                                 "ikindi_ker_min", "maghrib_min", "isha_min"};
-
 double rounded(double v, double scale) { return std::round(v * scale) / scale; }
 
 // A spin box's value: clamped into its range and rounded to its decimals.
 double spin_value(double v, double lo, double hi, double scale) {
     if (!std::isfinite(v)) return rounded(std::clamp(0.0, lo, hi), scale);
     return rounded(std::clamp(v, lo, hi), scale);
-}
-
-template <std::size_t N, typename T>
-T pick(const std::array<T, N>& table, int index) {
-    return table[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(N) - 1))];
 }
 
 std::optional<double> number_of(const Record& entry, const char* key) {
@@ -50,6 +31,7 @@ std::optional<double> number_of(const Record& entry, const char* key) {
 }  // namespace
 
 UI::UI(Global& global, QObject* parent) : QObject(parent), g_(global) {
+    take_draft();
     // The two lists span the page's width: their popups are kept inside the window sideways too.
     ulke_list_.setProperty("x_auto", true);
     sehir_list_.setProperty("x_auto", true);
@@ -78,6 +60,8 @@ void UI::basla() {
         baslandi_ = true;
         ulke_list_.add_items(countries);
     }
+    // Opening, the wizard starts from the settings in force; already open, it keeps its edits.
+    if (!visible_) take_draft();
     set_visible(true);
 }
 
@@ -158,7 +142,8 @@ void UI::on_p2_pressed() {
         boylam_ = boylam_box_;
     }
 
-    const Record nearest = g_.pc ? g_.pc->find_nearest_city(enlem_, boylam_) : Record(nullptr);
+    const Record nearest =
+        g_.pc ? g_.pc->city_directory().find_nearest_city(enlem_, boylam_) : Record(nullptr);
     const Record* entry = nullptr;
     if (nearest.is_object() && nearest["country"].is_string() && nearest["city"].is_string() && g_.citi) {
         const auto country = g_.citi->find(nearest["country"].get<std::string>());
@@ -267,53 +252,11 @@ bool UI::ayarlar_kaydet() {
     } else {
         g_.timezone_offset_hours = zaman_;
     }
-    // 3. Method.
-    switch (model_) {
-        case 1:
-            g_.method_choice = pick(kMethods, metod_);
-            break;
-        case 2:
-            g_.method_choice = "turktakvim";
-            break;
-        default:
-            g_.method_choice = "hybrid";
-    }
-    g_.adim5 = adim5_;
-    g_.mid_angle_mode = mid_metod_ == 1 ? "linear" : "csv";
+    // 3. The calculation settings as the advanced page holds them.
+    g_.calc = draft_;
     g_.cihaz_zaman = cihaz_zaman_.value_or(cihaz_);
-    g_.apply_atmospheric = atmosfer_;
-    g_.apply_bias_cor = bolge_;
-    g_.altitude_m = altitude_;
-    g_.adim1 = adim1_;
-    g_.adim2 = adim2_;
-    g_.adim3 = adim3_;
-    g_.adim4 = adim4_;
-    g_.nearest_mod = nearest_ == 1 ? "cografi" : "dinamik";
-    g_.midnight_style = gece_ == 1 ? "geceYarisi" : "hesap";
-    g_.asr_shadow_ratio = pick(kAsrShadow, asr_);
-    switch (temikin_min_metod_) {
-        case 1:
-            g_.temkin_mode = "none";
-            g_.temkin_min = 0.0;
-            break;
-        case 2:
-            g_.temkin_mode = "manual";
-            g_.temkin_min = temikin_min_metod_min_;
-            break;
-        default:
-            g_.temkin_mode = "standart";
-            g_.temkin_min.reset();
-    }
-    g_.fajr_angle = fecr_aci_;
-    g_.isha_angle = isha_aci_;
-    const std::array<double, 9> factors{faktor1_, faktor2_, faktor3_, faktor4_, faktor5_,
-                                        faktor6_, faktor7_, faktor8_, faktor9_};
-    Record factor = Record::object();
-    for (std::size_t i = 0; i < factors.size(); ++i) factor[kFactorKeys[i]] = factors[i];
-    g_.factor = std::move(factor);
-    g_.midnight_mode = pick(kMidnightModes, geceyarisi_);
-    g_.method = takvim_ == 1 ? "basic" : "ummalqura";
-    g_.hafta_son_gun = pick(kHaftaSonGun, hafta_);
+    g_.method = hijri_rule_.toStdString();
+    g_.hafta_son_gun = week_end_;
     g_.ayarlar_tamam = true;
 
     const bool saved = g_.write_con(false, true);
@@ -330,13 +273,16 @@ void UI::set_language(const QString& code) {
         translator_ = nullptr;
     }
     // The source texts are Turkish: only English needs a catalogue.
-    if (code != QLatin1String("en")) return;
-    translator_ = new QTranslator(this);
-    if (translator_->load(QStringLiteral(":/i18n/setup_en.qm"))) {
-        QCoreApplication::installTranslator(translator_);
-    } else {
-        qWarning("The wizard's English catalogue is missing; its texts stay Turkish.");
+    if (code == QLatin1String("en")) {
+        translator_ = new QTranslator(this);
+        if (translator_->load(QStringLiteral(":/i18n/setup_en.qm"))) {
+            QCoreApplication::installTranslator(translator_);
+        } else {
+            qWarning("The wizard's English catalogue is missing; its texts stay Turkish.");
+        }
     }
+    // The selectors' labels are written here, not by the QML engine's retranslation.
+    emit choicesChanged();
 }
 
 // ---------------------------------------------------------------- widgets
@@ -405,31 +351,174 @@ void UI::set_cihaz(bool on) {
 
 void UI::set_altitude(double metres) {
     const double v = spin_value(metres, kAltMin, kAltMax, 1);
-    if (v == altitude_) return;
-    altitude_ = v;
+    if (v == draft_.altitude_m) return;
+    draft_.altitude_m = v;
     emit altitudeChanged();
 }
 
-void UI::set_model(int index) {
-    // The groups follow the user's choice; until the first one the layout's visibility holds.
-    if (index != model_) {
-        model_ = index;
-        emit modelChanged();
-    }
-    p5_hibrit_ = index == 0;
-    p5_praytimes_ = index != 0;
-    label2_ = index == 1;
+// ---------------------------------------------------------------- the calculation draft
+
+void UI::take_draft() {
+    draft_ = g_.calc;
+    family_ = family_of(draft_.method_choice);
+    if (family_ == CalcFamily::conventional) conventional_ = draft_.method_choice;
+    if (draft_.temkin_mode == TemkinMode::manual && draft_.temkin_min) temkin_minutes_ = *draft_.temkin_min;
+    emit modelChanged();
+    emit advancedChanged();
+    emit altitudeChanged();
+    emit temikin_min_metodChanged();
+    update_groups();
+}
+
+void UI::update_groups() {
+    p5_hibrit_ = family_ == CalcFamily::hybrid;
+    p5_praytimes_ = family_ != CalcFamily::hybrid;
+    label2_ = family_ == CalcFamily::conventional;
+    p5_temkin_factors_ = draft_.temkin_mode != TemkinMode::none;
+    temikin_min_metod_min_shown_ = draft_.temkin_mode == TemkinMode::manual;
     emit groupsChanged();
 }
 
-void UI::set_temikin_min_metod(int index) {
-    if (index != temikin_min_metod_) {
-        temikin_min_metod_ = index;
+void UI::set_model(int family) {
+    if (!offers(family_choices(), static_cast<CalcFamily>(family))) return;
+    const auto f = static_cast<CalcFamily>(family);
+    if (f != family_) {
+        family_ = f;
+        emit modelChanged();
+    }
+    switch (family_) {
+        case CalcFamily::hybrid:
+            draft_.method_choice = Method::hybrid;
+            break;
+        case CalcFamily::conventional:
+            draft_.method_choice = conventional_;
+            break;
+        case CalcFamily::almanac:
+            draft_.method_choice = Method::turktakvim;
+            break;
+    }
+    // The groups follow the user's choice, also a choice of the row already chosen.
+    update_groups();
+}
+
+QString UI::metod() const { return spelled(method_spellings(), conventional_); }
+
+void UI::set_metod(const QString& method) {
+    const auto m = offered_value(method_spellings(), method);
+    if (!m || *m == conventional_) return;
+    conventional_ = *m;
+    if (family_ == CalcFamily::conventional) draft_.method_choice = conventional_;
+    emit advancedChanged();
+}
+
+QString UI::mid_metod() const { return spelled(mid_angle_mode_spellings(), draft_.mid_angle_mode); }
+
+void UI::set_mid_metod(const QString& mode) {
+    if (const auto m = offered_value(mid_angle_mode_spellings(), mode)) set_field(draft_.mid_angle_mode, *m);
+}
+
+QString UI::nearest() const { return spelled(nearest_mode_spellings(), draft_.nearest_mod); }
+
+void UI::set_nearest(const QString& mode) {
+    if (const auto m = offered_value(nearest_mode_spellings(), mode)) set_field(draft_.nearest_mod, *m);
+}
+
+QString UI::gece() const { return spelled(midnight_style_spellings(), draft_.midnight_style); }
+
+void UI::set_gece(const QString& style) {
+    if (const auto s = offered_value(midnight_style_spellings(), style)) set_field(draft_.midnight_style, *s);
+}
+
+void UI::set_asr(double ratio) {
+    if (offers(asr_shadow_choices(), ratio)) set_field(draft_.asr_shadow_ratio, ratio);
+}
+
+QString UI::temikin_min_metod() const { return spelled(temkin_mode_spellings(), draft_.temkin_mode); }
+
+void UI::set_temikin_min_metod(const QString& mode) {
+    const auto m = offered_value(temkin_mode_spellings(), mode);
+    if (!m) return;
+    if (*m != draft_.temkin_mode) {
+        draft_.temkin_mode = *m;
         emit temikin_min_metodChanged();
     }
-    p5_temkin_factors_ = index != 1;
-    temikin_min_metod_min_shown_ = index == 2;
-    emit groupsChanged();
+    // No temkin stores no minutes (0), the manual one the box's; the standard one computes its own.
+    switch (draft_.temkin_mode) {
+        case TemkinMode::none:
+            draft_.temkin_min = 0.0;
+            break;
+        case TemkinMode::manual:
+            draft_.temkin_min = temkin_minutes_;
+            break;
+        case TemkinMode::standard:
+            draft_.temkin_min.reset();
+            break;
+    }
+    update_groups();
+}
+
+void UI::set_temikin_min_metod_min(double minutes) {
+    if (minutes == temkin_minutes_) return;
+    temkin_minutes_ = minutes;
+    if (draft_.temkin_mode == TemkinMode::manual) draft_.temkin_min = minutes;
+    emit advancedChanged();
+}
+
+double UI::faktor(int n) const {
+    const auto order = factor_order();
+    if (n < 1 || n > static_cast<int>(order.size())) return 0;
+    return draft_.factor.of(order[static_cast<std::size_t>(n - 1)]);
+}
+
+void UI::set_faktor(int n, double factor) {
+    const auto order = factor_order();
+    if (n < 1 || n > static_cast<int>(order.size())) return;
+    const TimeId id = order[static_cast<std::size_t>(n - 1)];
+    const auto named = draft_.factor.named();
+    if (draft_.factor.of(id) == factor && std::find(named.begin(), named.end(), id) != named.end()) return;
+    draft_.factor.set(id, factor);
+    emit advancedChanged();
+}
+
+QString UI::geceyarisi() const { return spelled(midnight_mode_spellings(), draft_.midnight_mode); }
+
+void UI::set_geceyarisi(const QString& mode) {
+    if (const auto m = offered_value(midnight_mode_spellings(), mode)) set_field(draft_.midnight_mode, *m);
+}
+
+void UI::set_takvim(const QString& rule) {
+    if (rule == hijri_rule_ || !offers(hijri_rule_choices(), std::string_view(rule.toStdString()))) return;
+    hijri_rule_ = rule;
+    emit advancedChanged();
+}
+
+void UI::set_hafta(int day) {
+    if (day == week_end_ || !offers(week_end_choices(), day)) return;
+    week_end_ = day;
+    emit advancedChanged();
+}
+
+// ---------------------------------------------------------------- the selectors' rows
+
+QVariantList UI::model_choices() const {
+    return labeled_rows(family_choices(), [](CalcFamily f) { return QVariant(static_cast<int>(f)); });
+}
+QVariantList UI::metod_choices() const { return spelled_rows(method_spellings()); }
+QVariantList UI::mid_metod_choices() const { return spelled_rows(mid_angle_mode_spellings()); }
+QVariantList UI::nearest_choices() const { return spelled_rows(nearest_mode_spellings()); }
+QVariantList UI::gece_choices() const { return spelled_rows(midnight_style_spellings()); }
+QVariantList UI::asr_choices() const {
+    return labeled_rows(asr_shadow_choices(), [](double r) { return QVariant(r); });
+}
+QVariantList UI::temikin_min_metod_choices() const { return spelled_rows(temkin_mode_spellings()); }
+QVariantList UI::geceyarisi_choices() const { return spelled_rows(midnight_mode_spellings()); }
+QVariantList UI::takvim_choices() const {
+    return labeled_rows(hijri_rule_choices(), [](std::string_view r) {
+        return QVariant(QString::fromUtf8(r.data(), static_cast<qsizetype>(r.size())));
+    });
+}
+QVariantList UI::hafta_choices() const {
+    return labeled_rows(week_end_choices(), [](int day) { return QVariant(day); });
 }
 
 }  // namespace orv

@@ -7,17 +7,24 @@
 // Every widget that the wizard names is a property or a slot of the same name here, so that the
 // wizard can be driven without a window:
 //   - pages (p1..p5) and the buttons whose visibility changes (p2_1, vazgec): bool, shown;
-//   - value widgets: their value (spin boxes as numbers, selectors as the item index, check boxes
-//     and toggles as bool), starting from the settings' defaults;
+//   - value widgets: their value (spin boxes as numbers, check boxes and toggles as bool,
+//     selectors as the value of the chosen row);
+//   - each selector's rows: <name>_choices, a list of {label, value} maps in the order shown;
 //   - the list buttons Ulke and Sehir: ListButton objects;
 //   - presses: on_<name>_pressed().
-// The widgets never take the stored settings back: within a run they keep what the user last set.
+// The calculation widgets edit a draft of the calculation settings, a copy of the stored ones
+// taken each time the wizard opens; completing the wizard stores the draft, cancelling drops it.
+// The other widgets never take the stored settings back: within a run they keep what the user
+// last set.
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
+#include "calc/calc_settings.hpp"
 #include "common/record.hpp"
 #include "setup/ListButton/list_button.hpp"
+#include "setup/choices.hpp"
 
 class QTranslator;
 
@@ -58,38 +65,53 @@ class UI : public QObject {
     // The settings could not be written to disk: the wizard says so before it closes.
     Q_PROPERTY(QString kayit_hatasi READ kayit_hatasi NOTIFY kayit_hatasiChanged)
 
-    // Advanced page P5_ayars.
+    // Advanced page P5_ayars. The selectors' values: model the family (0 hybrid, 1 conventional,
+    // 2 almanac), hafta the stored week-end day (0 Sunday ... 6 Saturday), asr the shadow factor,
+    // the others the settings file's text of the choice ("MWL", "geceYarisi", "standart" ...).
     Q_PROPERTY(int model READ model WRITE set_model NOTIFY modelChanged)
-    Q_PROPERTY(int metod MEMBER metod_ NOTIFY advancedChanged)
-    Q_PROPERTY(double adim5 MEMBER adim5_ NOTIFY advancedChanged)
-    Q_PROPERTY(int mid_metod MEMBER mid_metod_ NOTIFY advancedChanged)
-    Q_PROPERTY(bool atmosfer MEMBER atmosfer_ NOTIFY advancedChanged)
-    Q_PROPERTY(bool bolge MEMBER bolge_ NOTIFY advancedChanged)
+    Q_PROPERTY(QString metod READ metod WRITE set_metod NOTIFY advancedChanged)
+    Q_PROPERTY(double adim5 READ adim5 WRITE set_adim5 NOTIFY advancedChanged)
+    Q_PROPERTY(QString mid_metod READ mid_metod WRITE set_mid_metod NOTIFY advancedChanged)
+    Q_PROPERTY(bool atmosfer READ atmosfer WRITE set_atmosfer NOTIFY advancedChanged)
+    Q_PROPERTY(bool bolge READ bolge WRITE set_bolge NOTIFY advancedChanged)
     Q_PROPERTY(double altitude READ altitude WRITE set_altitude NOTIFY altitudeChanged)
-    Q_PROPERTY(double adim1 MEMBER adim1_ NOTIFY advancedChanged)
-    Q_PROPERTY(double adim2 MEMBER adim2_ NOTIFY advancedChanged)
-    Q_PROPERTY(double adim3 MEMBER adim3_ NOTIFY advancedChanged)
-    Q_PROPERTY(double adim4 MEMBER adim4_ NOTIFY advancedChanged)
-    Q_PROPERTY(int nearest MEMBER nearest_ NOTIFY advancedChanged)
-    Q_PROPERTY(int gece MEMBER gece_ NOTIFY advancedChanged)
-    Q_PROPERTY(int asr MEMBER asr_ NOTIFY advancedChanged)
-    Q_PROPERTY(int temikin_min_metod READ temikin_min_metod WRITE set_temikin_min_metod NOTIFY
+    Q_PROPERTY(double adim1 READ adim1 WRITE set_adim1 NOTIFY advancedChanged)
+    Q_PROPERTY(double adim2 READ adim2 WRITE set_adim2 NOTIFY advancedChanged)
+    Q_PROPERTY(double adim3 READ adim3 WRITE set_adim3 NOTIFY advancedChanged)
+    Q_PROPERTY(double adim4 READ adim4 WRITE set_adim4 NOTIFY advancedChanged)
+    Q_PROPERTY(QString nearest READ nearest WRITE set_nearest NOTIFY advancedChanged)
+    Q_PROPERTY(QString gece READ gece WRITE set_gece NOTIFY advancedChanged)
+    Q_PROPERTY(double asr READ asr WRITE set_asr NOTIFY advancedChanged)
+    Q_PROPERTY(QString temikin_min_metod READ temikin_min_metod WRITE set_temikin_min_metod NOTIFY
                    temikin_min_metodChanged)
-    Q_PROPERTY(double temikin_min_metod_min MEMBER temikin_min_metod_min_ NOTIFY advancedChanged)
-    Q_PROPERTY(double fecr_aci MEMBER fecr_aci_ NOTIFY advancedChanged)
-    Q_PROPERTY(double isha_aci MEMBER isha_aci_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor1 MEMBER faktor1_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor2 MEMBER faktor2_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor3 MEMBER faktor3_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor4 MEMBER faktor4_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor5 MEMBER faktor5_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor6 MEMBER faktor6_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor7 MEMBER faktor7_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor8 MEMBER faktor8_ NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor9 MEMBER faktor9_ NOTIFY advancedChanged)
-    Q_PROPERTY(int geceyarisi MEMBER geceyarisi_ NOTIFY advancedChanged)
-    Q_PROPERTY(int takvim MEMBER takvim_ NOTIFY advancedChanged)
-    Q_PROPERTY(int hafta MEMBER hafta_ NOTIFY advancedChanged)
+    Q_PROPERTY(double temikin_min_metod_min READ temikin_min_metod_min WRITE set_temikin_min_metod_min NOTIFY
+                   advancedChanged)
+    Q_PROPERTY(double fecr_aci READ fecr_aci WRITE set_fecr_aci NOTIFY advancedChanged)
+    Q_PROPERTY(double isha_aci READ isha_aci WRITE set_isha_aci NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor1 READ faktor1 WRITE set_faktor1 NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor2 READ faktor2 WRITE set_faktor2 NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor3 READ faktor3 WRITE set_faktor3 NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor4 READ faktor4 WRITE set_faktor4 NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor5 READ faktor5 WRITE set_faktor5 NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor6 READ faktor6 WRITE set_faktor6 NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor7 READ faktor7 WRITE set_faktor7 NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor8 READ faktor8 WRITE set_faktor8 NOTIFY advancedChanged)
+    Q_PROPERTY(double faktor9 READ faktor9 WRITE set_faktor9 NOTIFY advancedChanged)
+    Q_PROPERTY(QString geceyarisi READ geceyarisi WRITE set_geceyarisi NOTIFY advancedChanged)
+    Q_PROPERTY(QString takvim READ takvim WRITE set_takvim NOTIFY advancedChanged)
+    Q_PROPERTY(int hafta READ hafta WRITE set_hafta NOTIFY advancedChanged)
+
+    // The selectors' rows, labels in the wizard's language.
+    Q_PROPERTY(QVariantList model_choices READ model_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList metod_choices READ metod_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList mid_metod_choices READ mid_metod_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList nearest_choices READ nearest_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList gece_choices READ gece_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList asr_choices READ asr_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList temikin_min_metod_choices READ temikin_min_metod_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList geceyarisi_choices READ geceyarisi_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList takvim_choices READ takvim_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList hafta_choices READ hafta_choices NOTIFY choicesChanged)
 
     // The advanced page's widget groups, shown or hidden together. Label2 stands for the
     // conventional method's selector metod and its caption.
@@ -186,12 +208,84 @@ public:
     bool Zaman_readonly() const { return cihaz_; }
     QString kayit_hatasi() const { return kayit_hatasi_; }
 
-    int model() const { return model_; }
-    void set_model(int index);
-    double altitude() const { return altitude_; }
+    // The calculation settings that completing the wizard stores.
+    const CalcSettings& draft() const { return draft_; }
+
+    // A selector's setter takes only a value that its rows offer; any other leaves it as it is.
+    int model() const { return static_cast<int>(family_); }
+    void set_model(int family);
+    QString metod() const;
+    void set_metod(const QString& method);
+    double adim5() const { return draft_.adim5; }
+    void set_adim5(double deg) { set_field(draft_.adim5, deg); }
+    QString mid_metod() const;
+    void set_mid_metod(const QString& mode);
+    bool atmosfer() const { return draft_.apply_atmospheric; }
+    void set_atmosfer(bool on) { set_field(draft_.apply_atmospheric, on); }
+    bool bolge() const { return draft_.apply_bias_cor; }
+    void set_bolge(bool on) { set_field(draft_.apply_bias_cor, on); }
+    double altitude() const { return draft_.altitude_m; }
     void set_altitude(double metres);
-    int temikin_min_metod() const { return temikin_min_metod_; }
-    void set_temikin_min_metod(int index);
+    double adim1() const { return draft_.adim1; }
+    void set_adim1(double deg) { set_field(draft_.adim1, deg); }
+    double adim2() const { return draft_.adim2; }
+    void set_adim2(double deg) { set_field(draft_.adim2, deg); }
+    double adim3() const { return draft_.adim3; }
+    void set_adim3(double deg) { set_field(draft_.adim3, deg); }
+    double adim4() const { return draft_.adim4; }
+    void set_adim4(double deg) { set_field(draft_.adim4, deg); }
+    QString nearest() const;
+    void set_nearest(const QString& mode);
+    QString gece() const;
+    void set_gece(const QString& style);
+    double asr() const { return draft_.asr_shadow_ratio; }
+    void set_asr(double ratio);
+    QString temikin_min_metod() const;
+    void set_temikin_min_metod(const QString& mode);
+    double temikin_min_metod_min() const { return temkin_minutes_; }
+    void set_temikin_min_metod_min(double minutes);
+    double fecr_aci() const { return draft_.fajr_angle; }
+    void set_fecr_aci(double deg) { set_field(draft_.fajr_angle, deg); }
+    double isha_aci() const { return draft_.isha_angle; }
+    void set_isha_aci(double deg) { set_field(draft_.isha_angle, deg); }
+    // faktor1..faktor9: the temkin factors of the times in factor_order() (fajr ... isha).
+    double faktor(int n) const;
+    void set_faktor(int n, double factor);
+    double faktor1() const { return faktor(1); }
+    double faktor2() const { return faktor(2); }
+    double faktor3() const { return faktor(3); }
+    double faktor4() const { return faktor(4); }
+    double faktor5() const { return faktor(5); }
+    double faktor6() const { return faktor(6); }
+    double faktor7() const { return faktor(7); }
+    double faktor8() const { return faktor(8); }
+    double faktor9() const { return faktor(9); }
+    void set_faktor1(double f) { set_faktor(1, f); }
+    void set_faktor2(double f) { set_faktor(2, f); }
+    void set_faktor3(double f) { set_faktor(3, f); }
+    void set_faktor4(double f) { set_faktor(4, f); }
+    void set_faktor5(double f) { set_faktor(5, f); }
+    void set_faktor6(double f) { set_faktor(6, f); }
+    void set_faktor7(double f) { set_faktor(7, f); }
+    void set_faktor8(double f) { set_faktor(8, f); }
+    void set_faktor9(double f) { set_faktor(9, f); }
+    QString geceyarisi() const;
+    void set_geceyarisi(const QString& mode);
+    QString takvim() const { return hijri_rule_; }
+    void set_takvim(const QString& rule);
+    int hafta() const { return week_end_; }
+    void set_hafta(int day);
+
+    QVariantList model_choices() const;
+    QVariantList metod_choices() const;
+    QVariantList mid_metod_choices() const;
+    QVariantList nearest_choices() const;
+    QVariantList gece_choices() const;
+    QVariantList asr_choices() const;
+    QVariantList temikin_min_metod_choices() const;
+    QVariantList geceyarisi_choices() const;
+    QVariantList takvim_choices() const;
+    QVariantList hafta_choices() const;
 
     bool p5_hibrit() const { return p5_hibrit_; }
     bool p5_praytimes() const { return p5_praytimes_; }
@@ -218,6 +312,8 @@ signals:
     void altitudeChanged();
     void temikin_min_metodChanged();
     void groupsChanged();
+    // The language changed: the rows' labels are to be read again.
+    void choicesChanged();
 
 private:
     void set_page(int index, bool on);
@@ -226,6 +322,15 @@ private:
     void fill_cities(int generation);
     void city_chosen(const QString& name);
     void finish();
+    // The draft from the stored calculation settings, and the widgets that follow it.
+    void take_draft();
+    void update_groups();
+    template <class T>
+    void set_field(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        emit advancedChanged();
+    }
 
     Global& g_;
     ListButton ulke_list_;
@@ -256,26 +361,15 @@ private:
     bool koordinat_yardim_ = false, p5_yardim_ = false;
     QString kayit_hatasi_;
 
-    int model_ = 0;
-    int metod_ = 0;
-    double adim5_ = 48.5;
-    int mid_metod_ = 0;
-    bool atmosfer_ = true;
-    bool bolge_ = true;
-    double altitude_ = 0;
-    double adim1_ = 40, adim2_ = 50, adim3_ = 60, adim4_ = 66;
-    int nearest_ = 0;
-    int gece_ = 0;
-    int asr_ = 0;
-    int temikin_min_metod_ = 0;
-    double temikin_min_metod_min_ = 0;
-    double fecr_aci_ = 19, isha_aci_ = 17;
-    // The temkin factors of fajr, ishrak, tulu, zeval, zuhr, asr, ikindi kerahat, maghrib, isha.
-    double faktor1_ = -1, faktor2_ = 1, faktor3_ = -1, faktor4_ = -1, faktor5_ = 2, faktor6_ = 1,
-           faktor7_ = -1, faktor8_ = 1, faktor9_ = 1;
-    int geceyarisi_ = 0;
-    int takvim_ = 0;
-    int hafta_ = 3;  // Monday, the settings' default week-end day
+    CalcSettings draft_;
+    // The family chosen, and the conventional method that the family "conventional" stands for:
+    // kept while another family is chosen, so that the selector metod keeps its row.
+    CalcFamily family_ = CalcFamily::hybrid;
+    Method conventional_ = Method::MWL;
+    // The temkin minutes box: the stored minutes with "manual".
+    double temkin_minutes_ = 0;
+    QString hijri_rule_ = QStringLiteral("ummalqura");
+    int week_end_ = 1;  // Monday, the settings' default week-end day
 
     bool p5_hibrit_ = true;
     bool p5_praytimes_ = false;

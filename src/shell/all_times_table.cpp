@@ -28,36 +28,6 @@ double number_of(const Record& r, const char* key) {
     return it != r.end() && it->is_number() ? it->get<double>() : std::nan("");
 }
 
-struct TimeRow {
-    const char* label;
-    const char* key;
-};
-
-constexpr TimeRow kSpecialTimes[] = {
-    {QT_TRANSLATE_NOOP("AllTimesPop", "İmsak"), "fajr_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Güneş"), "tulu_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Kuşluk"), "ishrak_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "İşrak Vakti Sonu"), "duha_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Zeval"), "zeval_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Öğle"), "zuhr_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "İkindi"), "asr_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "İkindi Kerâhet"), "ikindi_ker_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Akşam"), "maghrib_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Akşam Kerâhet"), "aksam_kerahat_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Yatsı"), "isha_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Teheccüd"), "teheccud_start_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Seher"), "seher_start_min_hhmm"},
-};
-
-constexpr TimeRow kThirds[] = {
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Gece İlk Üçte Bir"), "night_first_third_start_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Gece İkinci Üçte Bir"), "night_second_third_start_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Gece Son Üçte Bir"), "night_last_third_start_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Gün İlk Üçte Bir"), "day_morning_third_start_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Gün İkinci Üçte Bir"), "day_noon_third_start_min_hhmm"},
-    {QT_TRANSLATE_NOOP("AllTimesPop", "Gün Son Üçte Bir"), "day_evening_third_start_min_hhmm"},
-};
-
 // The grey of every other row: (0.65, 0.65, 0.65).
 constexpr const char* kStripeGrey = "#a6a6a6";
 
@@ -76,17 +46,15 @@ void AllTimesTable::_rt_satir(const QString& label, const QString& value) {
 
 void AllTimesTable::blank_row() { _rt_satir(QStringLiteral(" "), QStringLiteral(" ")); }
 
-void AllTimesTable::time_row(const char* label, const Record& res, const char* key) {
-    const auto it = res.find(key);
-    if (it == res.end() || it->is_null()) return;
-    const QString value =
-        it->is_string() ? QString::fromStdString(it->get<std::string>()) : text_of(res, key);
-    if (value.trimmed().isEmpty()) return;
-    _rt_satir(label_text(label), value);
+void AllTimesTable::time_rows(const DayTimes& day, std::uint16_t group) {
+    // A time the method does not compute has no row; one it has none of that day shows "—".
+    for (const auto& t : time_catalogue())
+        if ((t.groups & group) && day.has(t.id))
+            _rt_satir(label_text(t.name.data()), QString::fromStdString(minutes_to_hhmm(day.at(t.id))));
 }
 
 void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
-                                      Record& res, const Record& qib, const Record& deg,
+                                      const DayTimes& day, const Record& qib, const Record& deg,
                                       const std::array<bool, 3>& vakit_goster) {
     rows_.clear();
     _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "📅Tarih")),
@@ -97,21 +65,21 @@ void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& near
               number(lat) + QStringLiteral(", ") + number(lon));
     blank_row();
 
-    if (!res.is_object()) return;
     if (vakit_goster[0]) {
-        for (const auto& r : kSpecialTimes) time_row(r.label, res, r.key);
+        time_rows(day, kTableTime);
         blank_row();
     }
     if (vakit_goster[1]) {
-        for (const auto& r : kThirds) time_row(r.label, res, r.key);
+        // The night's thirds first: the night of the table begins at the previous maghrib.
+        time_rows(day, kNightThird);
+        time_rows(day, kDayThird);
         blank_row();
     }
     if (vakit_goster[2]) {
-        time_row(QT_TRANSLATE_NOOP("AllTimesPop", "Dahve-i Kübra"), res, "dahve_min_hhmm");
-        time_row(QT_TRANSLATE_NOOP("AllTimesPop", "Gece Yarısı"), res, "nisfu_leyl_min_hhmm");
+        time_rows(day, kMidpoint);
         blank_row();
         _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Kıble Açısı")),
-                  degrees_text(number_of(res, "qibla_azimuth_deg")));
+                  degrees_text(day.qibla_azimuth_deg.value_or(std::nan(""))));
         _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Güneş Yüksekliği")),
                   degrees_text(number_of(deg, "altitude_deg")));
         _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Güneş Yönü (Azimut)")),
@@ -120,7 +88,6 @@ void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& near
         if (qib.is_object() && !qib.contains("error")) {
             _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Kıble Saati")),
                       text_of(qib, "qibla_time_hhmm"));
-            if (qib.contains("qibla_time_min")) res["qibla_time_min"] = qib["qibla_time_min"];
         }
     }
 }

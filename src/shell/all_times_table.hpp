@@ -4,8 +4,10 @@
 // display toggles select, as a two-column rich-text table.
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
+#include "calc/day_times.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
 
@@ -19,11 +21,12 @@ public:
         bool grey;  // written while the stripe state was 0
     };
 
-    // Rebuilds the table from scratch. `res` is the day's TimesRecord: when `qib` (a
-    // QiblaTimeRecord) has no "error", its "qibla_time_min" is put into `res` for the dial.
-    // `nearest` is a NearestCity, `deg` a SunNowRecord. Labels are translated as they are written.
-    void tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon, Record& res,
-                           const Record& qib, const Record& deg, const std::array<bool, 3>& vakit_goster);
+    // Rebuilds the table from scratch for `day`; `qib` is the QiblaTimeRecord (its time shows
+    // unless it has an "error"), `nearest` a NearestCity, `deg` a SunNowRecord. Labels are
+    // translated as they are written.
+    void tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
+                           const DayTimes& day, const Record& qib, const Record& deg,
+                           const std::array<bool, 3>& vakit_goster);
 
     // Writes one row and flips the stripe state; the state is never reset, so that a rebuild
     // carries the alternation on.
@@ -37,7 +40,8 @@ public:
     QString html() const;
 
 private:
-    void time_row(const char* label, const Record& res, const char* key);
+    // One row for each time of `group` that the day reports, in the catalogue's order.
+    void time_rows(const DayTimes& day, std::uint16_t group);
     void blank_row();
 
     std::vector<Row> rows_;

@@ -7,11 +7,12 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
-#include "calc/calc_options.hpp"
+#include "calc/calc_settings.hpp"
 #include "calc/prayer_calc.hpp"
+#include "calc/prayer_data.hpp"
 #include "calc/qibla.hpp"
-#include "calc/times_record.hpp"
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/takvim.hpp"
 #include "common/data_dir.hpp"
@@ -96,11 +97,6 @@ QString date_text(const LocalMoment& m) {
     return QStringLiteral("%1-%2-%3").arg(m.date.year).arg(m.date.month).arg(m.date.day);
 }
 
-double minute_or_nan(const Record& r, const char* key) {
-    const auto it = r.find(key);
-    return it != r.end() && it->is_number() ? it->get<double>() : std::nan("");
-}
-
 QColor to_qcolor(const Rgba& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
 
 }  // namespace
@@ -166,7 +162,7 @@ void ControlOR::start() {
     if (!desktop) hide_no_mobil();
 
     // 2. The calculator and the converter.
-    pc_ = std::make_unique<PrayerCalc>();
+    pc_ = std::make_unique<PrayerCalc>([this](std::string_view line) { *console_ << line << std::endl; });
     conv_ = std::make_unique<HijriCalendar>(data_directory_, [](const std::string& message) {
         qWarning().noquote() << QString::fromStdString(message);
     });
@@ -176,17 +172,16 @@ void ControlOR::start() {
     takvim_veri_->setup(conv_.get(), g_.method);
 
     // 4. The reference data.
-    const Record loaded = data_directory_.empty()
-                              ? pc_->load_data()
-                              : pc_->load_data(data_directory_ / "global_fajr_0.5deg_monthly.csv",
-                                               data_directory_ / "worldcities_by_country.json");
+    const Record loaded = data_directory_.empty() ? pc_->load_data()
+                                                  : pc_->load_data(data_directory_ / kAngleTableFile,
+                                                                   data_directory_ / kCityDirectoryFile);
     const auto errors = loaded.find("errors");
     if (errors != loaded.end() && errors->is_array() && !errors->empty())
         *console_ << "Load warnings:" << errors->dump(-1, ' ', false, Record::error_handler_t::replace)
                   << std::endl;
 
     // 5. The wizard reaches the calculator and its city directory through the store.
-    g_.citi = &pc_->cities_by_country();
+    g_.citi = &pc_->city_directory().cities_by_country();
     g_.pc = pc_.get();
 
     // 6. Start with the system, registered on the very first start.
@@ -225,7 +220,7 @@ void ControlOR::start_calc() {
     double lat = g_.lat;
     double lon = g_.lon;
     if (g_.sehir && g_.ulke) {
-        const Record* city = pc_->get_city_coords(*g_.ulke, *g_.sehir);
+        const Record* city = pc_->city_directory().get_city_coords(*g_.ulke, *g_.sehir);
         if (city && city->contains("lat") && city->contains("lon") && (*city)["lat"].is_number() &&
             (*city)["lon"].is_number()) {
             lat = (*city)["lat"].get<double>();
@@ -233,7 +228,7 @@ void ControlOR::start_calc() {
         }
     }
     // 2. The nearest directory city, for the table's place row.
-    const Record nearest = pc_->find_nearest_city(lat, lon);
+    const Record nearest = pc_->city_directory().find_nearest_city(lat, lon);
 
     // 3. Zone: the device's offset, or the stored one.
     const Record& stored_tz = g_.timezone_offset_hours;
@@ -250,44 +245,29 @@ void ControlOR::start_calc() {
     const DateRecord date = now.date;
 
     // 6. The options.
-    CalcSettings s;
-    s.timezone_offset_hours = tz;
-    s.altitude_m = g_.altitude_m;
-    s.temkin_mode = g_.temkin_mode;
-    s.temkin_min = g_.temkin_min ? Record(*g_.temkin_min) : Record(nullptr);
-    s.factor = g_.factor;  // a copy: the calculator may change what it is given
-    s.midnight_mode = g_.midnight_mode;
-    s.method_choice = g_.method_choice;
-    s.adim5 = g_.adim5;
-    s.mid_angle_mode = g_.mid_angle_mode;
-    s.apply_atmospheric = g_.apply_atmospheric;
-    s.apply_bias_cor = g_.apply_bias_cor;
-    s.adim1 = g_.adim1;
-    s.adim2 = g_.adim2;
-    s.adim3 = g_.adim3;
-    s.adim4 = g_.adim4;
-    s.nearest_mod = g_.nearest_mod;
-    s.midnight_style = g_.midnight_style;
-    s.fajr_angle = g_.fajr_angle;
-    s.isha_angle = g_.isha_angle;
-    s.asr_shadow_ratio = g_.asr_shadow_ratio;
-    last_options_ = build_calc_options(s);
+    last_options_ = options_for_day(g_.calc, tz);
 
     // 7-9. The day, the qibla time, the sun now.
-    Record res = pc_->calculate_all_times_for(lat, lon, date, last_options_);
+    const DayResult res = pc_->day_times(lat, lon, date, last_options_);
     const Record qib = find_qibla_time_for_day(lat, lon, date, tz);
     const Record deg = solar_altitude_now(lat, lon, tz, date, now.hour, now.minute, now.second);
 
     // 10. A failed calculation changes nothing on the screen.
-    if (is_error(res)) {
-        const Record& e = res["error"];
-        *console_ << "[HATA]: " << (e.is_string() ? e.get<std::string>() : e.dump()) << std::endl;
+    if (!res.ok()) {
+        *console_ << "[HATA]: " << res.error() << std::endl;
         return;
     }
 
+    // The day that every display reads: the calculated times and, when it exists, the clock time
+    // of the qibla.
+    const auto qibla_time =
+        qib.is_object() && !qib.contains("error") ? qib.find("qibla_time_min") : qib.end();
+    day_ = qibla_time != qib.end() && qibla_time->is_number()
+               ? res.day().with(TimeId::qibla_time, qibla_time->get<double>())
+               : res.day();
+
     // 11. Every display, in order.
-    day_ = std::move(res);
-    tum_vakitleri_yaz(date, nearest, lat, lon, day_, qib, deg);
+    tum_vakitleri_yaz(date, nearest, lat, lon, *day_, qib, deg);
     hijri_ = conv_->gregorian_to_hijri(date.year, date.month, date.day, g_.method);
     gregorian_ = usable_date(hijri_)
                      ? conv_->hijri_to_gregorian(hijri_["year"].get<int>(), hijri_["month"].get<int>(),
@@ -295,18 +275,19 @@ void ControlOR::start_calc() {
                      : Record::object();
     weekday_ = weekday;
     render_date_labels();
-    vakit_ciz(day_);
+    vakit_ciz(*day_);
     dunya_cevir(lat, lon);
     // A day without fajr or isha (possible with the almanac method) still keeps the clock and the
     // periods moving: the hand inputs then hold NaN for the missing time.
-    the_sun(minute_or_nan(day_, "fajr_min"), minute_or_nan(day_, "isha_min"), tz, day_);
+    constexpr double kNoTime = std::numeric_limits<double>::quiet_NaN();
+    the_sun(day_->at(TimeId::fajr).value_or(kNoTime), day_->at(TimeId::isha).value_or(kNoTime), tz, *day_);
 
     // The notifications of the new day, from this instant on.
     notified_date_ = date;
     notified_tz_ = tz;
     if (bildirimci_ != nullptr) {
         bildirimci_->settings = g_.bildirimler;
-        bildirimci_->schedule(day_, date, tz, clock_.unix_now());
+        bildirimci_->schedule(*day_, date, tz, clock_.unix_now());
     }
 }
 
@@ -352,20 +333,20 @@ void ControlOR::tick() {
         start_calc();
         return;
     }
-    the_sun(*fm2, *im2, *tz2, day_);
+    if (day_) the_sun(*fm2, *im2, *tz2, *day_);
 }
 
-void ControlOR::the_sun(double fm, double im, double tz, Record& res) {
+void ControlOR::the_sun(double fm, double im, double tz, const DayTimes& day) {
     fm2 = fm;
     im2 = im;
     tz2 = tz;
     const LocalMoment now = local_moment(clock_.unix_now(), tz);
     const int x = now.hour * 60 + now.minute;
     // The sun hand's rotation and tint are the dial's.
-    dial_->the_sun(fm, im, x, res);
+    dial_->the_sun(fm, im, x, day);
     the_sun2(x);
     the_time(now.hour, now.minute);
-    the_vakit(res, x);
+    the_vakit(day, x);
 }
 
 void ControlOR::the_sun2(double x) {
@@ -394,12 +375,11 @@ void ControlOR::the_time(int hour, int minute) {
     }
 }
 
-void ControlOR::the_vakit(Record& res, int xx) {
-    remove_null_minutes(res);
-    const PeriodTable main = main_periods(res);
+void ControlOR::the_vakit(const DayTimes& day, int xx) {
+    const PeriodTable main = main_periods(day);
     const Record v1 = the_vakit_x(main, xx);
-    const Record v2 = the_vakit_x(special_periods(res), xx);
-    const Record v3 = the_vakit_x(thirds_periods(res), xx);
+    const Record v2 = the_vakit_x(special_periods(day), xx);
+    const Record v3 = the_vakit_x(thirds_periods(day), xx);
     const Record left = the_vakit_x(main, xx, true);
 
     const QString main_name = v1.is_string() ? QString::fromStdString(v1.get<std::string>()) : QString();
@@ -429,24 +409,21 @@ void ControlOR::the_vakit(Record& res, int xx) {
     old_vakit1 = main_name;
 }
 
-void ControlOR::vakit_ciz(Record& res) {
-    remove_null_minutes(res);
-    dial_->vakit_ciz(res, g_.vakit_goster);
-}
+void ControlOR::vakit_ciz(const DayTimes& day) { dial_->vakit_ciz(day, g_.vakit_goster); }
 
 void ControlOR::dunya_cevir(double lat, double lon) { dunya_->dunya_cevir(lat, lon); }
 
 void ControlOR::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
-                                  Record& res, const Record& qib, const Record& deg) {
+                                  const DayTimes& day, const Record& qib, const Record& deg) {
     table_inputs_ = TableInputs{date, nearest, lat, lon, qib, deg};
-    table_.tum_vakitleri_yaz(date, nearest, lat, lon, res, qib, deg, g_.vakit_goster);
+    table_.tum_vakitleri_yaz(date, nearest, lat, lon, day, qib, deg, g_.vakit_goster);
     set_label(all_times_html_, table_.html(), &ControlOR::AllTimesPopChanged);
 }
 
 bool ControlOR::rebuild_table() {
-    if (!table_inputs_) return false;
+    if (!table_inputs_ || !day_) return false;
     const TableInputs in = *table_inputs_;
-    tum_vakitleri_yaz(in.date, in.nearest, in.lat, in.lon, day_, in.qib, in.deg);
+    tum_vakitleri_yaz(in.date, in.nearest, in.lat, in.lon, *day_, in.qib, in.deg);
     return true;
 }
 
@@ -478,7 +455,7 @@ void ControlOR::set_language(const QString& code) {
     if (engine_) engine_->retranslate();
     // Texts written from C++ are written again in the new language.
     if (hijri_.is_object()) render_date_labels();
-    if (fm2 && im2 && tz2) the_sun(*fm2, *im2, *tz2, day_);
+    if (fm2 && im2 && tz2 && day_) the_sun(*fm2, *im2, *tz2, *day_);
     rebuild_table();
     if (changed) emit dilChanged();
 }

@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+#include "calc/calc_settings.hpp"
+#include "calc/day_times.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
 #include "desktop/auto_start.hpp"
@@ -175,22 +177,22 @@ public:
 
     // The sun-hand update: stores the last hand inputs and refreshes the sky, the clock and the
     // current period for the present minute in zone `tz`.
-    void the_sun(double fm, double im, double tz, Record& res);
+    void the_sun(double fm, double im, double tz, const DayTimes& day);
     // The sky colours for a minute of the day.
     void the_sun2(double x);
     // The clock label of the current mode, "HH:MM".
     void the_time(int hour, int minute);
     // The period labels of the current mode for minute `xx`; requests the user's attention when the
     // main period changes after the first update. Removes the record's null time entries in place.
-    void the_vakit(Record& res, int xx);
+    void the_vakit(const DayTimes& day, int xx);
 
     // The dial and the globe (drawn by their own display; here the record is prepared for it).
-    void vakit_ciz(Record& res);
+    void vakit_ciz(const DayTimes& day);
     void dunya_cevir(double lat, double lon);
 
     // The all-times table, from the arguments of a calculation; kept for rebuilds.
-    void tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon, Record& res,
-                           const Record& qib, const Record& deg);
+    void tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
+                           const DayTimes& day, const Record& qib, const Record& deg);
     // Rebuilds the table from its last inputs (after the display toggles changed); false before any.
     bool rebuild_table();
 
@@ -261,8 +263,9 @@ public:
     QString son_hesaplanan_tarih;
     QString gunne;
     std::optional<double> fm2, im2, tz2;
-    const Record& resS2() const { return day_; }
-    const Record& last_options() const { return last_options_; }
+    // The published day, with the qibla time; empty before the first successful calculation.
+    const std::optional<DayTimes>& resS2() const { return day_; }
+    const CalcOptions& last_options() const { return last_options_; }
     const AllTimesTable& table() const { return table_; }
     bool table_built() const { return table_inputs_.has_value(); }
 
@@ -398,8 +401,8 @@ private:
     QQmlEngine* engine_ = nullptr;
     QTranslator* translator_ = nullptr;
 
-    Record day_ = nullptr;  // the day's TimesRecord, shared by every display
-    Record last_options_ = nullptr;
+    std::optional<DayTimes> day_;  // the day that every display reads
+    CalcOptions last_options_;
     QString old_vakit1;
 
     // The arguments of the last table build.

@@ -13,7 +13,9 @@
 #include <QtDebug>
 #include <cmath>
 #include <iostream>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace orv {
 
@@ -91,12 +93,16 @@ Record optional_text(const std::optional<std::string>& t) { return t ? Record(*t
 struct KeyDef {
     std::string_view section;
     const char* key;
-    Record (*store)(const Global&);
-    bool (*read)(Global&, const Record&);
+    Record (*store)(const Global&) = nullptr;
+    bool (*read)(Global&, const Record&) = nullptr;
+    const CalcSettingKey* calc = nullptr;  // a key of the calculation settings' schema
+
+    Record stored(const Global& g) const { return calc ? calc->store(g.calc) : store(g); }
+    bool read_into(Global& g, const Record& v) const { return calc ? calc->read(g.calc, v) : read(g, v); }
 };
 
-// The tabled order of a fresh file; saves set the keys in this order too.
-const KeyDef kKeys[] = {
+// The keys before the calculation settings, in the tabled order of a fresh file.
+const KeyDef kKeysBefore[] = {
     {kAyarlar, "Pencere Konum",
      [](const Global& g) { return pair_value(g.normal_pos.x(), g.normal_pos.y()); },
      [](Global& g, const Record& v) {
@@ -164,52 +170,10 @@ const KeyDef kKeys[] = {
          g.timezone_offset_hours = v;
          return true;
      }},
-    {kSecenekler, "altitude_m", [](const Global& g) { return Record(g.altitude_m); },
-     [](Global& g, const Record& v) { return read_number(v, g.altitude_m); }},
-    {kSecenekler, "method_choice", [](const Global& g) { return Record(g.method_choice); },
-     [](Global& g, const Record& v) { return read_text(v, g.method_choice); }},
-    {kSecenekler, "adim5", [](const Global& g) { return Record(g.adim5); },
-     [](Global& g, const Record& v) { return read_number(v, g.adim5); }},
-    {kSecenekler, "mid_angle_mode", [](const Global& g) { return Record(g.mid_angle_mode); },
-     [](Global& g, const Record& v) { return read_text(v, g.mid_angle_mode); }},
-    {kSecenekler, "apply_atmospheric", [](const Global& g) { return Record(g.apply_atmospheric); },
-     [](Global& g, const Record& v) { return read_bool(v, g.apply_atmospheric); }},
-    {kSecenekler, "apply_bias_cor", [](const Global& g) { return Record(g.apply_bias_cor); },
-     [](Global& g, const Record& v) { return read_bool(v, g.apply_bias_cor); }},
-    {kSecenekler, "adim1", [](const Global& g) { return Record(g.adim1); },
-     [](Global& g, const Record& v) { return read_number(v, g.adim1); }},
-    {kSecenekler, "adim2", [](const Global& g) { return Record(g.adim2); },
-     [](Global& g, const Record& v) { return read_number(v, g.adim2); }},
-    {kSecenekler, "adim3", [](const Global& g) { return Record(g.adim3); },
-     [](Global& g, const Record& v) { return read_number(v, g.adim3); }},
-    {kSecenekler, "adim4", [](const Global& g) { return Record(g.adim4); },
-     [](Global& g, const Record& v) { return read_number(v, g.adim4); }},
-    {kSecenekler, "nearest_mod", [](const Global& g) { return Record(g.nearest_mod); },
-     [](Global& g, const Record& v) { return read_text(v, g.nearest_mod); }},
-    {kSecenekler, "midnight_style", [](const Global& g) { return Record(g.midnight_style); },
-     [](Global& g, const Record& v) { return read_text(v, g.midnight_style); }},
-    {kSecenekler, "asr_shadow_ratio", [](const Global& g) { return Record(g.asr_shadow_ratio); },
-     [](Global& g, const Record& v) { return read_number(v, g.asr_shadow_ratio); }},
-    {kSecenekler, "temkin_mode", [](const Global& g) { return Record(g.temkin_mode); },
-     [](Global& g, const Record& v) { return read_text(v, g.temkin_mode); }},
-    {kSecenekler, "temkin_min",
-     [](const Global& g) { return g.temkin_min ? Record(*g.temkin_min) : Record(nullptr); },
-     [](Global& g, const Record& v) {
-         double m = 0;
-         if (!read_number(v, m)) return false;
-         g.temkin_min = m;
-         return true;
-     }},
-    {kSecenekler, "fajr_angle", [](const Global& g) { return Record(g.fajr_angle); },
-     [](Global& g, const Record& v) { return read_number(v, g.fajr_angle); }},
-    {kSecenekler, "isha_angle", [](const Global& g) { return Record(g.isha_angle); },
-     [](Global& g, const Record& v) { return read_number(v, g.isha_angle); }},
-    {kSecenekler, "factor", [](const Global& g) { return g.factor; },
-     [](Global& g, const Record& v) {
-         return read_record(v, g.factor, [](const Record& x) { return x.is_number(); });
-     }},
-    {kSecenekler, "midnight_mode", [](const Global& g) { return Record(g.midnight_mode); },
-     [](Global& g, const Record& v) { return read_text(v, g.midnight_mode); }},
+};
+
+// The keys after them.
+const KeyDef kKeysAfter[] = {
     {kSecenekler, "method", [](const Global& g) { return Record(g.method); },
      [](Global& g, const Record& v) { return read_text(v, g.method); }},
     {kSecenekler, "hafta_son_gun", [](const Global& g) { return Record(g.hafta_son_gun); },
@@ -222,13 +186,26 @@ const KeyDef kKeys[] = {
      }},
 };
 
+// Every key of the file in its tabled order; saves set the keys in this order too.
+const std::vector<KeyDef>& all_keys() {
+    static const std::vector<KeyDef> keys = [] {
+        std::vector<KeyDef> k(std::begin(kKeysBefore), std::end(kKeysBefore));
+        for (const CalcSettingKey& c : calc_setting_keys())
+            k.push_back({kSecenekler, c.key, nullptr, nullptr, &c});
+        k.insert(k.end(), std::begin(kKeysAfter), std::end(kKeysAfter));
+        return k;
+    }();
+    return keys;
+}
+
 // The tabled fallbacks of absent keys: the empty record, or null for the place and temkin keys.
 // Every other absent key leaves its field as it is (cihaz_zaman's fallback is that by name).
-void apply_fallback(Global& g, std::string_view key) {
+void apply_fallback(Global& g, const KeyDef& k) {
+    const std::string_view key = k.key;
     if (key == "takvim_renkleri") g.takvim_renkleri = Record::object();
     if (key == "sehir") g.sehir.reset();
     if (key == "ulke") g.ulke.reset();
-    if (key == "temkin_min") g.temkin_min.reset();
+    if (k.calc && k.calc->clear) k.calc->clear(g.calc);
 }
 
 }  // namespace
@@ -238,20 +215,6 @@ Global::Global(QString settings_path, std::ostream* console, QObject* parent)
 
 QString Global::default_settings_path() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("opts.ini");
-}
-
-Record Global::default_factor() {
-    Record f = Record::object();
-    f["fajr_min"] = -1;
-    f["ishrak_min"] = 1;
-    f["tulu_min"] = -1;
-    f["zeval_min"] = -1;
-    f["zuhr_min"] = 2;
-    f["asr_min"] = 1;
-    f["ikindi_ker_min"] = -1;
-    f["maghrib_min"] = 1;
-    f["isha_min"] = 1;
-    return f;
 }
 
 void Global::setup_window(QWindow* window) {
@@ -309,8 +272,8 @@ void Global::remember_window() {
 }
 
 void Global::set_section(IniDocument& doc, std::string_view section) const {
-    for (const auto& k : kKeys)
-        if (k.section == section) doc.set(k.section, k.key, k.store(*this));
+    for (const auto& k : all_keys())
+        if (k.section == section) doc.set(k.section, k.key, k.stored(*this));
 }
 
 void Global::read_notifications() {
@@ -327,14 +290,14 @@ void Global::set_notifications() {
 }
 
 void Global::read_section(const IniDocument& doc, std::string_view section) {
-    for (const auto& k : kKeys) {
+    for (const auto& k : all_keys()) {
         if (k.section != section) continue;
         const Record* v = doc.get(k.section, k.key);
         if (!v) {
-            apply_fallback(*this, k.key);
-        } else if (!k.read(*this, *v))
+            apply_fallback(*this, k);
+        } else if (!k.read_into(*this, *v))
             qWarning().noquote() << "opts.ini:" << QString::fromUtf8(k.key)
-                                 << "has a value of the wrong type; the default stays";
+                                 << "has a value of the wrong type or an unknown spelling; the default stays";
     }
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/calc_settings.hpp"
 #include "common/record.hpp"
 #include "notify/notification_plan.hpp"
 #include "shell/ini_document.hpp"
@@ -54,28 +55,11 @@ public:
     double lat = 0;
     double lon = 0;
     Record timezone_offset_hours = 0;  // hours east of UTC, or the text "cihaz"
-    double altitude_m = 0;
-    std::string method_choice;
-    double adim5 = 48.5;
-    std::string mid_angle_mode = "csv";
-    bool apply_atmospheric = true;
-    bool apply_bias_cor = true;
-    double adim1 = 40;
-    double adim2 = 50;
-    double adim3 = 60;
-    double adim4 = 66;
-    std::string nearest_mod = "dinamik";
-    std::string midnight_style = "hesap";
-    double asr_shadow_ratio = 1.0;
-    std::string temkin_mode = "standart";
-    std::optional<double> temkin_min;
-    double fajr_angle = 19;
-    double isha_angle = 17;
-    Record factor = default_factor();
+    // The calculation settings (altitude_m ... midnight_mode in the file), one typed schema.
+    CalcSettings calc;
     // The notifications at and before the day's times; their own section "Bildirimler", after
     // the others, written by a full save and read with its defaults from older files.
     NotificationSettings bildirimler = NotificationSettings::defaults();
-    std::string midnight_mode = "one_seventh";
     std::string method = "ummalqura";
     int hafta_son_gun = 1;
 
@@ -83,8 +67,6 @@ public:
     bool first_time = true;    // true until a settings file has been loaded at this start
     PrayerCalc* pc = nullptr;  // set by the main screen, used by the setup wizard
     Record* citi = nullptr;    // the calculator's city directory, for the wizard's lists
-
-    static Record default_factor();
 
     // Start-up, steps 1-5: always on top, centred at 360 x 640, per-pixel transparent, close
     // requests routed here. Optional: without a window the store works on its fields alone.

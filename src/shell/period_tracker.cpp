@@ -1,7 +1,7 @@
 #include "period_tracker.hpp"
 
-#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "common/text.hpp"
@@ -10,50 +10,11 @@ namespace orv {
 
 namespace {
 
-struct Source {
-    const char* name;
-    const char* key;
-};
-
-// QT_TRANSLATE_NOOP("Period", ...) markers live in the screen's translation list; here the
-// names are plain data.
-constexpr std::array<Source, 8> kMain{{{"Fecr", "fajr_min"},
-                                       {"Güneş", "tulu_min"},
-                                       {"Kuşluk", "ishrak_min"},
-                                       {"Zeval", "zeval_min"},
-                                       {"Öğle", "zuhr_min"},
-                                       {"İkindi", "asr_min"},
-                                       {"Akşam", "maghrib_min"},
-                                       {"Yatsı", "isha_min"}}};
-
-constexpr std::array<Source, 12> kSpecial{{{"Fecr", "fajr_min"},
-                                           {"Güneş", "tulu_min"},
-                                           {"Kuşluk", "ishrak_min"},
-                                           {"Zeval", "zeval_min"},
-                                           {"Öğle", "zuhr_min"},
-                                           {"İkindi", "asr_min"},
-                                           {"İkindi Kerahat", "ikindi_ker_min"},
-                                           {"Akşam", "maghrib_min"},
-                                           {"Akşam Kerahat", "aksam_kerahat_min"},
-                                           {"Yatsı", "isha_min"},
-                                           {"Teheccüd", "teheccud_start_min"},
-                                           {"Seher", "seher_start_min"}}};
-
-constexpr std::array<Source, 6> kThirds{{{"Gün İlk Üçte Bir", "day_morning_third_start_min"},
-                                         {"Gün İkinci Üçte Bir", "day_noon_third_start_min"},
-                                         {"Gün Son Üçte Bir", "day_evening_third_start_min"},
-                                         {"Gece İlk Üçte Bir", "night_first_third_start_min"},
-                                         {"Gece İkinci Üçte Bir", "night_second_third_start_min"},
-                                         {"Gece Son Üçte Bir", "night_last_third_start_min"}}};
-
-template <std::size_t N>
-PeriodTable build(const Record& times, const std::array<Source, N>& sources) {
+PeriodTable build(const DayTimes& day, std::uint16_t groups) {
     PeriodTable table;
-    if (!times.is_object()) return table;
-    for (const auto& s : sources) {
-        const auto it = times.find(s.key);
-        if (it != times.end() && it->is_number()) table.push_back({s.name, it->template get<double>()});
-    }
+    for (const auto& t : time_catalogue())
+        if (t.groups & groups)
+            if (const auto m = day.at(t.id)) table.push_back({t.id, t.period_name.data(), *m});
     return table;
 }
 
@@ -64,23 +25,14 @@ constexpr double kMinutesPerDay = 1440.0;
 
 }  // namespace
 
-PeriodTable main_periods(const Record& times) { return build(times, kMain); }
-PeriodTable special_periods(const Record& times) { return build(times, kSpecial); }
-PeriodTable thirds_periods(const Record& times) { return build(times, kThirds); }
+PeriodTable main_periods(const DayTimes& day) { return build(day, kMainPeriod); }
+PeriodTable special_periods(const DayTimes& day) { return build(day, kSpecialPeriod); }
+PeriodTable thirds_periods(const DayTimes& day) { return build(day, kThirds); }
 
 bool is_main_period_name(const std::string& name) {
-    for (const auto& s : kMain)
-        if (name == s.name) return true;
+    for (const auto& t : time_catalogue())
+        if ((t.groups & kMainPeriod) && name == t.period_name) return true;
     return false;
-}
-
-void remove_null_minutes(Record& times) {
-    if (!times.is_object()) return;
-    for (auto it = times.begin(); it != times.end();) {
-        const std::string_view key = it.key();
-        const bool null_minute = it->is_null() && key.size() >= 4 && key.substr(key.size() - 4) == "_min";
-        it = null_minute ? times.erase(it) : std::next(it);
-    }
 }
 
 Record the_vakit_x(const PeriodTable& table, double xx, bool fark) {

@@ -6,28 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "calc/day_times.hpp"
 #include "common/record.hpp"
 
 namespace orv {
 
-// One period: its display name and the minute-of-day at which it begins.
+// One period: its time, its display name and the minute-of-day at which it begins.
 struct PeriodEntry {
+    TimeId id;
     const char* name;
     double minute;
 };
 using PeriodTable = std::vector<PeriodEntry>;
 
-// The three tables of a TimesRecord, in their fixed order; an entry only when the record holds
-// its source key with a number.
-PeriodTable main_periods(const Record& times);
-PeriodTable special_periods(const Record& times);
-PeriodTable thirds_periods(const Record& times);
+// The three tables of a day, in the catalogue's order: the main periods, the special periods and
+// the thirds of the day and the night; an entry only for a time the day has a minute for.
+PeriodTable main_periods(const DayTimes& day);
+PeriodTable special_periods(const DayTimes& day);
+PeriodTable thirds_periods(const DayTimes& day);
 
 // True when `name` is one of the main periods' names.
 bool is_main_period_name(const std::string& name);
-
-// Removes, in place, every entry whose key ends with "_min" and whose value is null.
-void remove_null_minutes(Record& times);
 
 // The search over `table` at minute `xx`, wrapping around midnight (each entry is also tried a
 // day earlier and a day later). A period begins at its own minute; among equal times the first

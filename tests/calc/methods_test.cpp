@@ -7,7 +7,7 @@
 
 #include "calc/almanac.hpp"
 #include "calc/conventional.hpp"
-#include "calc/times_record.hpp"
+#include "calc/day_times.hpp"
 #include "common/text.hpp"
 
 namespace orv {
@@ -213,7 +213,7 @@ TEST(Almanac, TimesBeforeLocalMidnightStayNegative) {
 
 TEST(Almanac, MidnightSunLeavesTheHorizonTimesNullButKeepsZuhr) {
     const Record r = almanac_day(std::nullopt, std::nullopt, Record::object(), 75.0);
-    EXPECT_FALSE(is_error(r));
+    EXPECT_FALSE(r.contains("error"));
     EXPECT_TRUE(r["tulu_min"].is_null());
     EXPECT_TRUE(r["maghrib_min"].is_null());
     EXPECT_TRUE(r["fajr_min"].is_null());

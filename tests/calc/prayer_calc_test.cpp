@@ -5,17 +5,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <sstream>
 
-#include "calc/calc_options.hpp"
+#include "calc/calc_settings.hpp"
 #include "calc/qibla.hpp"
 #include "calc/solar.hpp"
+#include "common/text.hpp"
 
 namespace orv {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 // A table with every half degree from `from` to `to` (both hemispheres) for one month, each row's
@@ -33,7 +37,7 @@ PrayerCalc calc_with(int month, double from, double to, const std::function<Fixt
                 << r.midnight_alt_thousandths << '\n';
         }
     PrayerCalc c;
-    c.read_angle_table(csv.str());
+    c.angle_table().read_angle_table(csv.str());
     return c;
 }
 
@@ -210,47 +214,52 @@ TEST_F(Temkin, AFactorTableReplacesTheDefaultsWhole) {
 // --- derived times and night fractions -------------------------------------------------------------
 
 TEST(DerivedTimes, NightAndDayPartsAcrossMidnight) {
-    const Record p = night_and_day_parts(1200, 300);
-    EXPECT_EQ(p, (Record{{"nisfu_leyl_min", 30.0},
-                         {"teheccud_start_min", 120.0},
-                         {"seher_start_min", 210.0},
-                         {"night_first_third_start_min", 1200.0},
-                         {"night_second_third_start_min", 1380.0},
-                         {"night_last_third_start_min", 120.0},
-                         {"day_morning_third_start_min", 300.0},
-                         {"day_noon_third_start_min", 600.0},
-                         {"day_evening_third_start_min", 900.0}}));
+    const NightAndDay p = night_and_day_parts(1200, 300);
+    EXPECT_EQ(p.nisfu_leyl, 30.0);
+    EXPECT_EQ(p.teheccud_start, 120.0);
+    EXPECT_EQ(p.seher_start, 210.0);
+    EXPECT_EQ(p.night_first_third, 1200.0);
+    EXPECT_EQ(p.night_second_third, 1380.0);
+    EXPECT_EQ(p.night_last_third, 120.0);
+    EXPECT_EQ(p.day_morning_third, 300.0);
+    EXPECT_EQ(p.day_noon_third, 600.0);
+    EXPECT_EQ(p.day_evening_third, 900.0);
     EXPECT_EQ(dahve_kubra_min(300, 1200), 750.0);
     EXPECT_EQ(dahve_kubra_min(1300, 1200), 530.0);
 }
 
 struct NightCase {
     double sunrise, sunset;
-    const char *mode, *style;
+    MidnightMode mode;
+    MidnightStyle style;
     double fajr, isha;
 };
-void PrintTo(const NightCase& c, std::ostream* os) { *os << c.mode << "/" << c.style << " " << c.sunset; }
+void PrintTo(const NightCase& c, std::ostream* os) {
+    *os << static_cast<int>(c.mode) << "/" << static_cast<int>(c.style) << " " << c.sunset;
+}
 
 class NightFractions : public ::testing::TestWithParam<NightCase> {};
 
 TEST_P(NightFractions, PortionsOfTheNight) {
     const auto& c = GetParam();
-    const Record r = night_fraction_times(c.sunrise, c.sunset, c.mode, c.style, 19, 17);
-    EXPECT_NEAR(num(r, "fajr_min"), c.fajr, 1e-9);
-    EXPECT_NEAR(num(r, "isha_min"), c.isha, 1e-9);
+    const NightTimes r = night_fraction_times(c.sunrise, c.sunset, c.mode, c.style, 19, 17);
+    EXPECT_NEAR(r.fajr_min, c.fajr, 1e-9);
+    EXPECT_NEAR(r.isha_min, c.isha, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NightFractions,
                          ::testing::Values(
                              // N = 340: a seventh is 48.571...
-                             NightCase{200, 1300, "one_seventh", "hesap", 200 - 340.0 / 7, 1300 + 340.0 / 7},
-                             NightCase{200, 1300, "whatever", "hesap", 200 - 340.0 / 7, 1300 + 340.0 / 7},
-                             NightCase{200, 1300, "angle", "hesap", 200 - 340.0 * 19 / 60,
-                                       std::fmod(1300 + 340.0 * 17 / 60, 1440)},
+                             NightCase{200, 1300, MidnightMode::one_seventh, MidnightStyle::hesap,
+                                       200 - 340.0 / 7, 1300 + 340.0 / 7},
+                             NightCase{200, 1300, MidnightMode::other, MidnightStyle::hesap, 200 - 340.0 / 7,
+                                       1300 + 340.0 / 7},
+                             NightCase{200, 1300, MidnightMode::angle, MidnightStyle::hesap,
+                                       200 - 340.0 * 19 / 60, std::fmod(1300 + 340.0 * 17 / 60, 1440)},
                              // Sunset past midnight: "hesap" measures 290 minutes, the other style 1730.
-                             NightCase{300, 1450, "half", "hesap", 155, 155},
-                             NightCase{300, 1450, "third", "geceYarisi", 300 - 1730.0 / 3 + 1440,
-                                       std::fmod(1450 + 1730.0 / 3, 1440)}));
+                             NightCase{300, 1450, MidnightMode::half, MidnightStyle::hesap, 155, 155},
+                             NightCase{300, 1450, MidnightMode::third, MidnightStyle::gece_yarisi,
+                                       300 - 1730.0 / 3 + 1440, std::fmod(1450 + 1730.0 / 3, 1440)}));
 
 TEST(MidnightMethod, PolarDayHasNoNight) {
     EXPECT_EQ(midnight_method_times(78, 15, kJune21),
@@ -420,9 +429,15 @@ TEST(Dispatch, MethodChoiceHandsTheDayOnAndAddsTheQibla) {
               calc.calculate_all_times_for(41, 29, kMarch15));
 }
 
-// --- the options record of the daily calculation ---------------------------------------------------
+// --- the options of the daily calculation ------------------------------------------------------------
 
-TEST(CalcOptions, HybridAndConventionalKeys) {
+std::vector<std::string> keys_of(const Record& r) {
+    std::vector<std::string> keys;
+    for (auto it = r.begin(); it != r.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+TEST(CalcOptions, TheDailyCycleSendsTheHybridKeysOrTheMethodAndAdim5) {
     const std::vector<std::string> hybrid_keys = {"mid_angle_mode", "apply_atmospheric",
                                                   "apply_bias_cor", "adim1",
                                                   "adim2",          "adim3",
@@ -430,24 +445,159 @@ TEST(CalcOptions, HybridAndConventionalKeys) {
                                                   "midnight_style", "fajr_angle",
                                                   "isha_angle",     "asr_shadow_ratio"};
     CalcSettings s;
-    s.timezone_offset_hours = 5.5;
-    const Record hybrid = build_calc_options(s);
-    std::vector<std::string> keys;
-    for (auto it = hybrid.begin(); it != hybrid.end(); ++it) keys.push_back(it.key());
+    const Record hybrid = to_record(options_for_day(s, 5.5));
     std::vector<std::string> expected = {"timezone_offset_hours", "altitude_m", "temkin_mode",
                                          "temkin_factors", "midnight_mode"};
     expected.insert(expected.end(), hybrid_keys.begin(), hybrid_keys.end());
-    EXPECT_THAT(keys, ElementsAreArray(expected));
+    EXPECT_THAT(keys_of(hybrid), ElementsAreArray(expected));
     EXPECT_EQ(hybrid["timezone_offset_hours"], 5.5);
+    EXPECT_EQ(hybrid["temkin_mode"], "standart");
+    EXPECT_EQ(hybrid["temkin_factors"], TemkinFactors::hybrid_defaults().to_record());
 
-    s.method_choice = "Diyanet";
-    s.temkin_mode = "manual";
+    s.method_choice = Method::Diyanet;
+    s.temkin_mode = TemkinMode::manual;
     s.temkin_min = 7;
-    const Record diyanet = build_calc_options(s);
+    const Record diyanet = to_record(options_for_day(s, 3));
     EXPECT_EQ(diyanet["method_choice"], "Diyanet");
     EXPECT_EQ(diyanet["adim5"], 48.5);
     EXPECT_EQ(diyanet["temkin_min"], 7);
     for (const auto& k : hybrid_keys) EXPECT_FALSE(diyanet.contains(k)) << k;
+}
+
+TEST(CalcOptions, ARecordReadsIntoTheSameDayAsItsTypedForm) {
+    // The typed options and their record give the same day, for the hybrid method and for one
+    // conventional method: the record interface is the typed one at its edge.
+    PrayerCalc calc;
+    ASSERT_TRUE(calc.load_angle_table()["csv"].get<bool>());
+    for (const Method m : {Method::hybrid, Method::Karachi, Method::turktakvim}) {
+        CalcSettings s;
+        s.method_choice = m;
+        const CalcOptions o = options_for_day(s, 3);
+        EXPECT_EQ(to_times_record(calc.day_times(41, 29, kMarch15, o)),
+                  calc.calculate_all_times_for(41, 29, kMarch15, to_record(o)))
+            << method_name(m);
+    }
+}
+
+TEST(CalcOptions, ARecordsTextsAndNumbersReadAsTheCalculatorReadsThem) {
+    const CalcOptions o =
+        calc_options_from_record(Record{{"temkin_mode", "standard"},
+                                        {"midnight_mode", "weekly"},
+                                        {"midnight_style", "geceYarisi"},
+                                        {"mid_angle_mode", "linear"},
+                                        {"nearest_mod", 3},
+                                        {"method_choice", "mwl"},
+                                        {"fajr_angle", "18.5"},
+                                        {"isha_angle", nullptr},
+                                        {"adim1", true},
+                                        {"apply_bias_cor", ""},
+                                        {"temkin_factors", {{"fajr_min", -2}, {"delta", 5}}}});
+    EXPECT_EQ(o.temkin_mode, TemkinMode::standard);
+    EXPECT_EQ(o.temkin_mode_text, "standard");
+    EXPECT_EQ(o.midnight_mode,
+              MidnightMode::other);  // one seventh in the hybrid method, a half in the others
+    EXPECT_EQ(o.midnight_style, MidnightStyle::gece_yarisi);
+    EXPECT_EQ(o.mid_angle_mode, MidAngleMode::linear);
+    EXPECT_EQ(o.nearest_mod, NearestMode::dinamik);  // any other value: the dynamic search
+    EXPECT_EQ(o.method_choice, Method::MWL);         // names match exactly; others get the MWL angles
+    EXPECT_EQ(o.fajr_angle, 18.5);
+    EXPECT_EQ(o.isha_angle, std::nullopt);  // null is absent
+    EXPECT_EQ(o.adim1, 1.0);
+    EXPECT_EQ(o.apply_bias_cor, false);
+    ASSERT_TRUE(o.temkin_factors.has_value());
+    EXPECT_EQ(o.temkin_factors->to_record(), (Record{{"fajr_min", -2}}));  // only times of the day
+    EXPECT_FALSE(calc_options_from_record(Record::object()).method_choice.has_value());
+}
+
+// --- the settings schema -------------------------------------------------------------------------------
+
+TEST(CalcSettingsSchema, EveryStoredSpellingReadsAndWritesBack) {
+    // The texts a settings file holds today, and the one each writes back.
+    struct Case {
+        const char* key;
+        Record stored;
+        Record written;
+    };
+    for (const auto& c :
+         {Case{"method_choice", "", ""}, Case{"method_choice", "hybrid", ""},
+          Case{"method_choice", "Diyanet", "Diyanet"}, Case{"method_choice", "turktakvim", "turktakvim"},
+          Case{"temkin_mode", "standart", "standart"}, Case{"temkin_mode", "none", "none"},
+          Case{"temkin_mode", "manual", "manual"}, Case{"midnight_mode", "third", "third"},
+          Case{"midnight_style", "geceYarisi", "geceYarisi"}, Case{"mid_angle_mode", "linear", "linear"},
+          Case{"nearest_mod", "cografi", "cografi"}, Case{"asr_shadow_ratio", 1.33, 1.33},
+          Case{"temkin_min", 7.5, 7.5},
+          Case{"factor", Record{{"zuhr_min", 3}, {"fajr_min", -2.5}},
+               Record{{"zuhr_min", 3}, {"fajr_min", -2.5}}}}) {
+        const auto keys = calc_setting_keys();
+        const auto row = std::find_if(keys.begin(), keys.end(), [&](const CalcSettingKey& k) {
+            return std::string_view(k.key) == c.key;
+        });
+        ASSERT_NE(row, keys.end()) << c.key;
+        CalcSettings s;
+        EXPECT_TRUE(row->read(s, c.stored)) << c.key << " " << c.stored;
+        EXPECT_EQ(row->store(s), c.written) << c.key;
+    }
+}
+
+TEST(CalcSettingsSchema, AWrongTypeOrUnknownSpellingKeepsTheField) {
+    const auto keys = calc_setting_keys();
+    const auto read = [&](std::string_view key, const Record& v, CalcSettings& s) {
+        for (const auto& k : keys)
+            if (key == k.key) return k.read(s, v);
+        return false;
+    };
+    CalcSettings s;
+    EXPECT_FALSE(read("midnight_mode", "weekly", s));
+    EXPECT_FALSE(read("method_choice", "mwl", s));
+    EXPECT_FALSE(read("apply_atmospheric", 1, s));
+    EXPECT_FALSE(read("fajr_angle", "18", s));
+    EXPECT_FALSE(read("factor", Record{{"fajr_min", "x"}}, s));
+    EXPECT_EQ(s, CalcSettings{});
+}
+
+TEST(CalcSettingsSchema, KeysInTheSettingsFilesOrder) {
+    std::vector<std::string> names;
+    for (const auto& k : calc_setting_keys()) names.push_back(k.key);
+    EXPECT_THAT(names, ElementsAre("altitude_m", "method_choice", "adim5", "mid_angle_mode",
+                                   "apply_atmospheric", "apply_bias_cor", "adim1", "adim2", "adim3", "adim4",
+                                   "nearest_mod", "midnight_style", "asr_shadow_ratio", "temkin_mode",
+                                   "temkin_min", "fajr_angle", "isha_angle", "factor", "midnight_mode"));
+    // The fresh file's factor record: nine whole numbers in this order.
+    EXPECT_EQ(TemkinFactors::hybrid_defaults().to_record().dump(),
+              R"({"fajr_min":-1,"ishrak_min":1,"tulu_min":-1,"zeval_min":-1,"zuhr_min":2,"asr_min":1,)"
+              R"("ikindi_ker_min":-1,"maghrib_min":1,"isha_min":1})");
+}
+
+// --- the catalogue of the day's times ----------------------------------------------------------------
+
+TEST(TimeCatalogue, EveryTimeOnceAndItsKeyFindsIt) {
+    std::set<std::string_view> keys;
+    std::set<TimeId> ids;
+    for (const auto& t : time_catalogue()) {
+        EXPECT_TRUE(keys.insert(t.key).second) << t.key;
+        EXPECT_TRUE(ids.insert(t.id).second) << t.key;
+        EXPECT_EQ(time_of_key(t.key), t.id);
+        EXPECT_EQ(&time_info(t.id), &t);
+    }
+    EXPECT_EQ(ids.size(), kTimeCount);
+    EXPECT_EQ(time_of_key("fajr_min_hhmm"), std::nullopt);
+    EXPECT_EQ(time_of_key("delta"), std::nullopt);
+}
+
+TEST(TimeCatalogue, HybridRecordHoldsExactlyTheCataloguesComputedTimes) {
+    // Every "_min" key of a full hybrid day is a time of the catalogue, and the record's texts follow
+    // its times: the record is built from the typed day alone.
+    PrayerCalc calc;
+    ASSERT_TRUE(calc.load_angle_table()["csv"].get<bool>());
+    const Record r = calc.calculate_all_times_for(41, 29, kMarch15, Record{{"timezone_offset_hours", 2}});
+    std::size_t times = 0;
+    for (const auto& [key, value] : r.items()) {
+        if (!key.ends_with("_min")) continue;
+        ++times;
+        ASSERT_TRUE(time_of_key(key).has_value()) << key;
+        EXPECT_EQ(r.at(key + "_hhmm"), minutes_to_hhmm(value.get<double>())) << key;
+    }
+    EXPECT_EQ(times, kTimeCount - 1);  // all but the qibla time, which the daily cycle adds
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The angle table and the city directory: reading, lookups, and the load record's errors.
-#include "calc/prayer_data.hpp"
+#include "calc/prayer_calc.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ private:
     fs::path path_;
 };
 
-PrayerData table_of(std::string_view csv) {
-    PrayerData d;
+AngleTable table_of(std::string_view csv) {
+    AngleTable d;
     d.read_angle_table(csv);
     return d;
 }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(TwoKeys, LookupCsvAngle,
                                            LookupCase{41.2, 2, "fajr", std::nullopt}));
 
 TEST(LookupCsvAngleEmpty, WarnsAndGivesNull) {
-    PrayerData d;
+    AngleTable d;
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(d.lookup_csv_angle(41, 1), std::nullopt);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "[WARN] CSV data not loaded.\n");
@@ -210,7 +210,7 @@ struct LoadedDirectory : ::testing::Test {
         ASSERT_TRUE(result["json"].get<bool>()) << result.dump();
     }
     TempDir dir;
-    PrayerData data;
+    PrayerCalc data;
 };
 
 TEST(Haversine, KnownDistances) {
@@ -220,47 +220,47 @@ TEST(Haversine, KnownDistances) {
 }
 
 TEST_F(LoadedDirectory, NearestCityIsExactAtACityAndFirstOnATie) {
-    const auto at_ankara = data.find_nearest_city(39.93, 32.86);
+    const auto at_ankara = data.city_directory().find_nearest_city(39.93, 32.86);
     EXPECT_EQ(at_ankara["country"], "Türkiye");
     EXPECT_EQ(at_ankara["city"], "Ankara");
     EXPECT_EQ(at_ankara["dist"], 0.0);
     // (0, 0) is as far from East as from West: the one listed first wins.
-    EXPECT_EQ(data.find_nearest_city(0.0, 0.0)["city"], "East");
-    EXPECT_EQ(data.find_nearest_city(41.0, 29.0)["city"], "İstanbul");
+    EXPECT_EQ(data.city_directory().find_nearest_city(0.0, 0.0)["city"], "East");
+    EXPECT_EQ(data.city_directory().find_nearest_city(41.0, 29.0)["city"], "İstanbul");
 }
 
 TEST_F(LoadedDirectory, CityCoordsAreTheDirectorysOwnEntry) {
-    EXPECT_EQ(data.get_city_coords("Nowhere", "X"), nullptr);
-    EXPECT_EQ(data.get_city_coords("Türkiye", "Bursa"), nullptr);
-    EXPECT_EQ(data.get_city_coords("Atlantis", "İstanbul"), nullptr);
-    Record* east = data.get_city_coords("Twinland", "East");
+    EXPECT_EQ(data.city_directory().get_city_coords("Nowhere", "X"), nullptr);
+    EXPECT_EQ(data.city_directory().get_city_coords("Türkiye", "Bursa"), nullptr);
+    EXPECT_EQ(data.city_directory().get_city_coords("Atlantis", "İstanbul"), nullptr);
+    Record* east = data.city_directory().get_city_coords("Twinland", "East");
     ASSERT_NE(east, nullptr);
     EXPECT_EQ((*east)["tz"], 0.0);  // written into the directory itself
-    EXPECT_EQ(data.cities_by_country()["Twinland"]["cities"]["East"]["tz"], 0.0);
-    EXPECT_EQ(data.get_city_coords("Twinland", "East"), east);
-    EXPECT_EQ((*data.get_city_coords("Türkiye", "Ankara"))["alt"], 938);
+    EXPECT_EQ(data.city_directory().cities_by_country()["Twinland"]["cities"]["East"]["tz"], 0.0);
+    EXPECT_EQ(data.city_directory().get_city_coords("Twinland", "East"), east);
+    EXPECT_EQ((*data.city_directory().get_city_coords("Türkiye", "Ankara"))["alt"], 938);
 }
 
 TEST_F(LoadedDirectory, SearchSeesCoordinatesChangedThroughTheDirectory) {
-    data.cities_by_country()["Twinland"]["cities"]["West"]["lat"] = 41.02;
-    data.cities_by_country()["Twinland"]["cities"]["West"]["lon"] = 28.98;
-    EXPECT_EQ(data.find_nearest_city(41.02, 28.98)["city"], "West");
+    data.city_directory().cities_by_country()["Twinland"]["cities"]["West"]["lat"] = 41.02;
+    data.city_directory().cities_by_country()["Twinland"]["cities"]["West"]["lon"] = 28.98;
+    EXPECT_EQ(data.city_directory().find_nearest_city(41.02, 28.98)["city"], "West");
 }
 
 TEST(EmptyDirectory, NearestCityIsTheEmptyRecord) {
-    PrayerData d;
+    PrayerCalc d;
     EXPECT_EQ(
-        d.find_nearest_city(41, 29),
+        d.city_directory().find_nearest_city(41, 29),
         (Record{
             {"country", nullptr}, {"city", nullptr}, {"lat", 0.0}, {"lon", 0.0}, {"dist", 1000000000.0}}));
-    EXPECT_EQ(d.get_city_coords("Türkiye", "İstanbul"), nullptr);
+    EXPECT_EQ(d.city_directory().get_city_coords("Türkiye", "İstanbul"), nullptr);
 }
 
 // --- the load record ------------------------------------------------------------------------------
 
 TEST(LoadData, MissingFilesAreNamedAndBothAreTried) {
     TempDir dir;
-    PrayerData d;
+    PrayerCalc d;
     const auto r = d.load_data(dir.path() / "a.csv", dir.path() / "b.json");
     EXPECT_EQ(r["csv"], false);
     EXPECT_EQ(r["json"], false);
@@ -272,32 +272,32 @@ TEST(LoadData, UnreadableFilesGiveTheirErrorCodes) {
     TempDir dir;
     fs::create_directories(dir.path() / "a.csv");  // exists, but reading a folder fails
     fs::create_directories(dir.path() / "b.json");
-    PrayerData d;
+    PrayerCalc d;
     const auto r = d.load_data(dir.path() / "a.csv", dir.path() / "b.json");
     ASSERT_EQ(r["errors"].size(), 2u);
     EXPECT_THAT(r["errors"][0].get<std::string>(), StartsWith("CSV open error: "));
     EXPECT_THAT(r["errors"][1].get<std::string>(), StartsWith("JSON open error: "));
-    EXPECT_TRUE(d.angle_table_empty());
+    EXPECT_TRUE(d.angle_table().empty());
 }
 
 TEST(LoadData, EmptyCsvIsReadButEmptyJsonDoesNotParse) {
     TempDir dir;
-    PrayerData d;
+    PrayerCalc d;
     const auto r = d.load_data(dir.write("a.csv", ""), dir.write("b.json", ""));
     EXPECT_EQ(r["csv"], true);
     EXPECT_EQ(r["json"], false);
     ASSERT_EQ(r["errors"].size(), 1u);
     EXPECT_THAT(r["errors"][0].get<std::string>(), StartsWith("JSON parse error: "));
-    EXPECT_TRUE(d.angle_table_empty());
+    EXPECT_TRUE(d.angle_table().empty());
 }
 
 TEST(LoadData, NonObjectRootCountsAsAParseError) {
     TempDir dir;
-    PrayerData d;
+    PrayerCalc d;
     const auto r = d.load_data(dir.write("a.csv", "lat,month,fajr,isha\n"), dir.write("b.json", "[1, 2]"));
     EXPECT_EQ(r["json"], false);
     EXPECT_THAT(r["errors"][0].get<std::string>(), HasSubstr("JSON parse error: "));
-    EXPECT_EQ(d.find_nearest_city(0, 0)["city"], nullptr);
+    EXPECT_EQ(d.city_directory().find_nearest_city(0, 0)["city"], nullptr);
 }
 
 // Truncated copies and random bytes: the loaders report and carry on with what they could read.
@@ -307,7 +307,7 @@ TEST(LoadData, TruncatedAndRandomInputNeverBreaksTheLoaders) {
     const std::string json(kDirectory);
     std::mt19937 rng(20241230);
     for (size_t cut = 0; cut <= json.size(); cut += 7) {
-        PrayerData d;
+        PrayerCalc d;
         const auto r = d.load_data(dir.write("t.csv", csv.substr(0, cut % (csv.size() + 1))),
                                    dir.write("t.json", json.substr(0, cut)));
         EXPECT_EQ(r["csv"], true);
@@ -315,19 +315,20 @@ TEST(LoadData, TruncatedAndRandomInputNeverBreaksTheLoaders) {
             EXPECT_EQ(r["json"], false) << cut;
             ASSERT_EQ(r["errors"].size(), 1u);
             EXPECT_THAT(r["errors"][0].get<std::string>(), StartsWith("JSON parse error: "));
-            EXPECT_EQ(d.find_nearest_city(41, 29)["city"], nullptr);
+            EXPECT_EQ(d.city_directory().find_nearest_city(41, 29)["city"], nullptr);
         }
-        for (const double key : d.latitude_keys()) EXPECT_TRUE(d.lookup_csv_angle(key, 6).has_value());
+        for (const double key : d.angle_table().latitude_keys())
+            EXPECT_TRUE(d.angle_table().lookup_csv_angle(key, 6).has_value());
     }
     for (int round = 0; round < 50; ++round) {
         std::string noise(rng() % 400, '\0');
         for (char& c : noise) c = static_cast<char>(rng());
-        PrayerData d;
+        PrayerCalc d;
         const auto r = d.load_data(dir.write("n.csv", noise), dir.write("n.json", noise));
         EXPECT_EQ(r["csv"], true);
         EXPECT_EQ(r["json"].get<bool>(), r["errors"].empty());
-        (void)d.adaptive_region_bias(50, 6);
-        (void)d.find_nearest_city(0, 0);
+        (void)d.angle_table().adaptive_region_bias(50, 6);
+        (void)d.city_directory().find_nearest_city(0, 0);
     }
 }
 
@@ -336,17 +337,17 @@ TEST(LoadData, TruncatedAndRandomInputNeverBreaksTheLoaders) {
 class ShippedData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        data_ = new PrayerData;
+        data_ = new PrayerCalc;
         load_ = new Record(data_->load_data());
     }
     static void TearDownTestSuite() {
         delete data_;
         delete load_;
     }
-    static PrayerData* data_;
+    static PrayerCalc* data_;
     static Record* load_;
 };
-PrayerData* ShippedData::data_ = nullptr;
+PrayerCalc* ShippedData::data_ = nullptr;
 Record* ShippedData::load_ = nullptr;
 
 TEST_F(ShippedData, LoadsCleanly) {
@@ -354,22 +355,24 @@ TEST_F(ShippedData, LoadsCleanly) {
 }
 
 TEST_F(ShippedData, AngleTableCoversEveryHalfDegreeAndMonth) {
-    const auto keys = data_->latitude_keys();
+    const auto keys = data_->angle_table().latitude_keys();
     ASSERT_EQ(keys.size(), 361u);
     EXPECT_EQ(keys.front(), -90.0);
     EXPECT_EQ(keys.back(), 90.0);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     for (int month = 1; month <= 12; ++month)
-        for (const double key : keys) ASSERT_TRUE(data_->lookup_csv_angle(key, month).has_value()) << key;
+        for (const double key : keys)
+            ASSERT_TRUE(data_->angle_table().lookup_csv_angle(key, month).has_value()) << key;
     // Low latitudes between 18 and 20 degrees; high latitudes shallower in summer.
-    EXPECT_NEAR(*data_->lookup_csv_angle(0, 3), 19.0, 1.0);
-    EXPECT_NEAR(*data_->lookup_csv_angle(21.5, 12), 19.0, 1.0);
-    EXPECT_LT(*data_->lookup_csv_angle(55, 6), *data_->lookup_csv_angle(55, 12));
-    EXPECT_LT(*data_->lookup_csv_angle(-55, 12), *data_->lookup_csv_angle(-55, 6));
+    EXPECT_NEAR(*data_->angle_table().lookup_csv_angle(0, 3), 19.0, 1.0);
+    EXPECT_NEAR(*data_->angle_table().lookup_csv_angle(21.5, 12), 19.0, 1.0);
+    EXPECT_LT(*data_->angle_table().lookup_csv_angle(55, 6), *data_->angle_table().lookup_csv_angle(55, 12));
+    EXPECT_LT(*data_->angle_table().lookup_csv_angle(-55, 12),
+              *data_->angle_table().lookup_csv_angle(-55, 6));
 }
 
 TEST_F(ShippedData, DirectoryStartsWithTurkiyeAndIstanbul) {
-    const auto& root = data_->cities_by_country();
+    const auto& root = data_->city_directory().cities_by_country();
     ASSERT_FALSE(root.empty());
     EXPECT_EQ(root.begin().key(), "Türkiye");
     EXPECT_EQ(root.begin()->at("cities").begin().key(), "İstanbul");
@@ -386,14 +389,14 @@ TEST_F(ShippedData, KnownCitiesCarryTheirStandardOffsets) {
                           Known{"Birleşik Krallık", "London", 0}, Known{"Hindistan", "New Delhi", 5.5},
                           Known{"Nepal", "Kathmandu", 5.75}, Known{"Avustralya", "Adelaide", 9.5},
                           Known{"Amerika Birleşik Devletleri", "New York City", -5}}) {
-        const Record* c = data_->get_city_coords(k.country, k.city);
+        const Record* c = data_->city_directory().get_city_coords(k.country, k.city);
         ASSERT_NE(c, nullptr) << k.country << "/" << k.city;
         EXPECT_EQ((*c)["tz"].get<double>(), k.tz) << k.city;
     }
 }
 
 TEST_F(ShippedData, NearestCityAtAnkaraIsAnkara) {
-    const auto r = data_->find_nearest_city(39.9199, 32.8543);
+    const auto r = data_->city_directory().find_nearest_city(39.9199, 32.8543);
     EXPECT_EQ(r["country"], "Türkiye");
     EXPECT_EQ(r["city"], "Ankara");
     EXPECT_LT(r["dist"].get<double>(), 5.0);

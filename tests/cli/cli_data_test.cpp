@@ -34,7 +34,7 @@ Record options_of(std::vector<std::string> argv, std::string* warnings = nullptr
     std::vector<OptionDef> defs = times_command().options;
     const Args args(argv, defs);
     std::ostringstream err;
-    Record r = times_options(args, 3.0, err);
+    Record r = to_record(times_options(args, 3.0, err));
     if (warnings) *warnings = err.str();
     return r;
 }
@@ -64,13 +64,12 @@ TEST(TimesOptions, SetAndUnsetTakeJsonValues) {
     std::string warnings;
     const Record o =
         options_of({"--lat", "41", "--lon", "29", "--set", "temkin_mode=\"none\"", "--set", "fajr_angle=18",
-                    "--set", "temkin_factors={\"fajr_min\":-2}", "--unset", "adim4", "--set", "x=[1,null]"},
+                    "--set", "temkin_factors={\"fajr_min\":-2}", "--unset", "adim4"},
                    &warnings);
     EXPECT_EQ(o["temkin_mode"], "none");
     EXPECT_EQ(o["fajr_angle"], 18);
     EXPECT_EQ(o["temkin_factors"], (Record{{"fajr_min", -2}}));
     EXPECT_FALSE(o.contains("adim4"));
-    EXPECT_EQ(o["x"], (Record{1, nullptr}));
     EXPECT_TRUE(warnings.empty());
 }
 

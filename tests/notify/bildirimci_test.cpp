@@ -19,8 +19,14 @@ class BildirimciTest : public QObject {
     Q_OBJECT
 private:
     static constexpr DateRecord kDay{2024, 6, 21};
-    static Record times() {
-        return {{"fajr_min", 195.8}, {"tulu_min", 327.7}, {"zuhr_min", 795.7}, {"asr_min", nullptr}};
+    // Fajr, sunrise and zuhr; asr has none that day.
+    static DayTimes times() {
+        DayTimes day;
+        day.set(TimeId::fajr, 195.8);
+        day.set(TimeId::tulu, 327.7);
+        day.set(TimeId::zuhr, 795.7);
+        day.set(TimeId::asr, std::nullopt);
+        return day;
     }
     static std::int64_t at(int hh, int mm) { return unix_time_of(kDay, hh * 60 + mm, 3); }
 
@@ -28,7 +34,7 @@ private slots:
     void remindersAndTimesReachTheNotifierOnce() {
         FakeNotifier fake;
         Bildirimci b(&fake);
-        b.settings.at("zuhr_min").minutes_before = {10};
+        b.settings.at(TimeId::zuhr).minutes_before = {10};
         b.schedule(times(), kDay, 3, at(4, 0));
         QCOMPARE(b.pending(), std::size_t(3));  // sunrise, zuhr - 10, zuhr; fajr is past, asr null
         b.tick(at(5, 27));
@@ -54,6 +60,48 @@ private slots:
         QCOMPARE(fake.shown.size(), 0);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(b.pending(), std::size_t(0));
+    }
+
+    // The summary is the time's name as a period (the catalogue's); the body its own sentence.
+    void theTextsNameTheTimeInEitherLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<double>("minute");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("body");
+        const auto row = [](const char* name, bool english, TimeId id, int before, double minute,
+                            const char* summary, const char* body) {
+            QTest::newRow(name) << english << static_cast<int>(id) << before << minute
+                                << QString::fromUtf8(summary) << QString::fromUtf8(body);
+        };
+        row("mid-night", false, TimeId::nisfu_leyl, 0, 1439.2, "Gece Yarısı", "Gecenin yarısı (23:59)");
+        row("seher reminder", false, TimeId::seher_start, 15, 180, "Seher",
+            "Seher vaktine 15 dakika kaldı (03:00)");
+        row("fajr, en", true, TimeId::fajr, 0, 195.8, "Fajr", "It is time for Fajr (03:16)");
+        row("sunrise reminder, en", true, TimeId::tulu, 10, 327.7, "Sunrise",
+            "10 minutes to sunrise (05:28)");
+        row("mid-night, en", true, TimeId::nisfu_leyl, 0, 1439.2, "Midnight",
+            "The middle of the night (23:59)");
+        row("tahajjud, en", true, TimeId::teheccud_start, 0, 66.7, "Tahajjud",
+            "It is time for Tahajjud (01:07)");
+        // Times without a sentence of their own: the HH:MM alone; without a period name, the key.
+        row("qibla time, en", true, TimeId::qibla_time, 0, 740, "Qibla Time", "12:20");
+        row("base sunrise", false, TimeId::sunrise, 0, 330, "sunrise_min", "05:30");
+    }
+    void theTextsNameTheTimeInEitherLanguage() {
+        QFETCH(bool, english);
+        QFETCH(int, time);
+        QFETCH(int, before);
+        QFETCH(double, minute);
+        QTranslator en;
+        if (english) {
+            QVERIFY(en.load(QStringLiteral(ORV_TEST_EN_QM)));
+            QVERIFY(QCoreApplication::installTranslator(&en));
+        }
+        const PlannedNotice notice{0, static_cast<TimeId>(time), before, minute};
+        QTEST(Bildirimci::summary_for(notice.id), "summary");
+        QTEST(Bildirimci::body_for(notice), "body");
     }
 
     void anUnreadableSoundFileFallsBackToTheChime() {

@@ -42,9 +42,9 @@ private slots:
 
         DBusNotifier notifier;
         Bildirimci b(&notifier);
-        b.settings.at("zuhr_min").minutes_before = {10};
+        b.settings.at(TimeId::zuhr).minutes_before = {10};
         const DateRecord day{2024, 6, 21};
-        b.schedule({{"zuhr_min", 795.7}}, day, 3, unix_time_of(day, 600, 3));
+        b.schedule(DayTimes{}.with(TimeId::zuhr, 795.7), day, 3, unix_time_of(day, 600, 3));
         b.tick(unix_time_of(day, 13 * 60 + 6, 3));
         QTRY_COMPARE(service.received.size(), 1);
         const auto& got = service.received.front();

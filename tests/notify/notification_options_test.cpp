@@ -12,11 +12,17 @@ private slots:
     void rowsFollowTheDayAndEditsComeBackAsSettings() {
         NotificationOptions m;
         NotificationSettings stored = NotificationSettings::defaults();
-        stored.at("asr_min").minutes_before = {15};
+        stored.at(TimeId::asr).minutes_before = {15};
         stored.sound = true;
         m.load(stored);
         QCOMPARE(m.rowCount(), 9);
         QCOMPARE(m.data(m.index(0), NotificationOptions::NameRole).toString(), QStringLiteral("Fecr"));
+        // The night's extras follow the six, in the settings file's order.
+        QCOMPARE(m.data(m.index(6), NotificationOptions::NameRole).toString(), QStringLiteral("Gece Yarısı"));
+        QCOMPARE(m.data(m.index(6), NotificationOptions::KeyRole).toString(),
+                 QStringLiteral("nisfu_leyl_min"));
+        QCOMPARE(m.data(m.index(8), NotificationOptions::KeyRole).toString(),
+                 QStringLiteral("seher_start_min"));
         QCOMPARE(m.data(m.index(3), NotificationOptions::BeforeRole).toString(), QStringLiteral("15"));
         QVERIFY(m.data(m.index(5), NotificationOptions::MainRole).toBool());
         QVERIFY(!m.data(m.index(6), NotificationOptions::MainRole).toBool());
@@ -28,9 +34,9 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(m.data(m.index(2), NotificationOptions::BeforeRole).toString(), QStringLiteral("20, 10"));
         const NotificationSettings s = m.settings();
-        QCOMPARE(s.find("zuhr_min")->minutes_before, (std::vector<int>{20, 10}));
-        QVERIFY(s.find("teheccud_start_min")->at_time);
-        QCOMPARE(s.find("asr_min")->minutes_before, (std::vector<int>{15}));
+        QCOMPARE(s.find(TimeId::zuhr)->minutes_before, (std::vector<int>{20, 10}));
+        QVERIFY(s.find(TimeId::teheccud_start)->at_time);
+        QCOMPARE(s.find(TimeId::asr)->minutes_before, (std::vector<int>{15}));
     }
 
     void aPickedFileUrlIsKeptAsAPath() {

@@ -3,17 +3,40 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
+#include <ostream>
+#include <utility>
+
 namespace orv {
+
+// A failing comparison names the time by its record key.
+void PrintTo(TimeId id, std::ostream* os) { *os << time_info(id).key; }
+
 namespace {
 
 constexpr DateRecord kDay{2024, 6, 21};
 constexpr double kTz = 3.0;
+using T = TimeId;
 
-// A day's record as the calculator gives it, minute-of-day values.
-Record day_times() {
-    return {{"fajr_min", 195.8},        {"tulu_min", 327.7},          {"zuhr_min", 795.7},
-            {"asr_min", 1031.2},        {"maghrib_min", 1244.1},      {"isha_min", 1356.8},
-            {"nisfu_leyl_min", 1439.9}, {"teheccud_start_min", 66.7}, {"seher_start_min", nullptr}};
+// A day with the given times (minute-of-day, or none that day); the others are absent.
+DayTimes day_of(std::initializer_list<std::pair<TimeId, std::optional<double>>> times) {
+    DayTimes day;
+    for (const auto& [id, minute] : times) day.set(id, minute);
+    return day;
+}
+
+// A day as the hybrid method gives it: seher has none.
+DayTimes day_times() {
+    return day_of({{T::fajr, 195.8},
+                   {T::tulu, 327.7},
+                   {T::zuhr, 795.7},
+                   {T::asr, 1031.2},
+                   {T::maghrib, 1244.1},
+                   {T::isha, 1356.8},
+                   {T::nisfu_leyl, 1439.9},
+                   {T::teheccud_start, 66.7},
+                   {T::seher_start, std::nullopt}});
 }
 
 std::int64_t at(int hh, int mm, int ss = 0) { return unix_time_of(kDay, hh * 60 + mm + ss / 60.0, kTz); }
@@ -26,10 +49,9 @@ TEST(UnixTimeOf, MinuteOfDayInAnOffset) {
 
 TEST(Plan, DefaultsNotifyTheSixMainPeriodsAtTheirShownMinute) {
     const auto plan = plan_notifications(day_times(), kDay, kTz, NotificationSettings::defaults(), at(0, 0));
-    std::vector<std::string> keys;
-    for (const auto& n : plan) keys.push_back(n.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"fajr_min", "tulu_min", "zuhr_min", "asr_min", "maghrib_min",
-                                              "isha_min"}));
+    std::vector<TimeId> ids;
+    for (const auto& n : plan) ids.push_back(n.id);
+    EXPECT_EQ(ids, (std::vector<TimeId>{T::fajr, T::tulu, T::zuhr, T::asr, T::maghrib, T::isha}));
     // 195.8 shows as 03:16 and is due at 03:16:00.
     EXPECT_EQ(plan[0].at_unix, at(3, 16));
     EXPECT_EQ(plan[0].minutes_before, 0);
@@ -38,29 +60,36 @@ TEST(Plan, DefaultsNotifyTheSixMainPeriodsAtTheirShownMinute) {
 
 TEST(Plan, RemindersExtrasNullsAndThePast) {
     NotificationSettings s = NotificationSettings::defaults();
-    s.at("zuhr_min").minutes_before = {10, 20};
-    s.at("asr_min").at_time = false;
-    s.at("teheccud_start_min").at_time = true;
-    s.at("seher_start_min").at_time = true;  // null today: nothing
+    s.at(T::zuhr).minutes_before = {10, 20};
+    s.at(T::asr).at_time = false;
+    s.at(T::teheccud_start).at_time = true;
+    s.at(T::seher_start).at_time = true;  // null today: nothing
     const auto plan = plan_notifications(day_times(), kDay, kTz, s, at(12, 0));
-    std::vector<std::pair<std::string, int>> got;
-    for (const auto& n : plan) got.emplace_back(n.key, n.minutes_before);
+    std::vector<std::pair<TimeId, int>> got;
+    for (const auto& n : plan) got.emplace_back(n.id, n.minutes_before);
     // Sorted by instant; teheccud (01:07) and fajr are already past at noon.
-    EXPECT_EQ(got,
-              (std::vector<std::pair<std::string, int>>{
-                  {"zuhr_min", 20}, {"zuhr_min", 10}, {"zuhr_min", 0}, {"maghrib_min", 0}, {"isha_min", 0}}));
+    EXPECT_EQ(got, (std::vector<std::pair<TimeId, int>>{
+                       {T::zuhr, 20}, {T::zuhr, 10}, {T::zuhr, 0}, {T::maghrib, 0}, {T::isha, 0}}));
     EXPECT_EQ(plan[0].at_unix, at(12, 56));
     // A time exactly now is still due.
     EXPECT_EQ(plan_notifications(day_times(), kDay, kTz, s, at(13, 16)).front().at_unix, at(13, 16));
 }
 
-TEST(Plan, AnErrorRecordPlansNothing) {
-    EXPECT_TRUE(plan_notifications({{"error", "x"}}, kDay, kTz, NotificationSettings::defaults(), 0).empty());
+TEST(Plan, ATimeTheMethodDoesNotComputePlansNothing) {
+    // A day without times (what the caller has when the method fails) plans nothing at all.
+    EXPECT_TRUE(plan_notifications(DayTimes{}, kDay, kTz, NotificationSettings::defaults(), 0).empty());
+    // A conventional method computes no mid-night: only zuhr of the chosen times is planned.
+    NotificationSettings s = NotificationSettings::defaults();
+    s.at(T::nisfu_leyl).at_time = true;
+    const auto plan = plan_notifications(day_of({{T::zuhr, 795.7}}), kDay, kTz, s, 0);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].id, T::zuhr);
+    EXPECT_EQ(plan[0].time_min, 795.7);
 }
 
 TEST(DueNotices, FireOnceWithinGraceAndNeverAfterALongSleep) {
     NotificationSettings s = NotificationSettings::defaults();
-    s.at("zuhr_min").minutes_before = {10};
+    s.at(T::zuhr).minutes_before = {10};
     auto pending = plan_notifications(day_times(), kDay, kTz, s, at(12, 0));
     EXPECT_TRUE(take_due_notices(pending, at(13, 5, 59)).empty());
     const auto first = take_due_notices(pending, at(13, 6, 0));
@@ -72,7 +101,7 @@ TEST(DueNotices, FireOnceWithinGraceAndNeverAfterALongSleep) {
     // Two minutes late still counts: asr at 17:11 seen at 17:13.
     const auto asr = take_due_notices(pending, at(17, 13));
     ASSERT_EQ(asr.size(), 1u);
-    EXPECT_EQ(asr[0].key, "asr_min");
+    EXPECT_EQ(asr[0].id, T::asr);
     EXPECT_EQ(pending.size(), 2u);  // maghrib, isha
 }
 
@@ -86,9 +115,9 @@ TEST(MinutesList, ReadsWholeMinutesOnceAndWritesThemBack) {
 
 TEST(SettingsEntries, RoundTripAndDefaultsForAnOlderFile) {
     NotificationSettings s = NotificationSettings::defaults();
-    s.at("zuhr_min").minutes_before = {10, 20};
-    s.at("isha_min").at_time = false;
-    s.at("seher_start_min").at_time = true;
+    s.at(T::zuhr).minutes_before = {10, 20};
+    s.at(T::isha).at_time = false;
+    s.at(T::seher_start).at_time = true;
     s.sound = true;
     s.sound_file = "/home/ayşe/ezan, kısa.wav";
     const Record entries = notification_settings_entries(s);
@@ -105,6 +134,32 @@ TEST(SettingsEntries, RoundTripAndDefaultsForAnOlderFile) {
     EXPECT_EQ(defaults["fajr_min"], true);
     EXPECT_EQ(defaults["nisfu_leyl_min"], false);
     EXPECT_EQ(defaults["ses"], false);
+}
+
+TEST(SettingsEntries, TheSectionKeepsItsKeysInTheirOrder) {
+    // The "Bildirimler" section of every opts.ini written so far: the same keys, in this order.
+    const Record entries = notification_settings_entries(NotificationSettings::defaults());
+    std::string keys;
+    for (const auto& [key, value] : entries.items()) keys += (keys.empty() ? "" : " ") + key;
+    EXPECT_EQ(keys,
+              "fajr_min fajr_min_once tulu_min tulu_min_once zuhr_min zuhr_min_once asr_min asr_min_once "
+              "maghrib_min maghrib_min_once isha_min isha_min_once nisfu_leyl_min nisfu_leyl_min_once "
+              "teheccud_start_min teheccud_start_min_once seher_start_min seher_start_min_once "
+              "ses ses_dosyasi");
+}
+
+TEST(SettingsDefaults, AreTheCataloguesNotifiableTimesAndTheirDefaults) {
+    const NotificationSettings s = NotificationSettings::defaults();
+    for (const TimeInfo& info : time_catalogue()) {
+        const TimeNotice* notice = s.find(info.id);
+        if (!info.notifiable) {
+            EXPECT_EQ(notice, nullptr) << info.key;
+            continue;
+        }
+        ASSERT_NE(notice, nullptr) << info.key;
+        EXPECT_EQ(notice->at_time, info.notified_by_default) << info.key;
+        EXPECT_TRUE(notice->minutes_before.empty()) << info.key;
+    }
 }
 
 }  // namespace

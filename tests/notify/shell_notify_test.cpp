@@ -43,7 +43,7 @@ private slots:
         {
             Global g(path, &out);
             g.load();
-            g.bildirimler.at("zuhr_min").minutes_before = {10, 20};
+            g.bildirimler.at(TimeId::zuhr).minutes_before = {10, 20};
             g.bildirimler.sound = true;
             QVERIFY(g.write_con(false, true));
         }
@@ -52,7 +52,7 @@ private slots:
         QVERIFY(text.indexOf("[Bildirimler]") > text.indexOf("[Seçenekler]"));
         Global again(path, &out);
         again.load();
-        QCOMPARE(again.bildirimler.find("zuhr_min")->minutes_before, (std::vector<int>{10, 20}));
+        QCOMPARE(again.bildirimler.find(TimeId::zuhr)->minutes_before, (std::vector<int>{10, 20}));
         QVERIFY(again.bildirimler.sound);
     }
 
@@ -86,7 +86,7 @@ private slots:
         g.timezone_offset_hours = 3;
         g.lat = 41.0082;
         g.lon = 28.9784;
-        g.bildirimler.at("zuhr_min").minutes_before = {10};
+        g.bildirimler.at(TimeId::zuhr).minutes_before = {10};
         FixedClock clock;
         FakeNotifier fake;
         ControlOR c(g, clock, data_dir(), &out);

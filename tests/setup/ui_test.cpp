@@ -1,11 +1,13 @@
 // The setup wizard driven through its controller: the lists, leaving the place page, the zone,
-// the page moves, every mapping of the advanced page into the settings, the widget groups, and
-// what cancelling and a failed save leave behind.
+// the page moves, the selectors' rows, every mapping of the advanced page into the settings, the
+// draft of the stored settings, the widget groups, and what cancelling and a failed save leave
+// behind.
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sstream>
+#include <utility>
 
 #include "calc/prayer_calc.hpp"
 #include "setup/ui.hpp"
@@ -42,9 +44,9 @@ struct Wizard {
 
     explicit Wizard(const char* directory = kDirectory) : g(home.filePath("opts.ini"), &out), ui(g) {
         g.load();
-        if (directory) QVERIFY(!pc.read_city_directory(directory));
+        if (directory) QVERIFY(!pc.city_directory().read_city_directory(directory));
         g.pc = &pc;
-        g.citi = &pc.cities_by_country();
+        g.citi = &pc.city_directory().cities_by_country();
     }
 
     // basla(), then the frame in which the first country's cities arrive.
@@ -68,6 +70,27 @@ struct Wizard {
     }
     QString file() const { return QString::fromUtf8(read_all(g.settings_path())); }
 };
+
+// Widget values, set in this order.
+using Widgets = QList<std::pair<QByteArray, QVariant>>;
+
+// A selector's rows as {label, value} pairs.
+using Rows = QList<std::pair<QString, QVariant>>;
+Rows rows_of(const QVariantList& list) {
+    Rows rows;
+    for (const QVariant& row : list) {
+        const QVariantMap m = row.toMap();
+        rows.append({m.value("label").toString(), m.value("value")});
+    }
+    return rows;
+}
+
+// A field of the calculation settings as the settings file writes it.
+std::string file_text(const CalcSettings& s, std::string_view key) {
+    for (const CalcSettingKey& k : calc_setting_keys())
+        if (k.key == key) return k.store(s).dump();
+    return "<no such key>";
+}
 
 }  // namespace
 
@@ -274,29 +297,16 @@ private slots:
         QVERIFY(!w.ui.visible());
 
         // Untouched, the advanced widgets hold the settings' defaults; the altitude is the city's.
+        CalcSettings expected;
+        expected.altitude_m = 39;
+        QVERIFY(w.g.calc == expected);
+        QVERIFY(!w.g.calc.temkin_min);
         const Global fresh(w.home.filePath("unused.ini"));
-        QCOMPARE(w.g.method_choice, std::string("hybrid"));
-        QCOMPARE(w.g.adim5, fresh.adim5);
-        QCOMPARE(w.g.mid_angle_mode, fresh.mid_angle_mode);
-        QCOMPARE(w.g.apply_atmospheric, fresh.apply_atmospheric);
-        QCOMPARE(w.g.apply_bias_cor, fresh.apply_bias_cor);
-        QCOMPARE(w.g.altitude_m, 39.0);
-        QCOMPARE(w.g.adim1, fresh.adim1);
-        QCOMPARE(w.g.adim2, fresh.adim2);
-        QCOMPARE(w.g.adim3, fresh.adim3);
-        QCOMPARE(w.g.adim4, fresh.adim4);
-        QCOMPARE(w.g.nearest_mod, fresh.nearest_mod);
-        QCOMPARE(w.g.midnight_style, fresh.midnight_style);
-        QCOMPARE(w.g.asr_shadow_ratio, fresh.asr_shadow_ratio);
-        QCOMPARE(w.g.temkin_mode, fresh.temkin_mode);
-        QVERIFY(!w.g.temkin_min);
-        QCOMPARE(w.g.fajr_angle, fresh.fajr_angle);
-        QCOMPARE(w.g.isha_angle, fresh.isha_angle);
-        QVERIFY(w.g.factor == Global::default_factor());  // numbers compare by value
-        QCOMPARE(w.g.midnight_mode, fresh.midnight_mode);
         QCOMPARE(w.g.method, fresh.method);
         QCOMPARE(w.g.hafta_son_gun, fresh.hafta_son_gun);
         QVERIFY(w.g.ayarlar_tamam);
+        // The hybrid method under its written spelling, the empty text of a fresh file.
+        QVERIFY(w.file().contains("\nmethod_choice = \"\"\n"));
 
         // The full save wrote every "Seçenekler" key that is not null.
         const QString f = w.file();
@@ -350,102 +360,275 @@ private slots:
                                                                      {"faktor9", 3.0}})
             QVERIFY2(w.ui.setProperty(name, value), name);
         w.ui.on_tamamla_pressed();
-        QCOMPARE(w.g.adim5, 45.5);
-        QVERIFY(!w.g.apply_atmospheric && !w.g.apply_bias_cor);
-        QCOMPARE(w.g.altitude_m, 120.0);
-        QCOMPARE(w.g.adim1, 41.0);
-        QCOMPARE(w.g.adim4, 67.0);
-        QCOMPARE(w.g.fajr_angle, 18.0);
-        QCOMPARE(w.g.isha_angle, 17.5);
-        QCOMPARE(w.g.factor.dump(),
-                 std::string(R"({"fajr_min":-2.0,"ishrak_min":1.0,"tulu_min":-1.0,"zeval_min":-1.0,)"
-                             R"("zuhr_min":2.0,"asr_min":1.0,"ikindi_ker_min":-1.0,"maghrib_min":1.0,)"
-                             R"("isha_min":3.0})"));
+        const CalcSettings& c = w.g.calc;
+        QCOMPARE(c.adim5, 45.5);
+        QVERIFY(!c.apply_atmospheric && !c.apply_bias_cor);
+        QCOMPARE(c.altitude_m, 120.0);
+        QCOMPARE(c.adim1, 41.0);
+        QCOMPARE(c.adim2, 51.0);
+        QCOMPARE(c.adim3, 61.0);
+        QCOMPARE(c.adim4, 67.0);
+        QCOMPARE(c.fajr_angle, 18.0);
+        QCOMPARE(c.isha_angle, 17.5);
+        // faktor1 is fajr's factor and faktor9 isha's; the others keep their defaults, the order
+        // of the file's factor record stays.
+        QCOMPARE(file_text(c, "factor"),
+                 std::string(R"({"fajr_min":-2,"ishrak_min":1,"tulu_min":-1,"zeval_min":-1,)"
+                             R"("zuhr_min":2,"asr_min":1,"ikindi_ker_min":-1,"maghrib_min":1,)"
+                             R"("isha_min":3})"));
+        QVERIFY(w.file().contains(R"(factor = {"fajr_min":-2,"ishrak_min":1,)"));
+    }
+
+    void the_factor_boxes_follow_the_factor_times() {
+        Wizard w;
+        const auto order = factor_order();
+        for (int n = 1; n <= 9; ++n) {
+            const QByteArray name = "faktor" + QByteArray::number(n);
+            const TimeId id = order[static_cast<std::size_t>(n - 1)];
+            QCOMPARE(w.ui.property(name.constData()).toDouble(), double(*time_info(id).default_factor));
+            QVERIFY(w.ui.setProperty(name.constData(), 2.5 + n));
+            QCOMPARE(w.ui.draft().factor.of(id), 2.5 + n);
+        }
+    }
+
+    void every_selector_offers_its_rows_in_order_data() {
+        QTest::addColumn<QByteArray>("selector");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QVariant>("initial");
+        QTest::newRow("model") << QByteArray("model")
+                               << Rows{{"Karma yöntem (önerilen)", 0},
+                                       {"Geleneksel yöntem", 1},
+                                       {"Almanak yöntemi", 2}}
+                               << QVariant(0);
+        QTest::newRow("metod") << QByteArray("metod")
+                               << Rows{{"Müslüman Dünya Birliği (MWL)", "MWL"},
+                                       {"Kuzey Amerika İslam Topluluğu (ISNA)", "ISNA"},
+                                       {"Mısır Genel Araştırma Kurumu", "Egypt"},
+                                       {"Ümmü'l-Kurâ Üniversitesi, Mekke", "UmmalQura"},
+                                       {"İslami İlimler Üniversitesi, Karaçi", "Karachi"},
+                                       {"Fransa İslam Birliği (UOIF)", "France"},
+                                       {"Rusya Müslümanları Dini İdaresi", "Russia"},
+                                       {"Diyanet İşleri Başkanlığı", "Diyanet"},
+                                       {"MABIMS (Malezya, Brunei, Endonezya, Singapur)", "MABIMS"}}
+                               << QVariant("MWL");
+        QTest::newRow("mid_metod") << QByteArray("mid_metod")
+                                   << Rows{{"Ölçülmüş açı tablosu", "csv"},
+                                           {"Sabit açıdan tabloya doğrusal geçiş", "linear"}}
+                                   << QVariant("csv");
+        QTest::newRow("nearest") << QByteArray("nearest")
+                                 << Rows{{"Güneşin yeterince alçaldığı en yakın enlem", "dinamik"},
+                                         {"Coğrafi olarak en yakın enlem", "cografi"}}
+                                 << QVariant("dinamik");
+        QTest::newRow("gece") << QByteArray("gece")
+                              << Rows{{"Güneş batışından doğuşuna", "hesap"},
+                                      {"Gece yarısı üzerinden", "geceYarisi"}}
+                              << QVariant("hesap");
+        QTest::newRow("asr") << QByteArray("asr")
+                             << Rows{{"Bir misli (asr-ı evvel)", 1.0},
+                                     {"İki misli (asr-ı sani, Hanefi)", 2.0},
+                                     {"1,33 misli", 1.33}}
+                             << QVariant(1.0);
+        QTest::newRow("temikin_min_metod") << QByteArray("temikin_min_metod")
+                                           << Rows{{"Standart (yere göre hesaplanır)", "standart"},
+                                                   {"Temkin yok", "none"},
+                                                   {"Elle girilen süre", "manual"}}
+                                           << QVariant("standart");
+        QTest::newRow("geceyarisi") << QByteArray("geceyarisi")
+                                    << Rows{{"Yedide bir", "one_seventh"},
+                                            {"Üçte bir", "third"},
+                                            {"Yarısı", "half"}}
+                                    << QVariant("one_seventh");
+        QTest::newRow("takvim") << QByteArray("takvim")
+                                << Rows{{"Ümmü'l-Kurâ tabloları", "ummalqura"}, {"Hesabi takvim", "basic"}}
+                                << QVariant("ummalqura");
+        QTest::newRow("hafta") << QByteArray("hafta")
+                               << Rows{{"Cuma", 5}, {"Cumartesi", 6}, {"Pazar", 0},   {"Pazartesi", 1},
+                                       {"Salı", 2}, {"Çarşamba", 3},  {"Perşembe", 4}}
+                               << QVariant(1);
+    }
+    void every_selector_offers_its_rows_in_order() {
+        QFETCH(QByteArray, selector);
+        QFETCH(Rows, rows);
+        QFETCH(QVariant, initial);
+        Wizard w;
+        w.start();
+        const Rows offered = rows_of(w.ui.property((selector + "_choices").constData()).toList());
+        QCOMPARE(offered.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(offered[i].first, rows[i].first);
+            QCOMPARE(offered[i].second, rows[i].second);
+        }
+        // A fresh settings file's choice is a row, and every row's value is taken as it is.
+        QCOMPARE(w.ui.property(selector.constData()), initial);
+        for (const auto& [label, value] : rows) {
+            QVERIFY(w.ui.setProperty(selector.constData(), value));
+            QVERIFY2(w.ui.property(selector.constData()) == value, qPrintable(label));
+        }
+    }
+
+    void the_rows_are_labelled_in_the_wizards_language() {
+        Wizard w;
+        QSignalSpy relabelled(&w.ui, &UI::choicesChanged);
+        w.ui.set_language("en");
+        QCOMPARE(relabelled.size(), 1);
+        QCOMPARE(rows_of(w.ui.metod_choices()).first(),
+                 std::make_pair(QString("Muslim World League (MWL)"), QVariant("MWL")));
+        QCOMPARE(rows_of(w.ui.geceyarisi_choices()).first().first, QString("One seventh"));
+        QCOMPARE(rows_of(w.ui.hafta_choices()).first(), std::make_pair(QString("Friday"), QVariant(5)));
+        w.ui.set_language("tr");
+        QCOMPARE(relabelled.size(), 2);
+        QCOMPARE(rows_of(w.ui.hafta_choices()).first().first, QString("Cuma"));
     }
 
     void selectors_map_to_the_stored_words_data() {
-        QTest::addColumn<QVariantMap>("widgets");
+        QTest::addColumn<Widgets>("widgets");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("stored");
-        auto row = [](const char* name, QVariantMap m, const char* field, const char* stored) {
-            QTest::newRow(name) << m << field << stored;
+        auto row = [](const char* name, Widgets widgets, const char* field, const char* text) {
+            QTest::newRow(name) << widgets << field << text;
         };
-        row("model 0", {{"model", 0}, {"metod", 4}}, "method_choice", "\"hybrid\"");
-        row("model 1 metod 0", {{"model", 1}, {"metod", 0}}, "method_choice", "\"MWL\"");
-        row("model 1 metod 1", {{"model", 1}, {"metod", 1}}, "method_choice", "\"ISNA\"");
-        row("model 1 metod 3", {{"model", 1}, {"metod", 3}}, "method_choice", "\"UmmalQura\"");
-        row("model 1 metod 7", {{"model", 1}, {"metod", 7}}, "method_choice", "\"Diyanet\"");
-        row("model 1 metod 8", {{"model", 1}, {"metod", 8}}, "method_choice", "\"MABIMS\"");
-        row("model 2", {{"model", 2}, {"metod", 3}}, "method_choice", "\"turktakvim\"");
-        row("mid_metod 1", {{"mid_metod", 1}}, "mid_angle_mode", "\"linear\"");
-        row("nearest 1", {{"nearest", 1}}, "nearest_mod", "\"cografi\"");
-        row("gece 1", {{"gece", 1}}, "midnight_style", "\"geceYarisi\"");
-        row("asr 1", {{"asr", 1}}, "asr_shadow_ratio", "2.0");
-        row("asr 2", {{"asr", 2}}, "asr_shadow_ratio", "1.33");
-        row("geceyarisi 1", {{"geceyarisi", 1}}, "midnight_mode", "\"third\"");
-        row("geceyarisi 2", {{"geceyarisi", 2}}, "midnight_mode", "\"half\"");
-        row("takvim 1", {{"takvim", 1}}, "method", "\"basic\"");
-        row("temkin standard", {{"temikin_min_metod", 0}}, "temkin", "standart null");
-        row("temkin none", {{"temikin_min_metod", 1}, {"temikin_min_metod_min", 7}}, "temkin", "none 0.0");
-        row("temkin manual", {{"temikin_min_metod", 2}, {"temikin_min_metod_min", 7}}, "temkin",
-            "manual 7.0");
-        const int stored_day[] = {5, 6, 0, 1, 2, 3, 4};  // Friday, Saturday, Sunday ... Thursday
-        for (int i = 0; i < 7; ++i)
-            QTest::addRow("hafta %d", i)
-                << QVariantMap{{"hafta", i}} << "hafta_son_gun" << QString::number(stored_day[i]);
+        row("model hybrid", {{"metod", "Karachi"}, {"model", 0}}, "method_choice", "\"\"");
+        row("model conventional", {{"model", 1}}, "method_choice", "\"MWL\"");
+        row("conventional then ISNA", {{"model", 1}, {"metod", "ISNA"}}, "method_choice", "\"ISNA\"");
+        row("ISNA then conventional", {{"metod", "ISNA"}, {"model", 1}}, "method_choice", "\"ISNA\"");
+        row("UmmalQura", {{"model", 1}, {"metod", "UmmalQura"}}, "method_choice", "\"UmmalQura\"");
+        row("Diyanet", {{"model", 1}, {"metod", "Diyanet"}}, "method_choice", "\"Diyanet\"");
+        row("MABIMS", {{"model", 1}, {"metod", "MABIMS"}}, "method_choice", "\"MABIMS\"");
+        row("conventional and back to hybrid", {{"model", 1}, {"metod", "Egypt"}, {"model", 0}},
+            "method_choice", "\"\"");
+        row("the conventional method outlasts another family",
+            {{"model", 1}, {"metod", "Egypt"}, {"model", 2}, {"model", 1}}, "method_choice", "\"Egypt\"");
+        row("model almanac", {{"metod", "UmmalQura"}, {"model", 2}}, "method_choice", "\"turktakvim\"");
+        row("mid_metod linear", {{"mid_metod", "linear"}}, "mid_angle_mode", "\"linear\"");
+        row("nearest cografi", {{"nearest", "cografi"}}, "nearest_mod", "\"cografi\"");
+        row("gece geceYarisi", {{"gece", "geceYarisi"}}, "midnight_style", "\"geceYarisi\"");
+        row("asr 2", {{"asr", 2.0}}, "asr_shadow_ratio", "2.0");
+        row("asr 1.33", {{"asr", 1.33}}, "asr_shadow_ratio", "1.33");
+        row("geceyarisi third", {{"geceyarisi", "third"}}, "midnight_mode", "\"third\"");
+        row("geceyarisi half", {{"geceyarisi", "half"}}, "midnight_mode", "\"half\"");
+        row("takvim basic", {{"takvim", "basic"}}, "method", "\"basic\"");
+        row("hafta Friday", {{"hafta", 5}}, "hafta_son_gun", "5");
+        row("hafta Sunday", {{"hafta", 0}}, "hafta_son_gun", "0");
+        row("temkin standard", {{"temikin_min_metod", "standart"}}, "temkin", "\"standart\" null");
+        row("temkin none", {{"temikin_min_metod", "none"}, {"temikin_min_metod_min", 7}}, "temkin",
+            "\"none\" 0.0");
+        row("temkin manual", {{"temikin_min_metod", "manual"}, {"temikin_min_metod_min", 7}}, "temkin",
+            "\"manual\" 7.0");
+        row("temkin minutes before manual", {{"temikin_min_metod_min", 7}, {"temikin_min_metod", "manual"}},
+            "temkin", "\"manual\" 7.0");
+        row("temkin manual then standard",
+            {{"temikin_min_metod", "manual"},
+             {"temikin_min_metod_min", 7},
+             {"temikin_min_metod", "standart"}},
+            "temkin", "\"standart\" null");
+        // A value that no row offers leaves the selector as it was.
+        row("unknown gece", {{"gece", "geceYarisi"}, {"gece", "bogus"}}, "midnight_style", "\"geceYarisi\"");
+        row("almanac is no conventional method", {{"model", 1}, {"metod", "turktakvim"}}, "method_choice",
+            "\"MWL\"");
+        row("hybrid is no conventional method", {{"model", 1}, {"metod", "hybrid"}}, "method_choice",
+            "\"MWL\"");
+        row("no such family", {{"model", 1}, {"model", 3}}, "method_choice", "\"MWL\"");
+        row("an unlisted shadow factor", {{"asr", 1.5}}, "asr_shadow_ratio", "1.0");
+        row("a midnight mode the wizard does not offer", {{"geceyarisi", "angle"}}, "midnight_mode",
+            "\"one_seventh\"");
+        row("no such day", {{"hafta", 7}}, "hafta_son_gun", "1");
+        row("no such Hijri rule", {{"takvim", "gregorian"}}, "method", "\"ummalqura\"");
     }
     void selectors_map_to_the_stored_words() {
-        QFETCH(QVariantMap, widgets);
+        QFETCH(Widgets, widgets);
         QFETCH(QString, field);
         QFETCH(QString, stored);
         Wizard w;
         w.start();
-        for (auto it = widgets.cbegin(); it != widgets.cend(); ++it)
-            QVERIFY(w.ui.setProperty(it.key().toUtf8().constData(), it.value()));
+        for (const auto& [name, value] : widgets) w.ui.setProperty(name.constData(), value);
         w.finish();
         const Global& g = w.g;
-        const std::map<QString, std::string> fields{
-            {"method_choice", Record(g.method_choice).dump()},
-            {"mid_angle_mode", Record(g.mid_angle_mode).dump()},
-            {"nearest_mod", Record(g.nearest_mod).dump()},
-            {"midnight_style", Record(g.midnight_style).dump()},
-            {"asr_shadow_ratio", Record(g.asr_shadow_ratio).dump()},
-            {"midnight_mode", Record(g.midnight_mode).dump()},
-            {"method", Record(g.method).dump()},
-            {"hafta_son_gun", Record(g.hafta_son_gun).dump()},
-            {"temkin", g.temkin_mode + " " + (g.temkin_min ? Record(*g.temkin_min).dump() : "null")}};
-        QCOMPARE(QString::fromStdString(fields.at(field)), stored);
+        const std::string text =
+            field == "method"          ? Record(g.method).dump()
+            : field == "hafta_son_gun" ? Record(g.hafta_son_gun).dump()
+            : field == "temkin" ? file_text(g.calc, "temkin_mode") + " " + file_text(g.calc, "temkin_min")
+                                : file_text(g.calc, field.toStdString());
+        QCOMPARE(QString::fromStdString(text), stored);
+    }
+
+    void opening_shows_the_stored_calculation_settings() {
+        Wizard w;
+        CalcSettings s;
+        s.method_choice = Method::ISNA;
+        s.adim5 = 45;
+        s.midnight_style = MidnightStyle::gece_yarisi;
+        s.asr_shadow_ratio = 2.0;
+        s.temkin_mode = TemkinMode::manual;
+        s.temkin_min = 7;
+        s.factor.set(TimeId::fajr, -3);
+        s.midnight_mode = MidnightMode::third;
+        w.g.calc = s;
+        w.start();
+        QCOMPARE(w.ui.model(), 1);
+        QCOMPARE(w.ui.metod(), QString("ISNA"));
+        QCOMPARE(w.ui.adim5(), 45.0);
+        QCOMPARE(w.ui.gece(), QString("geceYarisi"));
+        QCOMPARE(w.ui.asr(), 2.0);
+        QCOMPARE(w.ui.temikin_min_metod(), QString("manual"));
+        QCOMPARE(w.ui.temikin_min_metod_min(), 7.0);
+        QCOMPARE(w.ui.faktor1(), -3.0);
+        QCOMPARE(w.ui.geceyarisi(), QString("third"));
+        QVERIFY(w.ui.Label2() && w.ui.p5_praytimes() && !w.ui.p5_hibrit());
+        QVERIFY(w.ui.temikin_min_metod_min_shown());
+
+        // Finished untouched, the stored settings stay as they were; the altitude is the city's.
+        w.finish();
+        s.altitude_m = 39;
+        QVERIFY(w.g.calc == s);
+        QVERIFY(w.file().contains("\nmethod_choice = \"ISNA\"\n"));
+    }
+
+    void stored_values_that_no_row_offers_are_kept() {
+        Wizard w;
+        w.g.calc.midnight_mode = MidnightMode::angle;
+        w.g.calc.asr_shadow_ratio = 1.5;
+        w.start();
+        // No row is chosen: the selectors hold the stored values.
+        QCOMPARE(w.ui.geceyarisi(), QString("angle"));
+        QCOMPARE(w.ui.asr(), 1.5);
+        w.finish();
+        QCOMPARE(w.g.calc.midnight_mode, MidnightMode::angle);
+        QCOMPARE(w.g.calc.asr_shadow_ratio, 1.5);
     }
 
     void the_method_and_temkin_choices_show_their_groups_data() {
         QTest::addColumn<QByteArray>("selector");
-        QTest::addColumn<int>("index");
+        QTest::addColumn<QVariant>("before");
+        QTest::addColumn<QVariant>("value");
         QTest::addColumn<QByteArrayList>("shown");
         QTest::addColumn<QByteArrayList>("hidden");
-        QTest::newRow("hybrid") << QByteArray("model") << 0 << QByteArrayList{"p5_hibrit"}
-                                << QByteArrayList{"p5_praytimes", "Label2"};
-        QTest::newRow("conventional") << QByteArray("model") << 1 << QByteArrayList{"p5_praytimes", "Label2"}
-                                      << QByteArrayList{"p5_hibrit"};
-        QTest::newRow("almanac") << QByteArray("model") << 2 << QByteArrayList{"p5_praytimes"}
-                                 << QByteArrayList{"p5_hibrit", "Label2"};
+        // Through another choice first, so that the groups really follow the last one.
+        QTest::newRow("hybrid") << QByteArray("model") << QVariant(1) << QVariant(0)
+                                << QByteArrayList{"p5_hibrit"} << QByteArrayList{"p5_praytimes", "Label2"};
+        QTest::newRow("conventional")
+            << QByteArray("model") << QVariant(2) << QVariant(1) << QByteArrayList{"p5_praytimes", "Label2"}
+            << QByteArrayList{"p5_hibrit"};
+        QTest::newRow("almanac") << QByteArray("model") << QVariant(1) << QVariant(2)
+                                 << QByteArrayList{"p5_praytimes"} << QByteArrayList{"p5_hibrit", "Label2"};
         QTest::newRow("standard temkin")
-            << QByteArray("temikin_min_metod") << 0 << QByteArrayList{"p5_temkin_factors"}
-            << QByteArrayList{"temikin_min_metod_min_shown"};
-        QTest::newRow("no temkin") << QByteArray("temikin_min_metod") << 1 << QByteArrayList{}
+            << QByteArray("temikin_min_metod") << QVariant("none") << QVariant("standart")
+            << QByteArrayList{"p5_temkin_factors"} << QByteArrayList{"temikin_min_metod_min_shown"};
+        QTest::newRow("no temkin") << QByteArray("temikin_min_metod") << QVariant("manual")
+                                   << QVariant("none") << QByteArrayList{}
                                    << QByteArrayList{"p5_temkin_factors", "temikin_min_metod_min_shown"};
         QTest::newRow("manual temkin")
-            << QByteArray("temikin_min_metod") << 2
+            << QByteArray("temikin_min_metod") << QVariant("none") << QVariant("manual")
             << QByteArrayList{"p5_temkin_factors", "temikin_min_metod_min_shown"} << QByteArrayList{};
     }
     void the_method_and_temkin_choices_show_their_groups() {
         QFETCH(QByteArray, selector);
-        QFETCH(int, index);
+        QFETCH(QVariant, before);
+        QFETCH(QVariant, value);
         QFETCH(QByteArrayList, shown);
         QFETCH(QByteArrayList, hidden);
         Wizard w;
-        // Through another choice first, so that the groups really follow the last one.
-        QVERIFY(w.ui.setProperty(selector.constData(), index == 1 ? 2 : 1));
-        QVERIFY(w.ui.setProperty(selector.constData(), index));
+        QVERIFY(w.ui.setProperty(selector.constData(), before));
+        QVERIFY(w.ui.setProperty(selector.constData(), value));
         for (const QByteArray& g : shown) QVERIFY2(w.ui.property(g.constData()).toBool(), g.constData());
         for (const QByteArray& g : hidden) QVERIFY2(!w.ui.property(g.constData()).toBool(), g.constData());
     }
@@ -485,6 +668,10 @@ private slots:
         w.ui.on_p2_pressed();
         w.ui.set_cihaz(false);
         w.ui.on_p3_pressed();
+        w.ui.on_p4_pressed();
+        w.ui.set_gece("geceYarisi");
+        w.ui.basla();  // while open, the wizard keeps its edits
+        QCOMPARE(w.ui.gece(), QString("geceYarisi"));
         w.ui.on_vazgec_pressed();
         QVERIFY(!w.ui.visible());
         QCOMPARE(done.size(), 0);
@@ -492,11 +679,15 @@ private slots:
         QVERIFY(!w.g.ayarlar_tamam && !w.g.sehir);
         QCOMPARE(w.g.lat, 0.0);
         QVERIFY(w.g.cihaz_zaman);
-        // Opened again in the same run, the widgets show what the user left in them.
+        QVERIFY(w.g.calc == CalcSettings());
+        // Opened again in the same run, the place and zone widgets show what the user left in
+        // them; the calculation widgets start again from the settings in force.
         w.ui.menuden_ac();
         QVERIFY(w.ui.p2() && !w.ui.p4());
         QCOMPARE(w.ui.Enlem(), 12.0);
         QVERIFY(!w.ui.cihaz());
+        QCOMPARE(w.ui.gece(), QString("hesap"));
+        QCOMPARE(w.ui.altitude(), 0.0);
     }
 
     void a_failed_save_is_told_and_the_settings_stay_in_force() {

@@ -91,9 +91,9 @@ private slots:
     void initTestCase() {
         g_ = std::make_unique<Global>(home_.filePath("opts.ini"), &out_);
         g_->load();
-        QVERIFY(!pc_.read_city_directory(kDirectory));
+        QVERIFY(!pc_.city_directory().read_city_directory(kDirectory));
         g_->pc = &pc_;
-        g_->citi = &pc_.cities_by_country();
+        g_->citi = &pc_.city_directory().cities_by_country();
         ui_ = std::make_unique<UI>(*g_);
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath("qrc:/qt/qml");
@@ -262,12 +262,34 @@ private slots:
         ui_->set_model(2);
         QVERIFY(!item("metod")->isVisible() && item("adim5")->isVisible());
         QVERIFY(item("faktor1")->isVisible() && !item("temikin_min_metod_min")->isVisible());
-        ui_->set_temikin_min_metod(2);
+        ui_->set_temikin_min_metod("manual");
         QVERIFY(item("faktor1")->isVisible() && item("temikin_min_metod_min")->isVisible());
-        ui_->set_temikin_min_metod(1);
+        ui_->set_temikin_min_metod("none");
         QVERIFY(!item("faktor1")->isVisible() && !item("temikin_min_metod_min")->isVisible());
-        ui_->set_temikin_min_metod(0);
+        ui_->set_temikin_min_metod("standart");
         ui_->set_model(0);
+    }
+
+    void the_selectors_show_the_controllers_rows_and_value() {
+        QQuickItem* geceyarisi = item("geceyarisi");
+        QCOMPARE(geceyarisi->property("currentText").toString(), QString("Yedide bir"));
+        ui_->set_geceyarisi("half");
+        QCOMPARE(geceyarisi->property("currentIndex").toInt(), 2);
+        QCOMPARE(geceyarisi->property("currentText").toString(), QString("Yarısı"));
+        ui_->set_asr(1.33);
+        QCOMPARE(item("asr")->property("currentText").toString(), QString("1,33 misli"));
+        ui_->set_metod("Diyanet");
+        QCOMPARE(item("metod")->property("currentText").toString(), QString("Diyanet İşleri Başkanlığı"));
+        // The arrow keys step to the neighbouring row's value.
+        geceyarisi->forceActiveFocus();
+        QTest::keyClick(window_, Qt::Key_Up);
+        QCOMPARE(ui_->geceyarisi(), QString("third"));
+        QTest::keyClick(window_, Qt::Key_Down);
+        QTest::keyClick(window_, Qt::Key_Down);  // past the last row: stays
+        QCOMPARE(ui_->geceyarisi(), QString("half"));
+        ui_->set_geceyarisi("one_seventh");
+        ui_->set_asr(1.0);
+        ui_->set_metod("MWL");
     }
 
     void a_selector_opens_and_chooses_with_the_mouse() {
@@ -289,7 +311,8 @@ private slots:
         walk(item("UI"));
         QVERIFY(first);
         click(first);
-        QTRY_COMPARE(ui_->property("hafta").toInt(), 0);
+        QTRY_COMPARE(ui_->property("hafta").toInt(), 5);  // the stored day: Friday
+        QCOMPARE(hafta->property("currentText").toString(), QString("Cuma"));
     }
 
     void the_help_dialog_opens_and_closes() {
@@ -305,9 +328,13 @@ private slots:
         ui_->set_language("en");
         engine_->retranslate();
         QCOMPARE(item("tamamla")->property("text").toString(), QString("Finish"));
+        // The selectors' rows are labelled by the controller, from the same catalogue.
+        QCOMPARE(item("hafta")->property("currentText").toString(), QString("Friday"));
+        QCOMPARE(item("model")->property("currentText").toString(), QString("Hybrid method (recommended)"));
         ui_->set_language("tr");
         engine_->retranslate();
         QCOMPARE(item("tamamla")->property("text").toString(), QString("Tamamla"));
+        QCOMPARE(item("hafta")->property("currentText").toString(), QString("Cuma"));
     }
 
     void cleanupTestCase() {

@@ -2,42 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace orv {
 namespace {
 
-const char* const kTimeKeys[] = {"fajr_min",
-                                 "tulu_min",
-                                 "ishrak_min",
-                                 "duha_min",
-                                 "zeval_min",
-                                 "zuhr_min",
-                                 "asr_min",
-                                 "ikindi_ker_min",
-                                 "maghrib_min",
-                                 "aksam_kerahat_min",
-                                 "isha_min",
-                                 "teheccud_start_min",
-                                 "seher_start_min",
-                                 "night_first_third_start_min",
-                                 "night_second_third_start_min",
-                                 "night_last_third_start_min",
-                                 "day_morning_third_start_min",
-                                 "day_noon_third_start_min",
-                                 "day_evening_third_start_min",
-                                 "dahve_min",
-                                 "nisfu_leyl_min"};
+// The times of the table in the order it lists them.
+const TimeId kTimes[] = {TimeId::fajr,
+                         TimeId::tulu,
+                         TimeId::ishrak,
+                         TimeId::duha,
+                         TimeId::zeval,
+                         TimeId::zuhr,
+                         TimeId::asr,
+                         TimeId::ikindi_ker,
+                         TimeId::maghrib,
+                         TimeId::aksam_kerahat,
+                         TimeId::isha,
+                         TimeId::teheccud_start,
+                         TimeId::seher_start,
+                         TimeId::night_first_third,
+                         TimeId::night_second_third,
+                         TimeId::night_last_third,
+                         TimeId::day_morning_third,
+                         TimeId::day_noon_third,
+                         TimeId::day_evening_third,
+                         TimeId::dahve,
+                         TimeId::nisfu_leyl};
 
-// A full hybrid day: every time with its HH:MM text.
-Record full_day() {
-    Record r = Record::object();
-    int m = 300;
-    for (const char* key : kTimeKeys) {
-        r[key] = m;
-        r[std::string(key) + "_hhmm"] = std::to_string(m / 60) + ":" + std::to_string(m % 60);
+// A full hybrid day, 37 minutes between its times from 05:00 on.
+DayTimes full_day() {
+    DayTimes d;
+    double m = 300;
+    for (const TimeId id : kTimes) {
+        d.set(id, m);
         m += 37;
     }
-    r["qibla_azimuth_deg"] = 151.619;
-    return r;
+    d.qibla_azimuth_deg = 151.619;
+    return d;
 }
 
 Record qibla_found() { return Record{{"qibla_time_min", 642.5}, {"qibla_time_hhmm", "10:42"}}; }
@@ -48,7 +50,7 @@ Record nearest() {
 
 struct Build {
     AllTimesTable table;
-    Record res = full_day();
+    DayTimes res = full_day();
     void run(std::array<bool, 3> toggles, const Record& qib = qibla_found()) {
         table.tum_vakitleri_yaz({2026, 3, 5}, nearest(), 41.0082, 28.9784, res, qib, sun_now(), toggles);
     }
@@ -62,7 +64,6 @@ TEST(AllTimesTable, TogglesOffLeaveTheFourHeadRows) {
     EXPECT_EQ(b.table.rows()[1].value, "Türkiye, İstanbul");
     EXPECT_EQ(b.table.rows()[2].value, "41.0082, 28.9784");
     EXPECT_EQ(b.table.rows()[3].label, " ");
-    EXPECT_FALSE(b.res.contains("qibla_time_min"));
 }
 
 TEST(AllTimesTable, AFullDayHasThirtyThreeRowsEndingWithTheQiblaTime) {
@@ -71,10 +72,14 @@ TEST(AllTimesTable, AFullDayHasThirtyThreeRowsEndingWithTheQiblaTime) {
     const auto& rows = b.table.rows();
     ASSERT_EQ(rows.size(), 33u);
     EXPECT_EQ(rows[4].label, "İmsak");
-    EXPECT_EQ(rows[4].value, "5:0");
+    EXPECT_EQ(rows[4].value, "05:00");
+    // The table's order: the times, the night's thirds, the day's, dahve and mid-night.
+    for (std::size_t i = 0; i < std::size(kTimes); ++i) {
+        const std::size_t row = 4 + i + (i >= 13 ? 1 : 0) + (i >= 19 ? 1 : 0);  // blank rows between sections
+        EXPECT_EQ(rows[row].label.toStdString(), time_info(kTimes[i]).name) << i;
+    }
     EXPECT_EQ(rows.back().label, "Kıble Saati");
     EXPECT_EQ(rows.back().value, "10:42");
-    EXPECT_EQ(b.res["qibla_time_min"], 642.5);
     // Rounded to 0.01, no trailing zeros, -0.004 shows as 0.
     EXPECT_EQ(rows[28].value, "151.62°");
     EXPECT_EQ(rows[29].value, "7.5°");
@@ -87,20 +92,20 @@ TEST(AllTimesTable, WithoutAQiblaTimeTheLastRowIsTheBlankAfterTheSun) {
     ASSERT_EQ(b.table.rows().size(), 32u);
     EXPECT_EQ(b.table.rows()[30].label, "Güneş Yönü (Azimut)");
     EXPECT_EQ(b.table.rows().back().label, " ");
-    EXPECT_FALSE(b.res.contains("qibla_time_min"));
 }
 
-TEST(AllTimesTable, RowsNeedANonBlankTextAndUndeterminedTimesShowTheDash) {
+TEST(AllTimesTable, TimesTheMethodLacksHaveNoRowAndUndeterminedTimesShowTheDash) {
     Build b;
-    b.res["tulu_min_hhmm"] = "—";
-    b.res["zuhr_min_hhmm"] = "  ";
-    b.res.erase("asr_min_hhmm");
-    b.res["maghrib_min_hhmm"] = nullptr;
+    b.res.set(TimeId::tulu, std::nullopt);  // none that day
+    b.res.remove(TimeId::zuhr);             // not computed by the method
+    b.res.remove(TimeId::asr);
+    const DayTimes before = b.res;
     b.run({true, false, false});
     const auto& rows = b.table.rows();
-    ASSERT_EQ(rows.size(), 4u + 13 - 3 + 1);
+    ASSERT_EQ(rows.size(), 4u + 13 - 2 + 1);
     EXPECT_EQ(rows[5].label, "Güneş");
     EXPECT_EQ(rows[5].value, "—");
+    EXPECT_EQ(to_times_record(b.res), to_times_record(before));  // the table does not change the day
 }
 
 TEST(AllTimesTable, StripesCarryOnAcrossBuilds) {

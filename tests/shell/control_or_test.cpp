@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sstream>
+#include <utility>
 
 #include "calc/prayer_calc.hpp"
 #include "common/data_dir.hpp"
@@ -44,23 +45,24 @@ struct Fixture {
     }
 };
 
-// A day's record for the period labels: isha before midnight, every special time present.
-Record day_record() {
-    Record r = Record::object();
-    r["fajr_min"] = 312.7;
-    r["tulu_min"] = 400.0;
-    r["ishrak_min"] = 445.0;
-    r["zeval_min"] = 730.0;
-    r["zuhr_min"] = 736.0;
-    r["asr_min"] = 900.0;
-    r["ikindi_ker_min"] = 1000.0;
-    r["maghrib_min"] = 1050.0;
-    r["aksam_kerahat_min"] = 1080.0;
-    r["isha_min"] = 1140.0;
-    r["teheccud_start_min"] = 1320.0;
-    r["seher_start_min"] = 250.0;
-    r["night_first_third_start_min"] = nullptr;
-    return r;
+// A day for the period labels: isha before midnight, every special time present.
+DayTimes day_record() {
+    DayTimes d;
+    for (const auto& [id, m] : {std::pair{TimeId::fajr, 312.7},
+                                {TimeId::tulu, 400.0},
+                                {TimeId::ishrak, 445.0},
+                                {TimeId::zeval, 730.0},
+                                {TimeId::zuhr, 736.0},
+                                {TimeId::asr, 900.0},
+                                {TimeId::ikindi_ker, 1000.0},
+                                {TimeId::maghrib, 1050.0},
+                                {TimeId::aksam_kerahat, 1080.0},
+                                {TimeId::isha, 1140.0},
+                                {TimeId::teheccud_start, 1320.0},
+                                {TimeId::seher_start, 250.0}})
+        d.set(id, m);
+    d.set(TimeId::night_first_third, std::nullopt);
+    return d;
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ private slots:
         f.clock.set(utc(2026, 10, 25, 12, 0));
         f.c.start();
         QCOMPARE(f.c.Saat(), QString("14:00"));
-        QCOMPARE(f.c.last_options()["timezone_offset_hours"], Record(2.0));
+        QCOMPARE(f.c.last_options().timezone_offset_hours, std::optional<double>(2.0));
         f.clock.set_offset(1);  // the device leaves summer time
         f.clock.advance(60);
         f.c.tick();
@@ -141,26 +143,26 @@ private slots:
         QFETCH(QString, temkin_mode);
         QFETCH(bool, hybrid);
         Fixture f;
-        f.g.method_choice = method.toStdString();
-        f.g.temkin_mode = temkin_mode.toStdString();
-        f.g.temkin_min = 4.0;  // stored for every mode, passed only with "manual"
+        f.g.calc.method_choice = *parse_spelling(method_spellings(), method.toStdString());
+        f.g.calc.temkin_mode = *parse_spelling(temkin_mode_spellings(), temkin_mode.toStdString());
+        f.g.calc.temkin_min = 4.0;  // stored for every mode, passed only with "manual"
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
-        const Record& o = f.c.last_options();
+        const Record o = to_record(f.c.last_options());
         QCOMPARE(o.begin().key(), std::string("timezone_offset_hours"));
         QCOMPARE(o.contains("temkin_min"), temkin_mode == "manual");
         QCOMPARE(o.contains("method_choice"), !hybrid);
         QCOMPARE(o.contains("adim5"), !hybrid);
         for (const char* key : kHybridKeys) QCOMPARE(o.contains(key), hybrid);
-        QCOMPARE(o["temkin_factors"], Global::default_factor());
+        QCOMPARE(o["temkin_factors"], TemkinFactors::hybrid_defaults().to_record());
     }
 
     void the_options_hand_over_a_copy_of_the_factors() {
         Fixture f;
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
-        f.g.factor["isha_min"] = 9;
-        QCOMPARE(f.c.last_options()["temkin_factors"]["isha_min"], Record(1));
+        f.g.calc.factor.set(TimeId::isha, 9);
+        QCOMPARE(f.c.last_options().temkin_factors->of(TimeId::isha), 1.0);
     }
 
     void a_city_takes_its_coordinates_from_the_directory() {
@@ -193,7 +195,7 @@ private slots:
         // The wizard reaches the calculator and its directory through the store.
         QCOMPARE(f.g.pc, &f.c.pc());
         QVERIFY(f.g.citi && f.g.citi->contains("Türkiye"));
-        QVERIFY(f.c.resS2().contains("qibla_time_min"));
+        QVERIFY(f.c.resS2() && f.c.resS2()->at(TimeId::qibla_time).has_value());
         QVERIFY(f.c.AllTimesPop().contains("Kıble Saati"));
     }
 
@@ -298,13 +300,12 @@ private slots:
         QFETCH(QString, vakit2);
         QFETCH(QString, kalan);
         Fixture f;
-        Record r = day_record();
+        const DayTimes r = day_record();
         f.c.the_vakit(r, xx);
         QCOMPARE(f.c.Vakit(), vakit);
         QCOMPARE(f.c.Vakit2(), vakit2);
-        QCOMPARE(f.c.Vakit3(), QString());  // no thirds in the record
+        QCOMPARE(f.c.Vakit3(), QString());  // no thirds with a minute in the day
         QCOMPARE(f.c.KalanVakit(), "Kalan Süre: " + kalan);
-        QVERIFY(!r.contains("night_first_third_start_min"));  // null times removed in place
 
         f.g.minik = true;
         f.c.the_vakit(r, xx);
@@ -315,16 +316,16 @@ private slots:
 
     void the_third_shows_in_brackets() {
         Fixture f;
-        Record r = day_record();
-        r["day_noon_third_start_min"] = 700.0;
-        r["night_first_third_start_min"] = 1050.0;
+        DayTimes r = day_record();
+        r.set(TimeId::day_noon_third, 700.0);
+        r.set(TimeId::night_first_third, 1050.0);
         f.c.the_vakit(r, 800);
         QCOMPARE(f.c.Vakit3(), QString("(Gün İkinci Üçte Bir)"));
     }
 
     void attention_is_asked_for_when_the_main_period_changes() {
         Fixture f;
-        Record r = day_record();
+        const DayTimes r = day_record();
         QSignalSpy alert(&f.c, &ControlOR::attention_requested);
         f.c.the_vakit(r, 312);  // the first update never asks
         f.c.the_vakit(r, 312);

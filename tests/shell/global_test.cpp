@@ -9,9 +9,15 @@
 
 #include "shell/global.hpp"
 
+using orv::CalcSettings;
 using orv::Global;
 using orv::IniDocument;
+using orv::Method;
+using orv::MidnightStyle;
 using orv::Record;
+using orv::TemkinFactors;
+using orv::TemkinMode;
+using orv::TimeId;
 
 namespace {
 
@@ -102,7 +108,7 @@ private slots:
                  Record::array({0, 0}));  // no window: fields as they are
         QCOMPARE(*file.get("Ayarlar", "vakit_goster"), Record::array({true, true, true}));
         QCOMPARE(*file.get("Seçenekler", "adim5"), Record(48.5));
-        QCOMPARE(*file.get("Seçenekler", "factor"), Global::default_factor());
+        QCOMPARE(*file.get("Seçenekler", "factor"), TemkinFactors::hybrid_defaults().to_record());
         QCOMPARE(file.get("Seçenekler", "factor")->begin().key(), std::string("fajr_min"));
 
         std::ostringstream again;
@@ -133,11 +139,12 @@ private slots:
         g.lat = 41.0082;
         g.lon = 28.9784;
         g.timezone_offset_hours = 5.5;
-        g.altitude_m = 39;
-        g.method_choice = "Diyanet";
-        g.temkin_mode = "manual";
-        g.temkin_min = 7.5;
-        g.factor["isha_min"] = 3;
+        g.calc.altitude_m = 39;
+        g.calc.method_choice = Method::Diyanet;
+        g.calc.temkin_mode = TemkinMode::manual;
+        g.calc.temkin_min = 7.5;
+        g.calc.factor.set(TimeId::isha, 3);
+        g.calc.midnight_style = MidnightStyle::gece_yarisi;
         g.hafta_son_gun = 0;
         QVERIFY(g.write_con(false, true));
 
@@ -160,16 +167,14 @@ private slots:
         QCOMPARE(b.ulke, g.ulke);
         QCOMPARE(b.lat, 41.0082);
         QCOMPARE(b.timezone_offset_hours, Record(5.5));
-        QCOMPARE(b.method_choice, std::string("Diyanet"));
-        QCOMPARE(b.temkin_min, std::optional<double>(7.5));
-        QCOMPARE(b.factor, g.factor);
+        QVERIFY(b.calc == g.calc);  // every calculation setting, typed
         QCOMPARE(b.hafta_son_gun, 0);
 
         // The device-offset marker survives as text; null place fields leave their keys out.
         b.timezone_offset_hours = "cihaz";
         b.sehir.reset();
         b.ulke.reset();
-        b.temkin_min.reset();
+        b.calc.temkin_min.reset();
         b.write_con(false, true);
         const IniDocument file = parse_file(path());
         QCOMPARE(file.get("Seçenekler", "sehir"), nullptr);
@@ -177,7 +182,7 @@ private slots:
         Global c(path(), &out2);
         c.load();
         QCOMPARE(c.timezone_offset_hours, Record("cihaz"));
-        QVERIFY(!c.sehir && !c.ulke && !c.temkin_min);
+        QVERIFY(!c.sehir && !c.ulke && !c.calc.temkin_min);
     }
 
     void an_older_file_reads_the_missing_keys_as_their_fallbacks() {
@@ -201,7 +206,8 @@ private slots:
             path(),
             "[Ayarlar]\nKurulum = \"evet\"\nPencere Boyut = [\"a\", 3]\nvakit_goster = [true, 1, true]\n"
             "[Seçenekler]\nlat = \"kırk bir\"\nlon = 28.9\ntimezone_offset_hours = \"yerel\"\n"
-            "hafta_son_gun = 9\nfactor = {\"fajr_min\": \"x\"}\nsehir = 5\n");
+            "hafta_son_gun = 9\nfactor = {\"fajr_min\": \"x\"}\nsehir = 5\nmidnight_mode = \"weekly\"\n"
+            "method_choice = \"mwl\"\n");
         std::ostringstream out;
         Global g(path(), &out);
         g.load();
@@ -213,7 +219,8 @@ private slots:
         QCOMPARE(g.lon, 28.9);  // the well-typed neighbour still reads
         QCOMPARE(g.timezone_offset_hours, Record(0));
         QCOMPARE(g.hafta_son_gun, 1);
-        QCOMPARE(g.factor, Global::default_factor());
+        // A choice the schema does not spell keeps its default too.
+        QVERIFY(g.calc == CalcSettings{});
         QVERIFY(!g.sehir);
     }
 

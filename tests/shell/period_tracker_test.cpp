@@ -2,21 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace orv {
 namespace {
 
 // A day with isha before midnight; fajr 12.7 minutes after 05:00.
-Record day() {
-    Record r = Record::object();
-    r["fajr_min"] = 312.7;
-    r["tulu_min"] = 400.0;
-    r["ishrak_min"] = 445.0;
-    r["zeval_min"] = 730.0;
-    r["zuhr_min"] = 736.0;
-    r["asr_min"] = 900.0;
-    r["maghrib_min"] = 1050.0;
-    r["isha_min"] = 1140.0;
-    return r;
+DayTimes day() {
+    DayTimes d;
+    d.set(TimeId::fajr, 312.7);
+    d.set(TimeId::tulu, 400.0);
+    d.set(TimeId::ishrak, 445.0);
+    d.set(TimeId::zeval, 730.0);
+    d.set(TimeId::zuhr, 736.0);
+    d.set(TimeId::asr, 900.0);
+    d.set(TimeId::maghrib, 1050.0);
+    d.set(TimeId::isha, 1140.0);
+    return d;
 }
 
 struct Case {
@@ -47,9 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return "xx" + std::to_string(static_cast<int>(p.param.xx)); });
 
 TEST(PeriodTracker, TheFirstOfEqualTimesWins) {
-    Record r = day();
-    r["zuhr_min"] = 730.0;  // zeval and zuhr on the same minute
-    const PeriodTable t = main_periods(r);
+    const PeriodTable t = main_periods(day().with(TimeId::zuhr, 730.0));  // zeval and zuhr on one minute
     for (const double xx : {730.0, 731.0, 899.0}) EXPECT_EQ(the_vakit_x(t, xx), "Zeval") << xx;
 }
 
@@ -57,31 +59,44 @@ TEST(PeriodTracker, AnEmptyTableHasNoPeriodAndNoTimeLeft) {
     EXPECT_TRUE(the_vakit_x({}, 500).is_null());
     EXPECT_TRUE(the_vakit_x({}, 500, true).is_null());
     // One entry: always in force, a full day to its next occurrence.
-    const PeriodTable one{{"Fecr", 300}};
+    const PeriodTable one{{TimeId::fajr, "Fecr", 300}};
     EXPECT_EQ(the_vakit_x(one, 299), "Fecr");
     EXPECT_EQ(the_vakit_x(one, 300, true)["hour"], "24");
 }
 
-TEST(PeriodTracker, TablesTakeOnlyNumbersInTheirOrder) {
-    Record r = day();
-    r["ikindi_ker_min"] = nullptr;  // undetermined
-    r["seher_start_min"] = 250.0;
-    const PeriodTable special = special_periods(r);
-    ASSERT_EQ(special.size(), 9u);
-    EXPECT_STREQ(special.back().name, "Seher");
-    EXPECT_TRUE(thirds_periods(r).empty());
+TEST(PeriodTracker, TablesTakeOnlyTimesWithAMinuteInTheirOrder) {
+    DayTimes d = day();
+    d.set(TimeId::ikindi_ker, std::nullopt);  // undetermined that day
+    d.set(TimeId::seher_start, 250.0);
+    const DayTimes before = d;
+    const PeriodTable special = special_periods(d);
+    std::vector<std::string> names;
+    for (const auto& e : special) names.emplace_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Fecr", "Güneş", "Kuşluk", "Zeval", "Öğle", "İkindi", "Akşam",
+                                               "Yatsı", "Seher"}));
+    EXPECT_EQ(special.back().id, TimeId::seher_start);
+    EXPECT_TRUE(thirds_periods(d).empty());
     EXPECT_TRUE(is_main_period_name("Öğle"));
     EXPECT_FALSE(is_main_period_name("Seher"));
+    // Reading a day leaves it as it was.
+    EXPECT_EQ(to_times_record(d), to_times_record(before));
 }
 
-TEST(PeriodTracker, RemovesOnlyNullMinutes) {
-    Record r = Record::object();
-    r["fajr_min"] = nullptr;
-    r["fajr_min_hhmm"] = "—";
-    r["fajr_angle"] = nullptr;
-    r["isha_min"] = 1140.0;
-    remove_null_minutes(r);
-    EXPECT_EQ(r.dump(), R"({"fajr_min_hhmm":"—","fajr_angle":null,"isha_min":1140.0})");
+TEST(PeriodTracker, ThirdsRunFromTheDaysToTheNights) {
+    DayTimes d;
+    for (const auto& [id, m] : {std::pair{TimeId::night_first_third, 1050.0},
+                                {TimeId::day_morning_third, 312.7},
+                                {TimeId::day_noon_third, 558.5},
+                                {TimeId::day_evening_third, 804.2},
+                                {TimeId::night_second_third, 1137.6},
+                                {TimeId::night_last_third, 1225.1}})
+        d.set(id, m);
+    const PeriodTable thirds = thirds_periods(d);
+    ASSERT_EQ(thirds.size(), 6u);
+    EXPECT_STREQ(thirds.front().name, "Gün İlk Üçte Bir");
+    EXPECT_STREQ(thirds.back().name, "Gece Son Üçte Bir");
+    EXPECT_EQ(the_vakit_x(thirds, 1200), "Gece İkinci Üçte Bir");
+    EXPECT_EQ(the_vakit_x(thirds, 100), "Gece Son Üçte Bir");  // the night runs on past midnight
 }
 
 }  // namespace

@@ -107,9 +107,9 @@ Item {
                         id: methodChoice
                         objectName: "model"
                         width: parent.width
-                        model: [qsTr("Karma yöntem (önerilen)"), qsTr("Geleneksel yöntem"), qsTr("Almanak yöntemi")]
-                        currentIndex: UI.model
-                        onActivated: function(i) { UI.model = i }
+                        model: UI.model_choices
+                        currentValue: UI.model
+                        onActivated: function(i, value) { UI.model = value }
                     }
                 }
                 Column {
@@ -126,13 +126,9 @@ Item {
                     Selector {
                         objectName: "metod"
                         width: parent.width
-                        model: [qsTr("Müslüman Dünya Birliği (MWL)"), qsTr("Kuzey Amerika İslam Topluluğu (ISNA)"),
-                                qsTr("Mısır Genel Araştırma Kurumu"), qsTr("Ümmü'l-Kurâ Üniversitesi, Mekke"),
-                                qsTr("İslami İlimler Üniversitesi, Karaçi"), qsTr("Fransa İslam Birliği (UOIF)"),
-                                qsTr("Rusya Müslümanları Dini İdaresi"), qsTr("Diyanet İşleri Başkanlığı"),
-                                qsTr("MABIMS (Malezya, Brunei, Endonezya, Singapur)")]
-                        currentIndex: UI.metod
-                        onActivated: function(i) { UI.metod = i }
+                        model: UI.metod_choices
+                        currentValue: UI.metod
+                        onActivated: function(i, value) { UI.metod = value }
                     }
                 }
                 Labeled {
@@ -153,9 +149,9 @@ Item {
                     Selector {
                         objectName: "mid_metod"
                         width: parent.width
-                        model: [qsTr("Ölçülmüş açı tablosu"), qsTr("Sabit açıdan tabloya doğrusal geçiş")]
-                        currentIndex: UI.mid_metod
-                        onActivated: function(i) { UI.mid_metod = i }
+                        model: UI.mid_metod_choices
+                        currentValue: UI.mid_metod
+                        onActivated: function(i, value) { UI.mid_metod = value }
                     }
                 }
                 Check {
@@ -222,9 +218,9 @@ Item {
                     Selector {
                         objectName: "nearest"
                         width: parent.width
-                        model: [qsTr("Güneşin yeterince alçaldığı en yakın enlem"), qsTr("Coğrafi olarak en yakın enlem")]
-                        currentIndex: UI.nearest
-                        onActivated: function(i) { UI.nearest = i }
+                        model: UI.nearest_choices
+                        currentValue: UI.nearest
+                        onActivated: function(i, value) { UI.nearest = value }
                     }
                 }
                 Labeled {
@@ -233,9 +229,9 @@ Item {
                     Selector {
                         objectName: "gece"
                         width: parent.width
-                        model: [qsTr("Güneş batışından doğuşuna"), qsTr("Gece yarısı üzerinden")]
-                        currentIndex: UI.gece
-                        onActivated: function(i) { UI.gece = i }
+                        model: UI.gece_choices
+                        currentValue: UI.gece
+                        onActivated: function(i, value) { UI.gece = value }
                     }
                 }
                 Labeled {
@@ -244,9 +240,9 @@ Item {
                     Selector {
                         objectName: "asr"
                         width: parent.width
-                        model: [qsTr("Bir misli (asr-ı evvel)"), qsTr("İki misli (asr-ı sani, Hanefi)"), qsTr("1,33 misli")]
-                        currentIndex: UI.asr
-                        onActivated: function(i) { UI.asr = i }
+                        model: UI.asr_choices
+                        currentValue: UI.asr
+                        onActivated: function(i, value) { UI.asr = value }
                     }
                 }
                 Labeled {
@@ -287,9 +283,9 @@ Item {
                     Selector {
                         objectName: "geceyarisi"
                         width: parent.width
-                        model: [qsTr("Yedide bir"), qsTr("Üçte bir"), qsTr("Yarısı")]
-                        currentIndex: UI.geceyarisi
-                        onActivated: function(i) { UI.geceyarisi = i }
+                        model: UI.geceyarisi_choices
+                        currentValue: UI.geceyarisi
+                        onActivated: function(i, value) { UI.geceyarisi = value }
                     }
                 }
                 Labeled {
@@ -297,9 +293,9 @@ Item {
                     Selector {
                         objectName: "temikin_min_metod"
                         width: parent.width
-                        model: [qsTr("Standart (yere göre hesaplanır)"), qsTr("Temkin yok"), qsTr("Elle girilen süre")]
-                        currentIndex: UI.temikin_min_metod
-                        onActivated: function(i) { UI.temikin_min_metod = i }
+                        model: UI.temikin_min_metod_choices
+                        currentValue: UI.temikin_min_metod
+                        onActivated: function(i, value) { UI.temikin_min_metod = value }
                     }
                 }
                 Labeled {
@@ -328,9 +324,9 @@ Item {
                     Selector {
                         objectName: "takvim"
                         width: parent.width
-                        model: [qsTr("Ümmü'l-Kurâ tabloları"), qsTr("Hesabi takvim")]
-                        currentIndex: UI.takvim
-                        onActivated: function(i) { UI.takvim = i }
+                        model: UI.takvim_choices
+                        currentValue: UI.takvim
+                        onActivated: function(i, value) { UI.takvim = value }
                     }
                 }
                 Labeled {
@@ -338,10 +334,9 @@ Item {
                     Selector {
                         objectName: "hafta"
                         width: parent.width
-                        model: [qsTr("Cuma"), qsTr("Cumartesi"), qsTr("Pazar"), qsTr("Pazartesi"), qsTr("Salı"),
-                                qsTr("Çarşamba"), qsTr("Perşembe")]
-                        currentIndex: UI.hafta
-                        onActivated: function(i) { UI.hafta = i }
+                        model: UI.hafta_choices
+                        currentValue: UI.hafta
+                        onActivated: function(i, value) { UI.hafta = value }
                     }
                 }
                 Item { width: 1; height: Theme.margin * 4 }  // room for an open list at the end

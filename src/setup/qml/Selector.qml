@@ -1,24 +1,33 @@
 import QtQuick
 import Orvanta.Shell
 
-// A drop-down choice among fixed item labels. Its list opens over the wizard (inside the scaled
-// content, so it scales with the window); a click beside it closes it. The arrow keys step through
-// the items, Enter and the space bar open the list.
+// A drop-down choice among rows {label, value} (a controller's list). Its list opens over the
+// wizard (inside the scaled content, so it scales with the window); a click beside it closes it.
+// The arrow keys step through the rows, Enter and the space bar open the list.
 Item {
     id: selector
     property var model: []
-    property int currentIndex: 0
-    // The user chose an item (also the one already chosen).
-    signal activated(int index)
+    // The chosen row's value; no row is marked while none holds it.
+    property var currentValue
+    readonly property int currentIndex: indexOfValue(currentValue)
+    readonly property string currentText: currentIndex >= 0 ? model[currentIndex].label : ""
+    // The user chose a row (also the one already chosen).
+    signal activated(int index, var value)
 
     implicitHeight: Theme.popupTextSize * 2.2
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
-    Accessible.name: currentIndex >= 0 && currentIndex < model.length ? model[currentIndex] : ""
+    Accessible.name: currentText
 
+    function indexOfValue(v) {
+        for (let i = 0; i < model.length; ++i)
+            if (model[i].value === v) return i
+        return -1
+    }
+    function pick(i) { selector.activated(i, model[i].value) }
     function choose(i) {
         drop.visible = false
-        selector.activated(i)
+        pick(i)
     }
     function overlayItem() {
         var p = selector
@@ -39,8 +48,8 @@ Item {
     }
     readonly property real rowHeight: Theme.popupTextSize * 2
 
-    Keys.onUpPressed: if (currentIndex > 0) activated(currentIndex - 1)
-    Keys.onDownPressed: if (currentIndex < model.length - 1) activated(currentIndex + 1)
+    Keys.onUpPressed: if (currentIndex > 0) pick(currentIndex - 1)
+    Keys.onDownPressed: if (currentIndex < model.length - 1) pick(currentIndex + 1)
     Keys.onReturnPressed: open()
     Keys.onSpacePressed: open()
 
@@ -54,7 +63,7 @@ Item {
     Text {
         anchors { left: parent.left; right: chevron.left; verticalCenter: parent.verticalCenter }
         anchors.leftMargin: Theme.spacing
-        text: selector.Accessible.name
+        text: selector.currentText
         elide: Text.ElideRight
         color: Theme.popupText
         font.family: Theme.fontFamily
@@ -106,7 +115,7 @@ Item {
                            : (rowArea.containsMouse ? Theme.textSoft : "transparent")
                     Text {
                         anchors { left: parent.left; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
-                        text: parent.modelData
+                        text: parent.modelData.label
                         color: Theme.popupText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.popupTextSize

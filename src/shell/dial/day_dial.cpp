@@ -56,8 +56,8 @@ DayDial::DayDial(const std::filesystem::path& data_directory, QObject* parent)
     for (const Indicator& i : model_.indicators()) gosterge_.append(new DialIndicator(i, this));
 }
 
-void DayDial::vakit_ciz(Record& res, const std::array<bool, 3>& vakit_goster) {
-    model_.vakit_ciz(res, vakit_goster);
+void DayDial::vakit_ciz(const DayTimes& day, const std::array<bool, 3>& vakit_goster) {
+    model_.vakit_ciz(day, vakit_goster);
     const auto& indicators = model_.indicators();
     for (qsizetype i = 0; i < gosterge_.size(); ++i)
         static_cast<DialIndicator*>(gosterge_[i])->take(indicators[std::size_t(i)]);
@@ -70,8 +70,8 @@ void DayDial::vakit_ciz(Record& res, const std::array<bool, 3>& vakit_goster) {
     }
 }
 
-void DayDial::the_sun(double fm, double im, int x, const Record& res) {
-    model_.the_sun(fm, im, x, res);
+void DayDial::the_sun(double fm, double im, int x, const DayTimes& day) {
+    model_.the_sun(fm, im, x, day);
     const QString current = QString::fromLatin1(model_.current().data(), qsizetype(model_.current().size()));
     if (current != current_) {
         current_ = current;

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/record.hpp"
+#include "calc/day_times.hpp"
 #include "dial_model.hpp"
 #include "sky_gradient.hpp"
 
@@ -71,11 +71,11 @@ public:
     // malformed file is reported in the warning log and the built-in sky serves.
     explicit DayDial(const std::filesystem::path& data_directory = {}, QObject* parent = nullptr);
 
-    // Draws every indicator for `res` and removes the record's null time entries in place.
-    void vakit_ciz(Record& res, const std::array<bool, 3>& vakit_goster);
+    // Draws every indicator for `day`; a time without a value draws no arc.
+    void vakit_ciz(const DayTimes& day, const std::array<bool, 3>& vakit_goster);
 
-    // Places the hand for minute-of-day `x` of the day `res` (fm, im: its fajr and isha minutes).
-    void the_sun(double fm, double im, int x, const Record& res);
+    // Places the hand for minute-of-day `x` of `day` (fm, im: its fajr and isha minutes).
+    void the_sun(double fm, double im, int x, const DayTimes& day);
 
     // The sky gradient that the arcs, the background and the period card sample.
     const SkyGradient& sky() const { return sky_; }

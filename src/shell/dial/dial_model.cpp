@@ -1,118 +1,114 @@
 #include "dial_model.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace orv {
 
 namespace {
 
-struct Member {
-    std::string_view name;
+// The rings of the drawing order, bottom to top: the thirds' inner ring, the main ring, the
+// special-only arcs and the ishrak span above the main arcs they lie in, the line markers over
+// everything. Each ring takes the catalogue's times that are in `groups` and not in `except`, in
+// the catalogue's order (the day's thirds before the night's).
+struct Ring {
+    std::uint16_t groups;
+    std::uint16_t except;
     IndicatorKind kind;
 };
-
-// Drawing order, bottom to top: the thirds' inner ring, the main ring, the special-only arcs and
-// the ishrak span above the main arcs they lie in, the line markers over everything.
-constexpr Member kMembers[] = {
-    {"day_morning_third_start", IndicatorKind::third},
-    {"day_noon_third_start", IndicatorKind::third},
-    {"day_evening_third_start", IndicatorKind::third},
-    {"night_first_third_start", IndicatorKind::third},
-    {"night_second_third_start", IndicatorKind::third},
-    {"night_last_third_start", IndicatorKind::third},
-    {"fajr", IndicatorKind::main},
-    {"tulu", IndicatorKind::main},
-    {"ishrak", IndicatorKind::main},
-    {"zeval", IndicatorKind::main},
-    {"zuhr", IndicatorKind::main},
-    {"asr", IndicatorKind::main},
-    {"maghrib", IndicatorKind::main},
-    {"isha", IndicatorKind::main},
-    {"ikindi_ker", IndicatorKind::special},
-    {"aksam_kerahat", IndicatorKind::special},
-    {"teheccud_start", IndicatorKind::special},
-    {"seher_start", IndicatorKind::special},
-    {"duha", IndicatorKind::span},
-    {"dahve", IndicatorKind::marker},
-    {"nisfu_leyl", IndicatorKind::marker},
-    {"qibla_time", IndicatorKind::marker},
+constexpr Ring kRings[] = {
+    {kThirds, 0, IndicatorKind::third},
+    {kMainPeriod, 0, IndicatorKind::main},
+    {kSpecialPeriod, kMainPeriod, IndicatorKind::special},
+    {kDialSpan, 0, IndicatorKind::span},
+    {kDialMarker, 0, IndicatorKind::marker},
 };
-
-constexpr const char* kMainKeys[] = {"fajr_min", "tulu_min", "ishrak_min",  "zeval_min",
-                                     "zuhr_min", "asr_min",  "maghrib_min", "isha_min"};
-constexpr const char* kSpecialKeys[] = {"fajr_min",       "tulu_min",           "ishrak_min",
-                                        "zeval_min",      "zuhr_min",           "asr_min",
-                                        "ikindi_ker_min", "maghrib_min",        "aksam_kerahat_min",
-                                        "isha_min",       "teheccud_start_min", "seher_start_min"};
-constexpr const char* kThirdsKeys[] = {"day_morning_third_start_min",  "day_noon_third_start_min",
-                                       "day_evening_third_start_min",  "night_first_third_start_min",
-                                       "night_second_third_start_min", "night_last_third_start_min"};
-constexpr const char* kMarkerKeys[] = {"dahve_min", "nisfu_leyl_min", "qibla_time_min"};
 
 // The markers' own colours: dahve-i kübra a warm gold, mid-night a pale moonlight, the qibla
 // time green; each reads on both the day and the night arcs.
-constexpr Rgba kMarkerTint[] = {{1.0, 0.84, 0.42, 1}, {0.86, 0.90, 1.0, 1}, {0.45, 0.92, 0.62, 1}};
+struct MarkerTint {
+    TimeId id;
+    Rgba tint;
+};
+constexpr MarkerTint kMarkerTint[] = {{TimeId::dahve, {1.0, 0.84, 0.42, 1}},
+                                      {TimeId::nisfu_leyl, {0.86, 0.90, 1.0, 1}},
+                                      {TimeId::qibla_time, {0.45, 0.92, 0.62, 1}}};
 
 constexpr double kSpecialShade = 0.1;  // special chain and ishrak span: a shade darker
 constexpr double kThirdsShade = 0.1;   // thirds: a shade lighter
 
-// Minutes folded into one day, [0, 1440); the record's almanac times are not normalised.
+// Minutes folded into one day, [0, 1440); the almanac method's times are not normalised.
 double wrap_day(double m) {
     const double r = std::fmod(m, kMinutesPerDay);
     return r < 0 ? r + kMinutesPerDay : r;
 }
 
-std::optional<double> number_at(const Record& res, const char* key) {
-    const auto it = res.find(key);
-    if (it == res.end() || !it->is_number()) return std::nullopt;
-    return it->get<double>();
+// The catalogue's times in `groups` and not in `except`, in catalogue order.
+std::vector<TimeId> times_in(std::uint16_t groups, std::uint16_t except = 0) {
+    std::vector<TimeId> ids;
+    for (const TimeInfo& t : time_catalogue())
+        if ((t.groups & groups) != 0 && (t.groups & except) == 0) ids.push_back(t.id);
+    return ids;
 }
 
-template <std::size_t N>
-ChainTable chain_of(const Record& res, const char* const (&keys)[N]) {
+const std::vector<TimeId>& main_times() {
+    static const std::vector<TimeId> ids = times_in(kMainPeriod);
+    return ids;
+}
+const std::vector<TimeId>& special_times() {
+    static const std::vector<TimeId> ids = times_in(kSpecialPeriod);
+    return ids;
+}
+const std::vector<TimeId>& thirds_times() {
+    static const std::vector<TimeId> ids = times_in(kThirds);
+    return ids;
+}
+const std::vector<TimeId>& span_times() {
+    static const std::vector<TimeId> ids = times_in(kDialSpan);
+    return ids;
+}
+const std::vector<TimeId>& marker_times() {
+    static const std::vector<TimeId> ids = times_in(kDialMarker);
+    return ids;
+}
+
+ChainTable chain_of(const DayTimes& day, const std::vector<TimeId>& ids) {
     ChainTable table;
-    table.reserve(N);
-    for (const char* key : keys)
-        if (const auto m = number_at(res, key)) table.emplace_back(key, *m);
+    table.reserve(ids.size());
+    for (const TimeId id : ids)
+        if (const auto m = day.at(id)) table.push_back({id, *m});
     return table;
 }
 
-std::string_view without_min(std::string_view key) {
+// The indicator's name: the time's record key without "_min" (a view into the catalogue).
+std::string_view name_of(TimeId id) {
     constexpr std::string_view suffix = "_min";
+    const std::string_view key = time_info(id).key;
     return key.ends_with(suffix) ? key.substr(0, key.size() - suffix.size()) : key;
 }
 
 }  // namespace
 
-std::optional<double> fajr_anchor(const Record& res) {
-    const auto fm = number_at(res, "fajr_min");
+std::optional<double> fajr_anchor(const DayTimes& day) {
+    const auto fm = day.at(TimeId::fajr);
     if (!fm) return std::nullopt;
-    if (const auto angle = number_at(res, "fajr_angle")) return 270.0 - *angle;
+    if (day.fajr_angle) return 270.0 - *day.fajr_angle;
     return 180.0 + *fm * kDegreesPerMinute;
 }
 
-void remove_null_time_entries(Record& res) {
-    if (!res.is_object()) return;
-    for (auto it = res.begin(); it != res.end();) {
-        if (it->is_null() && std::string_view(it.key()).ends_with("_min")) {
-            it = res.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-ChainTable main_chain(const Record& res) { return chain_of(res, kMainKeys); }
-ChainTable special_chain(const Record& res) { return chain_of(res, kSpecialKeys); }
-ChainTable thirds_chain(const Record& res) { return chain_of(res, kThirdsKeys); }
+ChainTable main_chain(const DayTimes& day) { return chain_of(day, main_times()); }
+ChainTable special_chain(const DayTimes& day) { return chain_of(day, special_times()); }
+ChainTable thirds_chain(const DayTimes& day) { return chain_of(day, thirds_times()); }
 
 DialModel::DialModel(const SkyGradient& sky) : sky_(sky) {
-    indicators_.reserve(std::size(kMembers));
-    for (const Member& m : kMembers) indicators_.push_back({m.name, m.kind});
-    for (std::size_t i = 0; i < std::size(kMarkerKeys); ++i) {
-        Indicator* marker = find(without_min(kMarkerKeys[i]));
+    for (const Ring& ring : kRings)
+        for (const TimeId id : times_in(ring.groups, ring.except))
+            indicators_.push_back({name_of(id), ring.kind, id});
+    for (const MarkerTint& m : kMarkerTint) {
+        Indicator* marker = indicator_of(m.id);
         marker->value = kMarkerExtentMinutes;
-        marker->tint = kMarkerTint[i];
+        marker->tint = m.tint;
     }
 }
 
@@ -126,15 +122,21 @@ Indicator* DialModel::find(std::string_view name) {
     return const_cast<Indicator*>(std::as_const(*this).find(name));
 }
 
-void DialModel::boya(const Record& res, const ChainTable& table, ColourMode renkle, double arg) {
-    const auto anchor = fajr_anchor(res);
+Indicator* DialModel::indicator_of(TimeId id) {
+    for (Indicator& i : indicators_)
+        if (i.id == id) return &i;
+    return nullptr;
+}
+
+void DialModel::boya(const DayTimes& day, const ChainTable& table, ColourMode renkle, double arg) {
+    const auto anchor = fajr_anchor(day);
     if (!anchor || table.empty()) return;
-    const double fm = *number_at(res, "fajr_min");
-    double a = *anchor + wrap_day(table.front().second - fm) * kDegreesPerMinute;
+    const double fm = *day.at(TimeId::fajr);
+    double a = *anchor + wrap_day(table.front().minute - fm) * kDegreesPerMinute;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const auto& [key, minute] = table[i];
-        const double next = table[(i + 1) % table.size()].second;
-        Indicator* ind = find(without_min(key));
+        const auto& [id, minute] = table[i];
+        const double next = table[(i + 1) % table.size()].minute;
+        Indicator* ind = indicator_of(id);
         if (!ind) continue;
         ind->value = wrap_day(next - minute);
         ind->start_angle = a;
@@ -148,51 +150,52 @@ void DialModel::boya(const Record& res, const ChainTable& table, ColourMode renk
     }
 }
 
-void DialModel::vakit_ciz(Record& res, const std::array<bool, 3>& vakit_goster) {
+void DialModel::vakit_ciz(const DayTimes& day, const std::array<bool, 3>& vakit_goster) {
     for (Indicator& i : indicators_) i.visible = false;
-    remove_null_time_entries(res);
 
-    const auto anchor = fajr_anchor(res);
+    const auto anchor = fajr_anchor(day);
     has_fajr_ = anchor.has_value();
     midnight_angle_.reset();
     if (!anchor) {
         sun_visible_ = false;
         return;
     }
-    const double fm = *number_at(res, "fajr_min");
+    const double fm = *day.at(TimeId::fajr);
     midnight_angle_ = *anchor + wrap_day(-fm) * kDegreesPerMinute;
 
-    if (vakit_goster[1]) boya(res, thirds_chain(res), ColourMode::lighten, kThirdsShade);
-    if (vakit_goster[0]) boya(res, special_chain(res), ColourMode::darken, kSpecialShade);
+    if (vakit_goster[1]) boya(day, thirds_chain(day), ColourMode::lighten, kThirdsShade);
+    if (vakit_goster[0]) boya(day, special_chain(day), ColourMode::darken, kSpecialShade);
 
-    const auto ishrak = number_at(res, "ishrak_min");
-    const auto duha_min = number_at(res, "duha_min");
-    if (ishrak && duha_min) {
-        Indicator* duha = find("duha");
-        const double duration = wrap_day(*duha_min - *ishrak);
-        duha->start_angle = *anchor + wrap_day(*ishrak - fm) * kDegreesPerMinute;
-        duha->value = duration;
-        duha->tint = darkened(sky_.sample(wrap_day(*ishrak + duration / 2) / kMinutesPerDay), kSpecialShade);
-        duha->visible = vakit_goster[0];
+    // The ishrak span runs from ishrak to its own time (duha, the end of ishrak).
+    const auto ishrak = day.at(TimeId::ishrak);
+    for (const TimeId id : span_times()) {
+        const auto end = day.at(id);
+        if (!ishrak || !end) continue;
+        Indicator* span = indicator_of(id);
+        const double duration = wrap_day(*end - *ishrak);
+        span->start_angle = *anchor + wrap_day(*ishrak - fm) * kDegreesPerMinute;
+        span->value = duration;
+        span->tint = darkened(sky_.sample(wrap_day(*ishrak + duration / 2) / kMinutesPerDay), kSpecialShade);
+        span->visible = vakit_goster[0];
     }
 
     // Last: the arcs that the main and the special chains share end with the main chain's
     // angles, values and colours.
-    boya(res, main_chain(res), ColourMode::normal);
+    boya(day, main_chain(day), ColourMode::normal);
 
     if (vakit_goster[2]) {
-        for (const char* key : kMarkerKeys) {
-            const auto t = number_at(res, key);
+        for (const TimeId id : marker_times()) {
+            const auto t = day.at(id);
             if (!t) continue;
-            Indicator* marker = find(without_min(key));
+            Indicator* marker = indicator_of(id);
             marker->start_angle = *anchor + wrap_day(*t - kMarkerLeadMinutes - fm) * kDegreesPerMinute;
             marker->visible = true;
         }
     }
 }
 
-void DialModel::the_sun(double fm, double im, int x, const Record& res) {
-    const auto anchor = fajr_anchor(res);
+void DialModel::the_sun(double fm, double im, int x, const DayTimes& day) {
+    const auto anchor = fajr_anchor(day);
     current_ = {};
     if (!anchor || !std::isfinite(fm)) {
         sun_visible_ = false;

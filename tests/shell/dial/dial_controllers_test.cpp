@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
+#include <utility>
 
 #include "common/data_dir.hpp"
 #include "shell/dial/day_dial.hpp"
@@ -13,11 +14,16 @@ using namespace orv;
 
 namespace {
 
-Record day() {
-    return Record{{"fajr_min", 300.0},      {"tulu_min", 368.0},     {"ishrak_min", 410.0},
-                  {"duha_min", 450.0},      {"zeval_min", 715.0},    {"zuhr_min", 735.0},
-                  {"asr_min", 900.0},       {"maghrib_min", 1087.0}, {"isha_min", 1170.0},
-                  {"nisfu_leyl_min", 10.0}, {"fajr_angle", 19.0},    {"asr_hhmm", "15:00"}};
+// A day with the main times, the ishrak span and mid-night.
+DayTimes day() {
+    using T = TimeId;
+    constexpr std::pair<TimeId, double> kTimes[] = {
+        {T::fajr, 300}, {T::tulu, 368}, {T::ishrak, 410},   {T::duha, 450},  {T::zeval, 715},
+        {T::zuhr, 735}, {T::asr, 900},  {T::maghrib, 1087}, {T::isha, 1170}, {T::nisfu_leyl, 10}};
+    DayTimes d;
+    for (const auto& [id, minute] : kTimes) d.set(id, minute);
+    d.fajr_angle = 19.0;
+    return d;
 }
 
 // Short pauses, the same easing: a run takes a fraction of a second.
@@ -43,16 +49,16 @@ private slots:
         QVERIFY(!dial.indicator("sunrise"));  // a key without an arc
     }
 
-    void drawingSignalsOnceAndSharesTheRecord() {
+    void drawingSignalsOnce() {
         DayDial dial(data_dir());
         QSignalSpy drawn(&dial, &DayDial::drawn);
         QSignalSpy isha(dial.indicator("isha"), &DialIndicator::changed);
-        Record res = day();
-        res["tulu_min"] = nullptr;
+        DayTimes res = day();
+        res.set(TimeId::tulu, std::nullopt);
         dial.vakit_ciz(res, {true, true, true});
         QCOMPARE(drawn.size(), 1);
         QCOMPARE(isha.size(), 1);
-        QVERIFY(!res.contains("tulu_min"));  // removed in place, for the displays that follow
+        QVERIFY(!dial.indicator("tulu")->shown());
         QVERIFY(dial.ready());
         QCOMPARE(dial.indicator("fajr")->startAngle(), 251.0);
         QCOMPARE(dial.indicator("fajr")->value(), 110.0);  // to ishrak, tulu being absent
@@ -65,7 +71,7 @@ private slots:
 
     void aTickMovesOnlyTheHand() {
         DayDial dial(data_dir());
-        Record res = day();
+        const DayTimes res = day();
         dial.vakit_ciz(res, {true, true, true});
         QSignalSpy drawn(&dial, &DayDial::drawn);
         QSignalSpy rotation(&dial, &DayDial::sunRotationChanged);
@@ -84,12 +90,12 @@ private slots:
 
     void aDayWithoutFajrHidesTheHand() {
         DayDial dial(data_dir());
-        Record res = day();
+        const DayTimes res = day();
         dial.vakit_ciz(res, {true, true, true});
         dial.the_sun(300, 1170, 600, res);
         QVERIFY(dial.sunShown());
-        Record none = day();
-        none.erase("fajr_min");
+        DayTimes none = day();
+        none.remove(TimeId::fajr);
         dial.vakit_ciz(none, {true, true, true});
         QVERIFY(!dial.hasFajr());
         QVERIFY(!dial.sunShown());

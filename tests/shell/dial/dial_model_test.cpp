@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "shell/dial/dial_model.hpp"
 
@@ -10,34 +13,44 @@ using namespace orv;
 
 namespace {
 
-// A hybrid day in the form the calculator gives it (minutes of the day).
-Record day(Record fajr_angle = 19.0) {
-    return Record{{"fajr_min", 300.0},
-                  {"sunrise_min", 370.0},
-                  {"tulu_min", 368.0},
-                  {"ishrak_min", 410.0},
-                  {"duha_min", 450.0},
-                  {"dahve_min", 630.0},
-                  {"solar_noon_min", 725.0},
-                  {"zeval_min", 715.0},
-                  {"zuhr_min", 735.0},
-                  {"asr_min", 900.0},
-                  {"ikindi_ker_min", 1030.0},
-                  {"sunset_min", 1080.0},
-                  {"maghrib_min", 1087.0},
-                  {"aksam_kerahat_min", 1100.0},
-                  {"isha_min", 1170.0},
-                  {"nisfu_leyl_min", 10.0},
-                  {"teheccud_start_min", 100.0},
-                  {"seher_start_min", 200.0},
-                  {"night_first_third_start_min", 1087.0},
-                  {"night_second_third_start_min", 1158.0},
-                  {"night_last_third_start_min", 100.0},
-                  {"day_morning_third_start_min", 300.0},
-                  {"day_noon_third_start_min", 562.0},
-                  {"day_evening_third_start_min", 825.0},
-                  {"fajr_angle", fajr_angle},
-                  {"qibla_time_min", 800.0}};
+// A hybrid day as the calculator gives it (minutes of the day).
+DayTimes day(std::optional<double> fajr_angle = 19.0) {
+    using T = TimeId;
+    constexpr std::pair<TimeId, double> kTimes[] = {{T::fajr, 300},
+                                                    {T::sunrise, 370},
+                                                    {T::tulu, 368},
+                                                    {T::ishrak, 410},
+                                                    {T::duha, 450},
+                                                    {T::dahve, 630},
+                                                    {T::solar_noon, 725},
+                                                    {T::zeval, 715},
+                                                    {T::zuhr, 735},
+                                                    {T::asr, 900},
+                                                    {T::ikindi_ker, 1030},
+                                                    {T::sunset, 1080},
+                                                    {T::maghrib, 1087},
+                                                    {T::aksam_kerahat, 1100},
+                                                    {T::isha, 1170},
+                                                    {T::nisfu_leyl, 10},
+                                                    {T::teheccud_start, 100},
+                                                    {T::seher_start, 200},
+                                                    {T::night_first_third, 1087},
+                                                    {T::night_second_third, 1158},
+                                                    {T::night_last_third, 100},
+                                                    {T::day_morning_third, 300},
+                                                    {T::day_noon_third, 562},
+                                                    {T::day_evening_third, 825},
+                                                    {T::qibla_time, 800}};
+    DayTimes d;
+    for (const auto& [id, minute] : kTimes) d.set(id, minute);
+    d.fajr_angle = fajr_angle;
+    return d;
+}
+
+std::vector<TimeId> ids_of(const ChainTable& table) {
+    std::vector<TimeId> ids;
+    for (const ChainEntry& e : table) ids.push_back(e.id);
+    return ids;
 }
 
 // A sky whose every point differs, so that a colour tells where it was sampled.
@@ -60,11 +73,17 @@ struct DialFixture : ::testing::Test {
 // ---------------------------------------------------------------- anchor
 
 struct AnchorCase {
-    Record fajr_angle;
+    std::optional<double> fajr_angle;
     double fajr_min;
     double anchor;
     friend void PrintTo(const AnchorCase& c, std::ostream* os) {
-        *os << "fajr_angle " << c.fajr_angle.dump() << ", fajr_min " << c.fajr_min;
+        *os << "fajr_angle ";
+        if (c.fajr_angle) {
+            *os << *c.fajr_angle;
+        } else {
+            *os << "none";
+        }
+        *os << ", fajr_min " << c.fajr_min;
     }
 };
 
@@ -72,8 +91,8 @@ class Anchor : public ::testing::TestWithParam<AnchorCase> {};
 
 TEST_P(Anchor, PlacesTheFajrArc) {
     const AnchorCase& c = GetParam();
-    Record res = day(c.fajr_angle);
-    res["fajr_min"] = c.fajr_min;
+    DayTimes res = day(c.fajr_angle);
+    res.set(TimeId::fajr, c.fajr_min);
     ASSERT_TRUE(fajr_anchor(res));
     EXPECT_DOUBLE_EQ(*fajr_anchor(res), c.anchor);
 
@@ -86,20 +105,79 @@ TEST_P(Anchor, PlacesTheFajrArc) {
 INSTANTIATE_TEST_SUITE_P(FajrAngleOrMinute, Anchor,
                          ::testing::Values(AnchorCase{19.0, 300, 251},  // 19 degrees above 9 o'clock
                                            AnchorCase{-19.0, 300, 289},
-                                           AnchorCase{nullptr, 240, 240}));  // night fractions: 180 + 60
+                                           AnchorCase{std::nullopt, 240, 240}));  // night fractions: 180 + 60
 
 TEST(AnchorTest, NeedsAFajrMinute) {
-    Record res = day();
-    res.erase("fajr_min");
+    DayTimes res = day();
+    res.remove(TimeId::fajr);
     EXPECT_FALSE(fajr_anchor(res));
-    res["fajr_min"] = nullptr;
+    res.set(TimeId::fajr, std::nullopt);
     EXPECT_FALSE(fajr_anchor(res));
 }
 
 // ---------------------------------------------------------------- chains
 
+TEST(ChainsTest, TakeTheCataloguesTimesInTheDialsOrder) {
+    using T = TimeId;
+    const DayTimes res = day();
+    EXPECT_EQ(ids_of(main_chain(res)), (std::vector<TimeId>{T::fajr, T::tulu, T::ishrak, T::zeval, T::zuhr,
+                                                            T::asr, T::maghrib, T::isha}));
+    // The special chain holds the main times too, so that each special-only arc ends at the next
+    // time of either kind.
+    EXPECT_EQ(
+        ids_of(special_chain(res)),
+        (std::vector<TimeId>{T::fajr, T::tulu, T::ishrak, T::zeval, T::zuhr, T::asr, T::ikindi_ker,
+                             T::maghrib, T::aksam_kerahat, T::isha, T::teheccud_start, T::seher_start}));
+    EXPECT_EQ(ids_of(thirds_chain(res)),
+              (std::vector<TimeId>{T::day_morning_third, T::day_noon_third, T::day_evening_third,
+                                   T::night_first_third, T::night_second_third, T::night_last_third}));
+    EXPECT_EQ(special_chain(res)[6], (ChainEntry{T::ikindi_ker, 1030}));
+}
+
+TEST(ChainsTest, LeaveOutATimeWithoutAValue) {
+    DayTimes res = day();
+    res.set(TimeId::tulu, std::nullopt);  // the method has none that day
+    res.remove(TimeId::zeval);            // the method does not compute it
+    EXPECT_EQ(ids_of(main_chain(res)), (std::vector<TimeId>{TimeId::fajr, TimeId::ishrak, TimeId::zuhr,
+                                                            TimeId::asr, TimeId::maghrib, TimeId::isha}));
+}
+
+TEST(DrawingOrderTest, ThirdsMainSpecialOnlySpanMarkers) {
+    SkyGradient sky;
+    const DialModel dial(sky);
+    const std::pair<std::string_view, IndicatorKind> want[] = {
+        {"day_morning_third_start", IndicatorKind::third},
+        {"day_noon_third_start", IndicatorKind::third},
+        {"day_evening_third_start", IndicatorKind::third},
+        {"night_first_third_start", IndicatorKind::third},
+        {"night_second_third_start", IndicatorKind::third},
+        {"night_last_third_start", IndicatorKind::third},
+        {"fajr", IndicatorKind::main},
+        {"tulu", IndicatorKind::main},
+        {"ishrak", IndicatorKind::main},
+        {"zeval", IndicatorKind::main},
+        {"zuhr", IndicatorKind::main},
+        {"asr", IndicatorKind::main},
+        {"maghrib", IndicatorKind::main},
+        {"isha", IndicatorKind::main},
+        {"ikindi_ker", IndicatorKind::special},
+        {"aksam_kerahat", IndicatorKind::special},
+        {"teheccud_start", IndicatorKind::special},
+        {"seher_start", IndicatorKind::special},
+        {"duha", IndicatorKind::span},
+        {"dahve", IndicatorKind::marker},
+        {"nisfu_leyl", IndicatorKind::marker},
+        {"qibla_time", IndicatorKind::marker},
+    };
+    ASSERT_EQ(dial.indicators().size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(dial.indicators()[i].name, want[i].first) << i;
+        EXPECT_EQ(dial.indicators()[i].kind, want[i].second) << want[i].first;
+    }
+}
+
 TEST_F(DialFixture, MainChainRunsEndToEndOnceRound) {
-    Record res = day();
+    DayTimes res = day();
     dial.vakit_ciz(res, kAll);
     const char* names[] = {"fajr", "tulu", "ishrak", "zeval", "zuhr", "asr", "maghrib", "isha"};
     double total = 0;
@@ -119,9 +197,9 @@ TEST_F(DialFixture, MainChainRunsEndToEndOnceRound) {
 }
 
 TEST_F(DialFixture, IshaRunsToTheNextFajrAndTakesTheGradientsLastColour) {
-    Record res = day(nullptr);
-    res["fajr_min"] = 300.0;   // 05:00
-    res["isha_min"] = 1200.0;  // 20:00
+    DayTimes res = day(std::nullopt);
+    res.set(TimeId::fajr, 300);   // 05:00
+    res.set(TimeId::isha, 1200);  // 20:00
     dial.vakit_ciz(res, kAll);
     EXPECT_DOUBLE_EQ(at("isha").value, 540);
     // Its middle, 00:30 of the next day, samples past 1: the last colour, not midnight's first.
@@ -129,7 +207,7 @@ TEST_F(DialFixture, IshaRunsToTheNextFajrAndTakesTheGradientsLastColour) {
 }
 
 TEST_F(DialFixture, ArcsTakeTheSkyAtTheirMiddle) {
-    Record res = day();
+    DayTimes res = day();
     dial.vakit_ciz(res, kAll);
     // zuhr 735 -> asr 900: middle 817.5, 0.5677 of the day, between white (0.5) and red (1).
     const double t = (817.5 / 1440 - 0.5) / 0.5;
@@ -144,7 +222,7 @@ TEST_F(DialFixture, ArcsTakeTheSkyAtTheirMiddle) {
 }
 
 TEST_F(DialFixture, SpecialOnlyArcsKeepTheSpecialChainsPlaces) {
-    Record res = day();
+    DayTimes res = day();
     dial.vakit_ciz(res, kAll);
     const double anchor = 251;
     EXPECT_DOUBLE_EQ(at("ikindi_ker").start_angle, anchor + (1030 - 300) / 4.0);
@@ -154,21 +232,21 @@ TEST_F(DialFixture, SpecialOnlyArcsKeepTheSpecialChainsPlaces) {
 }
 
 TEST_F(DialFixture, AChainOfOneEntryHasTheValueZero) {
-    const Record res = day();
-    dial.boya(res, {{"asr_min", 900.0}});
+    const DayTimes res = day();
+    dial.boya(res, {{TimeId::asr, 900.0}});
     EXPECT_DOUBLE_EQ(at("asr").value, 0);
     EXPECT_DOUBLE_EQ(at("asr").start_angle, 251 + 600 / 4.0);
     EXPECT_TRUE(at("asr").visible);
 }
 
 TEST_F(DialFixture, AnEmptyChainPaintsNothing) {
-    const Record res = day();
+    const DayTimes res = day();
     dial.boya(res, {});
     for (const Indicator& i : dial.indicators()) EXPECT_FALSE(i.visible) << i.name;
 }
 
 TEST_F(DialFixture, IshrakSpanRunsFromIshrakToDuha) {
-    Record res = day();
+    DayTimes res = day();
     dial.vakit_ciz(res, kAll);
     const Indicator& duha = at("duha");
     EXPECT_TRUE(duha.visible);
@@ -178,14 +256,11 @@ TEST_F(DialFixture, IshrakSpanRunsFromIshrakToDuha) {
     EXPECT_NEAR(duha.tint.b, c.b * 0.9, 1e-12);
 }
 
-TEST_F(DialFixture, NullTimesLeaveTheRecordAndTheirArcs) {
-    Record res = day(nullptr);
-    res["asr_min"] = nullptr;
-    res["ikindi_ker_min"] = nullptr;
+TEST_F(DialFixture, TimesWithoutAValueDrawNoArc) {
+    DayTimes res = day(std::nullopt);
+    res.set(TimeId::asr, std::nullopt);
+    res.set(TimeId::ikindi_ker, std::nullopt);
     dial.vakit_ciz(res, kAll);
-    EXPECT_FALSE(res.contains("asr_min"));
-    EXPECT_FALSE(res.contains("ikindi_ker_min"));
-    EXPECT_TRUE(res.contains("fajr_angle"));  // only times are removed
     EXPECT_FALSE(at("asr").visible);
     EXPECT_FALSE(at("ikindi_ker").visible);
     EXPECT_DOUBLE_EQ(at("zuhr").value, 1087 - 735);  // zuhr now runs to maghrib
@@ -206,7 +281,7 @@ class Toggles : public ::testing::TestWithParam<ToggleCase> {};
 TEST_P(Toggles, HideTheirSetAndKeepTheMainArcs) {
     SkyGradient sky;
     DialModel dial(sky);
-    Record res = day();
+    DayTimes res = day();
     dial.vakit_ciz(res, GetParam().toggles);
     for (const auto name : GetParam().hidden) EXPECT_FALSE(dial.find(name)->visible) << name;
     for (const Indicator& i : dial.indicators()) {
@@ -227,9 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{{true, true, false}, {"dahve", "nisfu_leyl", "qibla_time"}}));
 
 TEST_F(DialFixture, MarkersStartThreeMinutesBeforeTheirTime) {
-    Record res = day(nullptr);
-    res["fajr_min"] = 240.0;       // 04:00: anchor 240
-    res["nisfu_leyl_min"] = 10.0;  // 00:10
+    DayTimes res = day(std::nullopt);
+    res.set(TimeId::fajr, 240);       // 04:00: anchor 240
+    res.set(TimeId::nisfu_leyl, 10);  // 00:10
     dial.vakit_ciz(res, kAll);
     EXPECT_DOUBLE_EQ(at("nisfu_leyl").start_angle, 240 + 301.75);
     EXPECT_DOUBLE_EQ(at("dahve").start_angle, 240 + (630 - 3 - 240) / 4.0);
@@ -237,17 +312,17 @@ TEST_F(DialFixture, MarkersStartThreeMinutesBeforeTheirTime) {
     EXPECT_DOUBLE_EQ(at("qibla_time").value, kMarkerExtentMinutes);
     EXPECT_TRUE(at("qibla_time").visible);
 
-    res.erase("qibla_time_min");  // the table puts it there only when its toggle is on
+    res.remove(TimeId::qibla_time);  // the table puts it there only when its toggle is on
     dial.vakit_ciz(res, kAll);
     EXPECT_FALSE(at("qibla_time").visible);
 }
 
 TEST_F(DialFixture, RedrawingHidesWhatTheNewDayLacks) {
-    Record res = day();
+    DayTimes res = day();
     dial.vakit_ciz(res, kAll);
     ASSERT_TRUE(at("aksam_kerahat").visible);
-    Record next = day();
-    next.erase("aksam_kerahat_min");
+    DayTimes next = day();
+    next.remove(TimeId::aksam_kerahat);
     dial.vakit_ciz(next, kAll);
     EXPECT_FALSE(at("aksam_kerahat").visible);
 }
@@ -255,16 +330,15 @@ TEST_F(DialFixture, RedrawingHidesWhatTheNewDayLacks) {
 // ---------------------------------------------------------------- no fajr
 
 TEST_F(DialFixture, ADayWithoutFajrDrawsNothingAndSaysSo) {
-    Record res = day();
+    DayTimes res = day();
     dial.vakit_ciz(res, kAll);
     dial.the_sun(300, 1170, 600, res);
     ASSERT_TRUE(dial.sun_visible());
 
-    Record polar = day(-19.0);
-    polar["fajr_min"] = nullptr;  // the almanac method when the sun never gets that low
+    DayTimes polar = day(-19.0);
+    polar.set(TimeId::fajr, std::nullopt);  // the almanac method when the sun never gets that low
     dial.vakit_ciz(polar, kAll);
     EXPECT_FALSE(dial.has_fajr());
-    EXPECT_FALSE(polar.contains("fajr_min"));
     for (const Indicator& i : dial.indicators()) EXPECT_FALSE(i.visible) << i.name;
     dial.the_sun(std::nan(""), 1170, 600, polar);
     EXPECT_FALSE(dial.sun_visible());
@@ -284,7 +358,7 @@ class Hand : public ::testing::TestWithParam<HandCase> {};
 TEST_P(Hand, StandsADegreePastThePresentMinute) {
     SkyGradient sky;
     DialModel dial(sky);
-    const Record res = day();  // fajr 300, isha 1170, anchor 251
+    const DayTimes res = day();  // fajr 300, isha 1170, anchor 251
     dial.the_sun(300, 1170, GetParam().x, res);
     EXPECT_TRUE(dial.sun_visible());
     EXPECT_DOUBLE_EQ(dial.sun_rotation(), GetParam().rotation);
@@ -303,9 +377,9 @@ INSTANTIATE_TEST_SUITE_P(ThroughTheDay, Hand,
 TEST(HandTest, AnIshaPastMidnightLeavesTheDayWhite) {
     SkyGradient sky;
     DialModel dial(sky);
-    Record res = day();  // fajr 01:35, isha 01:03 the next night: a summer day at 66 degrees north
-    res["fajr_min"] = 95.0;
-    res["isha_min"] = 63.0;
+    DayTimes res = day();  // fajr 01:35, isha 01:03 the next night: a summer day at 66 degrees north
+    res.set(TimeId::fajr, 95);
+    res.set(TimeId::isha, 63);
     const std::pair<int, bool> cases[] = {{95, true}, {780, true}, {1439, true}, {0, true},
                                           {63, true}, {64, false}, {94, false}};
     for (const auto& [x, white] : cases) {
@@ -315,7 +389,7 @@ TEST(HandTest, AnIshaPastMidnightLeavesTheDayWhite) {
 }
 
 TEST_F(DialFixture, TheHandStandsInOneMainPeriod) {
-    Record res = day();
+    DayTimes res = day();
     dial.vakit_ciz(res, kAll);
     const std::pair<int, std::string_view> cases[] = {{300, "fajr"}, {367, "fajr"},     {368, "tulu"},
                                                       {800, "zuhr"}, {1169, "maghrib"}, {1170, "isha"},
@@ -324,8 +398,8 @@ TEST_F(DialFixture, TheHandStandsInOneMainPeriod) {
         dial.the_sun(300, 1170, x, res);
         EXPECT_EQ(dial.current(), name) << x;
     }
-    Record none = day();
-    none.erase("fajr_min");
+    DayTimes none = day();
+    none.remove(TimeId::fajr);
     dial.vakit_ciz(none, kAll);
     dial.the_sun(std::nan(""), 1170, 800, none);
     EXPECT_EQ(dial.current(), "");

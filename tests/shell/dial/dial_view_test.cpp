@@ -27,6 +27,15 @@ namespace {
 
 constexpr int kSide = 360;
 
+// The options of the old record {timezone_offset_hours: tz}: the zone and nothing else.
+CalcOptions zone(double tz) {
+    CalcOptions o;
+    o.timezone_offset_hours = tz;
+    return o;
+}
+
+double minute_or_nan(const DayTimes& day, TimeId id) { return day.at(id).value_or(std::nan("")); }
+
 QPoint on_ring(double dial_deg, double radius_fraction) {
     const double rad = dial_deg * std::numbers::pi / 180;
     const double r = kSide / 2.0 * radius_fraction;
@@ -59,13 +68,11 @@ class DialViewTest : public QObject {
 
     // The day at a place, drawn, with the hand at `minute` and the globe turned there.
     void show_day(double lat, double lon, double tz, DateRecord date, int minute) {
-        Record opts{{"timezone_offset_hours", tz}};
-        Record res = pc_.calculate_all_times_for(lat, lon, date, opts);
-        QVERIFY2(!res.contains("error"), res.dump().c_str());
-        dial_.vakit_ciz(res, {true, true, true});
-        const double fm = res.contains("fajr_min") ? res["fajr_min"].get<double>() : std::nan("");
-        const double im = res.contains("isha_min") ? res["isha_min"].get<double>() : std::nan("");
-        dial_.the_sun(fm, im, minute, res);
+        const DayResult res = pc_.day_times(lat, lon, date, zone(tz));
+        QVERIFY2(res.ok(), res.ok() ? "" : res.error().c_str());
+        const DayTimes& day = res.day();
+        dial_.vakit_ciz(day, {true, true, true});
+        dial_.the_sun(minute_or_nan(day, TimeId::fajr), minute_or_nan(day, TimeId::isha), minute, day);
         QSignalSpy done(&dunya_, &Dunya::runningChanged);
         dunya_.dunya_cevir(lat, lon);
         QTRY_VERIFY_WITH_TIMEOUT(!dunya_.running(), 10000);
@@ -133,14 +140,16 @@ private slots:
         QVERIFY(face && hand);
         const int face_paints = face->paintCount(), hand_paints = hand->paintCount();
         const double before = hand->angle();
-        Record day = pc_.calculate_all_times_for(41.01, 28.98, {2026, 3, 19}, {{"timezone_offset_hours", 3}});
-        dial_.the_sun(day["fajr_min"].get<double>(), day["isha_min"].get<double>(), 601, day);
+        const DayResult res = pc_.day_times(41.01, 28.98, {2026, 3, 19}, zone(3));
+        QVERIFY(res.ok() && res.day().at(TimeId::fajr) && res.day().at(TimeId::isha));
+        const DayTimes& day = res.day();
+        dial_.the_sun(*day.at(TimeId::fajr), *day.at(TimeId::isha), 601, day);
         grab();
         QCOMPARE(hand->angle(), before + 0.25);
         QCOMPARE(face->paintCount(), face_paints);
         QCOMPARE(hand->paintCount(), hand_paints + 1);
         // The same minute again paints nothing.
-        dial_.the_sun(day["fajr_min"].get<double>(), day["isha_min"].get<double>(), 601, day);
+        dial_.the_sun(*day.at(TimeId::fajr), *day.at(TimeId::isha), 601, day);
         grab();
         QCOMPARE(hand->paintCount(), hand_paints + 1);
         QCOMPARE(face->paintCount(), face_paints);
@@ -153,11 +162,14 @@ private slots:
         show_day(41.01, 28.98, 3, {2026, 3, 19}, 600);
         QVERIFY(!note->isVisible());
         // The almanac method at 66.5 degrees north in June: the sun never gets 19 degrees low.
-        Record opts{{"timezone_offset_hours", 3}, {"method_choice", "turktakvim"}};
-        Record res = pc_.calculate_all_times_for(66.5, 25.73, {2026, 6, 21}, opts);
-        QVERIFY2(res.contains("fajr_min") && res["fajr_min"].is_null(), res.dump().c_str());
-        dial_.vakit_ciz(res, {true, true, true});
-        dial_.the_sun(std::nan(""), std::nan(""), 600, res);
+        CalcOptions opts = zone(3);
+        opts.method_choice = Method::turktakvim;
+        const DayResult res = pc_.day_times(66.5, 25.73, {2026, 6, 21}, opts);
+        QVERIFY2(res.ok(), res.ok() ? "" : res.error().c_str());
+        // Reported, without a value.
+        QVERIFY(res.day().has(TimeId::fajr) && !res.day().at(TimeId::fajr));
+        dial_.vakit_ciz(res.day(), {true, true, true});
+        dial_.the_sun(std::nan(""), std::nan(""), 600, res.day());
         QVERIFY(note->isVisible());
         QVERIFY(!hand->isVisible());
         save(grab(), "dial-no-fajr");

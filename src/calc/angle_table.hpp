@@ -1,0 +1,100 @@
+#pragma once
+// The fajr and isha depression angles by latitude and month, with the sun's altitude at its lower
+// culmination: read once from global_fajr_0.5deg_monthly.csv and read-only afterwards.
+#include <array>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "warning_sink.hpp"
+
+namespace orv {
+
+// A latitude rounded to the table's half-degree grid (halves away from zero: 41.25 -> 41.5).
+double latitude_key(double lat);
+
+// Which of a row's two angles a lookup reads.
+enum class Twilight { fajr, isha };
+// "isha" reads the isha angle; every other text the fajr angle.
+Twilight twilight_of(std::string_view angle_type);
+
+class AngleTable {
+public:
+    // One row: depressions in degrees (positive below the horizon) and the sun's altitude at its
+    // lower culmination in thousandths of a degree (0 when the file has none).
+    struct AngleEntry {
+        double fajr = 0.0;
+        double isha = 0.0;
+        double midnight_alt_deg = 0.0;
+    };
+
+    // `warn` takes "[WARN] CSV data not loaded." when a lookup meets an empty table.
+    explicit AngleTable(WarningSink warn = console_warnings()) : warn_(std::move(warn)) {}
+
+    // Reads angle-table text (the CSV format) into the table, replacing rows of the same
+    // latitude key and month. Fuzzers and tests feed it directly.
+    void read_angle_table(std::string_view text);
+
+    // The table's value at a signed latitude, interpolated linearly between the neighbouring keys
+    // that carry the month and held at the nearest end key outside them; the month is clamped into
+    // 1..12. Null when no key carries the month. An empty table warns and gives null.
+    std::optional<double> lookup_csv_angle(double lat, int month, Twilight angle) const;
+    std::optional<double> lookup_csv_angle(double lat, int month,
+                                           std::string_view angle_type = "fajr") const {
+        return lookup_csv_angle(lat, month, twilight_of(angle_type));
+    }
+
+    // How a nearest usable latitude is chosen: the geographically nearest key ("cografi"), or the
+    // highest key at which the night still gets dark enough (any other text).
+    enum class Nearest { geographic, dynamic };
+    std::optional<double> nearest_latitude_method(double lat, int month, Twilight angle, Nearest mod) const;
+    std::optional<double> nearest_latitude_method(double lat, int month, std::string_view angle_type = "fajr",
+                                                  std::string_view mod = "dinamik") const {
+        return nearest_latitude_method(lat, month, twilight_of(angle_type),
+                                       mod == "cografi" ? Nearest::geographic : Nearest::dynamic);
+    }
+
+    // The highest key of the target's hemisphere, from 40 degrees up to |target_lat| (capped at
+    // 70 when `polar`), at which the sun at midnight sinks at least to the table's angle.
+    std::optional<double> find_dynamic_nearest_latitude(double target_lat, int month, Twilight angle,
+                                                        bool polar = false) const;
+    std::optional<double> find_dynamic_nearest_latitude(double target_lat, int month,
+                                                        std::string_view angle_type = "fajr",
+                                                        bool polar = false) const {
+        return find_dynamic_nearest_latitude(target_lat, month, twilight_of(angle_type), polar);
+    }
+
+    // The mean change of the table's angle half a degree south and north of `lat`, clamped to
+    // [-0.5, 0.5] degrees; 0 where the table has nothing to say.
+    double adaptive_region_bias(double lat, int month, Twilight angle) const;
+    double adaptive_region_bias(double lat, int month, std::string_view angle_type = "fajr") const {
+        return adaptive_region_bias(lat, month, twilight_of(angle_type));
+    }
+
+    bool empty() const { return rows_.empty(); }
+    // The latitude keys in file order.
+    std::vector<double> latitude_keys() const;
+
+private:
+    struct LatitudeRow {
+        double key = 0.0;
+        std::map<int, AngleEntry> months;
+    };
+
+    LatitudeRow& row_for(double key);
+    void store_row(double lat, int month, const AngleEntry& entry);
+    void build_month_index();
+    static double entry_angle(const AngleEntry& e, Twilight angle);
+
+    WarningSink warn_;
+    std::vector<LatitudeRow> rows_;                      // file order
+    std::unordered_map<double, std::size_t> row_index_;  // latitude key -> its row
+    // Per month 1..12, the keys that carry it, ascending, with their entries: the interpolating
+    // lookup's index.
+    std::array<std::vector<std::pair<double, AngleEntry>>, 13> by_month_;
+};
+
+}  // namespace orv

@@ -1,0 +1,360 @@
+#include "calc_settings.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+constexpr Spelling<Method> kMethods[] = {
+    {Method::hybrid, ""},         {Method::hybrid, "hybrid"}, {Method::MWL, "MWL"},
+    {Method::ISNA, "ISNA"},       {Method::Egypt, "Egypt"},   {Method::UmmalQura, "UmmalQura"},
+    {Method::Karachi, "Karachi"}, {Method::France, "France"}, {Method::Russia, "Russia"},
+    {Method::Diyanet, "Diyanet"}, {Method::MABIMS, "MABIMS"}, {Method::turktakvim, "turktakvim"},
+};
+// "standard" is the calculator's name for the stored "standart".
+constexpr Spelling<TemkinMode> kTemkinModes[] = {
+    {TemkinMode::standard, "standart"},
+    {TemkinMode::none, "none"},
+    {TemkinMode::manual, "manual"},
+    {TemkinMode::standard, "standard"},
+};
+constexpr Spelling<MidnightMode> kMidnightModes[] = {
+    {MidnightMode::one_seventh, "one_seventh"},
+    {MidnightMode::third, "third"},
+    {MidnightMode::half, "half"},
+    {MidnightMode::angle, "angle"},
+};
+constexpr Spelling<MidnightStyle> kMidnightStyles[] = {
+    {MidnightStyle::hesap, "hesap"},
+    {MidnightStyle::gece_yarisi, "geceYarisi"},
+};
+constexpr Spelling<MidAngleMode> kMidAngleModes[] = {
+    {MidAngleMode::csv, "csv"},
+    {MidAngleMode::linear, "linear"},
+};
+constexpr Spelling<NearestMode> kNearestModes[] = {
+    {NearestMode::dinamik, "dinamik"},
+    {NearestMode::cografi, "cografi"},
+};
+
+const Record* find_option(const Record& opts, std::string_view key) {
+    if (!opts.is_object()) return nullptr;
+    const auto it = opts.find(key);
+    if (it == opts.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+std::optional<double> number_option(const Record& opts, std::string_view key) {
+    const Record* v = find_option(opts, key);
+    if (!v) return std::nullopt;
+    if (v->is_number()) return v->get<double>();
+    if (v->is_boolean()) return v->get<bool>() ? 1.0 : 0.0;
+    if (v->is_string()) {
+        const auto& s = v->get_ref<const std::string&>();
+        double out = 0;
+        const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (ec == std::errc() && ptr == s.data() + s.size()) return out;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> text_option(const Record& opts, std::string_view key) {
+    const Record* v = find_option(opts, key);
+    if (!v) return std::nullopt;
+    return v->is_string() ? v->get<std::string>() : v->dump();
+}
+
+std::optional<bool> bool_option(const Record& opts, std::string_view key) {
+    const Record* v = find_option(opts, key);
+    if (!v) return std::nullopt;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number()) return v->get<double>() != 0.0;
+    return !v->empty() && !(v->is_string() && v->get_ref<const std::string&>().empty());
+}
+
+// A choice read from a record text: its value, or `other` for a text it does not name.
+template <class E>
+std::optional<E> choice_option(const Record& opts, std::string_view key, std::span<const Spelling<E>> table,
+                               E other) {
+    const auto text = text_option(opts, key);
+    if (!text) return std::nullopt;
+    return parse_spelling(table, *text).value_or(other);
+}
+
+// ---- the stored keys: value codecs ----
+
+bool read_number(const Record& v, double& out) {
+    if (!v.is_number() || !std::isfinite(v.get<double>())) return false;
+    out = v.get<double>();
+    return true;
+}
+
+bool read_bool(const Record& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
+}
+
+template <class E>
+bool read_choice(const Record& v, std::span<const Spelling<E>> table, E& out) {
+    if (!v.is_string()) return false;
+    const auto value = parse_spelling(table, v.get_ref<const std::string&>());
+    if (!value) return false;
+    out = *value;
+    return true;
+}
+
+template <class E>
+Record choice_value(std::span<const Spelling<E>> table, E value) {
+    return Record(std::string(spelling_of(table, value)));
+}
+
+#define ORV_NUMBER_KEY(name)                                                                                \
+    CalcSettingKey {                                                                                        \
+#name,                                                                                              \
+            [](const CalcSettings&                                                                          \
+                   s) { return Record(s.name); },                                                           \
+                                               [](CalcSettings & s,                                         \
+                                                  const Record& v) { return read_number(v, s.name); },      \
+                                                                                                    nullptr \
+    }
+#define ORV_BOOL_KEY(name)                                                                                   \
+    CalcSettingKey {                                                                                         \
+#name, [](const CalcSettings&                                                                        \
+                      s) { return Record(s.name); },                                                         \
+                                                  [](CalcSettings & s,                                       \
+                                                     const Record& v) { return read_bool(v, s.name); },      \
+                                                                                                     nullptr \
+    }
+#define ORV_CHOICE_KEY(name, table)                                                                                   \
+    CalcSettingKey {                                                                                                  \
+#name,                                                                                                        \
+            [](const CalcSettings&                                                                                    \
+                   s) { return choice_value(table, s.name); },                                                        \
+                                                            [](CalcSettings & s,                                      \
+                                                               const Record&                                          \
+                                                                   v) { return read_choice(v, table,                  \
+                                                                                           s.name); },      \
+                                                                                                              nullptr \
+    }
+
+const CalcSettingKey kKeys[] = {
+    ORV_NUMBER_KEY(altitude_m),
+    ORV_CHOICE_KEY(method_choice, method_spellings()),
+    ORV_NUMBER_KEY(adim5),
+    ORV_CHOICE_KEY(mid_angle_mode, mid_angle_mode_spellings()),
+    ORV_BOOL_KEY(apply_atmospheric),
+    ORV_BOOL_KEY(apply_bias_cor),
+    ORV_NUMBER_KEY(adim1),
+    ORV_NUMBER_KEY(adim2),
+    ORV_NUMBER_KEY(adim3),
+    ORV_NUMBER_KEY(adim4),
+    ORV_CHOICE_KEY(nearest_mod, nearest_mode_spellings()),
+    ORV_CHOICE_KEY(midnight_style, midnight_style_spellings()),
+    ORV_NUMBER_KEY(asr_shadow_ratio),
+    ORV_CHOICE_KEY(temkin_mode, temkin_mode_spellings()),
+    {"temkin_min",
+     [](const CalcSettings& s) { return s.temkin_min ? Record(*s.temkin_min) : Record(nullptr); },
+     [](CalcSettings& s, const Record& v) {
+         double m = 0;
+         if (!read_number(v, m)) return false;
+         s.temkin_min = m;
+         return true;
+     },
+     [](CalcSettings& s) { s.temkin_min.reset(); }},
+    ORV_NUMBER_KEY(fajr_angle),
+    ORV_NUMBER_KEY(isha_angle),
+    {"factor", [](const CalcSettings& s) { return s.factor.to_record(); },
+     [](CalcSettings& s, const Record& v) {
+         if (!v.is_object()) return false;
+         for (const auto& [k, x] : v.items())
+             if (!x.is_number()) return false;
+         s.factor = TemkinFactors::from_record(v);
+         return true;
+     },
+     nullptr},
+    ORV_CHOICE_KEY(midnight_mode, midnight_mode_spellings()),
+};
+
+#undef ORV_NUMBER_KEY
+#undef ORV_BOOL_KEY
+#undef ORV_CHOICE_KEY
+
+}  // namespace
+
+std::span<const Spelling<Method>> method_spellings() { return kMethods; }
+std::span<const Spelling<TemkinMode>> temkin_mode_spellings() { return kTemkinModes; }
+std::span<const Spelling<MidnightMode>> midnight_mode_spellings() { return kMidnightModes; }
+std::span<const Spelling<MidnightStyle>> midnight_style_spellings() { return kMidnightStyles; }
+std::span<const Spelling<MidAngleMode>> mid_angle_mode_spellings() { return kMidAngleModes; }
+std::span<const Spelling<NearestMode>> nearest_mode_spellings() { return kNearestModes; }
+
+Method method_of_choice(std::string_view text) {
+    const auto m = parse_spelling(method_spellings(), text);
+    // A record's method_choice always names a method: "" and "hybrid" there are unknown names.
+    return m && *m != Method::hybrid ? *m : Method::MWL;
+}
+
+std::string_view method_name(Method m) {
+    return m == Method::hybrid ? std::string_view("hybrid") : spelling_of(method_spellings(), m);
+}
+
+// ---- temkin factors ----
+
+void TemkinFactors::set(TimeId id, double factor) {
+    if (std::find(order_.begin(), order_.end(), id) == order_.end()) order_.push_back(id);
+    factor_[index_of(id)] = factor;
+}
+
+TemkinFactors TemkinFactors::from_record(const Record& r) {
+    TemkinFactors f;
+    if (!r.is_object()) return f;
+    for (const auto& [key, value] : r.items()) {
+        const auto id = time_of_key(key);
+        if (id && value.is_number()) f.set(*id, value.get<double>());
+    }
+    return f;
+}
+
+Record TemkinFactors::to_record() const {
+    Record r = Record::object();
+    for (const TimeId id : order_) {
+        const double f = factor_[index_of(id)];
+        // Whole factors stay whole numbers in the file, as the defaults are written.
+        if (f == std::trunc(f) && std::abs(f) < 1e9)
+            r[std::string(time_info(id).key)] = static_cast<long long>(f);
+        else
+            r[std::string(time_info(id).key)] = f;
+    }
+    return r;
+}
+
+const TemkinFactors& TemkinFactors::hybrid_defaults() {
+    static const TemkinFactors table = [] {
+        TemkinFactors f;
+        for (const TimeId id : factor_order()) f.set(id, *time_info(id).default_factor);
+        return f;
+    }();
+    return table;
+}
+
+const TemkinFactors& TemkinFactors::almanac_defaults() {
+    static const TemkinFactors table = [] {
+        TemkinFactors f;
+        for (const TimeId id : factor_order()) f.set(id, *time_info(id).almanac_factor);
+        return f;
+    }();
+    return table;
+}
+
+// ---- the record ----
+
+CalcOptions calc_options_from_record(const Record& opts) {
+    CalcOptions o;
+    o.timezone_offset_hours = number_option(opts, "timezone_offset_hours");
+    o.altitude_m = number_option(opts, "altitude_m");
+    o.temkin_min = number_option(opts, "temkin_min");
+    if (const auto text = text_option(opts, "temkin_mode")) {
+        o.temkin_mode = parse_spelling(temkin_mode_spellings(), *text).value_or(TemkinMode::standard);
+        o.temkin_mode_text = *text;
+    }
+    if (const Record* f = find_option(opts, "temkin_factors"); f && f->is_object())
+        o.temkin_factors = TemkinFactors::from_record(*f);
+    o.midnight_mode = choice_option(opts, "midnight_mode", midnight_mode_spellings(), MidnightMode::other);
+    if (const auto text = text_option(opts, "method_choice")) o.method_choice = method_of_choice(*text);
+    o.adim5 = number_option(opts, "adim5");
+    o.mid_angle_mode =
+        choice_option(opts, "mid_angle_mode", mid_angle_mode_spellings(), MidAngleMode::linear);
+    o.apply_atmospheric = bool_option(opts, "apply_atmospheric");
+    o.apply_bias_cor = bool_option(opts, "apply_bias_cor");
+    o.adim1 = number_option(opts, "adim1");
+    o.adim2 = number_option(opts, "adim2");
+    o.adim3 = number_option(opts, "adim3");
+    o.adim4 = number_option(opts, "adim4");
+    o.nearest_mod = choice_option(opts, "nearest_mod", nearest_mode_spellings(), NearestMode::dinamik);
+    o.midnight_style =
+        choice_option(opts, "midnight_style", midnight_style_spellings(), MidnightStyle::gece_yarisi);
+    o.fajr_angle = number_option(opts, "fajr_angle");
+    if (const Record* f = find_option(opts, "fajr_angle")) o.fajr_angle_whole = f->is_number_integer();
+    o.isha_angle = number_option(opts, "isha_angle");
+    o.asr_shadow_ratio = number_option(opts, "asr_shadow_ratio");
+    return o;
+}
+
+Record to_record(const CalcOptions& o) {
+    Record r = Record::object();
+    const auto number = [&r](const char* key, const std::optional<double>& v) {
+        if (v) r[key] = *v;
+    };
+    const auto flag = [&r](const char* key, const std::optional<bool>& v) {
+        if (v) r[key] = *v;
+    };
+    number("timezone_offset_hours", o.timezone_offset_hours);
+    number("altitude_m", o.altitude_m);
+    if (o.temkin_mode)
+        r["temkin_mode"] = o.temkin_mode_text.empty()
+                               ? std::string(spelling_of(temkin_mode_spellings(), *o.temkin_mode))
+                               : o.temkin_mode_text;
+    if (o.temkin_factors) r["temkin_factors"] = o.temkin_factors->to_record();
+    if (o.midnight_mode && *o.midnight_mode != MidnightMode::other)
+        r["midnight_mode"] = std::string(spelling_of(midnight_mode_spellings(), *o.midnight_mode));
+    number("temkin_min", o.temkin_min);
+    if (o.mid_angle_mode)
+        r["mid_angle_mode"] = std::string(spelling_of(mid_angle_mode_spellings(), *o.mid_angle_mode));
+    flag("apply_atmospheric", o.apply_atmospheric);
+    flag("apply_bias_cor", o.apply_bias_cor);
+    number("adim1", o.adim1);
+    number("adim2", o.adim2);
+    number("adim3", o.adim3);
+    number("adim4", o.adim4);
+    if (o.nearest_mod) r["nearest_mod"] = std::string(spelling_of(nearest_mode_spellings(), *o.nearest_mod));
+    if (o.midnight_style)
+        r["midnight_style"] = std::string(spelling_of(midnight_style_spellings(), *o.midnight_style));
+    if (o.fajr_angle) {
+        if (o.fajr_angle_whole)
+            r["fajr_angle"] = static_cast<long long>(*o.fajr_angle);
+        else
+            r["fajr_angle"] = *o.fajr_angle;
+    }
+    number("isha_angle", o.isha_angle);
+    number("asr_shadow_ratio", o.asr_shadow_ratio);
+    if (o.method_choice) r["method_choice"] = std::string(method_name(*o.method_choice));
+    number("adim5", o.adim5);
+    return r;
+}
+
+CalcOptions options_for_day(const CalcSettings& s, double tz) {
+    CalcOptions o;
+    o.timezone_offset_hours = tz;
+    o.altitude_m = s.altitude_m;
+    o.temkin_mode = s.temkin_mode;
+    o.temkin_mode_text = std::string(spelling_of(temkin_mode_spellings(), s.temkin_mode));
+    o.temkin_factors = s.factor;
+    o.midnight_mode = s.midnight_mode;
+    if (s.temkin_mode == TemkinMode::manual) o.temkin_min = s.temkin_min;
+    if (s.method_choice == Method::hybrid) {
+        o.mid_angle_mode = s.mid_angle_mode;
+        o.apply_atmospheric = s.apply_atmospheric;
+        o.apply_bias_cor = s.apply_bias_cor;
+        o.adim1 = s.adim1;
+        o.adim2 = s.adim2;
+        o.adim3 = s.adim3;
+        o.adim4 = s.adim4;
+        o.nearest_mod = s.nearest_mod;
+        o.midnight_style = s.midnight_style;
+        o.fajr_angle = s.fajr_angle;
+        o.isha_angle = s.isha_angle;
+        o.asr_shadow_ratio = s.asr_shadow_ratio;
+    } else {
+        o.method_choice = s.method_choice;
+        o.adim5 = s.adim5;
+    }
+    return o;
+}
+
+std::span<const CalcSettingKey> calc_setting_keys() { return kKeys; }
+
+}  // namespace orv

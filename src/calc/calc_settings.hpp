@@ -1,0 +1,172 @@
+#pragma once
+// The one schema of the calculation settings. Each choice is an enum whose stored spellings live
+// in one table; `CalcSettings` holds the stored settings with the defaults of a fresh settings
+// file, `CalcOptions` is the typed form of the CalcOptions record that a calculation receives
+// (every key optional, each method with its own default for an absent key).
+//
+// Where the two defaults differ on purpose, it is written down here once:
+//  - apply_atmospheric: a fresh settings file turns it on (the wizard's suggestion for a place
+//    with a clear horizon); a record without the key computes without it, so a caller that
+//    passes a bare record gets the plain angles.
+//  - temkin_mode: the stored default is "standart"; a record without the key applies the
+//    factors in the hybrid method (reported as "standard" by the almanac method) and none in
+//    the conventional methods, which are defined without precaution minutes.
+//  - midnight_mode: "one_seventh" when stored and for the hybrid method; the conventional
+//    methods fall back to "half" for an absent or unknown text.
+//  - asr_shadow_ratio: the stored 1.0 always reaches the hybrid method; the conventional and
+//    almanac methods keep their own shadow factor unless the record carries one.
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/record.hpp"
+#include "time_catalogue.hpp"
+
+namespace orv {
+
+enum class Method {
+    hybrid,
+    MWL,
+    ISNA,
+    Egypt,
+    UmmalQura,
+    Karachi,
+    France,
+    Russia,
+    Diyanet,
+    MABIMS,
+    turktakvim,
+};
+enum class TemkinMode { standard, none, manual };
+enum class MidnightMode { one_seventh, third, half, angle, other };
+enum class MidnightStyle { hesap, gece_yarisi };
+enum class MidAngleMode { csv, linear };
+enum class NearestMode { dinamik, cografi };
+
+// A stored spelling of an enum value. The first row of a value is the one written.
+template <class E>
+struct Spelling {
+    E value;
+    std::string_view text;
+};
+
+std::span<const Spelling<Method>> method_spellings();  // "" and "hybrid" both read as the hybrid method
+std::span<const Spelling<TemkinMode>> temkin_mode_spellings();
+std::span<const Spelling<MidnightMode>> midnight_mode_spellings();
+std::span<const Spelling<MidnightStyle>> midnight_style_spellings();
+std::span<const Spelling<MidAngleMode>> mid_angle_mode_spellings();
+std::span<const Spelling<NearestMode>> nearest_mode_spellings();
+
+template <class E>
+std::optional<E> parse_spelling(std::span<const Spelling<E>> table, std::string_view text) {
+    for (const auto& row : table)
+        if (row.text == text) return row.value;
+    return std::nullopt;
+}
+template <class E>
+std::string_view spelling_of(std::span<const Spelling<E>> table, E value) {
+    for (const auto& row : table)
+        if (row.value == value) return row.text;
+    return {};
+}
+
+// The conventional method of a method_choice text: its exact name, or MWL for any other text.
+Method method_of_choice(std::string_view text);
+// The name the conventional methods' table and the record use ("MWL", "turktakvim").
+std::string_view method_name(Method m);
+
+// Temkin factors by time: the settings' `factor` record and the record's `temkin_factors`, in the
+// order in which they were given. Entries that do not name a time of the catalogue, or whose
+// value is not a number, are left out.
+class TemkinFactors {
+public:
+    static const TemkinFactors& hybrid_defaults();   // the hybrid and conventional table
+    static const TemkinFactors& almanac_defaults();  // the almanac method's own
+    static TemkinFactors from_record(const Record& r);
+    Record to_record() const;
+
+    void set(TimeId id, double factor);
+    double of(TimeId id) const { return factor_[index_of(id)]; }  // 0 when not named
+    std::span<const TimeId> named() const { return order_; }
+    bool operator==(const TemkinFactors& o) const { return order_ == o.order_ && factor_ == o.factor_; }
+
+private:
+    std::array<double, kTimeCount> factor_{};
+    std::vector<TimeId> order_;
+};
+
+// The typed CalcOptions record. An empty field is an absent key.
+struct CalcOptions {
+    std::optional<double> timezone_offset_hours;
+    std::optional<double> altitude_m;
+    std::optional<double> temkin_min;
+    std::optional<TemkinMode> temkin_mode;
+    std::string temkin_mode_text;  // the text as given; the almanac method reports it
+    std::optional<TemkinFactors> temkin_factors;
+    std::optional<MidnightMode> midnight_mode;
+    std::optional<Method> method_choice;  // empty: the hybrid method
+    std::optional<double> adim5;
+    std::optional<MidAngleMode> mid_angle_mode;
+    std::optional<bool> apply_atmospheric;
+    std::optional<bool> apply_bias_cor;
+    std::optional<double> adim1, adim2, adim3, adim4;
+    std::optional<NearestMode> nearest_mod;
+    std::optional<MidnightStyle> midnight_style;
+    std::optional<double> fajr_angle;
+    bool fajr_angle_whole = false;  // given as a whole number; the conventional record echoes it so
+    std::optional<double> isha_angle;
+    std::optional<double> asr_shadow_ratio;
+};
+
+// A CalcOptions record read into its typed form. A key that is absent or null stays empty. A
+// number is taken as it is, a boolean as 1 or 0, a text that reads wholly as a number as that
+// number; any other value leaves the key empty. Texts compare exactly; a text a choice does not
+// name takes the choice's "any other text" value (temkin_mode: the factors apply; midnight_mode:
+// other; midnight_style: the mid-night-based night; mid_angle_mode: the linear run-out;
+// nearest_mod: the dynamic search; method_choice: the MWL angles). Booleans by truthiness.
+CalcOptions calc_options_from_record(const Record& opts);
+// The record of typed options, keys in the order the daily calculation passes them.
+Record to_record(const CalcOptions& o);
+
+// The stored calculation settings, with the defaults of a fresh settings file.
+struct CalcSettings {
+    double altitude_m = 0.0;
+    Method method_choice = Method::hybrid;
+    double adim5 = 48.5;
+    MidAngleMode mid_angle_mode = MidAngleMode::csv;
+    bool apply_atmospheric = true;
+    bool apply_bias_cor = true;
+    double adim1 = 40, adim2 = 50, adim3 = 60, adim4 = 66;
+    NearestMode nearest_mod = NearestMode::dinamik;
+    MidnightStyle midnight_style = MidnightStyle::hesap;
+    double asr_shadow_ratio = 1.0;
+    TemkinMode temkin_mode = TemkinMode::standard;
+    std::optional<double> temkin_min;  // the user's minutes with "manual"
+    double fajr_angle = 19, isha_angle = 17;
+    TemkinFactors factor = TemkinFactors::hybrid_defaults();
+    MidnightMode midnight_mode = MidnightMode::one_seventh;
+
+    bool operator==(const CalcSettings&) const = default;
+};
+
+// What the daily calculation passes for a day in zone `tz`: the zone, altitude, temkin mode and
+// factors and midnight mode always, the temkin minutes only with "manual"; then the hybrid
+// method's band settings, angles and asr factor, or the method and adim5.
+CalcOptions options_for_day(const CalcSettings& s, double tz);
+
+// One key of the settings file's calculation section: its name, how it is written, how a stored
+// value is read back (false: wrong type or unknown spelling, the field keeps its value) and
+// whether an absent key clears the field.
+struct CalcSettingKey {
+    const char* key;
+    Record (*store)(const CalcSettings&);
+    bool (*read)(CalcSettings&, const Record&);
+    void (*clear)(CalcSettings&);  // for an absent key; nullptr: the field keeps its value
+};
+// In the settings file's order: altitude_m ... midnight_mode.
+std::span<const CalcSettingKey> calc_setting_keys();
+
+}  // namespace orv

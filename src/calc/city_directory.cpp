@@ -1,0 +1,109 @@
+#include "city_directory.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "angles.hpp"
+#include "common/json_read.hpp"
+
+namespace orv {
+
+namespace {
+
+constexpr double kEarthRadiusKm = 6371.0;
+// A NearestCity's distance when no city was found.
+constexpr double kNoCityDistanceKm = 1000000000.0;
+
+}  // namespace
+
+double haversine_km(double lat1, double lon1, double lat2, double lon2) {
+    const double dlat = (lat2 - lat1) * deg::kToRad;
+    const double dlon = (lon2 - lon1) * deg::kToRad;
+    const double s_lat = std::sin(dlat / 2);
+    const double s_lon = std::sin(dlon / 2);
+    const double a =
+        s_lat * s_lat + std::cos(lat1 * deg::kToRad) * std::cos(lat2 * deg::kToRad) * s_lon * s_lon;
+    return kEarthRadiusKm * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+}
+
+std::optional<std::string> CityDirectory::read_city_directory(std::string_view text) {
+    std::string message;
+    auto root = parse_json_ordered(text, message);
+    if (!root) return "JSON parse error: " + message;
+    // The directory is an object of countries; any other root would leave every walk over it
+    // meaningless, so it counts as a file that did not parse.
+    if (!root->is_object()) return std::string("JSON parse error: the root is not an object of countries");
+    cities_ = std::move(*root);
+    city_index_stale_ = true;
+    return std::nullopt;
+}
+
+Record& CityDirectory::cities_by_country() {
+    city_index_stale_ = true;
+    return cities_;
+}
+
+void CityDirectory::build_city_index() const {
+    city_index_.clear();
+    city_index_stale_ = false;
+    for (auto country = cities_.cbegin(); country != cities_.cend(); ++country) {
+        if (!country->is_object()) continue;
+        const auto cities = country->find("cities");
+        if (cities == country->end() || !cities->is_object()) continue;
+        for (auto city = cities->cbegin(); city != cities->cend(); ++city) {
+            if (!city->is_object()) continue;
+            const auto lat = city->find("lat");
+            const auto lon = city->find("lon");
+            // A city without numeric coordinates cannot be measured; the search passes it by.
+            if (lat == city->end() || lon == city->end() || !lat->is_number() || !lon->is_number()) continue;
+            const double la = lat->get<double>();
+            city_index_.push_back(
+                {la, lon->get<double>(), std::cos(la * deg::kToRad), &country.key(), &city.key()});
+        }
+    }
+}
+
+Record CityDirectory::find_nearest_city(double lat, double lon) const {
+    if (city_index_stale_) build_city_index();
+    const CityPoint* best = nullptr;
+    double best_dist = kNoCityDistanceKm;
+    // The haversine term a grows with the distance, so a city whose a is not smaller than the
+    // best one's cannot be nearer; the distance itself is taken only for the few that are.
+    double best_a = std::numeric_limits<double>::infinity();
+    const double cos_lat = std::cos(lat * deg::kToRad);
+    for (const auto& c : city_index_) {
+        const double s_lat = std::sin((c.lat - lat) * deg::kToRad / 2);
+        double a = s_lat * s_lat;
+        if (a >= best_a) continue;
+        const double s_lon = std::sin((c.lon - lon) * deg::kToRad / 2);
+        a += cos_lat * c.cos_lat * s_lon * s_lon;
+        if (a >= best_a) continue;
+        const double d = haversine_km(lat, lon, c.lat, c.lon);
+        if (d < best_dist) {
+            best_dist = d;
+            best_a = a;
+            best = &c;
+        }
+    }
+    if (best == nullptr)
+        return {
+            {"country", nullptr}, {"city", nullptr}, {"lat", 0.0}, {"lon", 0.0}, {"dist", kNoCityDistanceKm}};
+    return {{"country", *best->country},
+            {"city", *best->city},
+            {"lat", best->lat},
+            {"lon", best->lon},
+            {"dist", best_dist}};
+}
+
+Record* CityDirectory::get_city_coords(std::string_view country, std::string_view city) {
+    const auto c = cities_.find(country);
+    if (c == cities_.end() || !c->is_object()) return nullptr;
+    const auto cities = c->find("cities");
+    if (cities == c->end() || !cities->is_object()) return nullptr;
+    const auto entry = cities->find(city);
+    if (entry == cities->end()) return nullptr;
+    if (entry->is_object() && !entry->contains("tz")) (*entry)["tz"] = 0.0;
+    return &*entry;
+}
+
+}  // namespace orv

@@ -1,0 +1,51 @@
+#pragma once
+// The directory of cities by country that a user chooses the place from: read once from
+// worldcities_by_country.json; its entries keep the file's order.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/record.hpp"
+
+namespace orv {
+
+// Great-circle distance in kilometres on a sphere of radius 6371 km; arguments in degrees.
+double haversine_km(double lat1, double lon1, double lat2, double lon2);
+
+class CityDirectory {
+public:
+    // Parses directory text and, when it is an object, makes it the directory. Gives the load
+    // record's error text ("JSON parse error: ...") when it is not.
+    std::optional<std::string> read_city_directory(std::string_view text);
+
+    // The nearest city: NearestCity {country, city, lat, lon, dist (km)}, with null names, 0
+    // coordinates and dist 1e9 when the directory has no city. The first city in directory order
+    // wins a tie.
+    Record find_nearest_city(double lat, double lon) const;
+
+    // The directory's own CityEntry (shared, not a copy), or nullptr when the country, its
+    // "cities" or the city is missing. An entry without "tz" gets "tz": 0.0 written into it.
+    Record* get_city_coords(std::string_view country, std::string_view city);
+
+    // The root: country name -> {"cities": {city name -> CityEntry}}, in file order.
+    const Record& cities_by_country() const { return cities_; }
+    // Writable access, for components that share the one directory. Coordinates changed through
+    // it are seen by the next find_nearest_city().
+    Record& cities_by_country();
+
+private:
+    struct CityPoint {
+        double lat, lon, cos_lat;
+        const std::string* country;
+        const std::string* city;
+    };
+    void build_city_index() const;
+
+    Record cities_ = Record::object();
+    // Directory order; the names point at the directory's own keys.
+    mutable std::vector<CityPoint> city_index_;
+    mutable bool city_index_stale_ = true;
+};
+
+}  // namespace orv

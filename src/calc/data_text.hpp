@@ -1,0 +1,22 @@
+#pragma once
+// Reading the calculator's data files: whole files, and the cells of the angle table's CSV.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv::data_text {
+
+std::string_view trim(std::string_view s);
+// A cell as a decimal number; anything that is not wholly a number reads as 0.
+double cell_number(std::string_view cell);
+// The month: the whole number before any decimal point.
+int cell_month(std::string_view cell);
+std::vector<std::string_view> split_cells(std::string_view line);
+std::string lower_ascii(std::string_view s);
+
+enum class ReadStatus { ok, missing, open_error };
+// Reads a whole file; on failure `error_code` holds the system's errno.
+ReadStatus read_file(const std::filesystem::path& path, std::string& text, int& error_code);
+
+}  // namespace orv::data_text

@@ -1,0 +1,111 @@
+#include "day_times.hpp"
+
+#include "common/text.hpp"
+
+namespace orv {
+
+namespace {
+
+// The conventional and almanac records hold their six times in this order.
+constexpr TimeId kSixTimes[] = {TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
+                                TimeId::asr,  TimeId::maghrib, TimeId::isha};
+
+Record minute_value(std::optional<double> m) { return m ? Record(*m) : Record(nullptr); }
+
+void append(Record& r, std::string key, Record value) {
+    // Keys are distinct by construction: append without the map's own search.
+    r.get_ref<Record::object_t&>().Container::emplace_back(std::move(key), std::move(value));
+}
+
+template <class Ids>
+void append_times(Record& r, const DayTimes& day, const Ids& ids) {
+    for (const TimeId id : ids)
+        if (day.has(id)) append(r, std::string(time_info(id).key), minute_value(day.at(id)));
+}
+
+template <class Ids>
+void append_texts(Record& r, const DayTimes& day, const Ids& ids) {
+    for (const TimeId id : ids)
+        if (day.has(id)) append(r, std::string(time_info(id).key) + "_hhmm", minutes_to_hhmm(day.at(id)));
+}
+
+Record fajr_angle_value(const DayTimes& day) {
+    if (!day.fajr_angle) return nullptr;
+    if (day.fajr_angle_whole) return static_cast<long long>(*day.fajr_angle);
+    return *day.fajr_angle;
+}
+
+struct AllIds {
+    struct It {
+        std::size_t i;
+        TimeId operator*() const { return static_cast<TimeId>(i); }
+        It& operator++() {
+            ++i;
+            return *this;
+        }
+        bool operator!=(const It& o) const { return i != o.i; }
+    };
+    It begin() const { return {0}; }
+    It end() const { return {kTimeCount}; }
+};
+
+Record hybrid_record(const DayTimes& day) {
+    Record r = Record::object();
+    r.get_ref<Record::object_t&>().reserve(64);
+    Record meta{{"lat", day.lat}, {"lon", day.lon}, {"date", to_record(day.date)}};
+    if (day.fallback) {
+        meta["original_lat"] = day.fallback->original_lat;
+        meta["original_lon"] = day.fallback->original_lon;
+    }
+    append(r, "meta", std::move(meta));
+    // The sun's three base times, the declination, then every other time in catalogue id order.
+    constexpr TimeId kBase[] = {TimeId::sunrise, TimeId::sunset, TimeId::solar_noon};
+    append_times(r, day, kBase);
+    append(r, "delta", day.delta);
+    for (const TimeId id : AllIds{})
+        if (id != TimeId::sunrise && id != TimeId::sunset && id != TimeId::solar_noon && day.has(id))
+            append(r, std::string(time_info(id).key), minute_value(day.at(id)));
+    if (day.qibla_azimuth_deg) append(r, "qibla_azimuth_deg", *day.qibla_azimuth_deg);
+    append_texts(r, day, AllIds{});
+    append(r, "fajr_angle", fajr_angle_value(day));
+    if (day.fallback) {
+        append(r, "_fallback_used", true);
+        append(r, "_fallback_lat", day.fallback->lat);
+    }
+    return r;
+}
+
+Record six_times_record(const DayTimes& day) {
+    Record r = Record::object();
+    append_times(r, day, kSixTimes);
+    if (day.almanac) {
+        const AlmanacDetails& a = *day.almanac;
+        append(r, "temkin_seconds", a.temkin_seconds);
+        append(r, "temkin_minutes", a.temkin_seconds / 60.0);
+        append(r, "params_used",
+               Record{{"fajr_angle", a.fajr_altitude},
+                      {"isha_angle", a.isha_altitude},
+                      {"asr_factor", a.asr_factor},
+                      {"tz", a.tz},
+                      {"temkin_mode", a.temkin_mode},
+                      {"temkin_minutes", a.temkin_minutes_given}});
+        append(r, "notes", kAlmanacNotes);
+    }
+    append_texts(r, day, kSixTimes);
+    append(r, "fajr_angle", fajr_angle_value(day));
+    if (day.qibla_azimuth_deg) append(r, "qibla_azimuth_deg", *day.qibla_azimuth_deg);
+    return r;
+}
+
+}  // namespace
+
+Record to_times_record(const DayTimes& day) {
+    return day.family() == MethodFamily::hybrid ? hybrid_record(day) : six_times_record(day);
+}
+
+Record to_times_record(const DayResult& result) {
+    if (!result.ok()) return Record{{"error", result.error()}};
+    return to_times_record(result.day());
+}
+
+}  // namespace orv

@@ -1,0 +1,12 @@
+#include "warning_sink.hpp"
+
+#include <iostream>
+
+namespace orv {
+
+const WarningSink& console_warnings() {
+    static const WarningSink sink = [](std::string_view line) { std::cout << line << std::endl; };
+    return sink;
+}
+
+}  // namespace orv
