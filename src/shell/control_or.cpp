@@ -51,26 +51,6 @@ constexpr std::array<const char*, 7> gunler{
     QT_TRANSLATE_NOOP("Month", "Eylül"),          QT_TRANSLATE_NOOP("Month", "Ekim"),
     QT_TRANSLATE_NOOP("Month", "Kasım"),          QT_TRANSLATE_NOOP("Month", "Aralık")};
 
-// The period names of the tracker, listed for the translation catalogue.
-[[maybe_unused]] constexpr const char* kPeriodNames[] = {QT_TRANSLATE_NOOP("Period", "Fecr"),
-                                                         QT_TRANSLATE_NOOP("Period", "Güneş"),
-                                                         QT_TRANSLATE_NOOP("Period", "Kuşluk"),
-                                                         QT_TRANSLATE_NOOP("Period", "Zeval"),
-                                                         QT_TRANSLATE_NOOP("Period", "Öğle"),
-                                                         QT_TRANSLATE_NOOP("Period", "İkindi"),
-                                                         QT_TRANSLATE_NOOP("Period", "İkindi Kerahat"),
-                                                         QT_TRANSLATE_NOOP("Period", "Akşam"),
-                                                         QT_TRANSLATE_NOOP("Period", "Akşam Kerahat"),
-                                                         QT_TRANSLATE_NOOP("Period", "Yatsı"),
-                                                         QT_TRANSLATE_NOOP("Period", "Teheccüd"),
-                                                         QT_TRANSLATE_NOOP("Period", "Seher"),
-                                                         QT_TRANSLATE_NOOP("Period", "Gün İlk Üçte Bir"),
-                                                         QT_TRANSLATE_NOOP("Period", "Gün İkinci Üçte Bir"),
-                                                         QT_TRANSLATE_NOOP("Period", "Gün Son Üçte Bir"),
-                                                         QT_TRANSLATE_NOOP("Period", "Gece İlk Üçte Bir"),
-                                                         QT_TRANSLATE_NOOP("Period", "Gece İkinci Üçte Bir"),
-                                                         QT_TRANSLATE_NOOP("Period", "Gece Son Üçte Bir")};
-
 constexpr int kTickMs = 1000;  // the clock shows minutes; a second keeps it at most a second late
 
 QString translated(const char* context, const std::string& text) {
