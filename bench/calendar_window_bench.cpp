@@ -10,7 +10,7 @@
 
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/takvim.hpp"
-#include "calendar/window/takvimcik.hpp"
+#include "calendar_window/takvimcik.hpp"
 #include "common/data_dir.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "common/data_dir.hpp"
-#include "shell/dial/dial_model.hpp"
-#include "shell/dial/euler.hpp"
-#include "shell/dial/globe_render.hpp"
+#include "dial/dial_model.hpp"
+#include "dial/euler.hpp"
+#include "dial/globe_render.hpp"
 
 using namespace orv;
 

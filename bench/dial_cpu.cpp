@@ -19,8 +19,8 @@
 
 #include "calc/prayer_calc.hpp"
 #include "common/data_dir.hpp"
-#include "shell/dial/day_dial.hpp"
-#include "shell/dial/dunya.hpp"
+#include "dial/day_dial.hpp"
+#include "dial/dunya.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
 

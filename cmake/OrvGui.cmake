@@ -5,11 +5,13 @@ if(ORV_BUILD_TESTS)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 endif()
 
-add_subdirectory(src/desktop)
-add_subdirectory(src/shell/dial)
-add_subdirectory(src/shell)
-add_subdirectory(src/calendar/window)
-add_subdirectory(src/setup)
+# The platform pieces, then the views with their controllers, then the application on top.
+add_subdirectory(src/platform/autostart)
+add_subdirectory(src/platform/notify)
+add_subdirectory(src/views/dial)
+add_subdirectory(src/views/calendar_window)
+add_subdirectory(src/views/shell)
+add_subdirectory(src/views/setup)
 add_subdirectory(src/app)
 
 target_compile_definitions(orvanta PRIVATE ORV_VERSION="${PROJECT_VERSION}")

@@ -8,7 +8,7 @@ What it computes, for every latitude from -90.0 to 90.0 in steps of 0.5 (ascendi
 
 * The row stands for the 15th of its month of 2025. The sun's declination is the one of the long solar
   series that the calculator uses for the hybrid method (``orv::calculate_sun_times`` in
-  src/calc/solar.cpp), evaluated at 0h UT of that day. The series is written out again below, operation
+  src/core/calc/solar.cpp), evaluated at 0h UT of that day. The series is written out again below, operation
   for operation, so that the generator and the program agree to the last bit.
 * ``midnight_alt_deg``: the sun's altitude at its lower culmination, |lat + decl| - 90 degrees, in whole
   thousandths of a degree (-6560 for -6.56 degrees).
@@ -37,7 +37,7 @@ YEAR = 2025
 DAY_OF_MONTH = 15
 LAT_STEP_HALVES = 180  # -90.0 .. 90.0 in steps of 0.5
 
-# Degree-based trigonometry with the same constants as the C++ core (src/calc/angles.hpp).
+# Degree-based trigonometry with the same constants as the C++ core (src/core/calc/angles.hpp).
 TO_RAD = math.pi / 180.0
 TO_DEG = 180.0 / math.pi
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "desktop/auto_start.hpp"
+#include "autostart/auto_start.hpp"
 
 using namespace orv;
 

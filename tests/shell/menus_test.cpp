@@ -13,7 +13,7 @@
 #include <QtTest>
 #include <sstream>
 
-#include "calendar/window/takvimcik.hpp"
+#include "calendar_window/takvimcik.hpp"
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
 #include "shell/control_or.hpp"

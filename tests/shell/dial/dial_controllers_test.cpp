@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "common/data_dir.hpp"
-#include "shell/dial/day_dial.hpp"
-#include "shell/dial/dunya.hpp"
-#include "shell/dial/globe_render.hpp"
+#include "dial/day_dial.hpp"
+#include "dial/dunya.hpp"
+#include "dial/globe_render.hpp"
 
 using namespace orv;
 

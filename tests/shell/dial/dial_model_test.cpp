@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/dial/dial_model.hpp"
+#include "dial/dial_model.hpp"
 
 using namespace orv;
 

@@ -14,10 +14,10 @@
 
 #include "calc/prayer_calc.hpp"
 #include "common/data_dir.hpp"
-#include "shell/dial/day_dial.hpp"
-#include "shell/dial/dial_items.hpp"
-#include "shell/dial/dial_style.hpp"
-#include "shell/dial/dunya.hpp"
+#include "dial/day_dial.hpp"
+#include "dial/dial_items.hpp"
+#include "dial/dial_style.hpp"
+#include "dial/dunya.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
 

@@ -4,8 +4,8 @@
 
 #include <numbers>
 
-#include "shell/dial/euler.hpp"
-#include "shell/dial/globe_render.hpp"
+#include "dial/euler.hpp"
+#include "dial/globe_render.hpp"
 
 using namespace orv;
 

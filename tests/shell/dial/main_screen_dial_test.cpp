@@ -18,7 +18,7 @@
 #include "setup/ui.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
-#include "shell/dial/day_dial.hpp"
+#include "dial/day_dial.hpp"
 #include "shell/global.hpp"
 #include "shell/window_handles.hpp"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "common/data_dir.hpp"
-#include "shell/dial/sky_gradient.hpp"
+#include "dial/sky_gradient.hpp"
 
 using namespace orv;
 

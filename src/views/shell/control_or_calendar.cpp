@@ -2,7 +2,7 @@
 #include <QDate>
 
 #include "calendar/takvim.hpp"
-#include "calendar/window/takvimcik.hpp"
+#include "calendar_window/takvimcik.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
 

@@ -5,7 +5,7 @@
 #include <QAbstractListModel>
 #include <QString>
 
-#include "notification_plan.hpp"
+#include "notify/notification_plan.hpp"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "calendar/window/event_line.hpp"
+#include "calendar_window/event_line.hpp"
 
 #include <QStringList>
 

@@ -11,7 +11,7 @@
 #include "calc/day_times.hpp"
 #include "calc/time_catalogue.hpp"
 #include "common/date.hpp"
-#include "notification_plan.hpp"
+#include "notify/notification_plan.hpp"
 
 class QSoundEffect;
 

@@ -1,4 +1,4 @@
-#include "calendar/window/cell_model.hpp"
+#include "calendar_window/cell_model.hpp"
 
 #include <QVariantList>
 

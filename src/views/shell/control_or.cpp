@@ -17,7 +17,7 @@
 #include "calendar/takvim.hpp"
 #include "common/data_dir.hpp"
 #include "common/text.hpp"
-#include "desktop/auto_start.hpp"
+#include "autostart/auto_start.hpp"
 #include "notify/bildirimci.hpp"
 #include "notify/notification_options.hpp"
 #include "notify/notifier.hpp"

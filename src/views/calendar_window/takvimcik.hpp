@@ -21,10 +21,10 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/window/calendar_hover_info.hpp"
-#include "calendar/window/category_settings.hpp"
-#include "calendar/window/cell_model.hpp"
-#include "calendar/window/event_line.hpp"
+#include "calendar_window/calendar_hover_info.hpp"
+#include "calendar_window/category_settings.hpp"
+#include "calendar_window/cell_model.hpp"
+#include "calendar_window/event_line.hpp"
 #include "common/record.hpp"
 
 class QQmlEngine;

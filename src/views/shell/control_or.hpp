@@ -24,11 +24,11 @@
 #include "calc/day_times.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
-#include "desktop/auto_start.hpp"
+#include "autostart/auto_start.hpp"
 #include "shell/all_times_table.hpp"
 #include "shell/clock.hpp"
-#include "shell/dial/day_dial.hpp"
-#include "shell/dial/dunya.hpp"
+#include "dial/day_dial.hpp"
+#include "dial/dunya.hpp"
 
 class QQmlEngine;
 class QTranslator;

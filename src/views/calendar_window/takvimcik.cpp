@@ -1,4 +1,4 @@
-#include "calendar/window/takvimcik.hpp"
+#include "calendar_window/takvimcik.hpp"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@
 #include <set>
 
 #include "calendar/takvim.hpp"
-#include "calendar/window/calendar_texts.hpp"
+#include "calendar_window/calendar_texts.hpp"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "calendar/window/category_settings.hpp"
+#include "calendar_window/category_settings.hpp"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "calendar/window/calendar_texts.hpp"
+#include "calendar_window/calendar_texts.hpp"
 
 #include <array>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <QtDebug>
 
-#include "desktop/auto_start.hpp"
+#include "autostart/auto_start.hpp"
 #include "notify/bildirimci.hpp"
 #include "notify/notification_options.hpp"
 #include "shell/control_or.hpp"

@@ -1,4 +1,4 @@
-#include "calendar/window/calendar_hover_info.hpp"
+#include "calendar_window/calendar_hover_info.hpp"
 
 namespace orv {
 
