@@ -24,7 +24,6 @@ class QiblaDirection : public ::testing::TestWithParam<DirectionCase> {};
 TEST_P(QiblaDirection, IsTheInitialGreatCircleBearing) {
     const auto& c = GetParam();
     EXPECT_NEAR(qibla_azimuth_deg(c.lat, c.lon), c.azimuth, 0.01) << c.place;
-    EXPECT_DOUBLE_EQ(_compute_qibla_azimuth(c.lat, c.lon), qibla_azimuth_deg(c.lat, c.lon));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, QiblaDirection,

@@ -13,11 +13,10 @@ constexpr double kIstanbulLat = 41.0082;
 constexpr double kIstanbulLon = 28.9784;
 constexpr DateRecord kSolstice{2024, 6, 21};
 
-TEST(JulianDay, TheThreeVariantsShareOneRule) {
+TEST(JulianDay, BothFormsShareOneRule) {
     EXPECT_DOUBLE_EQ(to_julian(2000, 1, 1), 2451544.5);
     EXPECT_DOUBLE_EQ(julian_day(2000, 1, 1, 12.0), 2451545.0);
     EXPECT_DOUBLE_EQ(to_julian(2024, 3, 20), 2460389.5);
-    EXPECT_DOUBLE_EQ(julian_date(2024, 3, 20), to_julian(2024, 3, 20));
     // January and February count as months 13 and 14 of the year before.
     EXPECT_DOUBLE_EQ(to_julian(2024, 3, 1) - to_julian(2024, 2, 28), 2.0);
     EXPECT_DOUBLE_EQ(to_julian(2024, 1, 1) - to_julian(2023, 12, 31), 1.0);
@@ -131,13 +130,12 @@ TEST(DayOfYear, CountsFebruary29InLeapYears) {
     EXPECT_EQ(_day_of_year(1900, 12, 31), 365);
 }
 
-TEST(HourAngle, IsNullOutsideTheCosineRangeAndAgreesAcrossNames) {
+TEST(HourAngle, IsNullOutsideTheCosineRange) {
     const auto h = hour_angle_deg_for_altitude(kIstanbulLat, 23.44, -0.833);
     ASSERT_TRUE(h);
-    EXPECT_EQ(h, hour_angle_for_altitude(kIstanbulLat, 23.44, -0.833));
     EXPECT_DOUBLE_EQ(minutes_from_hour_angle(*h), 4 * *h);
     EXPECT_FALSE(hour_angle_deg_for_altitude(70.0, -23.44, -0.833));  // polar night
-    EXPECT_FALSE(hour_angle_for_altitude(70.0, 23.44, -18.0));        // midnight sun
+    EXPECT_FALSE(hour_angle_deg_for_altitude(70.0, 23.44, -18.0));    // midnight sun
 }
 
 TEST(Asr, AltitudeGuardsTheZeroShadow) {

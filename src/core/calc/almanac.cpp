@@ -46,7 +46,7 @@ std::optional<AltitudeCrossing> time_for_solar_altitude2(int y, int m, int d, do
                                                          double altitude_deg, double tz_hours) {
     const SolarPosition sun = noon_sun(y, m, d);
     const double noon_utc = 12.0 - sun.eqt_min / 60.0 - lon / 15.0;
-    const auto H = hour_angle_for_altitude(lat, sun.decl, altitude_deg);
+    const auto H = hour_angle_deg_for_altitude(lat, sun.decl, altitude_deg);
     if (!H) return std::nullopt;
     const double rise_utc = noon_utc - *H / 15.0;
     const double set_utc = noon_utc + *H / 15.0;
@@ -68,7 +68,7 @@ std::optional<double> asr_time3(int y, int m, int d, double lat, double lon, dou
     const double altitude = deg::atan(1.0 / (shadow_ratio + deg::tan(std::fabs(lat - decl))));
     // In polar night the formula's altitude turns negative: the sun that never rises has no asr.
     const auto H =
-        noon_altitude_deg(lat, decl) > 0 ? hour_angle_for_altitude(lat, decl, altitude) : std::nullopt;
+        noon_altitude_deg(lat, decl) > 0 ? hour_angle_deg_for_altitude(lat, decl, altitude) : std::nullopt;
     if (!H) {
         warn("  HATA: Saat açısı hesaplanamadı");
         return std::nullopt;

@@ -163,7 +163,7 @@ DayTimes conventional_day(Method method, double lat, double lon, const DateRecor
     if (opts.asr_shadow_ratio) params.asr_factor = *opts.asr_shadow_ratio;
 
     // The Julian day of local mean midnight.
-    const double JDate = julian_date(date.year, date.month, date.day) - lon / (15.0 * 24.0);
+    const double JDate = to_julian(date.year, date.month, date.day) - lon / (15.0 * 24.0);
     const DayConstants k(lat, params);
     WorkingTimes t;
     t = compute_pass(t, JDate, lat, lon, params, tz, k);

@@ -20,7 +20,6 @@ double qibla_azimuth_deg(double lat, double lon) {
     return std::fmod(deg::atan2(y, x) + 360.0, 360.0);
 }
 
-double _compute_qibla_azimuth(double lat, double lon) { return qibla_azimuth_deg(lat, lon); }
 
 double solar_azimuth_deg(double lat, double decl, double H) {
     const double from_south =

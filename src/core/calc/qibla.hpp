@@ -12,8 +12,6 @@ inline constexpr double kKaabaLon = 39.826206;
 
 // Initial great-circle bearing from (lat, lon) to the Kaaba, degrees clockwise from north in [0, 360).
 double qibla_azimuth_deg(double lat, double lon);
-// The same value, under the name the day's times record is filled from.
-double _compute_qibla_azimuth(double lat, double lon);
 
 // The sun's azimuth, degrees clockwise from north in [0, 360), for a declination and an hour
 // angle (degrees, zero at local solar noon, negative before it).

@@ -39,7 +39,6 @@ double julian_day(int y, int m, int d, double hour) {
 
 double to_julian(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
 
-double julian_date(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
 
 SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date, double tz) {
     const double jd = to_julian(date.year, date.month, date.day);
@@ -144,10 +143,6 @@ std::optional<double> hour_angle_deg_for_altitude(double lat, double decl, doubl
         (deg::sin(altitude) - deg::sin(lat) * deg::sin(decl)) / (deg::cos(lat) * deg::cos(decl));
     if (!(cosH >= -1 && cosH <= 1)) return std::nullopt;  // also a 0/0 at the poles
     return deg::acos(cosH);
-}
-
-std::optional<double> hour_angle_for_altitude(double lat, double decl, double altitude) {
-    return hour_angle_deg_for_altitude(lat, decl, altitude);
 }
 
 double minutes_from_hour_angle(double hour_angle_deg) { return 4.0 * hour_angle_deg; }

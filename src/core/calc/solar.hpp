@@ -21,8 +21,6 @@ namespace orv {
 
 // Julian day at 0h UT of a Gregorian date (no Julian-calendar switch).
 double to_julian(int year, int month, int day);
-// The same value as to_julian; the conventional methods' name for it.
-double julian_date(int year, int month, int day);
 // Julian day at `hour` UT; the hour may be negative or 24 and above.
 double julian_day(int y, int m, int d, double hour = 0.0);
 
@@ -87,7 +85,6 @@ double equation_of_time_min(int day_of_year);    // minutes
 // Hour angle (degrees) at which the sun stands at `altitude`; empty when the cosine lies outside
 // [-1, 1]. The two names compute the same value for the two methods that use them.
 std::optional<double> hour_angle_deg_for_altitude(double lat, double decl, double altitude);
-std::optional<double> hour_angle_for_altitude(double lat, double decl, double altitude);
 double minutes_from_hour_angle(double hour_angle_deg);
 
 // The sun's altitude (degrees) when an object's shadow is `shadow_ratio` times its length plus
