@@ -10,6 +10,7 @@
 #include "common/date.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
+#include "shipped_services.hpp"
 
 using namespace orv;
 
@@ -33,7 +34,8 @@ struct Fixture {
     ControlOR c;
 
     explicit Fixture(std::filesystem::path data = data_dir())
-        : g(home.filePath("opts.ini"), &out), c(g, clock, std::move(data), &out) {
+        : g(home.filePath("opts.ini"), &out), c(g, clock, data, &out) {
+        if (data == data_dir()) c.use_services(shipped_services());
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         g.first_time = false;

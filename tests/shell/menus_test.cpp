@@ -15,6 +15,7 @@
 
 #include "calendar_window/takvimcik.hpp"
 #include "common/data_dir.hpp"
+#include "shipped_services.hpp"
 #include "common/date.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
@@ -52,6 +53,7 @@ struct Start {
     ControlOR c;
 
     explicit Start(const QString& settings) : g(settings, &out), c(g, clock, data_dir(), &out) {
+        c.use_services(shipped_services());
         g.setup_window(&window);
         g.load();
     }

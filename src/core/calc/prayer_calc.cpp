@@ -51,6 +51,15 @@ constexpr double kRefractionDeg = 0.566;
 constexpr double kDipArcSecPerSqrtMetre = 106.92;
 constexpr double kParallaxDeg = 0.0025;
 
+// The qibla direction of the place: a timetable asks for the same place day after day.
+double place_qibla_deg(double lat, double lon) {
+    thread_local struct {
+        double lat = std::nan(""), lon = std::nan(""), azimuth = 0;
+    } last;
+    if (lat != last.lat || lon != last.lon) last = {lat, lon, qibla_azimuth_deg(lat, lon)};
+    return last.azimuth;
+}
+
 std::optional<double> rise_of(const std::optional<AltitudeTimes>& t) {
     return t ? std::optional<double>(t->rise) : std::nullopt;
 }
@@ -166,7 +175,7 @@ DayResult PrayerCalc::day_times(double lat, double lon, const DateRecord& date, 
                        ? almanac_day(lat, lon, date, tz, o, temkin_len,
                                      o.temkin_mode ? o.temkin_mode_text : "standard", altitude_m, warn_)
                        : conventional_day(*o.method_choice, lat, lon, date, tz, o, temkin_len);
-    day.qibla_azimuth_deg = qibla_azimuth_deg(lat, lon);
+    day.qibla_azimuth_deg = place_qibla_deg(lat, lon);
     return day;
 }
 
@@ -333,7 +342,7 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
         day.set(TimeId::day_noon_third, p.day_noon_third);
         day.set(TimeId::day_evening_third, p.day_evening_third);
     }
-    day.qibla_azimuth_deg = qibla_azimuth_deg(lat, lon);
+    day.qibla_azimuth_deg = place_qibla_deg(lat, lon);
 
     // Temkin, then the day's range.
     if (o.temkin_mode.value_or(TemkinMode::standard) != TemkinMode::none)
@@ -365,7 +374,7 @@ DayResult PrayerCalc::polar_fallback(double lat, double lon, const DateRecord& d
     if (!r.ok()) return DayResult::failure("Fallback at lat " + number_text(L) + " failed: " + r.error());
 
     DayTimes& day = r.day();
-    day.qibla_azimuth_deg = qibla_azimuth_deg(lat, lon);
+    day.qibla_azimuth_deg = place_qibla_deg(lat, lon);
     day.fallback = DayTimes::Fallback{L, lat, lon};
     return r;
 }

@@ -141,28 +141,22 @@ void ControlOR::start() {
     }
     if (!desktop) hide_no_mobil();
 
-    // 2. The calculator and the converter.
-    pc_ = std::make_unique<PrayerCalc>([this](std::string_view line) { *console_ << line << std::endl; });
-    conv_ = std::make_unique<HijriCalendar>(data_directory_, [](const std::string& message) {
-        qWarning().noquote() << QString::fromStdString(message);
-    });
-
-    // 3. The calendar data layer.
-    takvim_veri_ = std::make_unique<Takvim>();
-    takvim_veri_->setup(conv_.get(), g_.method);
-
-    // 4. The reference data.
-    const Record loaded = data_directory_.empty() ? pc_->load_data()
-                                                  : pc_->load_data(data_directory_ / kAngleTableFile,
-                                                                   data_directory_ / kCityDirectoryFile);
+    // 2-4. The calculator with its reference data, the converter and the calendar data layer:
+    //      the application's, or the main screen's own.
+    if (services_ == nullptr) {
+        own_services_ = std::make_unique<DayServices>(data_directory_, console_);
+        services_ = own_services_.get();
+    }
+    services_->calendar().setup(&conv(), g_.method);
+    const Record& loaded = services_->load_result();
     const auto errors = loaded.find("errors");
     if (errors != loaded.end() && errors->is_array() && !errors->empty())
         *console_ << "Load warnings:" << errors->dump(-1, ' ', false, Record::error_handler_t::replace)
                   << std::endl;
 
     // 5. The wizard reaches the calculator and its city directory through the store.
-    g_.citi = &pc_->city_directory().cities_by_country();
-    g_.pc = pc_.get();
+    g_.citi = &pc().city_directory().cities_by_country();
+    g_.pc = &pc();
 
     // 6. Start with the system, registered on the very first start.
     autoS_ = new AutoStart(this);
@@ -200,7 +194,7 @@ void ControlOR::start_calc() {
     double lat = g_.lat;
     double lon = g_.lon;
     if (g_.sehir && g_.ulke) {
-        const Record* city = pc_->city_directory().get_city_coords(*g_.ulke, *g_.sehir);
+        const Record* city = pc().city_directory().get_city_coords(*g_.ulke, *g_.sehir);
         if (city && city->contains("lat") && city->contains("lon") && (*city)["lat"].is_number() &&
             (*city)["lon"].is_number()) {
             lat = (*city)["lat"].get<double>();
@@ -208,7 +202,7 @@ void ControlOR::start_calc() {
         }
     }
     // 2. The nearest directory city, for the table's place row.
-    const Record nearest = pc_->city_directory().find_nearest_city(lat, lon);
+    const Record nearest = pc().city_directory().find_nearest_city(lat, lon);
 
     // 3. Zone: the device's offset, or the stored one.
     const Record& stored_tz = g_.timezone_offset_hours;
@@ -228,7 +222,7 @@ void ControlOR::start_calc() {
     last_options_ = options_for_day(g_.calc, tz);
 
     // 7-9. The day, the qibla time, the sun now.
-    const DayResult res = pc_->day_times(lat, lon, date, last_options_);
+    const DayResult res = pc().day_times(lat, lon, date, last_options_);
     const Record qib = find_qibla_time_for_day(lat, lon, date, tz);
     const Record deg = solar_altitude_now(lat, lon, tz, date, now.hour, now.minute, now.second);
 
@@ -248,9 +242,9 @@ void ControlOR::start_calc() {
 
     // 11. Every display, in order.
     tum_vakitleri_yaz(date, nearest, lat, lon, *day_, qib, deg);
-    hijri_ = conv_->gregorian_to_hijri(date.year, date.month, date.day, g_.method);
+    hijri_ = conv().gregorian_to_hijri(date.year, date.month, date.day, g_.method);
     gregorian_ = usable_date(hijri_)
-                     ? conv_->hijri_to_gregorian(hijri_["year"].get<int>(), hijri_["month"].get<int>(),
+                     ? conv().hijri_to_gregorian(hijri_["year"].get<int>(), hijri_["month"].get<int>(),
                                                  hijri_["day"].get<int>(), g_.method)
                      : Record::object();
     weekday_ = weekday;

@@ -27,6 +27,7 @@
 #include "autostart/auto_start.hpp"
 #include "shell/all_times_table.hpp"
 #include "shell/clock.hpp"
+#include "shell/day_services.hpp"
 #include "dial/day_dial.hpp"
 #include "dial/dunya.hpp"
 
@@ -253,9 +254,11 @@ public:
 
     // ---- components and cycle state, read by tests and by the features that join later;
     //      the components exist from start() on ----
-    PrayerCalc& pc() { return *pc_; }
-    HijriCalendar& conv() { return *conv_; }
-    Takvim& takvim_veri() { return *takvim_veri_; }
+    PrayerCalc& pc() { return services_->calc(); }
+    HijriCalendar& conv() { return services_->converter(); }
+    Takvim& takvim_veri() { return services_->calendar(); }
+    // The day's services to use instead of creating them at start(); they must outlive this.
+    void use_services(DayServices& services) { services_ = &services; }
     AutoStart* autoS() const { return autoS_; }
     Takvimcik* takvim_ui = nullptr;  // the calendar window, created on first use
     QTimer& TheSunT() { return the_sun_timer_; }
@@ -384,9 +387,8 @@ private:
     const Clock& clock_;
     std::filesystem::path data_directory_;
     std::ostream* console_;
-    std::unique_ptr<PrayerCalc> pc_;
-    std::unique_ptr<HijriCalendar> conv_;
-    std::unique_ptr<Takvim> takvim_veri_;
+    std::unique_ptr<DayServices> own_services_;
+    DayServices* services_ = nullptr;
     AutoStart* autoS_ = nullptr;
     Bildirimci* bildirimci_ = nullptr;
     std::unique_ptr<Notifier> tray_notifier_, bus_notifier_;

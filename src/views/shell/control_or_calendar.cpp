@@ -20,7 +20,7 @@ void ControlOR::TakvimAc() {
             g_.write_con();
         });
     }
-    takvim_veri_->set_method(g_.method);
+    takvim_veri().set_method(g_.method);
     Record date = Record::object();
     if (table_inputs_) {
         date["year"] = table_inputs_->date.year;
@@ -32,7 +32,7 @@ void ControlOR::TakvimAc() {
         date["month"] = today.month();
         date["day"] = today.day();
     }
-    takvim_ui->setup(takvim_veri_.get(), calendar_week_end(g_.hafta_son_gun), date, g_.takvim_renkleri);
+    takvim_ui->setup(&takvim_veri(), calendar_week_end(g_.hafta_son_gun), date, g_.takvim_renkleri);
     takvim_ui->open_calendar();
 }
 
