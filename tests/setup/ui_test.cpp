@@ -152,7 +152,7 @@ private slots:
         w.start();
         w.ui.on_p1_pressed();
         w.ui.on_p2_pressed();
-        QVERIFY(w.ui.ses());
+        QVERIFY(w.ui.city_is_place());
         QCOMPARE(w.ui.enlem(), 41.01384);
         QCOMPARE(w.ui.boylam(), 28.94966);
         QCOMPARE(w.ui.Zaman(), 3.0);
@@ -173,7 +173,7 @@ private slots:
         w.start();
         w.ui.set_Enlem(40.5);
         w.ui.on_p2_pressed();
-        QVERIFY(!w.ui.ses());
+        QVERIFY(!w.ui.city_is_place());
         QCOMPARE(w.ui.enlem(), 40.5);
         QCOMPARE(w.ui.boylam(), 28.9497);
         QCOMPARE(w.ui.altitude(), 39.0);  // İstanbul is still the nearest city
@@ -181,7 +181,7 @@ private slots:
         w.ui.on_p3_2_pressed();  // back, and on again without changes: still own coordinates
         QVERIFY(w.ui.p2() && !w.ui.p3());
         w.ui.on_p2_pressed();
-        QVERIFY(!w.ui.ses());
+        QVERIFY(!w.ui.city_is_place());
         w.ui.on_p3_pressed();
         w.ui.on_bitir_pressed();
         QVERIFY(!w.g.ulke && !w.g.sehir);
@@ -193,7 +193,7 @@ private slots:
         w.ui.set_Boylam(10);
         w.choose_city("Ankara");
         w.ui.on_p2_pressed();
-        QVERIFY(w.ui.ses());
+        QVERIFY(w.ui.city_is_place());
         QCOMPARE(w.ui.enlem(), 39.91987);
         QCOMPARE(w.ui.altitude(), 850.0);
     }
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(w.ui.Sehir()->item_count(), 0);
         QCOMPARE(w.ui.Sehir()->text(), QString());
         w.ui.on_p2_pressed();
-        QVERIFY(!w.ui.ses());
+        QVERIFY(!w.ui.city_is_place());
         QCOMPARE(w.ui.enlem(), 41.0138);  // what the boxes still show
         QVERIFY(w.ui.p3());
     }

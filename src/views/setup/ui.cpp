@@ -133,11 +133,11 @@ void UI::on_p2_pressed() {
     // directory's own coordinates then count, not the spin boxes' rounded ones.
     if (koor_ && !sehir_.isEmpty() && city_reference_ && enlem_box_ == city_reference_->first &&
         boylam_box_ == city_reference_->second) {
-        ses_ = true;
+        city_is_place_ = true;
         enlem_ = *number_of(*koor_, "lat");
         boylam_ = *number_of(*koor_, "lon");
     } else {
-        ses_ = false;
+        city_is_place_ = false;
         enlem_ = enlem_box_;
         boylam_ = boylam_box_;
     }
@@ -235,7 +235,7 @@ void UI::finish() {
 
 bool UI::ayarlar_kaydet() {
     // 1. Place: the chosen city, or the working coordinates (also when no city was ever chosen).
-    if (ses_ && koor_) {
+    if (city_is_place_ && koor_) {
         g_.ulke = ulke_.toStdString();
         g_.sehir = sehir_.toStdString();
         g_.lat = *number_of(*koor_, "lat");

@@ -170,7 +170,8 @@ public:
     const QString& ulke() const { return ulke_; }
     const QString& sehir() const { return sehir_; }
     const Record* koor() const { return koor_; }
-    bool ses() const { return ses_; }
+    // The chosen city is the place (false once the coordinates were edited by hand).
+    bool city_is_place() const { return city_is_place_; }
     double enlem() const { return enlem_; }
     double boylam() const { return boylam_; }
     std::optional<bool> cihaz_zaman() const { return cihaz_zaman_; }
@@ -344,7 +345,7 @@ private:
     const Record* koor_ = nullptr;  // the chosen city's entry in the directory
     std::optional<std::pair<double, double>> city_reference_;
     double enlem_ = 0, boylam_ = 0;
-    bool ses_ = true;
+    bool city_is_place_ = true;
     std::optional<bool> cihaz_zaman_;
     // Counts the country choices: a city fill that waits for its frame runs only for the last one.
     int country_generation_ = 0;
