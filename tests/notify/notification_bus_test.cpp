@@ -5,7 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QtTest>
 
-#include "notify/bildirimci.hpp"
+#include "notify/notification_scheduler.hpp"
 #include "notify/notifier.hpp"
 
 namespace orv {
@@ -41,7 +41,7 @@ private slots:
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
 
         DBusNotifier notifier;
-        Bildirimci b(&notifier);
+        NotificationScheduler b(&notifier);
         b.settings.at(TimeId::zuhr).minutes_before = {10};
         const DateRecord day{2024, 6, 21};
         b.schedule(DayTimes{}.with(TimeId::zuhr, 795.7), day, 3, unix_time_of(day, 600, 3));

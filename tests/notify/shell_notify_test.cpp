@@ -6,7 +6,7 @@
 
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
-#include "notify/bildirimci.hpp"
+#include "notify/notification_scheduler.hpp"
 #include "notify/notifier.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
@@ -93,7 +93,7 @@ private slots:
         c.set_notifier(&fake);
         clock.set(utc(2024, 6, 21, 7, 0));  // 10:00 at +3
         c.start();
-        QVERIFY(c.bildirimci()->pending() > 0);
+        QVERIFY(c.notification_scheduler()->pending() > 0);
         // Tick every minute to 14:00: the reminder and zuhr itself, once each.
         for (int i = 0; i < 4 * 60; ++i) {
             clock.advance(60);

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "bildirimci.hpp"
+#include "notification_scheduler.hpp"
 
 namespace orv {
 
@@ -33,7 +33,7 @@ QVariant NotificationOptions::data(const QModelIndex& index, int role) const {
     switch (role) {
         case NameRole:
         case Qt::DisplayRole:
-            return Bildirimci::summary_for(id);
+            return NotificationScheduler::summary_for(id);
         case KeyRole: {
             const std::string_view key = time_info(id).key;
             return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));

@@ -18,7 +18,7 @@
 #include "common/data_dir.hpp"
 #include "common/text.hpp"
 #include "autostart/auto_start.hpp"
-#include "notify/bildirimci.hpp"
+#include "notify/notification_scheduler.hpp"
 #include "notify/notification_options.hpp"
 #include "notify/notifier.hpp"
 #include "shell/global.hpp"
@@ -165,7 +165,7 @@ void ControlOR::start() {
     // The day's notifications: the desktop's notification service, else the system tray.
     tray_notifier_ = std::make_unique<TrayNotifier>();
     bus_notifier_ = std::make_unique<DBusNotifier>(tray_notifier_.get());
-    if (bildirimci_ == nullptr) bildirimci_ = new Bildirimci(bus_notifier_.get(), this);
+    if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(bus_notifier_.get(), this);
 
     // 7. The day, then the stored mode; or the setup wizard.
     if (g_.ayarlar_tamam) {
@@ -259,9 +259,9 @@ void ControlOR::start_calc() {
     // The notifications of the new day, from this instant on.
     notified_date_ = date;
     notified_tz_ = tz;
-    if (bildirimci_ != nullptr) {
-        bildirimci_->settings = g_.bildirimler;
-        bildirimci_->schedule(*day_, date, tz, clock_.unix_now());
+    if (scheduler_ != nullptr) {
+        scheduler_->settings = g_.bildirimler;
+        scheduler_->schedule(*day_, date, tz, clock_.unix_now());
     }
 }
 
@@ -275,10 +275,10 @@ QObject* ControlOR::bildirimler() const {
 }
 
 void ControlOR::set_notifier(Notifier* notifier) {
-    auto* fresh = new Bildirimci(notifier, this);
-    if (bildirimci_ != nullptr) fresh->settings = bildirimci_->settings;
-    delete bildirimci_;
-    bildirimci_ = fresh;
+    auto* fresh = new NotificationScheduler(notifier, this);
+    if (scheduler_ != nullptr) fresh->settings = scheduler_->settings;
+    delete scheduler_;
+    scheduler_ = fresh;
 }
 
 void ControlOR::render_date_labels() {
@@ -301,7 +301,7 @@ void ControlOR::render_date_labels() {
 }
 
 void ControlOR::tick() {
-    if (bildirimci_ != nullptr) bildirimci_->tick(clock_.unix_now());
+    if (scheduler_ != nullptr) scheduler_->tick(clock_.unix_now());
     if (!fm2 || !im2 || !tz2) return;
     if (date_text(local_moment(clock_.unix_now(), *tz2)) != son_hesaplanan_tarih) {
         start_calc();

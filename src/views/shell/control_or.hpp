@@ -37,7 +37,7 @@ class QTranslator;
 namespace orv {
 
 class AutoStart;
-class Bildirimci;
+class NotificationScheduler;
 class Notifier;
 class NotificationOptions;
 class Global;
@@ -363,7 +363,7 @@ signals:
 
 public:
     // The day's notifications; their notifier can be replaced (tests give a fake one).
-    Bildirimci* bildirimci() const { return bildirimci_; }
+    NotificationScheduler* notification_scheduler() const { return scheduler_; }
     QObject* bildirimler() const;
     void set_notifier(Notifier* notifier);
 
@@ -390,7 +390,7 @@ private:
     std::unique_ptr<DayServices> own_services_;
     DayServices* services_ = nullptr;
     AutoStart* autoS_ = nullptr;
-    Bildirimci* bildirimci_ = nullptr;
+    NotificationScheduler* scheduler_ = nullptr;
     std::unique_ptr<Notifier> tray_notifier_, bus_notifier_;
     NotificationOptions* bildirim_secenekleri_ = nullptr;
     // The day the notifications were last planned for, to plan it again when the choices change.

@@ -10,7 +10,7 @@
 #include <QtDebug>
 
 #include "autostart/auto_start.hpp"
-#include "notify/bildirimci.hpp"
+#include "notify/notification_scheduler.hpp"
 #include "notify/notification_options.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
@@ -258,9 +258,9 @@ void ControlOR::take_over_options() {
     g_.set_notifications();
     g_.write_con();
     // The day's notifications follow the new choices at once.
-    if (bildirimci_ != nullptr && day_) {
-        bildirimci_->settings = g_.bildirimler;
-        bildirimci_->schedule(*day_, notified_date_, notified_tz_, clock_.unix_now());
+    if (scheduler_ != nullptr && day_) {
+        scheduler_->settings = g_.bildirimler;
+        scheduler_->schedule(*day_, notified_date_, notified_tz_, clock_.unix_now());
     }
     // The table shows the new sections at once; the dial follows at the next daily calculation.
     rebuild_table();

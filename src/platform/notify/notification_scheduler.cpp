@@ -1,4 +1,4 @@
-#include "bildirimci.hpp"
+#include "notification_scheduler.hpp"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,7 +14,7 @@ namespace orv {
 
 namespace {
 
-// The notification's sentences for each notifiable time, translated in the Bildirimci context;
+// The notification's sentences for each notifiable time, translated in the NotificationScheduler context;
 // the time's name comes from the catalogue.
 struct Wording {
     TimeId id;
@@ -59,16 +59,16 @@ constexpr const char* kChimeFile = "chime.wav";
 
 }  // namespace
 
-Bildirimci::Bildirimci(Notifier* notifier, QObject* parent) : QObject(parent), notifier_(notifier) {}
+NotificationScheduler::NotificationScheduler(Notifier* notifier, QObject* parent) : QObject(parent), notifier_(notifier) {}
 
-Bildirimci::~Bildirimci() = default;
+NotificationScheduler::~NotificationScheduler() = default;
 
-void Bildirimci::schedule(const DayTimes& times, const DateRecord& date, double offset_hours,
+void NotificationScheduler::schedule(const DayTimes& times, const DateRecord& date, double offset_hours,
                           std::int64_t now_unix) {
     pending_ = plan_notifications(times, date, offset_hours, settings, now_unix);
 }
 
-void Bildirimci::tick(std::int64_t now_unix) {
+void NotificationScheduler::tick(std::int64_t now_unix) {
     if (pending_.empty() || pending_.front().at_unix > now_unix) return;
     const auto due = take_due_notices(pending_, now_unix);
     for (const auto& n : due) {
@@ -80,14 +80,14 @@ void Bildirimci::tick(std::int64_t now_unix) {
     if (!due.empty() && settings.sound) play_sound();
 }
 
-QString Bildirimci::summary_for(TimeId id) {
+QString NotificationScheduler::summary_for(TimeId id) {
     const TimeInfo& info = time_info(id);
     // The catalogue's names are literals, so their data ends in the terminator translate() needs.
     if (info.period_name.empty()) return from_view(info.key);
     return QCoreApplication::translate("Period", info.period_name.data());
 }
 
-QString Bildirimci::body_for(const PlannedNotice& n) {
+QString NotificationScheduler::body_for(const PlannedNotice& n) {
     const QString hhmm = QString::fromStdString(minutes_to_hhmm(n.time_min));
     const Wording* w = wording_of(n.id);
     if (w == nullptr) return hhmm;
@@ -95,7 +95,7 @@ QString Bildirimci::body_for(const PlannedNotice& n) {
     return tr_text(w->reminder).arg(n.minutes_before).arg(hhmm);
 }
 
-QString Bildirimci::sound_path() const {
+QString NotificationScheduler::sound_path() const {
     const QString chime = QString::fromStdString((data_dir() / kChimeFile).string());
     if (settings.sound_file.empty()) return chime;
     const QFileInfo user(QString::fromStdString(settings.sound_file));
@@ -107,7 +107,7 @@ QString Bildirimci::sound_path() const {
     return chime;
 }
 
-void Bildirimci::play_sound() {
+void NotificationScheduler::play_sound() {
     const QString path = sound_path();
     if (sound_ == nullptr) sound_ = new QSoundEffect(this);
     if (path != sound_loaded_) {

@@ -1,5 +1,5 @@
 #pragma once
-// Bildirimci: the day's notifications. After each daily calculation the main screen hands it the
+// NotificationScheduler: the day's notifications. After each daily calculation the main screen hands it the
 // day's times; every tick of the main screen's timer it shows what has come due, once, with an
 // optional chime.
 #include <QObject>
@@ -19,12 +19,12 @@ namespace orv {
 
 class Notifier;
 
-class Bildirimci : public QObject {
+class NotificationScheduler : public QObject {
     Q_OBJECT
 public:
     // `notifier` shows the notifications; it is not owned.
-    explicit Bildirimci(Notifier* notifier, QObject* parent = nullptr);
-    ~Bildirimci() override;
+    explicit NotificationScheduler(Notifier* notifier, QObject* parent = nullptr);
+    ~NotificationScheduler() override;
 
     // The user's choices; assign, then schedule again for them to apply to the day.
     NotificationSettings settings = NotificationSettings::defaults();

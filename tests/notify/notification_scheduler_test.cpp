@@ -1,5 +1,5 @@
 // The component the main screen drives: what reaches the notifier, with which texts, and when.
-#include "notify/bildirimci.hpp"
+#include "notify/notification_scheduler.hpp"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ private:
 private slots:
     void remindersAndTimesReachTheNotifierOnce() {
         FakeNotifier fake;
-        Bildirimci b(&fake);
+        NotificationScheduler b(&fake);
         b.settings.at(TimeId::zuhr).minutes_before = {10};
         b.schedule(times(), kDay, 3, at(4, 0));
         QCOMPARE(b.pending(), std::size_t(3));  // sunrise, zuhr - 10, zuhr; fajr is past, asr null
@@ -52,8 +52,8 @@ private slots:
 
     void aLongSleepShowsNothingLate() {
         FakeNotifier fake;
-        Bildirimci b(&fake);
-        QSignalSpy spy(&b, &Bildirimci::notified);
+        NotificationScheduler b(&fake);
+        QSignalSpy spy(&b, &NotificationScheduler::notified);
         b.schedule(times(), kDay, 3, at(4, 0));
         b.tick(at(5, 0));
         b.tick(at(14, 0));  // woke up after zuhr: sunrise and zuhr are long past
@@ -100,13 +100,13 @@ private slots:
             QVERIFY(QCoreApplication::installTranslator(&en));
         }
         const PlannedNotice notice{0, static_cast<TimeId>(time), before, minute};
-        QTEST(Bildirimci::summary_for(notice.id), "summary");
-        QTEST(Bildirimci::body_for(notice), "body");
+        QTEST(NotificationScheduler::summary_for(notice.id), "summary");
+        QTEST(NotificationScheduler::body_for(notice), "body");
     }
 
     void anUnreadableSoundFileFallsBackToTheChime() {
         FakeNotifier fake;
-        Bildirimci b(&fake);
+        NotificationScheduler b(&fake);
         QVERIFY(b.sound_path().endsWith(QStringLiteral("chime.wav")));
         QTemporaryDir dir;
         const QString mine = dir.filePath(QStringLiteral("ezan.wav"));
@@ -137,4 +137,4 @@ private slots:
 }  // namespace orv
 
 QTEST_GUILESS_MAIN(orv::BildirimciTest)
-#include "bildirimci_test.moc"
+#include "notification_scheduler_test.moc"
