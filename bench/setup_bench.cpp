@@ -146,9 +146,9 @@ Window {
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grabWindow());
     }
+    // As a click does: the view places the popup at the button and opens it.
     void open() {
-        const QPointF at = button->mapToItem(button->parentItem(), QPointF(0, 0));
-        controller.open_popup(QRectF(at, button->size()), QSizeF(540, 960));
+        QMetaObject::invokeMethod(button, "open");
         frame();
     }
 };

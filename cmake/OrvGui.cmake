@@ -5,9 +5,14 @@ if(ORV_BUILD_TESTS)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 endif()
 
+# Every QML module's qmldir and type description under one import path, <build>/qml/<URI path>,
+# where qmllint and other QML tools find them.
+set(QT_QML_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml")
+
 # The platform pieces, then the views with their controllers, then the application on top.
 add_subdirectory(src/platform/autostart)
 add_subdirectory(src/platform/notify)
+add_subdirectory(src/views/style)
 add_subdirectory(src/views/dial)
 add_subdirectory(src/views/calendar_window)
 add_subdirectory(src/views/shell)

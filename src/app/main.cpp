@@ -10,6 +10,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include "app/qml_core_types.hpp"
 #include "common/data_dir.hpp"
 #include "setup/ui.hpp"
 #include "shell/clock.hpp"
@@ -77,9 +78,7 @@ int main(int argc, char* argv[]) {
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "ControlOR", &controlor);
-    qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "Handles", &handles);
-    qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "UI", &ui);
+    orv::expose_to_qml(&controlor, &handles, &ui);
     // The wizard keeps its own catalogue; it follows the main screen's language.
     QObject::connect(&controlor, &orv::ControlOR::dilChanged, &ui, [&] {
         ui.set_language(controlor.dil());

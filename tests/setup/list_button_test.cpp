@@ -1,9 +1,17 @@
 // The searchable list button: self-selection of the first item, picks, clearing, the
-// Turkish-aware filter, the filter reset on closing and the popup geometry.
+// Turkish-aware filter, the filter reset on closing, and where its view places the popup.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QtTest>
+#include <memory>
 
 #include "setup/ListButton/list_button.hpp"
+
+Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
 
 using orv::kucult;
 using orv::ListButton;
@@ -64,7 +72,7 @@ private slots:
     void a_pick_moves_the_mark_notifies_and_closes_also_for_the_same_item() {
         ListButton b;
         fill(b, {"Bir", "İki", "Üç"});
-        b.open_popup(QRectF(0, 0, 100, 30), QSizeF(360, 640));
+        b.open_popup();
         QSignalSpy spy(&b, &ListButton::item_selected);
 
         b.pick(2);
@@ -75,7 +83,7 @@ private slots:
         QCOMPARE(b.item_modulation(2), ListButton::kMarked);
         QVERIFY(!b.Popup());
 
-        b.open_popup(QRectF(0, 0, 100, 30), QSizeF(360, 640));
+        b.open_popup();
         b.pick(2);
         QCOMPARE(spy.size(), 2);
         QCOMPARE(spy.at(1), (QVariantList{"Üç", "Üç#"}));
@@ -174,7 +182,7 @@ private slots:
     void every_closing_resets_the_filter() {
         ListButton b;
         fill(b, {"İkindi", "ISNA"});
-        b.open_popup(QRectF(10, 10, 100, 30), QSizeF(360, 640));
+        b.open_popup();
         b.set_LineEdit("kindi");
         QCOMPARE(shown(b), QStringList{"İkindi"});
         b.close_popup();  // a click beside the popup
@@ -182,7 +190,7 @@ private slots:
         QCOMPARE(b.LineEdit(), QString());
         QCOMPARE(shown(b), (QStringList{"İkindi", "ISNA"}));
 
-        b.open_popup(QRectF(10, 10, 100, 30), QSizeF(360, 640));
+        b.open_popup();
         b.set_LineEdit("I");
         b.pick(0);  // ISNA, the only row shown
         QCOMPARE(b.text(), QString("ISNA"));
@@ -190,43 +198,104 @@ private slots:
         QCOMPARE(rows(b), (QStringList{"İkindi", "ISNA"}));
     }
 
-    void popup_geometry_data() {
-        QTest::addColumn<QRectF>("button");
-        QTest::addColumn<QSizeF>("window");
+    // The view places the popup over the area it opens in (the ancestor named "UI"), at the
+    // button, by the controller's settings.
+    void the_view_places_the_popup_at_the_button_data() {
+        QTest::addColumn<QRectF>("button");  // in the area's coordinates; the area is 360 x 640
         QTest::addColumn<bool>("y_auto");
         QTest::addColumn<bool>("x_auto");
+        QTest::addColumn<qreal>("y_mult");
+        QTest::addColumn<qreal>("x_mult");
         QTest::addColumn<QRectF>("expected");
-        const QSizeF w(360, 640);
         QTest::newRow("moved up by the excess")
-            << QRectF(20, 500, 200, 40) << w << true << false << QRectF(20, 140, 300, 500);
-        QTest::newRow("taller than the window")
-            << QRectF(0, 300, 300, 40) << w << true << false << QRectF(0, 0, 450, 640);
+            << QRectF(20, 500, 200, 40) << true << false << 2.5 << 1.5 << QRectF(20, 140, 300, 500);
+        QTest::newRow("taller than the area")
+            << QRectF(0, 300, 300, 40) << true << false << 2.5 << 1.5 << QRectF(0, 0, 450, 640);
         QTest::newRow("fits as it is")
-            << QRectF(10, 20, 100, 40) << w << true << false << QRectF(10, 20, 150, 250);
-        QTest::newRow("y_auto off") << QRectF(20, 500, 200, 40) << w << false << false
-                                    << QRectF(20, 500, 300, 500);
+            << QRectF(10, 20, 100, 40) << true << false << 2.5 << 1.5 << QRectF(10, 20, 150, 250);
+        QTest::newRow("y_auto off")
+            << QRectF(20, 500, 200, 40) << false << false << 2.5 << 1.5 << QRectF(20, 500, 300, 500);
         QTest::newRow("x_auto moves left")
-            << QRectF(250, 0, 100, 40) << w << false << true << QRectF(210, 0, 150, 250);
+            << QRectF(250, 0, 100, 40) << false << true << 2.5 << 1.5 << QRectF(210, 0, 150, 250);
         QTest::newRow("x_auto cuts the width")
-            << QRectF(50, 0, 300, 40) << w << false << true << QRectF(0, 0, 360, 750);
+            << QRectF(50, 0, 300, 40) << false << true << 2.5 << 1.5 << QRectF(0, 0, 360, 750);
+        QTest::newRow("the instance's own multipliers")
+            << QRectF(0, 600, 100, 40) << true << false << 1.0 << 1.0 << QRectF(0, 540, 100, 100);
     }
-    void popup_geometry() {
+    void the_view_places_the_popup_at_the_button() {
         QFETCH(QRectF, button);
-        QFETCH(QSizeF, window);
         QFETCH(bool, y_auto);
         QFETCH(bool, x_auto);
+        QFETCH(qreal, y_mult);
+        QFETCH(qreal, x_mult);
         QFETCH(QRectF, expected);
-        QCOMPARE(ListButton::popup_geometry(button, window, y_auto, x_auto, 2.5, 1.5), expected);
+        ListButton b;
+        fill(b, {"Bir", "İki"});
+        b.setProperty("y_auto", y_auto);
+        b.setProperty("x_auto", x_auto);
+        b.setProperty("y_mult", y_mult);
+        b.setProperty("x_mult", x_mult);
+        Area a;
+        a.load(b, button);
+        QVERIFY(a.view);
+
+        QVERIFY(QMetaObject::invokeMethod(a.view, "open"));
+        QVERIFY(b.Popup());
+        auto* popup = a.view->findChild<QQuickItem*>("Popup");
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->parentItem(), a.area);
+        QCOMPARE(QRectF(popup->position(), popup->size()), expected);
     }
 
-    void opening_uses_the_instance_settings() {
+    void the_list_view_exists_only_while_the_popup_is_open() {
         ListButton b;
-        b.setProperty("y_mult", 1.0);
-        b.setProperty("x_mult", 1.0);
-        b.open_popup(QRectF(0, 600, 100, 40), QSizeF(360, 640));
-        QVERIFY(b.Popup());
-        QCOMPARE(b.popup_rect(), QRectF(0, 540, 100, 100));
+        fill(b, {"Bir", "İki", "Üç"});
+        Area a;
+        a.load(b, QRectF(10, 20, 200, 40));
+        QVERIFY(a.view);
+        QVERIFY(!a.view->findChild<QQuickItem*>("s"));
+
+        QVERIFY(QMetaObject::invokeMethod(a.view, "open"));
+        QPointer<QQuickItem> list = a.view->findChild<QQuickItem*>("s");
+        QVERIFY(list);
+        QCOMPARE(list->property("count").toInt(), 3);
+        b.close_popup();
+        QTRY_VERIFY(!list);
     }
+
+private:
+    // A list button over `controller`, at `button` in the coordinates of a 360 x 640 area named
+    // "UI". The button sits in an item of its own inside the area, so that a popup placed in its
+    // parent's coordinates rather than the area's shows.
+    struct Area {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> made;
+        QQuickItem* area = nullptr;
+        QQuickItem* view = nullptr;
+
+        void load(ListButton& controller, const QRectF& button) {
+            engine.addImportPath("qrc:/qt/qml");
+            QQmlComponent component(&engine);
+            component.setData(R"(
+import QtQuick
+import Orvanta.Setup
+Item {
+    objectName: "UI"; width: 360; height: 640
+    Item { x: 5; y: 7; ListButton { objectName: "button" } }
+})",
+                              QUrl("inline:area.qml"));
+            QTRY_VERIFY(!component.isLoading());
+            made.reset(component.create());
+            QVERIFY2(made, qPrintable(component.errorString()));
+            area = qobject_cast<QQuickItem*>(made.get());
+            QQuickItem* found = area->findChild<QQuickItem*>("button");
+            QVERIFY(found);
+            found->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&controller)));
+            found->setPosition(button.topLeft() - QPointF(5, 7));
+            found->setSize(button.size());
+            view = found;
+        }
+    };
 };
 
 QTEST_MAIN(ListButtonTest)

@@ -1,5 +1,5 @@
 // The wizard's QML over its controller: every widget the wizard names exists under its name, the
-// pages follow the controller, the list button's popup opens where the controller places it,
+// pages follow the controller, the list button's popup opens over the wizard at the button,
 // filters as the user types and picks with the mouse, the advanced page's groups show and hide,
 // and the English catalogue reaches the texts.
 #include <QtQml/qqmlextensionplugin.h>
@@ -10,14 +10,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
+#include "app/qml_core_types.hpp"
 #include "calc/prayer_calc.hpp"
 #include "setup/ui.hpp"
 #include "shell/global.hpp"
 
-Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
 
 using namespace orv;
@@ -97,7 +98,7 @@ private slots:
         ui_ = std::make_unique<UI>(*g_);
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath("qrc:/qt/qml");
-        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "UI", ui_.get());
+        expose_to_qml(nullptr, nullptr, ui_.get());
         engine_->loadData(kWindow);
         QVERIFY(!engine_->rootObjects().isEmpty());
         window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
@@ -184,13 +185,18 @@ private slots:
         QVERIFY(sehir->Popup());
         QQuickItem* popup = item("Popup", button);
         QVERIFY(popup->isVisible());
-        // The popup lies where the controller placed it, over the button, in the wizard's units.
-        // The wizard keeps its full-width lists inside the window sideways too.
+        // The popup opens over the wizard, in its units, at the button: 1.5 times the button's
+        // width wide and 2.5 times tall, kept inside the wizard both ways (its full-width lists
+        // would pass the right edge).
+        QCOMPARE(popup->parentItem(), item("UI"));
         const QRectF at(button->mapToItem(item("UI"), QPointF(0, 0)), button->size());
-        const QSizeF window = item("UI")->size();
-        QCOMPARE(sehir->popup_rect(), ListButton::popup_geometry(at, window, true, true, 2.5, 1.5));
-        QCOMPARE(QRectF(popup->position(), popup->size()), sehir->popup_rect());
-        QVERIFY(QRectF(QPointF(0, 0), window).contains(sehir->popup_rect()));
+        const QRectF wizard(QPointF(0, 0), item("UI")->size());
+        const QRectF placed(popup->position(), popup->size());
+        QVERIFY(wizard.contains(placed));
+        QCOMPARE(placed.size(), QSizeF(std::min(1.5 * at.width(), wizard.width()),
+                                       std::min(2.5 * at.width(), wizard.height())));
+        QCOMPARE(placed.right(), std::min(at.left() + placed.width(), wizard.right()));
+        QCOMPARE(placed.top(), at.top() - std::max(0.0, at.top() + placed.height() - wizard.bottom()));
 
         // The list exists only while the popup is open, with the filter field in focus.
         grab("city_list_open");

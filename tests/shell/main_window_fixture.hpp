@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/qml_core_types.hpp"
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
 #include "setup/ui.hpp"
@@ -46,11 +47,9 @@ protected:
         handles_ = std::make_unique<WindowHandles>(*g_);
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath("qrc:/qt/qml");
-        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "ControlOR", c_.get());
-        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "Handles", handles_.get());
         ui_ = std::make_unique<UI>(*g_);
         c_->set_wizard(ui_.get());
-        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "UI", ui_.get());
+        expose_to_qml(c_.get(), handles_.get(), ui_.get());
         engine_->load(QUrl("qrc:/qt/qml/Orvanta/Shell/Main.qml"));
         QVERIFY(!engine_->rootObjects().isEmpty());
         window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());

@@ -17,8 +17,11 @@ class GlobeRenderer;
 // A painted item whose texture follows its size on screen, not only its layout size: the main
 // screen is laid out for a base size and scaled to the window, and a texture of the base size
 // would be blurred when the window is larger than the base and wasteful when it is smaller.
+// The items below name it with its namespace: the QML type registrar finds a base class by the
+// name written in the class head, and the QML tools then know the items as Qt Quick items.
 class CrispPaintedItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ANONYMOUS
 public:
     explicit CrispPaintedItem(QQuickItem* parent = nullptr);
 
@@ -34,7 +37,7 @@ private:
 };
 
 // The arcs and markers of the widget set `gosterge`, the rings' track and the hour ticks.
-class DialFace : public CrispPaintedItem {
+class DialFace : public orv::CrispPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orv::DayDial* dial READ dial WRITE setDial NOTIFY dialChanged)
@@ -58,7 +61,7 @@ private:
 // The sun hand `TheSun`, turned by `angle` degrees clockwise from 12 o'clock. It paints itself
 // at its angle rather than turning a texture, which would blur a needle this thin; a hand that
 // moves once a minute repaints only this item.
-class SunHand : public CrispPaintedItem {
+class SunHand : public orv::CrispPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double angle READ angle WRITE setAngle NOTIFY angleChanged)
@@ -84,7 +87,7 @@ private:
 };
 
 // The globe: the software-rendered sphere of `Dunya` with the place marker.
-class GlobeView : public CrispPaintedItem {
+class GlobeView : public orv::CrispPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orv::Dunya* dunya READ dunya WRITE setDunya NOTIFY dunyaChanged)
@@ -105,6 +108,21 @@ signals:
 private:
     QPointer<Dunya> dunya_;
     std::unique_ptr<GlobeRenderer> renderer_;
+};
+
+// The dial's controllers, as the views name them: created in C++ and handed to the view.
+struct DayDialForeign {
+    Q_GADGET
+    QML_FOREIGN(orv::DayDial)
+    QML_NAMED_ELEMENT(DayDial)
+    QML_UNCREATABLE("The day dial is made by the main screen's controller.")
+};
+
+struct DunyaForeign {
+    Q_GADGET
+    QML_FOREIGN(orv::Dunya)
+    QML_NAMED_ELEMENT(Dunya)
+    QML_UNCREATABLE("The globe is made by the main screen's controller.")
 };
 
 }  // namespace orv

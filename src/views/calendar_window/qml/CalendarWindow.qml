@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Orvanta.Style
 
 // The calendar dialog `WindowDialog`, titled "Takvim": the tabs `Ay` and `Yıl`, the title row
 // with `geri` and `ileri`, the date-mode buttons, `renkler`, the month grid of 7 weekday labels
@@ -41,20 +42,20 @@ Window {
                 ModeButton {
                     objectName: "Ay"
                     text: qsTr("Ay")
-                    active: controller.tab === 0
-                    onClicked: controller.tabs(0)
+                    active: dialog.controller.tab === 0
+                    onClicked: dialog.controller.tabs(0)
                 }
                 ModeButton {
                     objectName: "Yıl"
                     text: qsTr("Yıl")
-                    active: controller.tab === 1
-                    onClicked: controller.tabs(1)
+                    active: dialog.controller.tab === 1
+                    onClicked: dialog.controller.tabs(1)
                 }
                 Item { Layout.fillWidth: true }
                 ModeButton {
                     objectName: "renkler"
                     text: qsTr("Renkler")
-                    onClicked: controller.renkler()
+                    onClicked: dialog.controller.renkler()
                 }
             }
 
@@ -71,12 +72,12 @@ Window {
                         text: "‹"
                         textSize: CalendarStyle.navTextSize
                         Layout.preferredWidth: CalendarStyle.navButtonWidth
-                        onClicked: controller.geri()
+                        onClicked: dialog.controller.geri()
                     }
                     Text {
                         objectName: "Label"
                         Layout.fillWidth: true
-                        text: controller.title
+                        text: dialog.controller.title
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         font.family: CalendarStyle.fontFamily
@@ -89,7 +90,7 @@ Window {
                         text: "›"
                         textSize: CalendarStyle.navTextSize
                         Layout.preferredWidth: CalendarStyle.navButtonWidth
-                        onClicked: controller.ileri()
+                        onClicked: dialog.controller.ileri()
                     }
                 }
 
@@ -99,20 +100,20 @@ Window {
                     ModeButton {
                         objectName: "hicri"
                         text: qsTr("Hicri")
-                        active: controller.hicri_pressed
-                        onClicked: controller.hicri()
+                        active: dialog.controller.hicri_pressed
+                        onClicked: dialog.controller.hicri()
                     }
                     ModeButton {
                         objectName: "miladi"
                         text: qsTr("Miladi")
-                        active: controller.miladi_pressed
-                        onClicked: controller.miladi()
+                        active: dialog.controller.miladi_pressed
+                        onClicked: dialog.controller.miladi()
                     }
                     ModeButton {
                         objectName: "ikisi"
                         text: qsTr("İkisi")
-                        active: controller.ikisi_pressed
-                        onClicked: controller.ikisi()
+                        active: dialog.controller.ikisi_pressed
+                        onClicked: dialog.controller.ikisi()
                     }
                 }
             }
@@ -121,7 +122,7 @@ Window {
                 objectName: "tabs"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                currentIndex: controller.tab
+                currentIndex: dialog.controller.tab
 
                 // Page `Ay`: the month grid and its detail row.
                 ColumnLayout {
@@ -137,11 +138,13 @@ Window {
                         Repeater {
                             model: 7
                             Text {
+                                required property int index
                                 objectName: index === 0 ? "Label" : "Label" + (index + 1)
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
                                 Layout.preferredHeight: CalendarStyle.headerHeight
-                                text: controller.weekday_names.length > index ? controller.weekday_names[index] : ""
+                                text: dialog.controller.weekday_names.length > index
+                                      ? dialog.controller.weekday_names[index] : ""
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 font.family: CalendarStyle.fontFamily
@@ -152,32 +155,34 @@ Window {
                             }
                         }
                         Repeater {
-                            model: controller.month_cells
+                            model: dialog.controller.month_cells
                             DayCell {
+                                // The cell model's roles.
+                                required property int index
+                                required cellEnabled
+                                required pressed
+                                required cellText
+                                required secondaryText
+                                required secondaryVisible
+                                required textColor
+                                required hasTextColor
+                                required today
+                                required markers
                                 objectName: index === 0 ? "Button" : "Button" + (index + 1)
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 Layout.preferredWidth: 1
                                 Layout.preferredHeight: 1
-                                cellEnabled: model.cellEnabled
-                                pressed: model.pressed
-                                cellText: model.cellText
-                                secondaryText: model.secondaryText
-                                secondaryVisible: model.secondaryVisible
-                                textColor: model.textColor
-                                hasTextColor: model.hasTextColor
-                                today: model.today
-                                markers: model.markers
-                                onClicked: controller.day_clicked(index)
-                                onEntered: controller.day_entered(index)
-                                onExited: controller.cell_left()
+                                onClicked: dialog.controller.day_clicked(index)
+                                onEntered: dialog.controller.day_entered(index)
+                                onExited: dialog.controller.cell_left()
                             }
                         }
                     }
                     DetailRow {
                         Layout.fillWidth: true
-                        line: controller.month_detail
-                        labelTooltip: controller.month_detail_tooltip
+                        line: dialog.controller.month_detail
+                        labelTooltip: dialog.controller.month_detail_tooltip
                         textSize: CalendarStyle.detailTextSize - 1
                     }
                 }
@@ -194,40 +199,42 @@ Window {
                         columnSpacing: CalendarStyle.cellSpacing * 2
 
                         Repeater {
-                            model: controller.year_cells
+                            model: dialog.controller.year_cells
                             DayCell {
+                                // The cell model's roles; a month is never today.
+                                required property int index
+                                required cellEnabled
+                                required pressed
+                                required cellText
+                                required secondaryText
+                                required secondaryVisible
+                                required textColor
+                                required hasTextColor
+                                required markers
                                 objectName: index === 0 ? "Button" : "Button" + (index + 1)
                                 monthCell: true
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 Layout.preferredWidth: 1
                                 Layout.preferredHeight: 1
-                                cellEnabled: model.cellEnabled
-                                pressed: model.pressed
-                                cellText: model.cellText
-                                secondaryText: model.secondaryText
-                                secondaryVisible: model.secondaryVisible
-                                textColor: model.textColor
-                                hasTextColor: model.hasTextColor
                                 today: false
-                                markers: model.markers
-                                onClicked: controller.month_clicked(index)
-                                onEntered: controller.month_entered(index)
-                                onExited: controller.cell_left()
+                                onClicked: dialog.controller.month_clicked(index)
+                                onEntered: dialog.controller.month_entered(index)
+                                onExited: dialog.controller.cell_left()
                             }
                         }
                     }
                     DetailRow {
                         Layout.fillWidth: true
-                        line: controller.year_detail
-                        labelTooltip: controller.year_detail_tooltip
+                        line: dialog.controller.year_detail
+                        labelTooltip: dialog.controller.year_detail_tooltip
                     }
                 }
             }
         }
 
         HoverInfo {
-            info: controller.hover
+            info: dialog.controller.hover
         }
 
         ColourPopup {
@@ -235,19 +242,21 @@ Window {
         }
     }
 
-    onClosing: controller.closing()
+    onClosing: dialog.controller.closing()
 
     // The keyboard: Escape closes the dialog (or first the popup), Page Up and Page Down step.
+    // (qmllint 6.4 does not resolve the enums of the value type StandardKey: it would call them
+    // unqualified.)
     Shortcut {
-        sequence: StandardKey.Cancel
+        sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: dialog.close()
     }
     Shortcut {
-        sequence: StandardKey.MoveToPreviousPage
-        onActivated: controller.geri()
+        sequence: StandardKey.MoveToPreviousPage // qmllint disable unqualified
+        onActivated: dialog.controller.geri()
     }
     Shortcut {
-        sequence: StandardKey.MoveToNextPage
-        onActivated: controller.ileri()
+        sequence: StandardKey.MoveToNextPage // qmllint disable unqualified
+        onActivated: dialog.controller.ileri()
     }
 }

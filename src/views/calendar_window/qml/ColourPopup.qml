@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Orvanta.Style
 
 // The colour-category popup: the heading, one line per observance category (a swatch and a check
 // box) in the scrolling list `settings_box`, and "Kapat". A tick reports the new state to the
@@ -20,6 +22,69 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     visible: controller ? controller.colour_popup_open : false
     onClosed: if (controller && controller.colour_popup_open) controller.close_colour_popup()
+
+    // One line of the list: the category's swatch and its check box.
+    component CategoryLine: RowLayout {
+        id: line
+        // The model's roles of the category's row.
+        required property int index
+        required property string categoryId
+        required property string name
+        required property color swatch
+        required property bool checked
+        // The user ticked or cleared the box.
+        signal toggled(int index, bool on)
+
+        Layout.fillWidth: true
+        Layout.leftMargin: CalendarStyle.popupInset
+        spacing: CalendarStyle.lineSpacing
+
+        Rectangle {
+            Layout.preferredWidth: CalendarStyle.swatchSize.width
+            Layout.preferredHeight: CalendarStyle.swatchSize.height
+            Layout.alignment: Qt.AlignVCenter
+            radius: CalendarStyle.swatchRadius
+            color: line.swatch
+            enabled: false
+        }
+        CheckBox {
+            id: box
+            objectName: "category_" + line.categoryId
+            Layout.fillWidth: true
+            focusPolicy: Qt.NoFocus
+            checked: line.checked
+            text: line.name
+            onToggled: line.toggled(line.index, box.checked)
+            topPadding: CalendarStyle.checkPadding
+            bottomPadding: CalendarStyle.checkPadding
+            indicator: Rectangle {
+                x: box.leftPadding
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: CalendarStyle.checkIndicator
+                implicitHeight: CalendarStyle.checkIndicator
+                radius: CalendarStyle.checkRadius
+                color: box.checked ? CalendarStyle.buttonActive : "transparent"
+                border.width: 1.5
+                border.color: box.checked ? CalendarStyle.buttonActive : CalendarStyle.textSoft
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: CalendarStyle.checkMark
+                    height: CalendarStyle.checkMark
+                    radius: 2
+                    color: CalendarStyle.text
+                    visible: box.checked
+                }
+            }
+            contentItem: Text {
+                leftPadding: box.indicator.width + box.spacing
+                text: box.text
+                font.family: CalendarStyle.fontFamily
+                font.pixelSize: CalendarStyle.checkTextSize
+                color: CalendarStyle.text
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
 
     background: Rectangle {
         radius: CalendarStyle.popupRadius
@@ -55,56 +120,8 @@ Popup {
 
                 Repeater {
                     model: popup.controller ? popup.controller.categories : null
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: CalendarStyle.popupInset
-                        spacing: CalendarStyle.lineSpacing
-
-                        Rectangle {
-                            Layout.preferredWidth: CalendarStyle.swatchSize.width
-                            Layout.preferredHeight: CalendarStyle.swatchSize.height
-                            Layout.alignment: Qt.AlignVCenter
-                            radius: CalendarStyle.swatchRadius
-                            color: swatch
-                            enabled: false
-                        }
-                        CheckBox {
-                            id: box
-                            objectName: "category_" + categoryId
-                            Layout.fillWidth: true
-                            focusPolicy: Qt.NoFocus
-                            checked: model.checked
-                            text: name
-                            onToggled: popup.controller.toggle_category(index, box.checked)
-                            topPadding: CalendarStyle.checkPadding
-                            bottomPadding: CalendarStyle.checkPadding
-                            indicator: Rectangle {
-                                x: box.leftPadding
-                                anchors.verticalCenter: parent.verticalCenter
-                                implicitWidth: CalendarStyle.checkIndicator
-                                implicitHeight: CalendarStyle.checkIndicator
-                                radius: CalendarStyle.checkRadius
-                                color: box.checked ? CalendarStyle.buttonActive : "transparent"
-                                border.width: 1.5
-                                border.color: box.checked ? CalendarStyle.buttonActive : CalendarStyle.textSoft
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: CalendarStyle.checkMark
-                                    height: CalendarStyle.checkMark
-                                    radius: 2
-                                    color: CalendarStyle.text
-                                    visible: box.checked
-                                }
-                            }
-                            contentItem: Text {
-                                leftPadding: box.indicator.width + box.spacing
-                                text: box.text
-                                font.family: CalendarStyle.fontFamily
-                                font.pixelSize: CalendarStyle.checkTextSize
-                                color: CalendarStyle.text
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                        }
+                    CategoryLine {
+                        onToggled: (row, on) => popup.controller.toggle_category(row, on)
                     }
                 }
             }

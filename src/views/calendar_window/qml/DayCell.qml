@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta.Style
 
 // A day or month cell: a toggle button whose pressed state, texts, colours, markers and today
 // highlight come from the controller's cell model. It takes no keyboard focus; its child label
@@ -38,10 +39,11 @@ Rectangle {
         id: primary
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: monthCell && cell.secondaryVisible ? -CalendarStyle.monthLineOffset : 0
+        anchors.verticalCenterOffset: cell.monthCell && cell.secondaryVisible
+                                      ? -CalendarStyle.monthLineOffset : 0
         text: cell.cellText
         font.family: CalendarStyle.fontFamily
-        font.pixelSize: monthCell ? CalendarStyle.monthTextSize : CalendarStyle.dayTextSize
+        font.pixelSize: cell.monthCell ? CalendarStyle.monthTextSize : CalendarStyle.dayTextSize
         font.weight: cell.today || cell.hasTextColor ? Font.Bold : Font.Medium
         color: cell.shownTextColor
     }
@@ -50,15 +52,15 @@ Rectangle {
         objectName: "Label"
         visible: cell.secondaryVisible
         text: cell.secondaryText
-        anchors.right: monthCell ? undefined : parent.right
-        anchors.bottom: monthCell ? undefined : parent.bottom
-        anchors.horizontalCenter: monthCell ? parent.horizontalCenter : undefined
-        anchors.top: monthCell ? primary.bottom : undefined
+        anchors.right: cell.monthCell ? undefined : parent.right
+        anchors.bottom: cell.monthCell ? undefined : parent.bottom
+        anchors.horizontalCenter: cell.monthCell ? parent.horizontalCenter : undefined
+        anchors.top: cell.monthCell ? primary.bottom : undefined
         anchors.rightMargin: CalendarStyle.secondaryInset
         anchors.bottomMargin: CalendarStyle.secondaryInset - 2
         anchors.topMargin: 2
         font.family: CalendarStyle.fontFamily
-        font.pixelSize: monthCell ? CalendarStyle.monthSecondarySize : CalendarStyle.secondaryTextSize
+        font.pixelSize: cell.monthCell ? CalendarStyle.monthSecondarySize : CalendarStyle.secondaryTextSize
         color: cell.today || cell.hasTextColor ? cell.shownTextColor : CalendarStyle.textSoft
         opacity: cell.today || cell.hasTextColor ? 0.85 : 1
         enabled: false

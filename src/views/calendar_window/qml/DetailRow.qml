@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Orvanta.Style
 
 // A page's detail label `tek_satir_aciklama` with its detail row `EventLine`: the observances
 // as 10 x 10 colour squares and titles, wrapping between entries,
@@ -46,16 +48,18 @@ Rectangle {
         Repeater {
             model: label.line ? label.line.items : []
             Row {
+                id: entry
+                required property var modelData  // {colour, title}
                 spacing: CalendarStyle.detailSquareGap
                 Rectangle {
                     objectName: "square"
                     anchors.verticalCenter: parent.verticalCenter
-                    color: modelData.colour
+                    color: entry.modelData.colour
                     width: CalendarStyle.markerSize
                     height: CalendarStyle.markerSize
                 }
                 Text {
-                    text: modelData.title
+                    text: entry.modelData.title
                     font.family: CalendarStyle.fontFamily
                     font.pixelSize: label.textSize
                     color: CalendarStyle.text

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Orvanta.Style
 
 // The hover panel `CalendarHoverInfo`: 380 x 114 in the dialog's centre, above everything else,
 // with the weekday, Hijri and Gregorian lines of the cell under the pointer in the hover font.
@@ -25,6 +27,7 @@ Rectangle {
         Repeater {
             model: panel.info ? [panel.info.weekday_line, panel.info.hijri_line, panel.info.gregorian_line] : []
             Text {
+                required property string modelData
                 width: parent.width
                 height: (panel.height - 2 * CalendarStyle.hoverLineSpacing) / 3
                 text: modelData

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Orvanta.Style
 
 // The marker row `Markers` of a cell: 10 x 10 dots in the markers' colours, 2 apart, packed
 // against the row's right end, at the cell's top-right corner. It takes no mouse input.
@@ -23,6 +25,7 @@ Item {
         Repeater {
             model: row.colours
             Rectangle {
+                required property color modelData
                 width: CalendarStyle.markerSize
                 height: CalendarStyle.markerSize
                 color: modelData

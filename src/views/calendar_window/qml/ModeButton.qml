@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Orvanta.Style
 
 // A flat button of the calendar: the tabs, the navigation, the date modes and `renkler`. It
 // shows `checked` but never toggles itself; the controller decides what is pressed.
@@ -9,7 +10,7 @@ AbstractButton {
     property real textSize: CalendarStyle.buttonTextSize
 
     implicitHeight: CalendarStyle.buttonHeight
-    implicitWidth: label.implicitWidth + 2 * CalendarStyle.margin
+    implicitWidth: contentItem.implicitWidth + 2 * CalendarStyle.margin
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
 
@@ -19,7 +20,6 @@ AbstractButton {
                              : (button.hovered ? CalendarStyle.buttonBackHover : CalendarStyle.buttonBack)
     }
     contentItem: Text {
-        id: label
         text: button.text
         font.family: CalendarStyle.fontFamily
         font.pixelSize: button.textSize

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvanta.Dial
+import Orvanta.Style
 
 // The day dial: the coloured arcs of the day's periods (the widget set `gosterge`), the globe in
 // the middle and the sun hand `TheSun` that turns with the clock. It fills the square its parent
@@ -9,13 +10,13 @@ Item {
     id: root
 
     // The controllers: orv::DayDial and orv::Dunya.
-    property QtObject dial: null
-    property QtObject dunya: null
-    // The screen's text style, from its theme.
-    property color textColor
-    property string fontFamily
-    property real textSize
-    property color shadowColor
+    property DayDial dial: null
+    property Dunya dunya: null
+    // The text style, the main screen's by default.
+    property color textColor: Theme.text
+    property string fontFamily: Theme.fontFamily
+    property real textSize: Theme.hintSize
+    property color shadowColor: Theme.shadow
     // The options' "Dünya küresi" toggle.
     property bool globeShown: true
 

@@ -5,7 +5,7 @@ import Orvanta.Dial
 // is given, inside the dial's rings.
 Item {
     id: root
-    property QtObject dunya: null  // orv::Dunya
+    property Dunya dunya: null
 
     GlobeView {
         objectName: "Dunya"

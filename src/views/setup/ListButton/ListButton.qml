@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Orvanta.Shell
+import Orvanta.Style
 
 // The searchable list button. `controller` is its orv::ListButton: the selection, the filter,
-// the popup's state and geometry, and the filtered items as a model. The popup opens over the
-// wizard (the nearest ancestor named "UI", else the root), inside the scaled content. The list
-// view is made only while the popup is open and holds just the rows on screen.
+// the popup's state and placement settings, and the filtered items as a model. The popup opens
+// over the wizard (the nearest ancestor named "UI", else the root), inside the scaled content, at
+// the button. The list view is made only while the popup is open and holds just the rows on
+// screen.
 //
 // Keyboard: Enter or the space bar opens the popup with the focus in the filter field; there the
 // arrow keys move through the list, Enter picks the highlighted item and Escape closes.
@@ -21,17 +23,38 @@ Item {
     Keys.onEnterPressed: open()
     Keys.onSpacePressed: open()
 
-    function overlayItem() {
-        var p = root
+    function overlayItem(): Item {
+        let p = root
         while (p.parent && p.objectName !== "UI") p = p.parent
         return p
     }
     function open() {
-        if (!controller) return
-        const l = overlayItem()
-        popup.parent = l
-        const at = root.mapToItem(l, 0, 0)
-        controller.open_popup(Qt.rect(at.x, at.y, root.width, root.height), Qt.size(l.width, l.height))
+        if (!root.controller) return
+        const area = overlayItem()
+        popup.parent = area
+        const at = root.mapToItem(area, 0, 0)
+        popup.button = Qt.rect(at.x, at.y, root.width, root.height)
+        root.controller.open_popup()
+    }
+    // The popup's rectangle over an area of areaWidth x areaHeight for the button's rectangle
+    // `button` in the area's coordinates, by the controller's settings (y_auto, x_auto, y_mult,
+    // x_mult). Both sides follow the button's width: a tall list needs room whatever the
+    // button's height.
+    function placement(button: rect, areaWidth: real, areaHeight: real): rect {
+        if (!root.controller) return Qt.rect(button.x, button.y, 0, 0)
+        let x = button.x
+        let y = button.y
+        let w = button.width * root.controller.x_mult
+        let h = button.width * root.controller.y_mult
+        if (root.controller.y_auto) {
+            h = Math.min(h, areaHeight)
+            y -= Math.max(0, y + h - areaHeight)
+        }
+        if (root.controller.x_auto) {
+            w = Math.min(w, areaWidth)
+            x -= Math.max(0, x + w - areaWidth)
+        }
+        return Qt.rect(x, y, w, h)
     }
 
     // The button: the selected item's text.
@@ -72,10 +95,15 @@ Item {
         objectName: "Popup"
         visible: root.controller ? root.controller.Popup : false
         z: 95
-        x: root.controller ? root.controller.popup_rect.x : 0
-        y: root.controller ? root.controller.popup_rect.y : 0
-        width: root.controller ? root.controller.popup_rect.width : 0
-        height: root.controller ? root.controller.popup_rect.height : 0
+        // The button's rectangle in the coordinates of the area the popup opens over, taken at
+        // the opening.
+        property rect button
+        readonly property rect placed: root.placement(button, parent ? parent.width : 0,
+                                                      parent ? parent.height : 0)
+        x: placed.x
+        y: placed.y
+        width: placed.width
+        height: placed.height
         onVisibleChanged: if (visible) lineEdit.forceActiveFocus(); else root.forceActiveFocus()
 
         // A click beside the popup closes it.
@@ -107,69 +135,78 @@ Item {
                 font.pixelSize: Theme.popupTextSize
                 inputMethodHints: Qt.ImhNoPredictiveText
                 onTextEdited: root.controller.LineEdit = text
-                Keys.onDownPressed: if (list.item) list.item.incrementCurrentIndex()
-                Keys.onUpPressed: if (list.item) list.item.decrementCurrentIndex()
-                Keys.onReturnPressed: if (list.item && list.item.count > 0) root.controller.pick(list.item.currentIndex)
-                Keys.onEnterPressed: if (list.item && list.item.count > 0) root.controller.pick(list.item.currentIndex)
+                Keys.onDownPressed: if (list.view) list.view.incrementCurrentIndex()
+                Keys.onUpPressed: if (list.view) list.view.decrementCurrentIndex()
+                Keys.onReturnPressed: if (list.view && list.view.count > 0) root.controller.pick(list.view.currentIndex)
+                Keys.onEnterPressed: if (list.view && list.view.count > 0) root.controller.pick(list.view.currentIndex)
                 Keys.onEscapePressed: root.controller.close_popup()
             }
 
-            Loader {
+            // The list view, made while the popup is open. (An Instantiator, not a Loader: Qt 6.4's
+            // Loader cannot make this file's bound components.)
+            Item {
                 id: list
+                // The list view while the popup is open, else null.
+                property ListView view: null
                 anchors {
                     left: parent.left; right: parent.right; top: lineEdit.bottom; bottom: parent.bottom
                     margins: Theme.spacing
                 }
-                active: popup.visible
-                sourceComponent: ListView {
-                    id: s
-                    objectName: "s"
-                    model: root.controller
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    highlightMoveDuration: 0
-                    // Rows are made as they scroll into view; none are made ahead asynchronously that a
-                    // filter change (a model reset) would then cancel.
-                    cacheBuffer: 0
-                    keyNavigationWraps: false
-                    ScrollBar.vertical: ScrollBar {}
-                    // The list opens where it was left (the wizard moves it back to the top).
-                    property bool placed: false
-                    Component.onCompleted: {
-                        contentItem.objectName = "v"
-                        contentY = originY + root.controller.s
-                        placed = true
-                    }
-                    onContentYChanged: if (placed) root.controller.s = contentY - originY
-
-                    delegate: Rectangle {
-                        id: item
-                        required property int index
-                        required property string text
-                        required property color modulation
-                        objectName: "item"
-                        width: ListView.view.width
-                        height: Theme.popupTextSize * 2
-                        readonly property color base: ListView.isCurrentItem || itemArea.containsMouse
-                                                      ? Theme.textSoft : Theme.popupBack
-                        // The marked item is dimmed as a whole: background and text alike.
-                        color: Qt.rgba(base.r * modulation.r, base.g * modulation.g, base.b * modulation.b, base.a)
-                        Text {
-                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                            anchors.leftMargin: Theme.spacing
-                            text: item.text
-                            horizontalAlignment: Text.AlignLeft
-                            elide: Text.ElideRight
-                            color: Qt.rgba(Theme.popupText.r * item.modulation.r, Theme.popupText.g * item.modulation.g,
-                                           Theme.popupText.b * item.modulation.b, Theme.popupText.a)
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.popupTextSize
+                Instantiator {
+                    active: popup.visible
+                    ListView {
+                        id: s
+                        objectName: "s"
+                        parent: list
+                        anchors.fill: parent
+                        model: root.controller
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        highlightMoveDuration: 0
+                        // Rows are made as they scroll into view; none are made ahead
+                        // asynchronously that a filter change (a model reset) would then cancel.
+                        cacheBuffer: 0
+                        keyNavigationWraps: false
+                        ScrollBar.vertical: ScrollBar {}
+                        // The list opens where it was left (the wizard moves it back to the top).
+                        property bool placed: false
+                        Component.onCompleted: {
+                            contentItem.objectName = "v"
+                            contentY = originY + root.controller.s
+                            placed = true
+                            list.view = s
                         }
-                        MouseArea {
-                            id: itemArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: root.controller.pick(item.index)
+                        onContentYChanged: if (placed) root.controller.s = contentY - originY
+
+                        delegate: Rectangle {
+                            id: item
+                            required property int index
+                            required property string text
+                            required property color modulation
+                            objectName: "item"
+                            width: ListView.view.width
+                            height: Theme.popupTextSize * 2
+                            readonly property color base: ListView.isCurrentItem || itemArea.containsMouse
+                                                          ? Theme.textSoft : Theme.popupBack
+                            // The marked item is dimmed as a whole: background and text alike.
+                            color: Qt.rgba(base.r * modulation.r, base.g * modulation.g, base.b * modulation.b, base.a)
+                            Text {
+                                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                                anchors.leftMargin: Theme.spacing
+                                text: item.text
+                                horizontalAlignment: Text.AlignLeft
+                                elide: Text.ElideRight
+                                color: Qt.rgba(Theme.popupText.r * item.modulation.r, Theme.popupText.g * item.modulation.g,
+                                               Theme.popupText.b * item.modulation.b, Theme.popupText.a)
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.popupTextSize
+                            }
+                            MouseArea {
+                                id: itemArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: root.controller.pick(item.index)
+                            }
                         }
                     }
                 }

@@ -91,25 +91,8 @@ void ListButton::pick_item(int index) {
     close_popup();
 }
 
-QRectF ListButton::popup_geometry(const QRectF& button, const QSizeF& window, bool y_auto, bool x_auto,
-                                  qreal y_mult, qreal x_mult) {
-    // Both sides follow the button's width: a tall list needs room whatever the button's height.
-    QRectF r(button.topLeft(), QSizeF(button.width() * x_mult, button.width() * y_mult));
-    if (y_auto) {
-        r.setHeight(std::min(r.height(), window.height()));
-        const qreal excess = r.bottom() - window.height();
-        if (excess > 0) r.moveTop(r.top() - excess);
-    }
-    if (x_auto) {
-        r.setWidth(std::min(r.width(), window.width()));
-        const qreal excess = r.right() - window.width();
-        if (excess > 0) r.moveLeft(r.left() - excess);
-    }
-    return r;
-}
-
-void ListButton::open_popup(const QRectF& button, const QSizeF& window) {
-    popup_rect_ = popup_geometry(button, window, y_auto_, x_auto_, y_mult_, x_mult_);
+void ListButton::open_popup() {
+    if (popup_open_) return;
     popup_open_ = true;
     emit PopupChanged();
 }

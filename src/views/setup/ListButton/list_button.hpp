@@ -9,8 +9,6 @@
 // filter keep their place; the filter never changes the order or the selection.
 #include <QAbstractListModel>
 #include <QColor>
-#include <QRectF>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -33,12 +31,14 @@ class ListButton : public QAbstractListModel {
     Q_PROPERTY(int marked READ marked NOTIFY selectedChanged)
     // The text of the filter field; every change filters the list again.
     Q_PROPERTY(QString LineEdit READ LineEdit WRITE set_LineEdit NOTIFY LineEditChanged)
-    // Whether the popup is open, and where: in the coordinates of the content it opens over.
+    // Whether the popup is open.
     Q_PROPERTY(bool Popup READ Popup NOTIFY PopupChanged)
-    Q_PROPERTY(QRectF popup_rect READ popup_rect NOTIFY PopupChanged)
     // The list's scroll offset from its top, in the view's units; 0 is the top.
     Q_PROPERTY(qreal s READ s WRITE set_s NOTIFY sChanged)
-    // How the popup is placed (see popup_geometry).
+    // How the view places the popup over the area it opens in: its top-left corner on the
+    // button's, width x_mult and height y_mult times the button's width; with y_auto (x_auto) cut
+    // to the area's height (width) and moved up (left) by as much as it would pass the area's
+    // bottom (right) edge.
     Q_PROPERTY(bool y_auto MEMBER y_auto_ NOTIFY geometry_settingsChanged)
     Q_PROPERTY(bool x_auto MEMBER x_auto_ NOTIFY geometry_settingsChanged)
     Q_PROPERTY(qreal y_mult MEMBER y_mult_ NOTIFY geometry_settingsChanged)
@@ -67,18 +67,11 @@ public:
     Q_INVOKABLE void pick(int row);
     void pick_item(int index);
 
-    // Opens the popup over `button` (its rectangle in the coordinates of the content, whose size
-    // is `window`), with the geometry of popup_geometry.
-    Q_INVOKABLE void open_popup(const QRectF& button, const QSizeF& window);
+    // Opens the popup; the view places it at the button.
+    Q_INVOKABLE void open_popup();
     // Closes the popup, by a pick or a click beside it; the filter is emptied, so the next
     // opening shows every item.
     Q_INVOKABLE void close_popup();
-
-    // The popup's rectangle: its top-left corner on the button's, width x_mult and height y_mult
-    // times the button's width; with y_auto (x_auto) cut to the window's height (width) and moved
-    // up (left) by as much as it would pass the window's bottom (right) edge.
-    static QRectF popup_geometry(const QRectF& button, const QSizeF& window, bool y_auto, bool x_auto,
-                                 qreal y_mult, qreal x_mult);
 
     // Kept here too for the screens: the lower-casing the filter compares with.
     Q_INVOKABLE static QString kucult_text(const QString& text) { return kucult(text); }
@@ -90,7 +83,6 @@ public:
     QString LineEdit() const { return filter_; }
     void set_LineEdit(const QString& text);
     bool Popup() const { return popup_open_; }
-    QRectF popup_rect() const { return popup_rect_; }
     qreal s() const { return s_; }
     void set_s(qreal offset);
 
@@ -134,7 +126,6 @@ private:
     QStringList selected_;
     int marked_ = -1;
     bool popup_open_ = false;
-    QRectF popup_rect_;
     qreal s_ = 0;
     bool y_auto_ = true;
     bool x_auto_ = false;

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Orvanta.Core
-import Orvanta.Shell
+import Orvanta.Style
 
 // p5: the advanced calculation settings, in the panel P5_ayars. Widgets that only one family of
 // methods uses come and go with the method chosen in "model" (groups p5_hibrit, p5_praytimes);

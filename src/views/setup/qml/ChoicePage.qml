@@ -1,6 +1,6 @@
 import QtQuick
 import Orvanta.Core
-import Orvanta.Shell
+import Orvanta.Style
 
 // p4: finish now with the recommended calculation, or look at the advanced settings first.
 // Enter finishes.

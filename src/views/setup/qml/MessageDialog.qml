@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Orvanta.Shell
+import Orvanta.Style
 
 // A message over the wizard with a title, a scrolling text and one button that closes it. It
 // lives inside the scaled content, so it scales with the window.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Orvanta.Shell
+import Orvanta.Style
 
 // A spin box for a real number with a fixed count of decimals: the value that it shows, its range
 // and its step are in the number's own unit; typing accepts the user's locale's decimal sign.
@@ -31,7 +31,8 @@ SpinBox {
         top: Math.max(box.realFrom, box.realTo)
         decimals: box.decimals
         notation: DoubleValidator.StandardNotation
-        locale: box.locale.name
+        // The box's own locale: the default one, as no item of the views sets another.
+        locale: Qt.locale().name
     }
     textFromValue: function(v, locale) { return Number(v / factor).toLocaleString(locale, 'f', decimals) }
     valueFromText: function(text, locale) { return Math.round(Number.fromLocaleString(locale, text) * factor) }

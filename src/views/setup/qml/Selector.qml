@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Orvanta.Shell
+import Orvanta.Style
 
 // A drop-down choice among rows {label, value} (a controller's list). Its list opens over the
 // wizard (inside the scaled content, so it scales with the window); a click beside it closes it.

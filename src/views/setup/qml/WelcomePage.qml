@@ -1,6 +1,6 @@
 import QtQuick
 import Orvanta.Core
-import Orvanta.Shell
+import Orvanta.Style
 
 // p1: the welcome page. Enter starts.
 Item {

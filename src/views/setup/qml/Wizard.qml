@@ -1,6 +1,6 @@
 import QtQuick
 import Orvanta.Core
-import Orvanta.Shell
+import Orvanta.Style
 
 // The setup wizard over the main screen: five pages, one shown at a time, as the controller UI
 // says. The sheet leaves the main screen's top bar free, so that the window can still be moved

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvanta.Shell
+import Orvanta.Style
 
 // A text button of the wizard: filled for the way forward, outlined for the way back. Enter and
 // the space bar press it when it has the keyboard focus.

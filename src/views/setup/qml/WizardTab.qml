@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Orvanta.Shell
+import Orvanta.Style
 
 // A tab of the wizard's tab containers: the chosen tab is filled, the others outlined.
 TabButton {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Orvanta.Core
-import Orvanta.Shell
+import Orvanta.Style
 
 // p3: the time zone, the device's or a fixed offset from UTC. Enter goes on.
 Item {
@@ -41,7 +41,6 @@ Item {
             font.pixelSize: Theme.popupTextSize
             onToggled: UI.cihaz = checked
             indicator: Rectangle {
-                id: track
                 x: cihaz.leftPadding
                 y: (cihaz.height - height) / 2
                 implicitWidth: Theme.popupTextSize * 2.6
@@ -51,11 +50,11 @@ Item {
                 border.color: cihaz.visualFocus ? Theme.popupText : Theme.bgBaseLow
                 border.width: 2
                 Rectangle {
-                    width: track.height - 8
+                    width: parent.height - 8
                     height: width
                     radius: width / 2
                     y: 4
-                    x: cihaz.checked ? track.width - width - 4 : 4
+                    x: cihaz.checked ? parent.width - width - 4 : 4
                     color: Theme.popupBack
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import Orvanta.Core
 
 // An about box: a title and fixed rich text.
 PopupCard {

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvanta.Core
+import Orvanta.Style
 
 // The all-times table over the main screen; a click beside it or on its cross closes it.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvanta.Core
+import Orvanta.Style
 
 // The settings menu: a card under the top bar; a click beside it closes it.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Orvanta.Style
 
 // A round button with a cross.
 MouseArea {

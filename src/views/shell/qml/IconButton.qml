@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Orvanta.Style
 
 // A round button with a line glyph: "menu" (three bars), "minimize" (a bar), "maximize" (a
 // frame), "calendar" (a sheet with rings) or "date" (a small sheet).

@@ -1,6 +1,7 @@
 import QtQuick
 import Orvanta.Core
 import Orvanta.Setup
+import Orvanta.Style
 
 // The main window: frameless, transparent, always on top. Its content is laid out for the base
 // size of the mode and scaled to the window with its proportions kept.

@@ -1,6 +1,7 @@
 import QtQuick
 import Orvanta.Core
 import Orvanta.Dial
+import Orvanta.Style
 
 // The normal-mode screen: the clock, the current period with its countdown, the dates and the
 // window's own controls. The centre is the dial's. Its widgets of the set maxi hide in mini
@@ -9,12 +10,15 @@ Item {
     id: screen
     signal showMore()
 
+    // The widget set maxi: member name -> shown (a map, which the QML tools cannot look into).
+    readonly property var maxi: ControlOR.maxi
+
     // The sky-coloured background, darkened towards midnight by the hour's tint.
     Rectangle {
         id: bg
         objectName: "BG"
         anchors.fill: parent
-        visible: ControlOR.maxi.BG
+        visible: screen.maxi.BG
         radius: Theme.bgRadius
         border.color: Theme.bgBorder
         border.width: Theme.borderWidth
@@ -52,7 +56,7 @@ Item {
         y: Theme.barInset
         width: Theme.handleSize
         height: Theme.handleSize
-        visible: ControlOR.maxi.TakvimAc
+        visible: screen.maxi.TakvimAc
         onClicked: ControlOR.TakvimAc()
     }
 
@@ -71,7 +75,7 @@ Item {
             label: qsTr("Menü")
             width: Theme.handleSize
             height: Theme.handleSize
-            visible: ControlOR.maxi.Ayarlar
+            visible: screen.maxi.Ayarlar
             onClicked: ControlOR.Ayarlar()
         }
 
@@ -81,7 +85,7 @@ Item {
             label: qsTr("Küçült")
             width: Theme.handleSize
             height: Theme.handleSize
-            visible: ControlOR.maxi.Minimize
+            visible: screen.maxi.Minimize
             onClicked: ControlOR.Minimize()
         }
 
@@ -98,7 +102,7 @@ Item {
     Text {
         id: saat
         objectName: "Saat"
-        visible: ControlOR.maxi.Saat
+        visible: screen.maxi.Saat
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.clockTop
         text: ControlOR.Saat
@@ -120,7 +124,7 @@ Item {
         radius: Theme.cardRadius
         border.color: Theme.cardBorder
         border.width: Theme.borderWidth
-        visible: ControlOR.maxi.BG_sun && ControlOR.ayarlar_tamam
+        visible: screen.maxi.BG_sun && ControlOR.ayarlar_tamam
         gradient: Gradient {
             GradientStop { position: 0; color: ControlOR.BG_sun_bottom }
             GradientStop { position: 1; color: ControlOR.BG_sun_top }
@@ -158,7 +162,7 @@ Item {
 
     Text {
         objectName: "KalanVakit"
-        visible: ControlOR.maxi.KalanVakit
+        visible: screen.maxi.KalanVakit
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.countdownGap
@@ -173,7 +177,7 @@ Item {
 
     Text {
         objectName: "Vakit3"
-        visible: ControlOR.maxi.Vakit3
+        visible: screen.maxi.Vakit3
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.thirdGap
@@ -188,7 +192,7 @@ Item {
     Item {
         id: dial
         objectName: "dial"
-        visible: ControlOR.maxi.dial
+        visible: screen.maxi.dial
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.dialTop
         width: Theme.dialSize
@@ -200,10 +204,6 @@ Item {
             dial: ControlOR.dial
             dunya: ControlOR.dunya
             globeShown: ControlOR.g4
-            textColor: Theme.text
-            fontFamily: Theme.fontFamily
-            textSize: Theme.hintSize
-            shadowColor: Theme.shadow
         }
 
         Text {
@@ -227,7 +227,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: dates.top
         anchors.bottomMargin: Theme.showMoreGap
-        visible: ControlOR.maxi.ShowMore && ControlOR.ayarlar_tamam
+        visible: screen.maxi.ShowMore && ControlOR.ayarlar_tamam
         text: qsTr("Tüm Vakitler")
         onClicked: screen.showMore()
     }
@@ -245,7 +245,7 @@ Item {
         Text {
             id: hicri
             objectName: "Hicri"
-            visible: ControlOR.maxi.Hicri && ControlOR.g1
+            visible: screen.maxi.Hicri && ControlOR.g1
             anchors.left: parent.left
             anchors.top: parent.top
             text: ControlOR.Hicri
@@ -259,7 +259,7 @@ Item {
         Text {
             id: miladi
             objectName: "Miladi"
-            visible: ControlOR.maxi.Miladi && ControlOR.g2
+            visible: screen.maxi.Miladi && ControlOR.g2
             anchors.right: parent.right
             anchors.top: parent.top
             horizontalAlignment: Text.AlignRight
@@ -280,6 +280,6 @@ Item {
         anchors.bottomMargin: Theme.gripInset
         width: Theme.gripSize
         height: Theme.gripSize
-        visible: ControlOR.maxi.resize
+        visible: screen.maxi.resize
     }
 }

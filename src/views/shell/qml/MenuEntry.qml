@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta.Style
 
 // One entry of the settings menu.
 MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvanta.Core
+import Orvanta.Style
 
 // The mini strip Minik (laid out for 464 x 120): the clock, the current period with the time
 // left, the date button `year` and the way back to the normal mode. The drag handle and Close

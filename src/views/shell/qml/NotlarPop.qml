@@ -1,5 +1,6 @@
 import QtQuick
 import Orvanta.Core
+import Orvanta.Style
 
 // The notes editor; closing it stores and saves the notes.
 PopupCard {

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta.Style
 
 // One line of the options: a label and a switch. `checked` is bound by the owner; a click asks
 // for the other state through `toggled`.

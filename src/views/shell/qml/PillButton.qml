@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta.Style
 
 // A rounded text button in the screen's style; `dark` for a light popup, `danger` for a step
 // that cannot be undone.

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvanta.Core
+import Orvanta.Style
 
 // A popup over the main screen: a dimmed backdrop, a light card with a title and a cross. A
 // click beside the card, the cross or Escape asks to close it (`closeRequested`); the owner

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Orvanta.Core
+import Orvanta.Style
 
 // The resize grip of the normal mode: 9:16 steps of 16 pixels while the left button is held.
 MouseArea {

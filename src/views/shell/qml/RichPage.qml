@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta.Style
 
 // A scrolling rich text in a popup's body.
 Flickable {

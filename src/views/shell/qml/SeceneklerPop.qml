@@ -1,12 +1,18 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvanta.Core
+import Orvanta.Style
 
 // The options. Whatever way it closes, the controller takes the options over.
 PopupCard {
+    id: card
     objectName: "SeceneklerPop"
     title: qsTr("Seçenekler")
     shown: ControlOR.SeceneklerPop
     onCloseRequested: ControlOR.SeceneklerPop = false
+
+    // The notification page's rows and sound: the controller's NotificationOptions.
+    readonly property NotificationOptions bildirimler: ControlOR.bildirimler as NotificationOptions
 
     Flickable {
         anchors.fill: parent
@@ -48,6 +54,9 @@ PopupCard {
                     Repeater {
                         model: ["Türkçe", "English"]
                         MouseArea {
+                            id: language
+                            required property int index
+                            required property string modelData
                             objectName: "Dil" + index
                             width: Theme.languageWidth
                             height: Theme.switchHeight + Theme.spacing
@@ -59,12 +68,12 @@ PopupCard {
                             Rectangle {
                                 anchors.fill: parent
                                 radius: height / 2
-                                color: ControlOR.Dil === index ? Theme.switchOn : Theme.switchOff
+                                color: ControlOR.Dil === language.index ? Theme.switchOn : Theme.switchOff
                             }
                             Text {
                                 anchors.centerIn: parent
-                                text: modelData
-                                color: ControlOR.Dil === index ? Theme.text : Theme.popupText
+                                text: language.modelData
+                                color: ControlOR.Dil === language.index ? Theme.text : Theme.popupText
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.popupSmallSize
                                 font.weight: Font.Bold
@@ -127,15 +136,22 @@ PopupCard {
                 objectName: "bildirimler"
                 width: parent.width
                 Repeater {
-                    model: ControlOR.bildirimler
+                    model: card.bildirimler
                     Column {
+                        id: row
+                        // The model's roles of the time's row.
+                        required property int index
+                        required property string key
+                        required property string name
+                        required property bool atTime
+                        required property string before
                         width: parent ? parent.width : 0
                         OptionToggle {
-                            objectName: "bildirim_" + model.key
+                            objectName: "bildirim_" + row.key
                             width: parent.width
-                            text: model.name
-                            checked: model.atTime
-                            onToggled: (on) => ControlOR.bildirimler.set_at_time(index, on)
+                            text: row.name
+                            checked: row.atTime
+                            onToggled: (on) => card.bildirimler.set_at_time(row.index, on)
                         }
                         Item {
                             width: parent.width
@@ -157,20 +173,20 @@ PopupCard {
                                 radius: height / 2
                                 color: Theme.switchOff
                                 TextInput {
-                                    objectName: "once_" + model.key
+                                    objectName: "once_" + row.key
                                     anchors.fill: parent
                                     anchors.leftMargin: Theme.spacing
                                     anchors.rightMargin: Theme.spacing
                                     verticalAlignment: TextInput.AlignVCenter
                                     horizontalAlignment: TextInput.AlignHCenter
-                                    text: model.before
+                                    text: row.before
                                     color: Theme.popupText
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.popupSmallSize
                                     selectByMouse: true
                                     // Digits, commas and spaces: "10, 20".
                                     validator: RegularExpressionValidator { regularExpression: /[0-9, ]*/ }
-                                    onEditingFinished: ControlOR.bildirimler.set_before(index, text)
+                                    onEditingFinished: card.bildirimler.set_before(row.index, text)
                                 }
                             }
                         }
@@ -180,8 +196,8 @@ PopupCard {
                     objectName: "bildirim_ses"
                     width: parent.width
                     text: qsTr("Bildirimle birlikte ses çal")
-                    checked: ControlOR.bildirimler.sound
-                    onToggled: (on) => ControlOR.bildirimler.sound = on
+                    checked: card.bildirimler.sound
+                    onToggled: (on) => card.bildirimler.sound = on
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta.Style
 
 // A heading between groups of options.
 Text {

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvanta.Core
+import Orvanta.Style
 
 // The reset's confirmation.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvanta.Style
 
 // A small label under its parent while `shown`.
 Rectangle {

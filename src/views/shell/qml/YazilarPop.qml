@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvanta.Core
+import Orvanta.Style
 
 // The six articles: the list v, or one article with the way back YaziKapat.
 PopupCard {
@@ -18,6 +20,8 @@ PopupCard {
         Repeater {
             model: ControlOR.yazi_basliklari
             MenuEntry {
+                required property int index
+                required property string modelData
                 objectName: "Yazi" + (index + 1)
                 width: v.width
                 text: modelData
@@ -45,6 +49,8 @@ PopupCard {
     Repeater {
         model: ControlOR.yazilar
         RichPage {
+            required property int index
+            required property string modelData
             objectName: "y" + (index + 1)
             anchors.bottomMargin: Theme.articleBottom
             visible: ControlOR.yazi === index + 1

@@ -1,0 +1,52 @@
+// The QML module Orvanta.Core as the application uses it: the views' singletons are the instances
+// handed over, found by name as the main screen's controller looks its wizard up, and an engine
+// that goes leaves them to C++.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QtTest>
+
+#include "main_window_fixture.hpp"
+
+Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
+Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
+
+using namespace orv;
+
+class QmlCoreTest : public QObject, protected testing::MainWindowFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase() { open_main_window(); }
+
+    void the_singletons_are_the_instances_handed_over_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main screen") << "ControlOR";
+        QTest::newRow("window handles") << "Handles";
+        QTest::newRow("setup wizard") << "UI";
+    }
+    void the_singletons_are_the_instances_handed_over() {
+        QFETCH(QString, name);
+        const QHash<QString, QObject*> handed{
+            {"ControlOR", c_.get()}, {"Handles", handles_.get()}, {"UI", ui_.get()}};
+        const int id = qmlTypeId("Orvanta.Core", 1, 0, qPrintable(name));
+        QVERIFY(id >= 0);
+        QCOMPARE(engine_->singletonInstance<QObject*>(id), handed.value(name));
+    }
+
+    void the_main_screen_finds_the_wizard_by_name() {
+        c_->set_wizard(nullptr);
+        QCOMPARE(c_->wizard(), static_cast<QObject*>(ui_.get()));
+    }
+
+    void an_engine_that_goes_leaves_the_instances() {
+        const QPointer<QObject> controlor(c_.get()), handles(handles_.get()), ui(ui_.get());
+        engine_.reset();
+        window_ = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(controlor && handles && ui);
+    }
+};
+
+QTEST_MAIN(QmlCoreTest)
+#include "qml_core_test.moc"
