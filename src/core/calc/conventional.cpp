@@ -81,6 +81,10 @@ struct PassGeometry {
     double lat, decl, sin_lat, cos_lat, sin_decl, cos_decl;
 };
 
+PassGeometry geometry_of(double lat, double decl) {
+    return {lat, decl, deg::sin(lat), deg::cos(lat), deg::sin(decl), deg::cos(decl)};
+}
+
 // `sin_angle` is the sine of the depression.
 double time_diff_of_sine(double sin_angle, const PassGeometry& g) {
     const double term = (-sin_angle - g.sin_decl * g.sin_lat) / (g.cos_decl * g.cos_lat);
@@ -96,15 +100,9 @@ double asr_time2(double factor, const PassGeometry& g) {
 
 }  // namespace
 
-double time_diff(double angle, double lat, double decl) {
-    return time_diff(angle,
-                     PassGeometry{lat, decl, deg::sin(lat), deg::cos(lat), deg::sin(decl), deg::cos(decl)});
-}
+double time_diff(double angle, double lat, double decl) { return time_diff(angle, geometry_of(lat, decl)); }
 
-double asr_time2(double factor, double lat, double decl) {
-    return asr_time2(factor,
-                     PassGeometry{lat, decl, deg::sin(lat), deg::cos(lat), deg::sin(decl), deg::cos(decl)});
-}
+double asr_time2(double factor, double lat, double decl) { return asr_time2(factor, geometry_of(lat, decl)); }
 
 double hour_minute_to_min(double hours, double tz) { return wrap_fmod(hours + tz - tz, 24.0) * 60.0; }
 

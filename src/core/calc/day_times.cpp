@@ -35,20 +35,6 @@ Record fajr_angle_value(const DayTimes& day) {
     return *day.fajr_angle;
 }
 
-struct AllIds {
-    struct It {
-        std::size_t i;
-        TimeId operator*() const { return static_cast<TimeId>(i); }
-        It& operator++() {
-            ++i;
-            return *this;
-        }
-        bool operator!=(const It& o) const { return i != o.i; }
-    };
-    It begin() const { return {0}; }
-    It end() const { return {kTimeCount}; }
-};
-
 Record hybrid_record(const DayTimes& day) {
     Record r = Record::object();
     r.get_ref<Record::object_t&>().reserve(64);
@@ -62,11 +48,14 @@ Record hybrid_record(const DayTimes& day) {
     constexpr TimeId kBase[] = {TimeId::sunrise, TimeId::sunset, TimeId::solar_noon};
     append_times(r, day, kBase);
     append(r, "delta", day.delta);
-    for (const TimeId id : AllIds{})
-        if (id != TimeId::sunrise && id != TimeId::sunset && id != TimeId::solar_noon && day.has(id))
-            append(r, std::string(time_info(id).key), minute_value(day.at(id)));
+    day.for_each_present([&r](TimeId id, std::optional<double> m) {
+        if (id != TimeId::sunrise && id != TimeId::sunset && id != TimeId::solar_noon)
+            append(r, std::string(time_info(id).key), minute_value(m));
+    });
     if (day.qibla_azimuth_deg) append(r, "qibla_azimuth_deg", *day.qibla_azimuth_deg);
-    append_texts(r, day, AllIds{});
+    day.for_each_present([&r](TimeId id, std::optional<double> m) {
+        append(r, std::string(time_info(id).key) + "_hhmm", minutes_to_hhmm(m));
+    });
     append(r, "fajr_angle", fajr_angle_value(day));
     if (day.fallback) {
         append(r, "_fallback_used", true);
