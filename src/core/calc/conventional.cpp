@@ -119,12 +119,20 @@ struct DayConstants {
           sin_isha(deg::sin(params.isha)) {}
 };
 
+// Noon of a pass that starts from `zuhr`: the first pass of a day is used for nothing else than to
+// place the second pass's sun, so it computes only this.
+double noon_from(double EqT, double lon, double tz) { return fix_hour(12.0 - EqT - lon / 15.0 + tz); }
+
+double noon_of_pass(double zuhr, double JDate, double lon, double tz) {
+    return noon_from(equation_of_time_short(JDate + zuhr / 24.0), lon, tz);
+}
+
 WorkingTimes compute_pass(const WorkingTimes& times, double JDate, double lat, double lon,
                           const MethodParams& params, double tz, const DayConstants& k) {
     const SunPositionShort sun = sun_position(JDate + times.zuhr / 24.0);
     const double decl = sun.decl;
     const PassGeometry g{lat, decl, k.sin_lat, k.cos_lat, deg::sin(decl), deg::cos(decl)};
-    const double noon = fix_hour(12.0 - sun.EqT - lon / 15.0 + tz);
+    const double noon = noon_from(sun.EqT, lon, tz);
     const double horizon = time_diff_of_sine(k.sin_horizon, g);
 
     WorkingTimes out;
@@ -164,7 +172,7 @@ DayTimes conventional_day(Method method, double lat, double lon, const DateRecor
     const double JDate = to_julian(date.year, date.month, date.day) - lon / (15.0 * 24.0);
     const DayConstants k(lat, params);
     WorkingTimes t;
-    t = compute_pass(t, JDate, lat, lon, params, tz, k);
+    t.zuhr = noon_of_pass(t.zuhr, JDate, lon, tz);
     t = compute_pass(t, JDate, lat, lon, params, tz, k);
 
     double fajr = hour_minute_to_min(t.fajr, tz);

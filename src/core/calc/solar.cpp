@@ -111,19 +111,34 @@ SolarPosition solar_position_from_jd(double jd) {
     return {deg::asin(deg::sin(eps) * deg::sin(lambda)), equation_of_time_from(L0, M, e, y)};
 }
 
+namespace {
+
+// The short series up to the sun's ecliptic longitude; both the position and the equation of time
+// start from it, with the same operations in the same order.
+struct ShortSeries {
+    double q, L, e;
+    explicit ShortSeries(double jd) {
+        const double D = jd - kJ2000;
+        const double g = fix_angle(357.529 + 0.98560028 * D);
+        q = fix_angle(280.459 + 0.98564736 * D);
+        L = fix_angle(q + 1.915 * deg::sin(g) + 0.02 * deg::sin(2 * g));
+        e = 23.439 - 0.00000036 * D;
+    }
+    double equation_of_time() const {
+        const double RA = deg::atan2(deg::cos(e) * deg::sin(L), deg::cos(L)) / 15.0;
+        return q / 15.0 - fix_hour(RA);
+    }
+};
+
+}  // namespace
+
 SunPositionShort sun_position(double jd) {
-    const double D = jd - kJ2000;
-    const double g = fix_angle(357.529 + 0.98560028 * D);
-    const double q = fix_angle(280.459 + 0.98564736 * D);
-    const double L = fix_angle(q + 1.915 * deg::sin(g) + 0.02 * deg::sin(2 * g));
-    const double e = 23.439 - 0.00000036 * D;
-    const double RA = deg::atan2(deg::cos(e) * deg::sin(L), deg::cos(L)) / 15.0;
-    return {deg::asin(deg::sin(e) * deg::sin(L)), q / 15.0 - fix_hour(RA)};
+    const ShortSeries s(jd);
+    return {deg::asin(deg::sin(s.e) * deg::sin(s.L)), s.equation_of_time()};
 }
 
-double fix_angle(double a) { return a - 360.0 * std::floor(a / 360.0); }
+double equation_of_time_short(double jd) { return ShortSeries(jd).equation_of_time(); }
 
-double fix_hour(double a) { return a - 24.0 * std::floor(a / 24.0); }
 
 int _day_of_year(int year, int month, int day) {
     int n = day;

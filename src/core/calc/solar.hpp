@@ -12,6 +12,7 @@
 // Units: angles in degrees, latitude north-positive, longitude east-positive, time-zone offsets
 // in hours east of UTC. A minute-of-day from here is NOT wrapped into 0..1440: it can fall below
 // 0 or past 1440 when the offset and the longitude lie far apart.
+#include <cmath>
 #include <optional>
 
 #include "common/date.hpp"
@@ -74,9 +75,19 @@ struct SunPositionShort {
     double EqT = 0;   // hours
 };
 SunPositionShort sun_position(double jd);
+// Its equation of time alone (the same value as sun_position(jd).EqT), for a pass that only
+// needs the noon.
+double equation_of_time_short(double jd);
 
-double fix_angle(double a);  // wrapped into [0, 360)
-double fix_hour(double a);   // wrapped into [0, 24)
+// Wrapped into [0, period). A value already in range is returned as it is, which is what the
+// general formula gives for it too (floor of a fraction below one is zero; zero itself takes the
+// formula, which turns -0 into +0).
+inline double wrap_into(double a, double period) {
+    if (a > 0.0 && a < period) return a;
+    return a - period * std::floor(a / period);
+}
+inline double fix_angle(double a) { return wrap_into(a, 360.0); }  // wrapped into [0, 360)
+inline double fix_hour(double a) { return wrap_into(a, 24.0); }    // wrapped into [0, 24)
 
 int _day_of_year(int year, int month, int day);  // 1..366
 double declination_deg(int day_of_year);         // degrees
