@@ -143,6 +143,24 @@ TEST(Bands, BiasAppliesInBandOneAndAtmosphereLowersBothButNotBandFive) {
     EXPECT_NEAR(num(calc.calculate_all_times_for(30, 0, kMarch15), "fajr_angle"), 19.5, 1e-12);
 }
 
+
+TEST(Bands, TheLastBandsAnglesAreKeptOnlyForTheSameTableAndOptions) {
+    // Day after day at one place the band is looked up once; another table, a reread table or
+    // other options at the same place and month must still get their own angles.
+    auto a = calc_with(3, 20, 80, [](double) { return FixtureRow{16, 15, -30000}; });
+    const auto b = calc_with(3, 20, 80, [](double) { return FixtureRow{14, 13, -30000}; });
+    const auto angle = [](const PrayerCalc& c, const Record& o = plain_opts()) {
+        return num(c.calculate_all_times_for(55.0, 20.0, kMarch15, o), "fajr_angle");
+    };
+    EXPECT_DOUBLE_EQ(angle(a), 16.0);
+    EXPECT_DOUBLE_EQ(angle(b), 14.0);
+    EXPECT_DOUBLE_EQ(angle(a), 16.0);
+    EXPECT_DOUBLE_EQ(angle(a, plain_opts({{"mid_angle_mode", "linear"}})), 14.0);  // half way to 12
+    EXPECT_DOUBLE_EQ(angle(a, plain_opts({{"adim2", 50}, {"adim3", 56}, {"mid_angle_mode", "linear"}})),
+                     16.0 + (12.0 - 16.0) * (55.0 - 50.0) / (56.0 - 50.0));
+    a.angle_table().read_angle_table("lat,month,fajr,isha,midnight_alt_deg\n55,3,19,17,-30000\n");
+    EXPECT_DOUBLE_EQ(angle(a), 19.0);
+}
 // --- temkin ----------------------------------------------------------------------------------------
 
 TEST(TemkinLength, FromTheSunRefractionAndDip) {

@@ -1,6 +1,7 @@
 #include "angle_table.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -100,6 +101,13 @@ void AngleTable::read_angle_table(std::string_view text) {
     build_month_index();
 }
 
+namespace {
+std::uint64_t next_table_version() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+}  // namespace
+
 void AngleTable::build_month_index() {
     for (auto& list : by_month_) list.clear();
     // Lookups clamp the month into 1..12, so rows of other months never serve an interpolation.
@@ -109,6 +117,7 @@ void AngleTable::build_month_index() {
                 by_month_[static_cast<std::size_t>(month)].emplace_back(row.key, entry);
     for (auto& list : by_month_)
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    version_ = next_table_version();
 }
 
 double AngleTable::entry_angle(const AngleEntry& e, Twilight angle) {

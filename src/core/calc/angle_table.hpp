@@ -2,6 +2,7 @@
 // The fajr and isha depression angles by latitude and month, with the sun's altitude at its lower
 // culmination: read once from global_fajr_0.5deg_monthly.csv and read-only afterwards.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -75,6 +76,9 @@ public:
     }
 
     bool empty() const { return rows_.empty(); }
+    // Names this table's present content: it changes whenever rows are read, and no two tables of
+    // the process share one, so that a memo of lookups can tell a table it has seen.
+    std::uint64_t version() const { return version_; }
     // The latitude keys in file order.
     std::vector<double> latitude_keys() const;
 
@@ -95,6 +99,7 @@ private:
     // Per month 1..12, the keys that carry it, ascending, with their entries: the interpolating
     // lookup's index.
     std::array<std::vector<std::pair<double, AngleEntry>>, 13> by_month_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace orv

@@ -108,16 +108,33 @@ double hour_minute_to_min(double hours, double tz) { return wrap_fmod(hours + tz
 
 namespace {
 
-// What both passes of a day share: the latitude's and the fixed depressions' sines and cosines.
+// What every day of one place and method shares: the latitude's and the fixed depressions' sines
+// and cosines.
 struct DayConstants {
-    double sin_lat, cos_lat, sin_horizon, sin_fajr, sin_isha;
-    DayConstants(double lat, const MethodParams& params)
-        : sin_lat(deg::sin(lat)),
-          cos_lat(deg::cos(lat)),
+    double lat = 0, fajr = 0, isha = 0;
+    double sin_lat = 0, cos_lat = 0, sin_horizon = 0, sin_fajr = 0, sin_isha = 0;
+    DayConstants() = default;
+    DayConstants(double lat_deg, const MethodParams& params)
+        : lat(lat_deg),
+          fajr(params.fajr),
+          isha(params.isha),
+          sin_lat(deg::sin(lat_deg)),
+          cos_lat(deg::cos(lat_deg)),
           sin_horizon(deg::sin(kHorizonDepressionDeg)),
           sin_fajr(deg::sin(params.fajr)),
           sin_isha(deg::sin(params.isha)) {}
+    bool same_as(double lat_deg, const MethodParams& params) const {
+        return lat == lat_deg && fajr == params.fajr && isha == params.isha && sin_horizon != 0;
+    }
 };
+
+// A timetable asks for day after day of one place: the constants of the last day are kept, one set
+// per thread, and computed again only when the place or the angles change.
+const DayConstants& day_constants(double lat, const MethodParams& params) {
+    thread_local DayConstants last;
+    if (!last.same_as(lat, params)) last = DayConstants(lat, params);
+    return last;
+}
 
 // Noon of a pass that starts from `zuhr`: the first pass of a day is used for nothing else than to
 // place the second pass's sun, so it computes only this.
@@ -170,7 +187,7 @@ DayTimes conventional_day(Method method, double lat, double lon, const DateRecor
 
     // The Julian day of local mean midnight.
     const double JDate = to_julian(date.year, date.month, date.day) - lon / (15.0 * 24.0);
-    const DayConstants k(lat, params);
+    const DayConstants& k = day_constants(lat, params);
     WorkingTimes t;
     t.zuhr = noon_of_pass(t.zuhr, JDate, lon, tz);
     t = compute_pass(t, JDate, lat, lon, params, tz, k);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "almanac.hpp"
@@ -186,7 +188,40 @@ struct PrayerCalc::BandAngles {
     const char* error = nullptr;
 };
 
+namespace {
+
+// What the band's angles depend on: the table, the latitude, the month and the options below.
+struct BandKey {
+    std::uint64_t table = 0;
+    double lat = 0;
+    int month = 0;
+    std::optional<double> fajr, isha, adim1, adim2, adim3, adim4;
+    std::optional<MidAngleMode> mid_angle_mode;
+    std::optional<NearestMode> nearest_mod;
+    std::optional<bool> apply_bias_cor, apply_atmospheric;
+    bool operator==(const BandKey&) const = default;
+};
+
+BandKey band_key(std::uint64_t table, double lat, int month, const CalcOptions& o) {
+    return {table,        lat,      month,    o.fajr_angle,        o.isha_angle,
+            o.adim1,      o.adim2,  o.adim3,  o.adim4,             o.mid_angle_mode,
+            o.nearest_mod, o.apply_bias_cor, o.apply_atmospheric};
+}
+
+}  // namespace
+
+// A timetable asks for the same place month after month: the angles of the last band are kept,
+// one set per thread, and looked up again only when the key changes. An empty table is never
+// kept, so that each of its lookups still warns.
 PrayerCalc::BandAngles PrayerCalc::band_angles(double lat, int month, const CalcOptions& o) const {
+    if (angles_.empty()) return compute_band_angles(lat, month, o);
+    thread_local std::optional<std::pair<BandKey, BandAngles>> last;
+    BandKey key = band_key(angles_.version(), lat, month, o);
+    if (!last || !(last->first == key)) last.emplace(std::move(key), compute_band_angles(lat, month, o));
+    return last->second;
+}
+
+PrayerCalc::BandAngles PrayerCalc::compute_band_angles(double lat, int month, const CalcOptions& o) const {
     const double a = std::abs(lat);
     const double F = o.fajr_angle.value_or(kDefaultFajrAngle);
     const double I = o.isha_angle.value_or(kDefaultIshaAngle);

@@ -62,6 +62,7 @@ public:
 private:
     struct BandAngles;
     BandAngles band_angles(double lat, int month, const CalcOptions& o) const;
+    BandAngles compute_band_angles(double lat, int month, const CalcOptions& o) const;
     // `fallback_depth` counts the polar fallbacks around this calculation.
     DayResult hybrid_day(double lat, double lon, const DateRecord& date, const CalcOptions& o,
                          int fallback_depth) const;

@@ -116,16 +116,18 @@ namespace {
 // The short series up to the sun's ecliptic longitude; both the position and the equation of time
 // start from it, with the same operations in the same order.
 struct ShortSeries {
-    double q, L, e;
+    double q, e, sin_L, cos_L;
     explicit ShortSeries(double jd) {
         const double D = jd - kJ2000;
         const double g = fix_angle(357.529 + 0.98560028 * D);
         q = fix_angle(280.459 + 0.98564736 * D);
-        L = fix_angle(q + 1.915 * deg::sin(g) + 0.02 * deg::sin(2 * g));
+        const double L = fix_angle(q + 1.915 * deg::sin(g) + 0.02 * deg::sin(2 * g));
         e = 23.439 - 0.00000036 * D;
+        sin_L = deg::sin(L);
+        cos_L = deg::cos(L);
     }
     double equation_of_time() const {
-        const double RA = deg::atan2(deg::cos(e) * deg::sin(L), deg::cos(L)) / 15.0;
+        const double RA = deg::atan2(deg::cos(e) * sin_L, cos_L) / 15.0;
         return q / 15.0 - fix_hour(RA);
     }
 };
@@ -134,7 +136,7 @@ struct ShortSeries {
 
 SunPositionShort sun_position(double jd) {
     const ShortSeries s(jd);
-    return {deg::asin(deg::sin(s.e) * deg::sin(s.L)), s.equation_of_time()};
+    return {deg::asin(deg::sin(s.e) * s.sin_L), s.equation_of_time()};
 }
 
 double equation_of_time_short(double jd) { return ShortSeries(jd).equation_of_time(); }
