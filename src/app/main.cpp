@@ -1,5 +1,6 @@
-// orvanta: the desktop widget. The settings store exists before any screen; the QML engine then
-// builds the main window, the store sets it up and loads the settings, the main screen starts.
+// orvanta: the desktop widget. The composition root makes the settings store, the day's services
+// and the controllers; the QML engine then builds the main window, the store sets it up and loads
+// the settings, the main screen starts.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QApplication>
 #include <QDir>
@@ -7,16 +8,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#include "app/qml_core_types.hpp"
+#include "app/app_root.hpp"
 #include "common/data_dir.hpp"
-#include "setup/ui.hpp"
 #include "shell/clock.hpp"
-#include "shell/control_or.hpp"
-#include "shell/global.hpp"
-#include "shell/window_handles.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvanta_DialPlugin)
@@ -59,50 +55,15 @@ int main(int argc, char* argv[]) {
     load_fonts();
 
     orv::SystemClock clock;
-    orv::Global global;
-    orv::ControlOR controlor(global, clock);
-    orv::WindowHandles handles(global);
-    // The setup wizard: opened when setup is not complete, and from the settings menu; its
-    // completion runs the day's calculation.
-    orv::UI ui(global);
-    controlor.set_wizard(&ui);
-    QObject::connect(&controlor, &orv::ControlOR::setup_requested, &ui, &orv::UI::basla);
-    QObject::connect(&ui, &orv::UI::kayit_tamam, &controlor, &orv::ControlOR::start_calc);
-
-    bool restart = false;
-    // exit(), not quit(): quit() would first ask every window to close, and the store refuses
-    // close requests (it answers them with this very save-and-quit).
-    QObject::connect(
-        &global, &orv::Global::quit_requested, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    QObject::connect(&global, &orv::Global::restart_requested, &app, [&restart] { restart = true; });
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    orv::expose_to_qml(&controlor, &handles, &ui);
-    // The wizard keeps its own catalogue; it follows the main screen's language.
-    QObject::connect(&controlor, &orv::ControlOR::dilChanged, &ui, [&] {
-        ui.set_language(controlor.dil());
-        engine.retranslate();
-    });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Shell/Main.qml")));
-    auto* window =
-        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (!window) {
+    orv::AppRoot root(clock);
+    if (!root.open_main_window()) {
         qCritical("The main window could not be built.");
         return 1;
     }
-
-    global.setup_window(window);
-    global.load();
-    handles.set_window(window);
-    controlor.set_engine(&engine);
-    QObject::connect(&controlor, &orv::ControlOR::attention_requested, window,
-                     [window] { window->alert(0); });
-    controlor.start();
-    window->show();
+    root.start();
 
     const int code = QGuiApplication::exec();
-    if (restart)
+    if (root.restart_requested())
         QProcess::startDetached(QCoreApplication::applicationFilePath(),
                                 QCoreApplication::arguments().mid(1));
     return code;

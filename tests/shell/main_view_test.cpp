@@ -237,7 +237,7 @@ private slots:
     }
 
     void close_saves_and_asks_to_quit() {
-        QSignalSpy quit(g_.get(), &Global::quit_requested);
+        QSignalSpy quit(g_, &Global::quit_requested);
         QQuickItem* close = find(window_, "Close");
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
@@ -245,10 +245,7 @@ private slots:
         QVERIFY(QFile::exists(g_->settings_path()));
     }
 
-    void cleanupTestCase() {
-        engine_.reset();
-        c_.reset();
-    }
+    void cleanupTestCase() { app_.reset(); }
 };
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #pragma once
-// The widget as the application wires it — store, main screen, handles, wizard and the QML main
-// window — in a throw-away home, on a fixed clock, with İstanbul as a completed setup. View
+// The widget as the application wires it, through its composition root — store, main screen,
+// handles, wizard and the QML main window — in a throw-away home, on a fixed clock, with İstanbul
+// as a completed setup. View
 // tests derive from it and drive the members directly.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
@@ -12,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/qml_core_types.hpp"
+#include "app/app_root.hpp"
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
 #include "setup/ui.hpp"
@@ -20,6 +21,7 @@
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
 #include "shell/window_handles.hpp"
+#include "shipped_services.hpp"
 
 namespace orv::testing {
 
@@ -42,42 +44,35 @@ protected:
         for (const QString& f : fonts.entryList({"*.ttf"}))
             QFontDatabase::addApplicationFont(fonts.filePath(f));
 
-        g_ = std::make_unique<Global>(home_.filePath("opts.ini"), &out_);
-        c_ = std::make_unique<ControlOR>(*g_, clock_, data_dir(), &out_);
-        handles_ = std::make_unique<WindowHandles>(*g_);
-        engine_ = std::make_unique<QQmlApplicationEngine>();
-        engine_->addImportPath("qrc:/qt/qml");
-        ui_ = std::make_unique<UI>(*g_);
-        c_->set_wizard(ui_.get());
-        expose_to_qml(c_.get(), handles_.get(), ui_.get());
-        engine_->load(QUrl("qrc:/qt/qml/Orvanta/Shell/Main.qml"));
-        QVERIFY(!engine_->rootObjects().isEmpty());
-        window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+        app_ = std::make_unique<AppRoot>(clock_, AppRoot::Config{home_.filePath("opts.ini"), data_dir(), &out_,
+                                                                 &shipped_services()});
+        g_ = &app_->settings();
+        c_ = &app_->main_screen();
+        handles_ = &app_->handles();
+        ui_ = &app_->wizard();
+        window_ = app_->open_main_window();
         QVERIFY(window_);
-        g_->setup_window(window_);
-        g_->load();
         if (!first_time) g_->first_time = false;
         g_->ayarlar_tamam = true;
         g_->cihaz_zaman = false;
         g_->timezone_offset_hours = 3;
         g_->ulke = "Türkiye";
         g_->sehir = "İstanbul";
-        handles_->set_window(window_);
-        c_->set_engine(engine_.get());
-        c_->start();
-        window_->show();
+        app_->start();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
     QTemporaryDir home_;
     std::ostringstream out_;
     FixedClock clock_;
-    std::unique_ptr<Global> g_;
-    std::unique_ptr<ControlOR> c_;
-    std::unique_ptr<WindowHandles> handles_;
-    std::unique_ptr<UI> ui_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<AppRoot> app_;
+    // The root's pieces, for the tests to drive.
+    Global* g_ = nullptr;
+    ControlOR* c_ = nullptr;
+    WindowHandles* handles_ = nullptr;
+    UI* ui_ = nullptr;
     QQuickWindow* window_ = nullptr;
+    QQmlApplicationEngine* engine() { return app_->engine(); }
 };
 
 }  // namespace orv::testing

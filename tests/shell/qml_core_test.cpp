@@ -28,20 +28,20 @@ private slots:
     void the_singletons_are_the_instances_handed_over() {
         QFETCH(QString, name);
         const QHash<QString, QObject*> handed{
-            {"ControlOR", c_.get()}, {"Handles", handles_.get()}, {"UI", ui_.get()}};
+            {"ControlOR", c_}, {"Handles", handles_}, {"UI", ui_}};
         const int id = qmlTypeId("Orvanta.Core", 1, 0, qPrintable(name));
         QVERIFY(id >= 0);
-        QCOMPARE(engine_->singletonInstance<QObject*>(id), handed.value(name));
+        QCOMPARE(engine()->singletonInstance<QObject*>(id), handed.value(name));
     }
 
     void the_main_screen_finds_the_wizard_by_name() {
         c_->set_wizard(nullptr);
-        QCOMPARE(c_->wizard(), static_cast<QObject*>(ui_.get()));
+        QCOMPARE(c_->wizard(), static_cast<QObject*>(ui_));
     }
 
     void an_engine_that_goes_leaves_the_instances() {
-        const QPointer<QObject> controlor(c_.get()), handles(handles_.get()), ui(ui_.get());
-        engine_.reset();
+        const QPointer<QObject> controlor(c_), handles(handles_), ui(ui_);
+        app_->close_engine();
         window_ = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(controlor && handles && ui);

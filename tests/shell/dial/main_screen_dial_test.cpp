@@ -62,12 +62,7 @@ class MainScreenDialTest : public QObject, protected testing::MainWindowFixture 
 private slots:
     void initTestCase() { open_main_window(false); }
 
-    void cleanupTestCase() {
-        engine_.reset();
-        handles_.reset();
-        c_.reset();
-        g_.reset();
-    }
+    void cleanupTestCase() { app_.reset(); }
 
     void theDialDrawsTheDay() {
         QTRY_VERIFY_WITH_TIMEOUT(!c_->dunya()->running(), 10000);

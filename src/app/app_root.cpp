@@ -1,0 +1,76 @@
+#include "app/app_root.hpp"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include "app/qml_core_types.hpp"
+#include "setup/ui.hpp"
+#include "shell/clock.hpp"
+#include "shell/control_or.hpp"
+#include "shell/day_services.hpp"
+#include "shell/global.hpp"
+#include "shell/window_handles.hpp"
+
+namespace orv {
+
+AppRoot::AppRoot(const Clock& clock, Config config)
+    : own_services_(config.services ? nullptr
+                                    : std::make_unique<DayServices>(config.data_directory, config.console)),
+      services_(config.services ? config.services : own_services_.get()),
+      global_(std::make_unique<Global>(
+          config.settings_path.isEmpty() ? Global::default_settings_path() : config.settings_path, config.console)),
+      main_screen_(std::make_unique<ControlOR>(*global_, clock, config.data_directory, config.console)),
+      handles_(std::make_unique<WindowHandles>(*global_)),
+      wizard_(std::make_unique<UI>(*global_)) {
+    main_screen_->use_services(*services_);
+    // The wizard opens when setup is not complete and from the settings menu; its completion runs
+    // the day's calculation.
+    main_screen_->set_wizard(wizard_.get());
+    QObject::connect(main_screen_.get(), &ControlOR::setup_requested, wizard_.get(), &UI::basla);
+    QObject::connect(wizard_.get(), &UI::kayit_tamam, main_screen_.get(), &ControlOR::start_calc);
+    // exit(), not quit(): quit() would first ask every window to close, and the store refuses
+    // close requests (it answers them with this very save-and-quit).
+    QObject::connect(
+        global_.get(), &Global::quit_requested, global_.get(), [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+    QObject::connect(global_.get(), &Global::restart_requested, global_.get(), [this] { restart_ = true; });
+    // The wizard keeps its own catalogue; it follows the main screen's language.
+    QObject::connect(main_screen_.get(), &ControlOR::dilChanged, wizard_.get(), [this] {
+        wizard_->set_language(main_screen_->dil());
+        if (engine_) engine_->retranslate();
+    });
+}
+
+AppRoot::~AppRoot() { close_engine(); }
+
+QQuickWindow* AppRoot::open_main_window() {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    expose_to_qml(main_screen_.get(), handles_.get(), wizard_.get());
+    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Shell/Main.qml")));
+    window_ = engine_->rootObjects().isEmpty() ? nullptr
+                                               : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    if (!window_) return nullptr;
+    global_->setup_window(window_);
+    global_->load();
+    return window_;
+}
+
+void AppRoot::start() {
+    handles_->set_window(window_);
+    main_screen_->set_engine(engine_.get());
+    QQuickWindow* window = window_;
+    QObject::connect(main_screen_.get(), &ControlOR::attention_requested, window, [window] { window->alert(0); });
+    main_screen_->start();
+    window_->show();
+}
+
+void AppRoot::close_engine() {
+    if (main_screen_) main_screen_->set_engine(nullptr);
+    engine_.reset();
+    window_ = nullptr;
+}
+
+}  // namespace orv

@@ -1,0 +1,71 @@
+#pragma once
+// The composition root of the widget: it makes every long-lived piece once — the settings store,
+// the day's services (calculator, Hijri converter, calendar data), the main screen, the window
+// handles, the setup wizard and the QML engine — and wires them to each other. The application
+// and the view tests build the widget through it, so that both run the same wiring.
+#include <QString>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace orv {
+
+class Clock;
+class ControlOR;
+class DayServices;
+class Global;
+class UI;
+class WindowHandles;
+
+// Where the widget keeps and finds its files; the application takes the defaults, a test its own.
+struct AppConfig {
+    QString settings_path;                 // empty: the per-user opts.ini
+    std::filesystem::path data_directory;  // empty: the shipped data directory
+    std::ostream* console = nullptr;       // start-up and calculation lines (null: stdout)
+    DayServices* services = nullptr;       // day's services to share (null: the root makes its own)
+};
+
+class AppRoot {
+public:
+    using Config = AppConfig;
+
+    explicit AppRoot(const Clock& clock, Config config = {});
+    ~AppRoot();
+    AppRoot(const AppRoot&) = delete;
+    AppRoot& operator=(const AppRoot&) = delete;
+
+    // Builds the main window in a new QML engine, fits it to the stored size and reads the
+    // settings; null when the window cannot be built.
+    QQuickWindow* open_main_window();
+    // Hands the window to the handles and the main screen, starts the daily cycle and shows it.
+    void start();
+
+    Global& settings() { return *global_; }
+    DayServices& services() { return *services_; }
+    ControlOR& main_screen() { return *main_screen_; }
+    WindowHandles& handles() { return *handles_; }
+    UI& wizard() { return *wizard_; }
+    QQmlApplicationEngine* engine() { return engine_.get(); }
+    QQuickWindow* window() { return window_; }
+    // Drops the engine and its windows; the controllers stay.
+    void close_engine();
+
+    // The user asked for a restart (after a reset): the application starts itself again on exit.
+    bool restart_requested() const { return restart_; }
+
+private:
+    std::unique_ptr<DayServices> own_services_;
+    DayServices* services_;
+    std::unique_ptr<Global> global_;
+    std::unique_ptr<ControlOR> main_screen_;
+    std::unique_ptr<WindowHandles> handles_;
+    std::unique_ptr<UI> wizard_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+    bool restart_ = false;
+};
+
+}  // namespace orv
