@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
-# Measures the widget as a user runs it, under Xvfb with openbox, in a throw-away home:
+# Measures the widget as a user runs it, under Xvfb with openbox, in a throw-away home, against
+# the floor (bench_floor: a bare frameless Qt Quick window with one line of text, built and
+# started the same way), the two started in turn RUNS times:
 #   - time from start to the first frame (the window mapped and painted, seen through xdotool),
 #   - resident memory after start (VmRSS once the window is up and settled),
-#   - CPU used while idle over 60 seconds (utime + stime from /proc, as % of one core).
-#   bench/measure_app.sh [ORVANTA_BINARY] [IDLE_SECONDS]
-# Default binary: build/release/src/app/orvanta. Needs xvfb-run, openbox, xdotool.
+#   - CPU used by the widget while idle over IDLE_SECONDS (utime + stime from /proc, % of a core).
+# The medians of both, their ratio and difference are reported.
+#   bench/measure_app.sh [ORVANTA_BINARY] [IDLE_SECONDS] [RUNS]
+# Default binary: build/release/src/app/orvanta, the floor beside it in build/release/bench.
+# Needs xvfb-run, openbox, xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(readlink -f "${1:-build/release/src/app/orvanta}")
 idle=${2:-60}
+runs=${3:-5}
+floor=$(readlink -f "${ORV_BENCH_FLOOR:-$(dirname "$bin")/../../bench/bench_floor}")
 
 if [ "${ORV_BENCH_INNER:-}" != 1 ]; then
   for tool in xvfb-run openbox xdotool; do
     command -v "$tool" >/dev/null || { echo "measure_app: $tool is missing (scripts/bootstrap installs it)" >&2; exit 1; }
   done
   [ -x "$bin" ] || { echo "measure_app: no binary at $bin (cmake --build --preset release)" >&2; exit 1; }
+  [ -x "$floor" ] || { echo "measure_app: no floor at $floor (cmake --build --preset release --target bench_floor)" >&2; exit 1; }
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  ORV_BENCH_INNER=1 ORV_BENCH_WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$idle"
+  ORV_BENCH_INNER=1 ORV_BENCH_WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$idle" "$runs"
   exit $?
 fi
 
@@ -45,26 +52,43 @@ wm=$!
 sleep 1
 
 clk=$(getconf CLK_TCK)
-t0=$(date +%s.%N)
-"$bin" >/dev/null 2>&1 &
-pid=$!
-trap 'kill $pid $wm 2>/dev/null' EXIT
-xdotool search --sync --onlyvisible --name '^Orvanta$' >/dev/null
-t1=$(date +%s.%N)
-sleep 2
-rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+# One start of `$1`, waiting for a visible window named `$2`: "milliseconds resident-KiB"; the
+# process is left running in $pid.
+start_one() {
+  local t0 t1
+  t0=$(date +%s.%N)
+  "$1" >/dev/null 2>&1 &
+  pid=$!
+  xdotool search --sync --onlyvisible --name "$2" >/dev/null
+  t1=$(date +%s.%N)
+  sleep 2
+  echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f", (b - a) * 1000 }') $(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+pid=""
+trap 'kill $pid $wm 2>/dev/null' EXIT
+: >"$work/widget" ; : >"$work/floor"
+for _ in $(seq "$runs"); do
+  start_one "$floor" '^Floor$' >>"$work/floor"; kill "$pid"; wait "$pid" 2>/dev/null || true
+  start_one "$bin" '^Orvanta$' >>"$work/widget"; kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+w_ms=$(cut -d' ' -f1 "$work/widget" | median); f_ms=$(cut -d' ' -f1 "$work/floor" | median)
+w_kb=$(cut -d' ' -f2 "$work/widget" | median); f_kb=$(cut -d' ' -f2 "$work/floor" | median)
+awk -v w="$w_ms" -v f="$f_ms" -v wk="$w_kb" -v fk="$f_kb" -v n="$runs" 'BEGIN {
+  printf "start to first frame, median of %d: widget %.0f ms, floor %.0f ms, ratio %.2f\n", n, w, f, w / f
+  printf "resident memory after start, median: widget %.1f MiB, floor %.1f MiB, difference %+.1f MiB\n",
+         wk / 1024, fk / 1024, (wk - fk) / 1024
+}'
+
+start_one "$bin" '^Orvanta$' >/dev/null
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 c0=$(cpu_ticks)
 s0=$(date +%s.%N)
 sleep "$idle"
 c1=$(cpu_ticks)
 s1=$(date +%s.%N)
-
-awk -v t0="$t0" -v t1="$t1" -v rss="$rss_kb" -v c0="$c0" -v c1="$c1" -v s0="$s0" -v s1="$s1" -v clk="$clk" \
-    -v idle="$idle" 'BEGIN {
-  printf "start to first frame: %.0f ms\n", (t1 - t0) * 1000
-  printf "resident memory after start: %.1f MiB\n", rss / 1024
+awk -v c0="$c0" -v c1="$c1" -v s0="$s0" -v s1="$s1" -v clk="$clk" -v idle="$idle" 'BEGIN {
   printf "CPU while idle over %d s: %.3f %% of one core (%d ticks of 1/%d s)\n", idle,
          100 * (c1 - c0) / clk / (s1 - s0), c1 - c0, clk
 }'

@@ -15,16 +15,27 @@
 
 namespace orv {
 
+namespace {
+
+// The reference data of the day: the angle table, the city directory and the Umm al-Qura tables.
+std::unique_ptr<DayServices> read_day_services(const std::filesystem::path& data_directory, std::ostream* console) {
+    auto services = std::make_unique<DayServices>(data_directory, console);
+    services->converter().load_ummalqura_jsons();
+    return services;
+}
+
+}  // namespace
+
 AppRoot::AppRoot(const Clock& clock, Config config)
-    : own_services_(config.services ? nullptr
-                                    : std::make_unique<DayServices>(config.data_directory, config.console)),
-      services_(config.services ? config.services : own_services_.get()),
+    : services_(config.services),
       global_(std::make_unique<Global>(
           config.settings_path.isEmpty() ? Global::default_settings_path() : config.settings_path, config.console)),
       main_screen_(std::make_unique<ControlOR>(*global_, clock, config.data_directory, config.console)),
       handles_(std::make_unique<WindowHandles>(*global_)),
       wizard_(std::make_unique<UI>(*global_)) {
-    main_screen_->use_services(*services_);
+    if (!services_)
+        services_loading_ =
+            std::async(std::launch::async, read_day_services, config.data_directory, config.console);
     // The wizard opens when setup is not complete and from the settings menu; its completion runs
     // the day's calculation.
     main_screen_->set_wizard(wizard_.get());
@@ -43,7 +54,18 @@ AppRoot::AppRoot(const Clock& clock, Config config)
     });
 }
 
-AppRoot::~AppRoot() { close_engine(); }
+AppRoot::~AppRoot() {
+    close_engine();
+    if (services_loading_.valid()) services_loading_.wait();
+}
+
+DayServices& AppRoot::services() {
+    if (!services_) {
+        own_services_ = services_loading_.get();
+        services_ = own_services_.get();
+    }
+    return *services_;
+}
 
 QQuickWindow* AppRoot::open_main_window() {
     engine_ = std::make_unique<QQmlApplicationEngine>();
@@ -59,6 +81,7 @@ QQuickWindow* AppRoot::open_main_window() {
 }
 
 void AppRoot::start() {
+    main_screen_->use_services(services());
     handles_->set_window(window_);
     main_screen_->set_engine(engine_.get());
     QQuickWindow* window = window_;

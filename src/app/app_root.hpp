@@ -5,6 +5,7 @@
 // and the view tests build the widget through it, so that both run the same wiring.
 #include <QString>
 #include <filesystem>
+#include <future>
 #include <iosfwd>
 #include <memory>
 
@@ -44,7 +45,8 @@ public:
     void start();
 
     Global& settings() { return *global_; }
-    DayServices& services() { return *services_; }
+    // The day's services; the first call waits until their data is read.
+    DayServices& services();
     ControlOR& main_screen() { return *main_screen_; }
     WindowHandles& handles() { return *handles_; }
     UI& wizard() { return *wizard_; }
@@ -57,8 +59,10 @@ public:
     bool restart_requested() const { return restart_; }
 
 private:
+    // The root's own services are read on a worker thread while the QML engine builds the window.
+    std::future<std::unique_ptr<DayServices>> services_loading_;
     std::unique_ptr<DayServices> own_services_;
-    DayServices* services_;
+    DayServices* services_ = nullptr;
     std::unique_ptr<Global> global_;
     std::unique_ptr<ControlOR> main_screen_;
     std::unique_ptr<WindowHandles> handles_;

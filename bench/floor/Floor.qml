@@ -1,0 +1,17 @@
+import QtQuick
+
+Window {
+    width: 360
+    height: 640
+    visible: true
+    title: "Floor"
+    color: "transparent"
+    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+
+    Text {
+        anchors.centerIn: parent
+        text: "12:00"
+        font.pixelSize: 48
+        color: "white"
+    }
+}
