@@ -1,5 +1,7 @@
 #include "dial_items.hpp"
 
+#include <QImageReader>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -43,18 +45,31 @@ QPointF polar(const QPointF& c, double r, double dial_deg) {
     return {c.x() + r * std::sin(rad), c.y() - r * std::cos(rad)};
 }
 
-// The Earth texture, read once for every globe view of the process. Each view keeps its own
-// renderer (whose caches a render thread writes) around this implicitly shared image.
-QImage earth_texture() {
-    static const QImage texture = [] {
-        const QString file = QString::fromStdString((data_dir() / "earth.jpg").string());
-        QImage image(file);
-        if (image.isNull())
+QString earth_texture_file() { return QString::fromStdString((data_dir() / "earth.jpg").string()); }
+
+// The Earth map's own width, from the file's header; 0 when it cannot be read.
+int earth_texture_width() {
+    static const int width = [] {
+        const QString file = earth_texture_file();
+        const QSize size = QImageReader(file).size();
+        if (!size.isValid())
             qWarning().noquote() << "The Earth texture" << file
                                  << "could not be read; the globe is drawn plain.";
-        return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+        return size.isValid() ? size.width() : 0;
     }();
-    return texture;
+    return width;
+}
+
+// The Earth map at `width` texels across or more: the decoder reads a JPEG at a half, a quarter
+// or an eighth of its size directly, so a small globe never holds the whole map in memory.
+QImage earth_texture_at(int width) {
+    QImageReader reader(earth_texture_file());
+    const QSize full = reader.size();
+    if (!full.isValid()) return {};
+    QSize level = full;
+    while (level.width() / 2 >= width && level.width() * 8 / 2 >= full.width()) level /= 2;
+    if (level != full) reader.setScaledSize(level);
+    return reader.read();
 }
 
 }  // namespace
@@ -219,11 +234,16 @@ void SunHand::paint(QPainter* p) {
 // ---------------------------------------------------------------- GlobeView
 
 GlobeView::GlobeView(QQuickItem* parent)
-    : CrispPaintedItem(parent), renderer_(std::make_unique<GlobeRenderer>(earth_texture())) {}
+    : CrispPaintedItem(parent), renderer_(std::make_unique<GlobeRenderer>(earth_texture_at, earth_texture_width())) {}
 
 GlobeView::~GlobeView() = default;
 
 bool GlobeView::plain() const { return !renderer_->has_texture(); }
+
+void GlobeView::itemChange(ItemChange change, const ItemChangeData& value) {
+    CrispPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && !value.boolValue) renderer_->release();
+}
 
 void GlobeView::setDunya(Dunya* value) {
     if (value == dunya_) return;

@@ -105,6 +105,10 @@ public:
 signals:
     void dunyaChanged();
 
+protected:
+    // A hidden globe lets go of its texture.
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
     QPointer<Dunya> dunya_;
     std::unique_ptr<GlobeRenderer> renderer_;

@@ -51,12 +51,28 @@ Vec3 GlobeRenderer::model_point(double lat_deg, double lon_deg) {
     return {std::cos(lat) * std::sin(a), std::sin(lat), std::cos(lat) * std::cos(a)};
 }
 
+GlobeRenderer::GlobeRenderer(TextureReader read, int full_width) : read_(std::move(read)), full_width_(full_width) {}
+
+void GlobeRenderer::release() const {
+    level_ = QImage();
+    scaled_ = QImage();
+    scaled_for_ = 0;
+    disc_.clear();
+    disc_.shrink_to_fit();
+    disc_for_ = 0;
+}
+
 const QImage& GlobeRenderer::texture_for(int diameter) const {
     if (scaled_for_ != diameter) {
-        const int width = std::clamp(int(std::lround(kPi * diameter)), 64, source_.width());
-        scaled_ = width >= source_.width()
-                      ? source_
-                      : source_.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int full = source_.isNull() ? full_width_ : source_.width();
+        const int width = std::clamp(int(std::lround(kPi * diameter)), 64, std::max(64, full));
+        // A level read for a much larger globe is read again smaller, so that memory follows the size.
+        if (source_.isNull() && (level_.width() < std::min(width, full) || level_.width() >= 4 * width))
+            level_ = read_(width).convertToFormat(QImage::Format_RGB32);
+        const QImage& base = source_.isNull() ? level_ : source_;
+        scaled_ = width >= base.width() || base.isNull()
+                      ? base
+                      : base.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled_for_ = diameter;
     }
     return scaled_;
@@ -91,7 +107,8 @@ QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optiona
     QImage out(std::max(diameter, 0), std::max(diameter, 0), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     if (diameter <= 0) return out;
-    const QImage* tex = source_.isNull() ? nullptr : &texture_for(diameter);
+    const QImage* tex = has_texture() ? &texture_for(diameter) : nullptr;
+    if (tex && tex->isNull()) tex = nullptr;  // the file could not be read after all: a plain sphere
     const Mat3 inverse = globe.transposed();
     const double radius = diameter / 2.0;
     auto* bits = reinterpret_cast<QRgb*>(out.bits());

@@ -2,6 +2,7 @@
 // The globe's software renderer: a textured, softly lit sphere drawn pixel by pixel into an
 // image, so that it needs no graphics API and draws under any platform plugin.
 #include <QImage>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,8 +15,15 @@ public:
     // `texture`: an equirectangular map of the Earth, longitude -180 at the left edge, latitude
     // 90 at the top. A null image gives a plain ocean-blue sphere.
     explicit GlobeRenderer(QImage texture = {});
+    // The texture read on demand, at the detail the globe shows: `read(width)` gives the map at
+    // about `width` texels across or more (a decoder's level), `full_width` is the map's own.
+    using TextureReader = std::function<QImage(int width)>;
+    GlobeRenderer(TextureReader read, int full_width);
 
-    bool has_texture() const { return !source_.isNull(); }
+    bool has_texture() const { return !source_.isNull() || (read_ && full_width_ > 0); }
+    // Lets go of the texture and the caches (while the globe is hidden); the next render reads
+    // what it needs again.
+    void release() const;
 
     // Paints the sphere filling a `diameter` x `diameter` image (premultiplied ARGB, transparent
     // outside the disc) for the globe orientation `globe`. `place` is the marker's direction from
@@ -37,6 +45,10 @@ private:
     const std::vector<Pixel>& disc_for(int diameter) const;
 
     QImage source_;
+    TextureReader read_;
+    int full_width_ = 0;
+    // The last level read through `read_`.
+    mutable QImage level_;
     // The texture scaled to the detail that a globe of the last diameter can show (about pi x
     // diameter texels around the equator), so that sampling neither aliases nor wastes time.
     mutable QImage scaled_;
