@@ -4,6 +4,7 @@ if(TARGET orv_shell)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Widgets)
   qt_add_executable(bench_floor floor/main.cpp)
   set_target_properties(bench_floor PROPERTIES AUTOMOC ON)
+  set_source_files_properties(floor/Floor.qml PROPERTIES QT_RESOURCE_ALIAS Floor.qml)
   qt_add_qml_module(bench_floor
     URI Orvanta.Floor
     VERSION 1.0

@@ -59,7 +59,15 @@ start_one() {
   t0=$(date +%s.%N)
   "$1" >/dev/null 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --name "$2" >/dev/null
+  # Polled rather than --sync: a search that meets a window being torn down fails with BadWindow.
+  local deadline=$((SECONDS + 60))
+  until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
+    if ((SECONDS > deadline)) || ! kill -0 "$pid" 2>/dev/null; then
+      echo "measure_app: $1 showed no window named $2" >&2
+      exit 1
+    fi
+    sleep 0.01
+  done
   t1=$(date +%s.%N)
   sleep 2
   echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f", (b - a) * 1000 }') $(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")"
