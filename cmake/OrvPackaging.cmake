@@ -55,8 +55,15 @@ macro(orv_configure_package)
   set(CPACK_PACKAGE_VENDOR "The Orvanta developers")
   set(CPACK_PACKAGE_CONTACT "The Orvanta developers <orvanta@example.org>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Islamic prayer times desktop widget")
-  set(CPACK_PACKAGE_DESCRIPTION
-      "Orvanta is a small, transparent desktop widget that shows the Islamic prayer times and the other religiously significant times of the day for one place, the Hijri and Gregorian dates and a calendar of Islamic observances. It works offline and starts with the session. orvanta-cli prints the next time for a status bar and writes the timetable as an iCalendar file.")
+  # Lines of at most 80 characters, as Debian's control files want them.
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Orvanta is a small, transparent desktop widget that shows the Islamic prayer\n"
+    "times and the other religiously significant times of the day for one place,\n"
+    "the Hijri and Gregorian dates and a calendar of Islamic observances. It works\n"
+    "offline and starts with the session.\n"
+    "\n"
+    "orvanta-cli prints the next time for a status bar and writes the timetable as\n"
+    "an iCalendar file.")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # orvanta_<version>_<arch>.deb
   set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
   set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
@@ -64,8 +71,11 @@ macro(orv_configure_package)
   # The shared libraries' packages come from dpkg-shlibdeps; the QML modules and the icon theme are
   # loaded at run time, where it cannot see them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  if(ORV_SYSTEM_FONTS_DIR)
+    set(ORV_PACKAGE_FONT_DEPENDS ", fonts-quicksand")
+  endif()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtqml-models, hicolor-icon-theme")
+      "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtqml-models, hicolor-icon-theme${ORV_PACKAGE_FONT_DEPENDS}")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dbus-user-session | dbus-x11")  # the notification service's bus
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   set(CPACK_STRIP_FILES ON)

@@ -112,8 +112,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     if (last - first >= kMaxDays) throw UsageError("--to: at most " + std::to_string(kMaxDays) + " days at once");
     const std::vector<TimeId> times = chosen_times(args);
     const auto alarm = args.integer("alarm", 0, kMaxAlarmMinutes);
-    const std::string zone = args.value("zone").value_or("offset");
-    if (zone != "offset" && zone != "utc") throw UsageError("--zone: expected offset or utc, got '" + zone + "'");
+    const std::string zone = args.value("zone").value_or("utc");
+    if (zone != "offset" && zone != "utc") throw UsageError("--zone: expected utc or offset, got '" + zone + "'");
     const bool utc = zone == "utc";
     const bool en = place.lang == "en";
 
@@ -248,9 +248,10 @@ Command ical_command() {
                        false});
     options.push_back({"events", "", "add the observances of the calendar as all-day events", false});
     options.push_back({"alarm", "MINUTES", "a reminder this many minutes before each time, 0..1440", false});
-    options.push_back({"zone", "offset|utc",
-                       "the times in the place's fixed offset (default) or in UTC (for calendars that ignore "
-                       "the file's own zones)",
+    // UTC by default: every reader takes it, while some (calcurse among them) read a time in a
+    // zone of the file's own as if it were UTC.
+    options.push_back({"zone", "utc|offset",
+                       "the times in UTC (default) or in the place's fixed offset, as a zone of the file's own",
                        false});
     options.push_back({"output", "FILE", "write to FILE instead of standard output", false, false, 'o'});
     return {"ical", "the timetable (and the observances) as an iCalendar file", options, nullptr, nullptr, run};

@@ -110,7 +110,8 @@ TEST(ICalText, OffsetsAndZoneIds) {
 }
 
 TEST(ICal, OneEventPerChosenTimeAcrossALeapDayInAZoneOfFiveFortyFive) {
-    const CliRun r = ical({"--from", "2024-02-28", "--to", "2024-03-01", "--times", "fajr,maghrib"});
+    const CliRun r =
+        ical({"--from", "2024-02-28", "--to", "2024-03-01", "--times", "fajr,maghrib", "--zone", "offset"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
     const Calendar c = parse(r.out);
     EXPECT_EQ(c.lines.front(), "BEGIN:VCALENDAR");
@@ -135,9 +136,9 @@ TEST(ICal, OneEventPerChosenTimeAcrossALeapDayInAZoneOfFiveFortyFive) {
 }
 
 TEST(ICal, UtcTimesAreTheSameInstants) {
-    const Calendar local = parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr"}).out);
-    const Calendar utc =
-        parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr", "--zone", "utc"}).out);
+    const Calendar local =
+        parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr", "--zone", "offset"}).out);
+    const Calendar utc = parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr"}).out);
     ASSERT_EQ(local.events.size(), 1u);
     ASSERT_EQ(utc.events.size(), 1u);
     const std::string l = local.events[0].at("DTSTART;TZID=UTC+0545");  // 20240229THHMM00
@@ -146,7 +147,7 @@ TEST(ICal, UtcTimesAreTheSameInstants) {
     char expected[32];
     std::snprintf(expected, sizeof expected, "20240228T%02d%02d00Z", (minutes + 1440) / 60, (minutes + 1440) % 60);
     EXPECT_EQ(utc.events[0].at("DTSTART"), expected);
-    EXPECT_THAT(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--zone", "utc"}).out,
+    EXPECT_THAT(ical({"--from", "2024-02-29", "--to", "2024-02-29"}).out,
                 ::testing::Not(HasSubstr("VTIMEZONE")));
 }
 
@@ -214,7 +215,7 @@ TEST(ICal, BadInputNamesTheOption) {
         {{"--from", "2024-03-02", "--to", "2024-03-01"}, "--to: 2024-03-01 is before --from 2024-03-02"},
         {{"--from", "2024-01-01", "--to", "2035-01-01"}, "at most 3660 days"},
         {{"--from", "2024-01-01", "--to", "2024-01-01", "--times", "fajr,lunch"}, "--times: unknown time 'lunch'"},
-        {{"--from", "2024-01-01", "--to", "2024-01-01", "--zone", "local"}, "--zone: expected offset or utc"},
+        {{"--from", "2024-01-01", "--to", "2024-01-01", "--zone", "local"}, "--zone: expected utc or offset"},
         {{"--from", "2024-01-01", "--to", "2024-01-01", "--alarm", "-5"}, "--alarm"},
         {{"--to", "2024-01-01"}, "missing option --from"},
     };
