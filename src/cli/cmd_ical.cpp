@@ -1,12 +1,12 @@
 // orvanta-cli ical: the timetable of a span of days, and the observances, as an iCalendar file
 // that any calendar application imports.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>

@@ -1,8 +1,12 @@
 // orvanta-cli next: the period in force and the next time, for a status bar or a panel, from
 // the widget's own settings.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/prayer_calc.hpp"
@@ -38,7 +42,11 @@ std::string id_of(TimeId id) {
 
 std::string period_name(TimeId id, const std::string& lang) {
     const TimeInfo& t = time_info(id);
-    return std::string(lang == "en" ? t.name_en : t.period_name);
+    if (lang != "en") return std::string(t.period_name);
+    // The table's English name may carry the Turkish one in brackets ("Fajr (Imsak)"); a period
+    // is named without it, as on the widget's screen.
+    const std::string_view name = t.name_en.substr(0, t.name_en.find(" ("));
+    return std::string(name);
 }
 
 std::string table_name(TimeId id, const std::string& lang) {
@@ -112,15 +120,17 @@ Moment moment_of(const Args& args, const WidgetPlace& place) {
     }
     if (!time_text) {
         const LocalMoment now = local_moment(unix_time_now(), m.tz);
-        m.hour = now.hour, m.minute = now.minute, m.second = now.second;
+        m.hour = now.hour;
+        m.minute = now.minute;
+        m.second = now.second;
     }
     return m;
 }
 
-Record start_record(const Start& s, const std::string& lang, bool as_table_name) {
+Record start_record(const Start& s, const std::string& lang) {
     Record r = Record::object();
     r["id"] = id_of(s.id);
-    r["name"] = as_table_name ? table_name(s.id, lang) : period_name(s.id, lang);
+    r["name"] = period_name(s.id, lang);
     r["date"] = iso_date_text(s.date);
     r["time"] = minutes_to_hhmm(s.minute);
     return r;
@@ -179,8 +189,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         r["date"] = iso_date_text(now.date);
         r["time"] = two_digits(now.hour) + ":" + two_digits(now.minute) + ":" + two_digits(now.second);
         r["method"] = method_text(place.calc.method_choice);
-        r["current"] = s.current ? start_record(*s.current, lang, false) : Record(nullptr);
-        r["next"] = s.next ? start_record(*s.next, lang, false) : Record(nullptr);
+        r["current"] = s.current ? start_record(*s.current, lang) : Record(nullptr);
+        r["next"] = s.next ? start_record(*s.next, lang) : Record(nullptr);
         r["left"] = left ? Record(left_text) : Record(nullptr);
         r["left_min"] = left ? Record(*left) : Record(nullptr);
         r["percentage"] = percentage ? Record(*percentage) : Record(nullptr);
