@@ -108,12 +108,15 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const DateRecord to = *args.date("to");
     const std::int64_t first = days_from_civil(from);
     const std::int64_t last = days_from_civil(to);
-    if (last < first) throw UsageError("--to: " + iso_date_text(to) + " is before --from " + iso_date_text(from));
-    if (last - first >= kMaxDays) throw UsageError("--to: at most " + std::to_string(kMaxDays) + " days at once");
+    if (last < first)
+        throw UsageError("--to: " + iso_date_text(to) + " is before --from " + iso_date_text(from));
+    if (last - first >= kMaxDays)
+        throw UsageError("--to: at most " + std::to_string(kMaxDays) + " days at once");
     const std::vector<TimeId> times = chosen_times(args);
     const auto alarm = args.integer("alarm", 0, kMaxAlarmMinutes);
     const std::string zone = args.value("zone").value_or("utc");
-    if (zone != "offset" && zone != "utc") throw UsageError("--zone: expected utc or offset, got '" + zone + "'");
+    if (zone != "offset" && zone != "utc")
+        throw UsageError("--zone: expected utc or offset, got '" + zone + "'");
     const bool utc = zone == "utc";
     const bool en = place.lang == "en";
 
@@ -172,9 +175,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     }
 
     if (args.flag("events")) {
-        HijriCalendar converter({}, [&err](const std::string& message) {
-            err << "orvanta-cli: warning: " << message << '\n';
-        });
+        HijriCalendar converter(
+            {}, [&err](const std::string& message) { err << "orvanta-cli: warning: " << message << '\n'; });
         Takvim takvim;
         takvim.setup(&converter, place.hijri_method);
         takvim.set_color_settings(place.calendar_categories);
@@ -242,19 +244,21 @@ Command ical_command() {
     std::vector<OptionDef> options = widget_place_options();
     options.insert(options.begin(), {{"from", "YYYY-MM-DD", "the first day", true},
                                      {"to", "YYYY-MM-DD", "the last day (at most ten years on)", true}});
-    options.push_back({"times", "LIST",
-                       "the times, comma-separated (default: fajr,sunrise,zuhr,asr,maghrib,isha; also ishrak, "
-                       "zeval, teheccud_start, seher_start, nisfu_leyl, ...)",
-                       false});
+    options.push_back(
+        {"times", "LIST",
+         "the times, comma-separated (default: fajr,sunrise,zuhr,asr,maghrib,isha; also ishrak, "
+         "zeval, teheccud_start, seher_start, nisfu_leyl, ...)",
+         false});
     options.push_back({"events", "", "add the observances of the calendar as all-day events", false});
     options.push_back({"alarm", "MINUTES", "a reminder this many minutes before each time, 0..1440", false});
     // UTC by default: every reader takes it, while some (calcurse among them) read a time in a
     // zone of the file's own as if it were UTC.
-    options.push_back({"zone", "utc|offset",
-                       "the times in UTC (default) or in the place's fixed offset, as a zone of the file's own",
-                       false});
+    options.push_back(
+        {"zone", "utc|offset",
+         "the times in UTC (default) or in the place's fixed offset, as a zone of the file's own", false});
     options.push_back({"output", "FILE", "write to FILE instead of standard output", false, false, 'o'});
-    return {"ical", "the timetable (and the observances) as an iCalendar file", options, nullptr, nullptr, run};
+    return {"ical", "the timetable (and the observances) as an iCalendar file", options, nullptr, nullptr,
+            run};
 }
 
 }  // namespace orv::cli

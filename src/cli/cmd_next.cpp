@@ -68,7 +68,8 @@ NextState find_next(const std::vector<std::pair<DateRecord, DayResult>>& days, d
             const auto m = days[d].second.day().at(t.id);
             if (!m) continue;
             const Start start{t.id, *m + offset, days[d].first};
-            if (start.minute <= now_minute && (!s.current || start.minute > s.current->minute)) s.current = start;
+            if (start.minute <= now_minute && (!s.current || start.minute > s.current->minute))
+                s.current = start;
             if (start.minute > now_minute && (!s.next || start.minute < s.next->minute)) s.next = start;
         }
     }
@@ -79,10 +80,17 @@ std::string escape_markup(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -106,7 +114,8 @@ Moment moment_of(const Args& args, const WidgetPlace& place) {
     Moment m;
     if (time_text) {
         const auto parsed = parse_clock_time(*time_text);
-        if (!parsed) throw UsageError("--time: expected a clock time as HH:MM:SS or HH:MM, got '" + *time_text + "'");
+        if (!parsed)
+            throw UsageError("--time: expected a clock time as HH:MM:SS or HH:MM, got '" + *time_text + "'");
         m.hour = parsed->hour;
         m.minute = parsed->minute;
         m.second = parsed->second;
@@ -163,9 +172,9 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     // The time left as the widget counts it: from the whole minute of the clock, rounded.
     std::optional<long long> left;
     if (s.next) left = std::llround(s.next->minute - clock_minute);
-    const std::string left_text = left ? two_digits(static_cast<int>(*left / 60)) + ":" +
-                                             two_digits(static_cast<int>(*left % 60))
-                                       : "\u2014";
+    const std::string left_text =
+        left ? two_digits(static_cast<int>(*left / 60)) + ":" + two_digits(static_cast<int>(*left % 60))
+             : "\u2014";
     std::optional<int> percentage;
     if (s.current && s.next) {
         const double exact = clock_minute + now.second / 60.0;
@@ -216,7 +225,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     for (const auto& t : time_catalogue()) {
         if (!(t.groups & kTableTime) || !day.day().has(t.id)) continue;
         const bool in_force = s.current && s.current->id == t.id && s.current->date == now.date;
-        const std::string row = escape_markup(table_name(t.id, lang)) + "  " + minutes_to_hhmm(day.day().at(t.id));
+        const std::string row =
+            escape_markup(table_name(t.id, lang)) + "  " + minutes_to_hhmm(day.day().at(t.id));
         tooltip += "\n" + (in_force ? "<b>" + row + "</b>" : row);
     }
     if (s.next)
@@ -242,7 +252,8 @@ Command next_command() {
                        false});
     options.push_back({"date", "YYYY-MM-DD", "the civil date (default: today in the zone)", false});
     options.push_back({"time", "HH:MM:SS", "the local clock time (default: now)", false});
-    return {"next", "the period in force and the next time, from the widget's settings", options, nullptr,
+    return {"next",  "the period in force and the next time, from the widget's settings",
+            options, nullptr,
             nullptr, run};
 }
 

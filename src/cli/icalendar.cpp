@@ -50,15 +50,24 @@ std::string ical_escape(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case ';': out += "\\;"; break;
-            case ',': out += "\\,"; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case ';':
+                out += "\\;";
+                break;
+            case ',':
+                out += "\\,";
+                break;
             case '\r':
                 if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
                 out += "\\n";
                 break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -67,15 +76,15 @@ std::string ical_escape(std::string_view text) {
 std::string ical_utc(std::int64_t unix_seconds) {
     const LocalMoment m = local_moment(unix_seconds, 0.0);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", m.date.year, m.date.month, m.date.day, m.hour,
-                  m.minute, m.second);
+    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", m.date.year, m.date.month, m.date.day,
+                  m.hour, m.minute, m.second);
     return buf;
 }
 
 std::string ical_local(const DateRecord& date, int minute_of_day) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", date.year, date.month, date.day, minute_of_day / 60,
-                  minute_of_day % 60);
+    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", date.year, date.month, date.day,
+                  minute_of_day / 60, minute_of_day % 60);
     return buf;
 }
 

@@ -131,8 +131,10 @@ std::vector<OptionDef> widget_place_options() {
         {"lat", "DEG", "latitude, -90..90, north positive (default: the widget's place)", false},
         {"lon", "DEG", "longitude, -180..180, east positive (default: the widget's place)", false},
         {"tz", "HOURS", "offset from UTC, -14..14, fractions allowed (default: the widget's zone)", false},
-        {"method", "NAME", "hybrid, MWL, ISNA, Egypt, UmmalQura, Karachi, France, Russia, Diyanet, MABIMS "
-                           "or turktakvim (default: the widget's)", false},
+        {"method", "NAME",
+         "hybrid, MWL, ISNA, Egypt, UmmalQura, Karachi, France, Russia, Diyanet, MABIMS "
+         "or turktakvim (default: the widget's)",
+         false},
         {"lang", "tr|en", "the language of the names (default: the widget's)", false},
     };
 }
@@ -171,7 +173,8 @@ WidgetPlace widget_place(const Args& args, std::ostream& err) {
         place.calc.method_choice = *known;
     }
     if (const auto lang = args.value("lang")) {
-        if (*lang != "tr" && *lang != "en") throw UsageError("--lang: expected tr or en, got '" + *lang + "'");
+        if (*lang != "tr" && *lang != "en")
+            throw UsageError("--lang: expected tr or en, got '" + *lang + "'");
         place.lang = *lang;
     }
     if (place.lang != "en") place.lang = "tr";

@@ -24,9 +24,9 @@ std::filesystem::path default_settings_path();
 struct WidgetPlace {
     double lat = 0, lon = 0;
     std::optional<std::string> city, country;  // the directory city, when one was chosen
-    std::optional<double> fixed_tz;             // hours east of UTC; empty: the device's zone
+    std::optional<double> fixed_tz;            // hours east of UTC; empty: the device's zone
     CalcSettings calc;
-    std::string hijri_method = "ummalqura";  // the calendar's conversion method
+    std::string hijri_method = "ummalqura";         // the calendar's conversion method
     Record calendar_categories = Record::object();  // the calendar's category switches
     std::string lang = "tr";
 

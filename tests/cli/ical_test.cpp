@@ -18,8 +18,8 @@
 namespace orv::cli {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::CliRun;
+using ::testing::HasSubstr;
 using testing::run;
 
 // One event: its properties by name (parameters kept in the name), after unfolding.
@@ -68,8 +68,8 @@ Calendar parse(const std::string& text) {
 std::string empty_settings() {
     static const std::string path = [] {
         const auto p = std::filesystem::temp_directory_path() /
-                       ("orv_ical_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                        ".ini");
+                       ("orv_ical_settings_" +
+                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ini");
         std::ofstream(p) << "[Ayarlar]\nDil = \"tr\"\n";
         return p.string();
     }();
@@ -97,7 +97,8 @@ TEST(ICalText, FoldsLongLinesBetweenCharactersAndEscapesText) {
     // A two-octet letter is never cut in half.
     ICalText u;
     u.line("SUMMARY", std::string(66, 'x') + "ğğğğ");
-    for (std::size_t at = u.text().find("\r\n "); at != std::string::npos; at = u.text().find("\r\n ", at + 1))
+    for (std::size_t at = u.text().find("\r\n "); at != std::string::npos;
+         at = u.text().find("\r\n ", at + 1))
         EXPECT_NE(static_cast<unsigned char>(u.text()[at + 3]) & 0xC0, 0x80u);
 }
 
@@ -126,26 +127,28 @@ TEST(ICal, OneEventPerChosenTimeAcrossALeapDayInAZoneOfFiveFortyFive) {
     EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size());
 
     // The local times are the ones `times` shows for the day.
-    const CliRun day = run({"times", "--lat", "27.7172", "--lon", "85.324", "--tz", "5.75", "--date", "2024-02-29",
-                            "--json"});
+    const CliRun day = run(
+        {"times", "--lat", "27.7172", "--lon", "85.324", "--tz", "5.75", "--date", "2024-02-29", "--json"});
     const Record rec = Record::parse(day.out);
     const std::string fajr = rec["fajr_min_hhmm"];
-    EXPECT_EQ(c.events[2].at("DTSTART;TZID=UTC+0545"), "20240229T" + fajr.substr(0, 2) + fajr.substr(3) + "00");
+    EXPECT_EQ(c.events[2].at("DTSTART;TZID=UTC+0545"),
+              "20240229T" + fajr.substr(0, 2) + fajr.substr(3) + "00");
     EXPECT_EQ(c.events[2].at("SUMMARY"), "İmsak");
     EXPECT_EQ(c.events[2].at("TRANSP"), "TRANSPARENT");
 }
 
 TEST(ICal, UtcTimesAreTheSameInstants) {
-    const Calendar local =
-        parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr", "--zone", "offset"}).out);
+    const Calendar local = parse(
+        ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr", "--zone", "offset"}).out);
     const Calendar utc = parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr"}).out);
     ASSERT_EQ(local.events.size(), 1u);
     ASSERT_EQ(utc.events.size(), 1u);
-    const std::string l = local.events[0].at("DTSTART;TZID=UTC+0545");  // 20240229THHMM00
+    const std::string l = local.events[0].at("DTSTART;TZID=UTC+0545");                      // 20240229THHMM00
     const int minutes = std::stoi(l.substr(9, 2)) * 60 + std::stoi(l.substr(11, 2)) - 345;  // -5:45
     ASSERT_LT(minutes, 0);  // fajr in Kathmandu is before 05:45: the UTC time falls on the day before
     char expected[32];
-    std::snprintf(expected, sizeof expected, "20240228T%02d%02d00Z", (minutes + 1440) / 60, (minutes + 1440) % 60);
+    std::snprintf(expected, sizeof expected, "20240228T%02d%02d00Z", (minutes + 1440) / 60,
+                  (minutes + 1440) % 60);
     EXPECT_EQ(utc.events[0].at("DTSTART"), expected);
     EXPECT_THAT(ical({"--from", "2024-02-29", "--to", "2024-02-29"}).out,
                 ::testing::Not(HasSubstr("VTIMEZONE")));
@@ -154,7 +157,8 @@ TEST(ICal, UtcTimesAreTheSameInstants) {
 TEST(ICal, UidsAreStableAcrossRuns) {
     const auto uids = [] {
         std::vector<std::string> out;
-        for (const auto& e : parse(ical({"--from", "2024-06-01", "--to", "2024-06-03", "--events"}).out).events)
+        for (const auto& e :
+             parse(ical({"--from", "2024-06-01", "--to", "2024-06-03", "--events"}).out).events)
             out.push_back(e.at("UID"));
         return out;
     };
@@ -179,9 +183,9 @@ TEST(ICal, ObservancesAsAllDayEventsWithoutTheWeekdays) {
 }
 
 TEST(ICal, AlarmBeforeEachTime) {
-    const Calendar c =
-        parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "isha", "--alarm", "15", "--lang", "en"})
-                  .out);
+    const Calendar c = parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "isha", "--alarm",
+                                   "15", "--lang", "en"})
+                                 .out);
     ASSERT_EQ(c.events.size(), 1u);
     EXPECT_EQ(c.events[0].at("SUMMARY"), "Isha");
     EXPECT_EQ(c.events[0].at("VALARM/ACTION"), "DISPLAY");
@@ -214,7 +218,8 @@ TEST(ICal, BadInputNamesTheOption) {
     const std::vector<Case> cases{
         {{"--from", "2024-03-02", "--to", "2024-03-01"}, "--to: 2024-03-01 is before --from 2024-03-02"},
         {{"--from", "2024-01-01", "--to", "2035-01-01"}, "at most 3660 days"},
-        {{"--from", "2024-01-01", "--to", "2024-01-01", "--times", "fajr,lunch"}, "--times: unknown time 'lunch'"},
+        {{"--from", "2024-01-01", "--to", "2024-01-01", "--times", "fajr,lunch"},
+         "--times: unknown time 'lunch'"},
         {{"--from", "2024-01-01", "--to", "2024-01-01", "--zone", "local"}, "--zone: expected utc or offset"},
         {{"--from", "2024-01-01", "--to", "2024-01-01", "--alarm", "-5"}, "--alarm"},
         {{"--to", "2024-01-01"}, "missing option --from"},

@@ -16,8 +16,8 @@
 namespace orv::cli {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::CliRun;
+using ::testing::HasSubstr;
 using testing::run;
 
 // A settings file as the widget writes it after its setup: Istanbul, a fixed zone of +3.
@@ -60,8 +60,8 @@ protected:
 
     // The day's record as `times` computes it for the same place and settings.
     static Record times_of(const std::string& date, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"times", "--lat", "41.0082", "--lon", "28.9784", "--tz", "3", "--date", date,
-                                      "--json"};
+        std::vector<std::string> args{"times", "--lat", "41.0082", "--lon", "28.9784",
+                                      "--tz",  "3",     "--date",  date,    "--json"};
         args.insert(args.end(), extra.begin(), extra.end());
         const CliRun r = run(args);
         EXPECT_EQ(r.code, kExitOk) << r.err;
@@ -88,7 +88,8 @@ TEST_F(NextTest, InAPeriodPrintsItTheNextTimeAndTheTimeLeft) {
     // 94.5 of the period's ~137 minutes have passed.
     const double asr = day["asr_min"].get<double>();
     const double maghrib = day["maghrib_min"].get<double>();
-    EXPECT_EQ(rec["percentage"].get<int>(), static_cast<int>(std::lround((1020.5 - asr) / (maghrib - asr) * 100)));
+    EXPECT_EQ(rec["percentage"].get<int>(),
+              static_cast<int>(std::lround((1020.5 - asr) / (maghrib - asr) * 100)));
     EXPECT_EQ(rec["place"], "İstanbul, Türkiye");
 }
 
@@ -115,7 +116,8 @@ TEST_F(NextTest, TheLastPeriodRunsIntoTomorrowsOwnFajr) {
     EXPECT_EQ(rec["current"]["date"], "2024-12-21");
     EXPECT_EQ(rec["next"]["date"], "2024-12-22");
     EXPECT_EQ(rec["next"]["time"], tomorrow["fajr_min_hhmm"]);
-    EXPECT_EQ(rec["left_min"].get<long long>(), std::llround(tomorrow["fajr_min"].get<double>() + 1440 - 1410));
+    EXPECT_EQ(rec["left_min"].get<long long>(),
+              std::llround(tomorrow["fajr_min"].get<double>() + 1440 - 1410));
 }
 
 TEST_F(NextTest, APolarDaySkipsTheTimesTheDayHasNot) {
