@@ -35,13 +35,14 @@ qt_add_translations(orv_shell
 set(ORV_QUICKSAND Quicksand-Light.ttf Quicksand-Regular.ttf Quicksand-Medium.ttf Quicksand-Bold.ttf)
 set(ORV_SYSTEM_FONTS_DIR "" CACHE PATH "Link the Quicksand fonts of this directory instead of installing copies")
 if(ORV_SYSTEM_FONTS_DIR)
-  # Relative links, as Debian's policy wants them inside one top-level folder.
-  file(RELATIVE_PATH fonts_link "${CMAKE_INSTALL_PREFIX}/${ORV_INSTALL_DATA_SUBDIR}/fonts" "${ORV_SYSTEM_FONTS_DIR}")
+  # Relative links (as Debian's policy wants them inside one top-level folder), from the prefix
+  # that the install is made to.
   foreach(f IN LISTS ORV_QUICKSAND)
     install(CODE "
-      set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ORV_INSTALL_DATA_SUBDIR}/fonts\")
-      file(MAKE_DIRECTORY \"\${dir}\")
-      file(CREATE_LINK \"${fonts_link}/${f}\" \"\${dir}/${f}\" SYMBOLIC)")
+      set(dir \"\${CMAKE_INSTALL_PREFIX}/${ORV_INSTALL_DATA_SUBDIR}/fonts\")
+      file(RELATIVE_PATH link \"\${dir}\" \"${ORV_SYSTEM_FONTS_DIR}\")
+      file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${dir}\")
+      file(CREATE_LINK \"\${link}/${f}\" \"\$ENV{DESTDIR}\${dir}/${f}\" SYMBOLIC)")
   endforeach()
 else()
   list(TRANSFORM ORV_QUICKSAND PREPEND fonts/)
