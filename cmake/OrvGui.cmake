@@ -30,9 +30,24 @@ qt_add_translations(orv_shell
   LUPDATE_OPTIONS -no-obsolete -locations none)
 
 # What the widget reads from <prefix>/share/orvanta beside data/: its font and the catalogues.
-install(FILES
-  fonts/Quicksand-Light.ttf fonts/Quicksand-Regular.ttf fonts/Quicksand-Medium.ttf fonts/Quicksand-Bold.ttf
-  fonts/OFL.txt
-  DESTINATION "${ORV_INSTALL_DATA_SUBDIR}/fonts")
+# A distribution package links the system's copies instead (ORV_SYSTEM_FONTS_DIR, the Debian
+# package: fonts-quicksand), so that the same font is not installed twice.
+set(ORV_QUICKSAND Quicksand-Light.ttf Quicksand-Regular.ttf Quicksand-Medium.ttf Quicksand-Bold.ttf)
+set(ORV_SYSTEM_FONTS_DIR "" CACHE PATH "Link the Quicksand fonts of this directory instead of installing copies")
+if(ORV_SYSTEM_FONTS_DIR)
+  # Relative links (as Debian's policy wants them inside one top-level folder), from the prefix
+  # that the install is made to.
+  foreach(f IN LISTS ORV_QUICKSAND)
+    install(CODE "
+      set(dir \"\${CMAKE_INSTALL_PREFIX}/${ORV_INSTALL_DATA_SUBDIR}/fonts\")
+      file(RELATIVE_PATH link \"\${dir}\" \"${ORV_SYSTEM_FONTS_DIR}\")
+      file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${dir}\")
+      file(CREATE_LINK \"\${link}/${f}\" \"\$ENV{DESTDIR}\${dir}/${f}\" SYMBOLIC)")
+  endforeach()
+else()
+  list(TRANSFORM ORV_QUICKSAND PREPEND fonts/)
+  install(FILES ${ORV_QUICKSAND} DESTINATION "${ORV_INSTALL_DATA_SUBDIR}/fonts")
+endif()
+install(FILES fonts/OFL.txt DESTINATION "${ORV_INSTALL_DATA_SUBDIR}/fonts")
 install(FILES "${CMAKE_BINARY_DIR}/orvanta_tr.qm" "${CMAKE_BINARY_DIR}/orvanta_en.qm"
   DESTINATION "${ORV_INSTALL_DATA_SUBDIR}/i18n")

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 
 #include "app/app_root.hpp"
+#include "common/app_id.hpp"
 #include "common/data_dir.hpp"
 #include "shell/clock.hpp"
 
@@ -51,7 +52,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("orvanta"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(orv::kAppId));
     load_fonts();
 
     orv::SystemClock clock;

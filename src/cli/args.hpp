@@ -22,6 +22,7 @@ struct OptionDef {
     std::string help;
     bool required = false;
     bool repeatable = false;
+    char letter = 0;  // a one-letter form, "-o" for 'o'; 0 for none
 };
 
 class Args {

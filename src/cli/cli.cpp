@@ -37,7 +37,8 @@ void print_command_help(std::ostream& out, const Command& c) {
     std::vector<std::string> forms;
     std::size_t width = 0;
     for (const auto& s : defs) {
-        forms.push_back("--" + s.name + (s.value_name.empty() ? "" : " " + s.value_name));
+        forms.push_back((s.letter ? std::string("-") + s.letter + ", " : std::string()) + "--" + s.name +
+                        (s.value_name.empty() ? "" : " " + s.value_name));
         width = std::max(width, forms.back().size());
     }
     for (std::size_t i = 0; i < defs.size(); ++i)

@@ -45,6 +45,9 @@ Command times_command();
 CalcOptions times_options(const Args& args, double tz, std::ostream& err);
 Command nearest_command();
 Command cities_command();
+// From the widget's settings: the period in force and the next time; the timetable as iCalendar.
+Command next_command();
+Command ical_command();
 
 // The calculator with the shipped angle table and city directory, loaded on first use; the
 // load's problems go to `err` once, as "Load warnings:" and one line per problem.

@@ -11,6 +11,7 @@ const std::vector<Command>& commands() {
             suntimes_command(), qibla_command(),   sun_command(),
             times_command(),    nearest_command(), cities_command(),
         };
+        for (auto* c : {next_command, ical_command}) list.push_back(c());
         for (auto& c : calendar_commands()) list.push_back(std::move(c));
         return list;
     }();

@@ -5,6 +5,7 @@
 #include <QDBusConnectionInterface>
 #include <QtTest>
 
+#include "common/app_id.hpp"
 #include "notify/notification_scheduler.hpp"
 #include "notify/notifier.hpp"
 
@@ -52,6 +53,8 @@ private slots:
         QCOMPARE(got.summary, QStringLiteral("Öğle"));
         QCOMPARE(got.body, QStringLiteral("Öğle vaktine 10 dakika kaldı (13:16)"));
         QCOMPARE(got.hints.value(QStringLiteral("urgency")).toInt(), 1);
+        // The desktop finds the sender's name and icon through its desktop entry.
+        QCOMPARE(got.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(kAppId));
         QVERIFY(!notifier.failed());
     }
 };

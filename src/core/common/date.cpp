@@ -84,8 +84,10 @@ std::string iso_date_text(const DateRecord& d) {
 
 std::int64_t unix_time_now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-double device_utc_offset_hours() {
-    const std::time_t now = std::time(nullptr);
+double device_utc_offset_hours() { return device_utc_offset_hours_at(unix_time_now()); }
+
+double device_utc_offset_hours_at(std::int64_t unix_seconds) {
+    const auto now = static_cast<std::time_t>(unix_seconds);
     std::tm local{};
     std::tm utc{};
 #if defined(_WIN32)

@@ -35,6 +35,9 @@ std::optional<DateRecord> date_from_record(const Record& r);
 
 // The device's present offset from UTC in hours east (fractions for zones such as +5:30).
 double device_utc_offset_hours();
+// The device's offset at Unix time `unix_seconds`, which differs from the present one across a
+// daylight-saving change.
+double device_utc_offset_hours_at(std::int64_t unix_seconds);
 
 // Seconds since the Unix epoch, now.
 std::int64_t unix_time_now();

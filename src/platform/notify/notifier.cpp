@@ -10,13 +10,15 @@
 #include <QVariantMap>
 #include <QtDebug>
 
+#include "common/app_id.hpp"
+
 namespace orv {
 
 namespace {
 constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr const char* kAppName = "Orvanta";
-constexpr const char* kIconName = "orvanta";
+constexpr const char* kIconName = kAppId;  // the icon theme name is the application id
 constexpr unsigned char kUrgencyNormal = 1;
 constexpr int kServerDefaultTimeout = -1;
 }  // namespace
@@ -43,6 +45,7 @@ void DBusNotifier::show(const QString& summary, const QString& body) {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal));
+    hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
     call << QString::fromLatin1(kAppName) << 0u << QString::fromLatin1(kIconName) << summary << body
          << QStringList() << hints << kServerDefaultTimeout;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);

@@ -17,7 +17,7 @@
 #include "calc/calc_settings.hpp"
 #include "common/record.hpp"
 #include "notify/notification_plan.hpp"
-#include "shell/ini_document.hpp"
+#include "common/ini_document.hpp"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "shell/ini_document.hpp"
+#include "common/ini_document.hpp"
 
 #include <gtest/gtest.h>
 

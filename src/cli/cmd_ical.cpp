@@ -1,0 +1,264 @@
+// orvanta-cli ical: the timetable of a span of days, and the observances, as an iCalendar file
+// that any calendar application imports.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/prayer_calc.hpp"
+#include "calc/time_catalogue.hpp"
+#include "calendar/hijri_calendar.hpp"
+#include "calendar/takvim.hpp"
+#include "cli.hpp"
+#include "command.hpp"
+#include "common/app_id.hpp"
+#include "common/text.hpp"
+#include "icalendar.hpp"
+#include "widget_settings.hpp"
+
+namespace orv::cli {
+
+namespace {
+
+constexpr int kMaxDays = 3660;  // ten years
+constexpr int kMaxAlarmMinutes = 1440;
+
+// The names --times accepts: the timetable's columns ("sunrise") and the record keys without
+// "_min" ("tulu", "teheccud_start").
+std::optional<TimeId> time_of_name(const std::string& name) {
+    for (const auto& t : time_catalogue()) {
+        if (t.name.empty()) continue;  // the base times, which no screen lists
+        if (t.column == name || t.key == name + "_min") return t.id;
+    }
+    return std::nullopt;
+}
+
+std::string accepted_names() {
+    std::string names;
+    for (const auto& t : time_catalogue()) {
+        if (t.name.empty() || t.id == TimeId::qibla_time) continue;
+        names += (names.empty() ? "" : ", ");
+        names += t.column.empty() ? std::string(t.key.substr(0, t.key.size() - 4)) : std::string(t.column);
+    }
+    return names;
+}
+
+std::vector<TimeId> chosen_times(const Args& args) {
+    std::vector<TimeId> ids;
+    const std::string list = args.value("times").value_or("fajr,sunrise,zuhr,asr,maghrib,isha");
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string name = list.substr(start, comma - start);
+        start = comma + 1;
+        if (name.empty()) continue;
+        const auto id = time_of_name(name);
+        if (!id || *id == TimeId::qibla_time)
+            throw UsageError("--times: unknown time '" + name + "'; the times are " + accepted_names());
+        if (std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
+    }
+    if (ids.empty()) throw UsageError("--times: name at least one time");
+    return ids;
+}
+
+// The place part of an event's id: the coordinates to 1e-4 degree (about 11 m), so that a file
+// made again for the same place replaces its events instead of adding new ones.
+std::string place_key(double lat, double lon) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f_%.4f", lat, lon);
+    return buf;
+}
+
+std::string uid(const DateRecord& date, const std::string& what, const std::string& place) {
+    return ical_date(date) + "-" + what + (place.empty() ? "" : "-" + place) + "@" + kAppId;
+}
+
+// Writes the whole text to `path` through a temporary file beside it, so that a failure never
+// leaves half a calendar behind.
+void write_file(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) throw UsageError("-o: cannot write " + tmp.string());
+        out << text;
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            throw UsageError("-o: writing " + path.string() + " failed");
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        throw UsageError("-o: cannot write " + path.string() + " (" + ec.message() + ")");
+    }
+}
+
+int run(const Args& args, std::ostream& out, std::ostream& err) {
+    const WidgetPlace place = widget_place(args, err);
+    const DateRecord from = *args.date("from");
+    const DateRecord to = *args.date("to");
+    const std::int64_t first = days_from_civil(from);
+    const std::int64_t last = days_from_civil(to);
+    if (last < first)
+        throw UsageError("--to: " + iso_date_text(to) + " is before --from " + iso_date_text(from));
+    if (last - first >= kMaxDays)
+        throw UsageError("--to: at most " + std::to_string(kMaxDays) + " days at once");
+    const std::vector<TimeId> times = chosen_times(args);
+    const auto alarm = args.integer("alarm", 0, kMaxAlarmMinutes);
+    const std::string zone = args.value("zone").value_or("utc");
+    if (zone != "offset" && zone != "utc")
+        throw UsageError("--zone: expected utc or offset, got '" + zone + "'");
+    const bool utc = zone == "utc";
+    const bool en = place.lang == "en";
+
+    const PrayerCalc& calc = place.calc.method_choice != Method::hybrid ? bare_calc() : angle_table_calc(err);
+    const std::string where = place.label();
+    const std::string method = method_text(place.calc.method_choice);
+    const std::string pkey = place_key(place.lat, place.lon);
+    const std::string stamp = ical_utc(unix_time_now());
+    const std::string category = en ? "Prayer times" : "Namaz vakitleri";
+
+    // The events first: the zones they use are listed before them once the span is known.
+    ICalText events;
+    std::set<long long> offsets;  // minutes east of UTC
+    bool failed = false;
+    for (std::int64_t d = first; d <= last; ++d) {
+        const DateRecord date = civil_from_days(d);
+        const double tz = place.tz_on(date);
+        const DayResult r = calc.day_times(place.lat, place.lon, date, day_options(place, tz));
+        if (!r.ok()) {
+            err << "orvanta-cli ical: " << iso_date_text(date) << ": " << r.error() << '\n';
+            failed = true;
+            continue;
+        }
+        const long long offset_min = std::llround(tz * 60.0);
+        for (const TimeId id : times) {
+            const auto m = r.day().at(id);
+            if (!m) continue;  // none that day (a polar day or night)
+            // The minute the widget shows: rounded as its clock texts are.
+            const long long local = d * 1440 + std::llround(*m);
+            const TimeInfo& info = time_info(id);
+            const std::string summary(en ? info.name_en : info.name);
+            events.line("BEGIN", "VEVENT");
+            events.line("UID", uid(date, std::string(info.key.substr(0, info.key.size() - 4)), pkey));
+            events.line("DTSTAMP", stamp);
+            if (utc) {
+                events.line("DTSTART", ical_utc((local - offset_min) * 60));
+            } else {
+                offsets.insert(offset_min);
+                const long long day = local >= 0 ? local / 1440 : (local - 1439) / 1440;
+                events.line("DTSTART;TZID=" + ical_fixed_zone_id(tz),
+                            ical_local(civil_from_days(day), static_cast<int>(local - day * 1440)));
+            }
+            events.line("SUMMARY", ical_escape(summary));
+            events.line("DESCRIPTION", ical_escape(where + " \u00b7 " + method));
+            events.line("CATEGORIES", ical_escape(category));
+            events.line("TRANSP", "TRANSPARENT");
+            if (alarm) {
+                events.line("BEGIN", "VALARM");
+                events.line("ACTION", "DISPLAY");
+                events.line("DESCRIPTION", ical_escape(summary));
+                events.line("TRIGGER", "-PT" + std::to_string(*alarm) + "M");
+                events.line("END", "VALARM");
+            }
+            events.line("END", "VEVENT");
+        }
+    }
+
+    if (args.flag("events")) {
+        HijriCalendar converter(
+            {}, [&err](const std::string& message) { err << "orvanta-cli: warning: " << message << '\n'; });
+        Takvim takvim;
+        takvim.setup(&converter, place.hijri_method);
+        takvim.set_color_settings(place.calendar_categories);
+        for (std::int64_t d = first; d <= last; ++d) {
+            const DateRecord date = civil_from_days(d);
+            const Record day = takvim.get_day_data(date.year, date.month, date.day);
+            if (!day.contains("visible_events")) continue;
+            int n = 0;
+            for (const auto& e : day["visible_events"]) {
+                const std::string cat = e.value("category", "");
+                // The weekdays' markers recur every week: a calendar shows the weekday already.
+                if (cat == "monday" || cat == "thursday" || cat == "friday") continue;
+                events.line("BEGIN", "VEVENT");
+                events.line("UID", uid(date, "observance-" + cat + "-" + std::to_string(n++), ""));
+                events.line("DTSTAMP", stamp);
+                events.line("DTSTART;VALUE=DATE", ical_date(date));
+                events.line("DTEND;VALUE=DATE", ical_date(civil_from_days(d + 1)));
+                events.line("SUMMARY", ical_escape(e.value("title", "")));
+                std::string description = e.value("description", "");
+                if (const std::string source = e.value("source", ""); !source.empty())
+                    description += "\n\n" + source;
+                if (!description.empty()) events.line("DESCRIPTION", ical_escape(description));
+                events.line("CATEGORIES", ical_escape(en ? "Islamic observances" : "İslami günler"));
+                events.line("TRANSP", "TRANSPARENT");
+                events.line("END", "VEVENT");
+            }
+        }
+    }
+
+    ICalText cal;
+    cal.line("BEGIN", "VCALENDAR");
+    cal.line("VERSION", "2.0");
+    cal.line("PRODID", std::string("-//Orvanta//") + kAppId + "//" + (en ? "EN" : "TR"));
+    cal.line("CALSCALE", "GREGORIAN");
+    cal.line("METHOD", "PUBLISH");
+    cal.line("X-WR-CALNAME", ical_escape("Orvanta \u00b7 " + where));
+    // A fixed offset never changes: one observance from the epoch on describes it whole.
+    for (const long long offset : offsets) {
+        const double hours = static_cast<double>(offset) / 60.0;
+        cal.line("BEGIN", "VTIMEZONE");
+        cal.line("TZID", ical_fixed_zone_id(hours));
+        cal.line("BEGIN", "STANDARD");
+        cal.line("DTSTART", "19700101T000000");
+        cal.line("TZOFFSETFROM", ical_offset(hours));
+        cal.line("TZOFFSETTO", ical_offset(hours));
+        cal.line("TZNAME", ical_fixed_zone_id(hours));
+        cal.line("END", "STANDARD");
+        cal.line("END", "VTIMEZONE");
+    }
+    std::string text = cal.text() + events.text();
+    text += "END:VCALENDAR\r\n";
+
+    const std::string target = args.value("output").value_or("-");
+    if (target == "-") {
+        out << text;
+    } else {
+        write_file(target, text);
+    }
+    return failed ? kExitErrorRecord : kExitOk;
+}
+
+}  // namespace
+
+Command ical_command() {
+    std::vector<OptionDef> options = widget_place_options();
+    options.insert(options.begin(), {{"from", "YYYY-MM-DD", "the first day", true},
+                                     {"to", "YYYY-MM-DD", "the last day (at most ten years on)", true}});
+    options.push_back(
+        {"times", "LIST",
+         "the times, comma-separated (default: fajr,sunrise,zuhr,asr,maghrib,isha; also ishrak, "
+         "zeval, teheccud_start, seher_start, nisfu_leyl, ...)",
+         false});
+    options.push_back({"events", "", "add the observances of the calendar as all-day events", false});
+    options.push_back({"alarm", "MINUTES", "a reminder this many minutes before each time, 0..1440", false});
+    // UTC by default: every reader takes it, while some (calcurse among them) read a time in a
+    // zone of the file's own as if it were UTC.
+    options.push_back(
+        {"zone", "utc|offset",
+         "the times in UTC (default) or in the place's fixed offset, as a zone of the file's own", false});
+    options.push_back({"output", "FILE", "write to FILE instead of standard output", false, false, 'o'});
+    return {"ical", "the timetable (and the observances) as an iCalendar file", options, nullptr, nullptr,
+            run};
+}
+
+}  // namespace orv::cli

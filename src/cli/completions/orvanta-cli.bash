@@ -1,0 +1,35 @@
+# bash completion for orvanta-cli. The commands and their options come from orvanta-cli's own
+# --help, so that the completion never falls behind the program.
+_orvanta_cli() {
+    local cur prev cmd words
+    cur=${COMP_WORDS[COMP_CWORD]}
+    prev=${COMP_WORDS[COMP_CWORD-1]}
+    if [[ $COMP_CWORD -eq 1 ]]; then
+        words=$("${COMP_WORDS[0]}" --help 2>/dev/null | awk '/^Commands:/{on=1; next} on && /^  [a-z]/{print $1} on && /^$/{on=0}')
+        COMPREPLY=($(compgen -W "$words --help" -- "$cur"))
+        return
+    fi
+    cmd=${COMP_WORDS[1]}
+    case $prev in
+        --format) COMPREPLY=($(compgen -W "text json waybar" -- "$cur")); return ;;
+        --lang) COMPREPLY=($(compgen -W "tr en" -- "$cur")); return ;;
+        --zone) COMPREPLY=($(compgen -W "offset utc" -- "$cur")); return ;;
+        --method)
+            if [[ $cmd == hijri || $cmd == calendar || $cmd == events ]]; then
+                COMPREPLY=($(compgen -W "ummalqura basic" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "hybrid MWL ISNA Egypt UmmalQura Karachi France Russia Diyanet MABIMS turktakvim" -- "$cur"))
+            fi
+            return ;;
+        --times)
+            local done=${cur%,*} last=${cur##*,}
+            [[ $cur == *,* ]] && done="$done," || done=""
+            COMPREPLY=($(compgen -P "$done" -W "fajr sunrise ishrak duha zeval zuhr asr ikindi_ker maghrib aksam_kerahat isha teheccud_start seher_start nisfu_leyl dahve" -- "$last"))
+            compopt -o nospace 2>/dev/null
+            return ;;
+        --settings|--output|-o|--data-dir) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    esac
+    words=$("${COMP_WORDS[0]}" "$cmd" --help 2>/dev/null | grep -oE '^  (-[a-z], )?--[a-z-]+' | sed 's/^ *//; s/, / /')
+    COMPREPLY=($(compgen -W "$words" -- "$cur"))
+}
+complete -F _orvanta_cli orvanta-cli

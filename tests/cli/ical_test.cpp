@@ -1,0 +1,235 @@
+// orvanta-cli ical: the calendar text, read back line by line. tests/cli/ical_check.py reads the
+// same files with a real iCalendar parser.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.hpp"
+#include "cli/icalendar.hpp"
+#include "cli_run.hpp"
+
+namespace orv::cli {
+namespace {
+
+using testing::CliRun;
+using ::testing::HasSubstr;
+using testing::run;
+
+// One event: its properties by name (parameters kept in the name), after unfolding.
+using Event = std::map<std::string, std::string>;
+
+struct Calendar {
+    std::vector<std::string> lines;  // unfolded
+    std::vector<Event> events;
+};
+
+Calendar parse(const std::string& text) {
+    Calendar c;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
+        if (end == std::string::npos) break;
+        const std::string line = text.substr(start, end - start);
+        EXPECT_LE(line.size(), 75u) << line;
+        if (!line.empty() && line[0] == ' ')
+            c.lines.back() += line.substr(1);
+        else
+            c.lines.push_back(line);
+        start = end + 2;
+    }
+    Event* current = nullptr;
+    int depth = 0;
+    for (const auto& l : c.lines) {
+        if (l == "BEGIN:VEVENT") {
+            c.events.emplace_back();
+            current = &c.events.back();
+            continue;
+        }
+        if (l == "END:VEVENT") current = nullptr;
+        if (l.rfind("BEGIN:VALARM", 0) == 0) ++depth;
+        if (l.rfind("END:VALARM", 0) == 0) --depth;
+        if (current) {
+            const auto colon = l.find(':');
+            (*current)[(depth ? "VALARM/" : "") + l.substr(0, colon)] = l.substr(colon + 1);
+        }
+    }
+    return c;
+}
+
+// A settings file of its own, so that the user's never changes what the tests see.
+std::string empty_settings() {
+    static const std::string path = [] {
+        const auto p = std::filesystem::temp_directory_path() /
+                       ("orv_ical_settings_" +
+                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ini");
+        std::ofstream(p) << "[Ayarlar]\nDil = \"tr\"\n";
+        return p.string();
+    }();
+    return path;
+}
+
+CliRun ical(const std::vector<std::string>& extra) {
+    std::vector<std::string> args{"ical",  "--settings", empty_settings(), "--lat", "27.7172",
+                                  "--lon", "85.324",     "--tz",           "5.75"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args);
+}
+
+TEST(ICalText, FoldsLongLinesBetweenCharactersAndEscapesText) {
+    ICalText t;
+    const std::string long_value = ical_escape(std::string(70, 'a') + "ğüş; a, b\\c\nd");
+    EXPECT_EQ(long_value, std::string(70, 'a') + "ğüş\\; a\\, b\\\\c\\nd");
+    t.line("DESCRIPTION", long_value);
+    const std::string& s = t.text();
+    // "DESCRIPTION:" + 70 a's is 82 octets: the first line takes 75, the rest continue after a space.
+    EXPECT_EQ(s.substr(0, 77), "DESCRIPTION:" + std::string(63, 'a') + "\r\n");
+    const Calendar c = parse(s);
+    ASSERT_EQ(c.lines.size(), 1u);
+    EXPECT_EQ(c.lines[0], "DESCRIPTION:" + long_value);
+    // A two-octet letter is never cut in half.
+    ICalText u;
+    u.line("SUMMARY", std::string(66, 'x') + "ğğğğ");
+    for (std::size_t at = u.text().find("\r\n "); at != std::string::npos;
+         at = u.text().find("\r\n ", at + 1))
+        EXPECT_NE(static_cast<unsigned char>(u.text()[at + 3]) & 0xC0, 0x80u);
+}
+
+TEST(ICalText, OffsetsAndZoneIds) {
+    EXPECT_EQ(ical_offset(5.75), "+0545");
+    EXPECT_EQ(ical_offset(-9.5), "-0930");
+    EXPECT_EQ(ical_offset(0), "+0000");
+    EXPECT_EQ(ical_fixed_zone_id(5.75), "UTC+0545");
+    EXPECT_EQ(ical_utc(951782400), "20000229T000000Z");
+}
+
+TEST(ICal, OneEventPerChosenTimeAcrossALeapDayInAZoneOfFiveFortyFive) {
+    const CliRun r =
+        ical({"--from", "2024-02-28", "--to", "2024-03-01", "--times", "fajr,maghrib", "--zone", "offset"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const Calendar c = parse(r.out);
+    EXPECT_EQ(c.lines.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(c.lines.back(), "END:VCALENDAR");
+    EXPECT_THAT(r.out, HasSubstr("TZID:UTC+0545\r\n"));
+    EXPECT_THAT(r.out, HasSubstr("TZOFFSETTO:+0545\r\n"));
+    ASSERT_EQ(c.events.size(), 6u);
+    std::vector<std::string> uids;
+    for (const auto& e : c.events) uids.push_back(e.at("UID"));
+    EXPECT_EQ(uids[2], "20240229-fajr-27.7172_85.3240@" ORV_APP_ID);
+    EXPECT_EQ(uids[3], "20240229-maghrib-27.7172_85.3240@" ORV_APP_ID);
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size());
+
+    // The local times are the ones `times` shows for the day.
+    const CliRun day = run(
+        {"times", "--lat", "27.7172", "--lon", "85.324", "--tz", "5.75", "--date", "2024-02-29", "--json"});
+    const Record rec = Record::parse(day.out);
+    const std::string fajr = rec["fajr_min_hhmm"];
+    EXPECT_EQ(c.events[2].at("DTSTART;TZID=UTC+0545"),
+              "20240229T" + fajr.substr(0, 2) + fajr.substr(3) + "00");
+    EXPECT_EQ(c.events[2].at("SUMMARY"), "İmsak");
+    EXPECT_EQ(c.events[2].at("TRANSP"), "TRANSPARENT");
+}
+
+TEST(ICal, UtcTimesAreTheSameInstants) {
+    const Calendar local = parse(
+        ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr", "--zone", "offset"}).out);
+    const Calendar utc = parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "fajr"}).out);
+    ASSERT_EQ(local.events.size(), 1u);
+    ASSERT_EQ(utc.events.size(), 1u);
+    const std::string l = local.events[0].at("DTSTART;TZID=UTC+0545");                      // 20240229THHMM00
+    const int minutes = std::stoi(l.substr(9, 2)) * 60 + std::stoi(l.substr(11, 2)) - 345;  // -5:45
+    ASSERT_LT(minutes, 0);  // fajr in Kathmandu is before 05:45: the UTC time falls on the day before
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "20240228T%02d%02d00Z", (minutes + 1440) / 60,
+                  (minutes + 1440) % 60);
+    EXPECT_EQ(utc.events[0].at("DTSTART"), expected);
+    EXPECT_THAT(ical({"--from", "2024-02-29", "--to", "2024-02-29"}).out,
+                ::testing::Not(HasSubstr("VTIMEZONE")));
+}
+
+TEST(ICal, UidsAreStableAcrossRuns) {
+    const auto uids = [] {
+        std::vector<std::string> out;
+        for (const auto& e :
+             parse(ical({"--from", "2024-06-01", "--to", "2024-06-03", "--events"}).out).events)
+            out.push_back(e.at("UID"));
+        return out;
+    };
+    const auto first = uids();
+    EXPECT_EQ(first.size(), 18u);
+    EXPECT_EQ(first, uids());
+}
+
+TEST(ICal, ObservancesAsAllDayEventsWithoutTheWeekdays) {
+    // 2025-03-01 is the first day of Ramadan 1446 and a Saturday; 03-03 a Monday.
+    const CliRun r = ical({"--from", "2025-03-01", "--to", "2025-03-03", "--times", "fajr", "--events"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    std::vector<Event> all_day;
+    for (const auto& e : parse(r.out).events)
+        if (e.count("DTSTART;VALUE=DATE")) all_day.push_back(e);
+    ASSERT_EQ(all_day.size(), 3u);
+    EXPECT_EQ(all_day[0].at("DTSTART;VALUE=DATE"), "20250301");
+    EXPECT_EQ(all_day[0].at("DTEND;VALUE=DATE"), "20250302");
+    EXPECT_EQ(all_day[0].at("SUMMARY"), "Ramazan");
+    EXPECT_EQ(all_day[0].at("UID"), "20250301-observance-ramadan-0@" ORV_APP_ID);
+    for (const auto& e : all_day) EXPECT_EQ(e.at("SUMMARY"), "Ramazan");
+}
+
+TEST(ICal, AlarmBeforeEachTime) {
+    const Calendar c = parse(ical({"--from", "2024-02-29", "--to", "2024-02-29", "--times", "isha", "--alarm",
+                                   "15", "--lang", "en"})
+                                 .out);
+    ASSERT_EQ(c.events.size(), 1u);
+    EXPECT_EQ(c.events[0].at("SUMMARY"), "Isha");
+    EXPECT_EQ(c.events[0].at("VALARM/ACTION"), "DISPLAY");
+    EXPECT_EQ(c.events[0].at("VALARM/TRIGGER"), "-PT15M");
+}
+
+TEST(ICal, WritesTheFileWholeWithDashO) {
+    const auto path = std::filesystem::temp_directory_path() / "orv_ical_test.ics";
+    std::filesystem::remove(path);
+    const CliRun r = ical({"--from", "2024-02-29", "--to", "2024-02-29", "-o", path.string()});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(parse(text.str()).events.size(), 6u);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    std::filesystem::remove(path);
+
+    const CliRun bad = ical({"--from", "2024-02-29", "--to", "2024-02-29", "-o", "/nonexistent/dir/x.ics"});
+    EXPECT_EQ(bad.code, kExitUsage);
+    EXPECT_THAT(bad.err, HasSubstr("cannot write"));
+}
+
+TEST(ICal, BadInputNamesTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--from", "2024-03-02", "--to", "2024-03-01"}, "--to: 2024-03-01 is before --from 2024-03-02"},
+        {{"--from", "2024-01-01", "--to", "2035-01-01"}, "at most 3660 days"},
+        {{"--from", "2024-01-01", "--to", "2024-01-01", "--times", "fajr,lunch"},
+         "--times: unknown time 'lunch'"},
+        {{"--from", "2024-01-01", "--to", "2024-01-01", "--zone", "local"}, "--zone: expected utc or offset"},
+        {{"--from", "2024-01-01", "--to", "2024-01-01", "--alarm", "-5"}, "--alarm"},
+        {{"--to", "2024-01-01"}, "missing option --from"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = ical(c.args);
+        EXPECT_EQ(r.code, kExitUsage) << c.message;
+        EXPECT_THAT(r.err, HasSubstr(c.message));
+    }
+}
+
+}  // namespace
+}  // namespace orv::cli
