@@ -45,6 +45,9 @@ Command times_command();
 CalcOptions times_options(const Args& args, double tz, std::ostream& err);
 Command nearest_command();
 Command cities_command();
+Command methods_command();
+// The help of --method: every method's name with its authority, one a line.
+std::string method_option_help();
 
 // The calculator with the shipped angle table and city directory, loaded on first use; the
 // load's problems go to `err` once, as "Load warnings:" and one line per problem.
