@@ -40,6 +40,11 @@ constexpr const char* kKemenag2025 =
     "Kemenag (Bimas Islam), jadwal imsakiyah, Jakarta, via republika.co.id; retrieved 2026-12-30";
 constexpr const char* kKemenag2026 =
     "Kemenag (Bimas Islam), jadwal imsakiyah, Jakarta, via mediaindonesia.com; retrieved 2026-12-30";
+// Tehran, 35.6892 N, 51.3890 E, UTC+3:30; the source gives no asr and no isha (the Shia timetable
+// joins them to zuhr and maghrib). Its nime-shab (middle of the night) is 23:34.
+constexpr const char* kTehran2023 =
+    "Institute of Geophysics, University of Tehran, owghat-e sharei, Tehran, 16 Esfand 1401, via "
+    "economymag.ir (eghtesadonline.com); retrieved 2026-12-30";
 // Makkah (the Kaaba), 21.4225 N, 39.8262 E, UTC+3.
 constexpr const char* kUmmalQura2019 =
     "Umm al-Qura calendar, Ramadan 1440 timetable, Makkah, via almowaten.net (sauress.com); retrieved 2026-12-30";
@@ -67,6 +72,8 @@ const PublishedDay kPublished[] = {
      {"04:25", "05:47", "12:17", "15:37", "18:48", ""}},
     {kUmmalQura2019, Method::UmmalQuraOfficial, 21.4225, 39.8262, 3, {2019, 5, 10},
      {"04:22", "05:45", "12:17", "15:36", "18:50", ""}},
+    {kTehran2023, Method::Tehran, 35.6892, 51.3890, 3.5, {2023, 3, 7},
+     {"05:04", "06:27", "12:15", "", "18:23", ""}},
     {kUmmalQura2021, Method::UmmalQuraOfficial, 21.4225, 39.8262, 3, {2021, 4, 14},
      {"04:45", "06:03", "", "", "18:40", ""}},
 };
@@ -97,6 +104,13 @@ TEST_P(PublishedTimetable, EveryFieldIsWithinAMinuteOfThePublishedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Authorities, PublishedTimetable, ::testing::ValuesIn(kPublished));
+
+TEST(OfficialTimetable, TehransMiddleOfTheNightLiesBetweenSunsetAndFajr) {
+    const DayTimes day = official({kTehran2023, Method::Tehran, 35.6892, 51.3890, 3.5, {2023, 3, 7}, {}});
+    EXPECT_EQ(day.text(TimeId::nisfu_leyl), "23:34");  // as the source publishes it
+    // Maghrib at 4.5 degrees comes some twenty minutes after sunset (18:04 in the source).
+    EXPECT_EQ(day.text(TimeId::maghrib), "18:23");
+}
 
 TEST(OfficialTimetable, IgnoresTemkinAltitudeAndTheHybridCorrections) {
     CalcOptions plain;
