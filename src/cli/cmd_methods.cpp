@@ -32,7 +32,8 @@ constexpr Described kOthers[] = {
 };
 
 Record number_value(double v) {
-    return v == static_cast<double>(static_cast<long long>(v)) ? Record(static_cast<long long>(v)) : Record(v);
+    return v == static_cast<double>(static_cast<long long>(v)) ? Record(static_cast<long long>(v))
+                                                               : Record(v);
 }
 
 Record twilight_value(const TwilightParams& t) {
@@ -41,7 +42,8 @@ Record twilight_value(const TwilightParams& t) {
             return number_value(t.angle);
         case TwilightRule::interval: {
             std::string text = number_text(t.interval_min) + " min after maghrib";
-            if (t.ramadan_interval_min > 0) text += " (" + number_text(t.ramadan_interval_min) + " in Ramadan)";
+            if (t.ramadan_interval_min > 0)
+                text += " (" + number_text(t.ramadan_interval_min) + " in Ramadan)";
             return text;
         }
         case TwilightRule::seasonal:
@@ -60,8 +62,9 @@ Record official_entry(const OfficialMethod& m) {
     }
     const OfficialOffsets& o = m.offsets;
     Record offsets = Record::object();
-    const std::pair<const char*, double> named[] = {{"fajr", o.fajr}, {"sunrise", o.sunrise}, {"zuhr", o.zuhr},
-                                                    {"asr", o.asr},   {"maghrib", o.maghrib}, {"isha", o.isha}};
+    const std::pair<const char*, double> named[] = {{"fajr", o.fajr},       {"sunrise", o.sunrise},
+                                                    {"zuhr", o.zuhr},       {"asr", o.asr},
+                                                    {"maghrib", o.maghrib}, {"isha", o.isha}};
     for (const auto& [key, minutes] : named)
         if (minutes != 0) offsets[key] = number_value(minutes);
     Record params{{"fajr", twilight_value(m.fajr)},
@@ -71,7 +74,8 @@ Record official_entry(const OfficialMethod& m) {
                   {"asr_factor", number_value(m.asr_shadow)},
                   {"rounding", m.rounding == MinuteRounding::up ? "up" : "nearest"}};
     if (m.midpoint == NightMidpoint::sunset_to_fajr) params["midnight"] = "sunset to fajr";
-    if (m.night_seventh_beyond_lat > 0) params["night_seventh_beyond_lat"] = number_value(m.night_seventh_beyond_lat);
+    if (m.night_seventh_beyond_lat > 0)
+        params["night_seventh_beyond_lat"] = number_value(m.night_seventh_beyond_lat);
     return Record{{"name", std::string(method_name(m.method))},
                   {"authority", std::string(m.authority)},
                   {"countries", countries},

@@ -28,7 +28,8 @@ std::ostream& operator<<(std::ostream& os, const PublishedDay& d) {
     return os << d.source << " " << iso_date_text(d.date);
 }
 
-constexpr TimeId kFields[] = {TimeId::fajr, TimeId::tulu, TimeId::zuhr, TimeId::asr, TimeId::maghrib, TimeId::isha};
+constexpr TimeId kFields[] = {TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
+                              TimeId::asr,  TimeId::maghrib, TimeId::isha};
 
 // İstanbul as Diyanet's tables place it: 41.0082 N, 28.9784 E, UTC+3.
 constexpr const char* kDiyanet2025 =
@@ -47,38 +48,96 @@ constexpr const char* kTehran2023 =
     "economymag.ir (eghtesadonline.com); retrieved 2026-12-30";
 // Makkah (the Kaaba), 21.4225 N, 39.8262 E, UTC+3.
 constexpr const char* kUmmalQura2019 =
-    "Umm al-Qura calendar, Ramadan 1440 timetable, Makkah, via almowaten.net (sauress.com); retrieved 2026-12-30";
+    "Umm al-Qura calendar, Ramadan 1440 timetable, Makkah, via almowaten.net (sauress.com); retrieved "
+    "2026-12-30";
 constexpr const char* kUmmalQura2021 =
     "Umm al-Qura calendar, 2 Ramadan 1442, Makkah, via almowaten.net; retrieved 2026-12-30";
 
 // The Ramadan tables of Makkah above print isha 90 minutes after maghrib, where the calendar's
 // rule gives 120 in Ramadan: their isha is left out of the comparison (see the Ramadan test).
 const PublishedDay kPublished[] = {
-    {kDiyanet2025, Method::DiyanetOfficial, 41.0082, 28.9784, 3, {2025, 3, 1},
+    {kDiyanet2025,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2025, 3, 1},
      {"06:07", "07:32", "13:21", "16:28", "19:01", "20:20"}},
-    {kDiyanet2025, Method::DiyanetOfficial, 41.0082, 28.9784, 3, {2025, 3, 5},
+    {kDiyanet2025,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2025, 3, 5},
      {"06:01", "07:25", "13:21", "16:31", "19:06", "20:25"}},
-    {kDiyanet2025, Method::DiyanetOfficial, 41.0082, 28.9784, 3, {2025, 3, 10},
+    {kDiyanet2025,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2025, 3, 10},
      {"05:53", "07:17", "13:19", "16:35", "19:12", "20:31"}},
-    {kDiyanet2026, Method::DiyanetOfficial, 41.0082, 28.9784, 3, {2026, 2, 19},
+    {kDiyanet2026,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2026, 2, 19},
      {"06:22", "07:47", "13:23", "16:20", "18:49", "20:09"}},
-    {kDiyanet2026, Method::DiyanetOfficial, 41.0082, 28.9784, 3, {2026, 2, 20},
+    {kDiyanet2026,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2026, 2, 20},
      {"06:20", "07:45", "13:23", "16:21", "18:51", "20:10"}},
-    {kKemenag2025, Method::Kemenag, -6.1754, 106.8272, 7, {2025, 3, 5},
+    {kKemenag2025,
+     Method::Kemenag,
+     -6.1754,
+     106.8272,
+     7,
+     {2025, 3, 5},
      {"04:43", "05:55", "12:08", "15:08", "18:13", "19:22"}},
-    {kKemenag2026, Method::Kemenag, -6.1754, 106.8272, 7, {2026, 2, 23},
+    {kKemenag2026,
+     Method::Kemenag,
+     -6.1754,
+     106.8272,
+     7,
+     {2026, 2, 23},
      {"04:42", "05:55", "12:10", "15:17", "18:17", "19:26"}},
-    {kUmmalQura2019, Method::UmmalQuraOfficial, 21.4225, 39.8262, 3, {2019, 5, 6},
+    {kUmmalQura2019,
+     Method::UmmalQuraOfficial,
+     21.4225,
+     39.8262,
+     3,
+     {2019, 5, 6},
      {"04:25", "05:47", "12:17", "15:37", "18:48", ""}},
-    {kUmmalQura2019, Method::UmmalQuraOfficial, 21.4225, 39.8262, 3, {2019, 5, 10},
+    {kUmmalQura2019,
+     Method::UmmalQuraOfficial,
+     21.4225,
+     39.8262,
+     3,
+     {2019, 5, 10},
      {"04:22", "05:45", "12:17", "15:36", "18:50", ""}},
-    {kTehran2023, Method::Tehran, 35.6892, 51.3890, 3.5, {2023, 3, 7},
+    {kTehran2023,
+     Method::Tehran,
+     35.6892,
+     51.3890,
+     3.5,
+     {2023, 3, 7},
      {"05:04", "06:27", "12:15", "", "18:23", ""}},
-    {kUmmalQura2021, Method::UmmalQuraOfficial, 21.4225, 39.8262, 3, {2021, 4, 14},
+    {kUmmalQura2021,
+     Method::UmmalQuraOfficial,
+     21.4225,
+     39.8262,
+     3,
+     {2021, 4, 14},
      {"04:45", "06:03", "", "", "18:40", ""}},
 };
 
-int minute_of(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
+int minute_of(const std::string& hhmm) {
+    return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2));
+}
 
 DayTimes official(const PublishedDay& d) {
     CalcOptions o;

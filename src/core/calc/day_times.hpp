@@ -63,7 +63,8 @@ public:
         if (!m || family_ != MethodFamily::official) return m;
         // A time a few microseconds past a whole minute is that minute, not the next one.
         constexpr double kWholeMinuteSlack = 1e-6;
-        const double whole = rounding == MinuteRounding::up ? std::ceil(*m - kWholeMinuteSlack) : std::floor(*m + 0.5);
+        const double whole =
+            rounding == MinuteRounding::up ? std::ceil(*m - kWholeMinuteSlack) : std::floor(*m + 0.5);
         constexpr double kMinutesPerDay = 1440.0;
         return whole >= kMinutesPerDay ? whole - kMinutesPerDay : whole;
     }

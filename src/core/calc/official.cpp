@@ -77,7 +77,9 @@ constexpr int kRamadan = 9;
 // ---- the sun at the moment of each time ----
 
 // The sun's position `ut_min` minutes after 0h UT of the day whose Julian day at 0h is `jd0`.
-SolarPosition sun_at(double jd0, double ut_min) { return solar_position_from_jd(jd0 + ut_min / kMinutesPerDay); }
+SolarPosition sun_at(double jd0, double ut_min) {
+    return solar_position_from_jd(jd0 + ut_min / kMinutesPerDay);
+}
 
 // Minutes after 0h UT of the sun's transit for the day at that moment's equation of time.
 double transit_ut(double lon, const SolarPosition& sun) { return 720.0 - 4.0 * lon - sun.eqt_min; }
@@ -174,8 +176,12 @@ int tabular_hijri_month(const DateRecord& date) {
     return static_cast<int>(std::clamp(month, 1.0, 12.0));
 }
 
-double seasonal_fajr_minutes(double lat, const DateRecord& date) { return seasonal_minutes(kFajrSlopes, lat, date); }
-double seasonal_isha_minutes(double lat, const DateRecord& date) { return seasonal_minutes(kIshaSlopes, lat, date); }
+double seasonal_fajr_minutes(double lat, const DateRecord& date) {
+    return seasonal_minutes(kFajrSlopes, lat, date);
+}
+double seasonal_isha_minutes(double lat, const DateRecord& date) {
+    return seasonal_minutes(kIshaSlopes, lat, date);
+}
 
 DayTimes official_day(const OfficialMethod& m, double lat, double lon, const DateRecord& date, double tz,
                       std::optional<double> asr_shadow_ratio, std::optional<int> hijri_month) {

@@ -27,9 +27,10 @@ enum class TwilightRule {
 
 struct TwilightParams {
     TwilightRule rule = TwilightRule::angle;
-    double angle = 18.0;          // depression, degrees
-    double interval_min = 0;      // with `interval`
-    double ramadan_interval_min = 0;  // with `interval`: the length in the Hijri month of Ramadan (0: the same)
+    double angle = 18.0;      // depression, degrees
+    double interval_min = 0;  // with `interval`
+    double ramadan_interval_min =
+        0;  // with `interval`: the length in the Hijri month of Ramadan (0: the same)
 };
 
 // Fixed minutes added to each time before it is rounded to the published minute.
@@ -42,8 +43,8 @@ enum class NightMidpoint { sunset_to_sunrise, sunset_to_fajr };
 
 struct OfficialMethod {
     Method method;
-    std::string_view authority;     // the body, in its own usual English name
-    std::string_view countries;     // ISO 3166-1 alpha-2 codes it serves, space-separated
+    std::string_view authority;  // the body, in its own usual English name
+    std::string_view countries;  // ISO 3166-1 alpha-2 codes it serves, space-separated
     TwilightParams fajr;
     TwilightParams isha;
     double maghrib_depression_deg;  // 0.833: the sun's upper limb on the horizon

@@ -52,9 +52,11 @@ constexpr CountryAuthority kCountryAuthorities[] = {
      QT_TRANSLATE_NOOP("AdvancedPage", "Katar Evkaf")},
     {"İran", Method::Tehran, QT_TRANSLATE_NOOP("AdvancedPage", "İran'daki"),
      QT_TRANSLATE_NOOP("AdvancedPage", "Tahran Jeofizik Enstitüsü")},
-    {"Birleşik Krallık", Method::MoonsightingCommittee, QT_TRANSLATE_NOOP("AdvancedPage", "Birleşik Krallık'taki"),
+    {"Birleşik Krallık", Method::MoonsightingCommittee,
+     QT_TRANSLATE_NOOP("AdvancedPage", "Birleşik Krallık'taki"),
      QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
-    {"Amerika Birleşik Devletleri", Method::MoonsightingCommittee, QT_TRANSLATE_NOOP("AdvancedPage", "ABD'deki"),
+    {"Amerika Birleşik Devletleri", Method::MoonsightingCommittee,
+     QT_TRANSLATE_NOOP("AdvancedPage", "ABD'deki"),
      QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
     {"Kanada", Method::MoonsightingCommittee, QT_TRANSLATE_NOOP("AdvancedPage", "Kanada'daki"),
      QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
@@ -89,8 +91,7 @@ const char* official_label(Method m) {
         case Method::Tehran:
             return QT_TRANSLATE_NOOP("AdvancedPage", "Tahran Üniversitesi Jeofizik Enstitüsü (İran)");
         case Method::MoonsightingCommittee:
-            return QT_TRANSLATE_NOOP("AdvancedPage",
-                                     "Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)");
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)");
         default:
             return nullptr;
     }

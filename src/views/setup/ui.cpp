@@ -435,7 +435,8 @@ QString UI::oneri() const {
     const CountryAuthority* a = authority_of_country(country);
     if (!a || draft_.method_choice == a->method) return {};
     //: %1: where ("Türkiye'deki"), %2: whose timetable ("Diyanet")
-    return QCoreApplication::translate("AdvancedPage", "%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç")
+    return QCoreApplication::translate("AdvancedPage",
+                                       "%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç")
         .arg(choice_text(a->where), choice_text(a->whose));
 }
 

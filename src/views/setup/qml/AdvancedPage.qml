@@ -282,7 +282,8 @@ Item {
                 }
                 Labeled {
                     caption: qsTr("İkindi: gölge boyu")
-                    visible: UI.p5_hibrit
+                    // The authorities' timetables take the Hanafi shadow when it is chosen.
+                    visible: UI.p5_hibrit || UI.p5_resmi
                     Selector {
                         objectName: "asr"
                         width: parent.width
