@@ -377,8 +377,10 @@ void UI::update_groups() {
     // adim5 is the conventional and almanac methods' own; an authority's timetable has its rule.
     p5_praytimes_ = family_ == CalcFamily::conventional || family_ == CalcFamily::almanac;
     label2_ = family_ == CalcFamily::conventional;
-    p5_temkin_factors_ = draft_.temkin_mode != TemkinMode::none;
-    temikin_min_metod_min_shown_ = draft_.temkin_mode == TemkinMode::manual;
+    // An authority's timetable applies no temkin: its factors are not asked for.
+    p5_temkin_factors_ = draft_.temkin_mode != TemkinMode::none && family_ != CalcFamily::official;
+    temikin_min_metod_min_shown_ =
+        draft_.temkin_mode == TemkinMode::manual && family_ != CalcFamily::official;
     emit groupsChanged();
 }
 

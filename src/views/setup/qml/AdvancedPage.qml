@@ -317,6 +317,7 @@ Item {
 
                 Labeled {
                     caption: qsTr("Rakım (m)")
+                    visible: !UI.p5_resmi  // not used by an authority's timetable
                     NumberBox {
                         objectName: "altitude"
                         width: parent.width
@@ -327,6 +328,7 @@ Item {
                 }
                 Labeled {
                     caption: qsTr("Yüksek enlemlerde gece kesri")
+                    visible: !UI.p5_resmi  // not used by an authority's timetable
                     Selector {
                         objectName: "geceyarisi"
                         width: parent.width
@@ -337,6 +339,7 @@ Item {
                 }
                 Labeled {
                     caption: qsTr("Temkin")
+                    visible: !UI.p5_resmi  // not used by an authority's timetable
                     Selector {
                         objectName: "temikin_min_metod"
                         width: parent.width
