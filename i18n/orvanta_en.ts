@@ -4,6 +4,58 @@
 <context>
     <name>AllTimesPop</name>
     <message>
+        <source>Karma yöntem</source>
+        <translation>Hybrid method</translation>
+    </message>
+    <message>
+        <source>Almanak yöntemi</source>
+        <translation>Almanac method</translation>
+    </message>
+    <message>
+        <source>Geleneksel yöntem</source>
+        <translation>Conventional method</translation>
+    </message>
+    <message>
+        <source>Diyanet resmi takvimi</source>
+        <translation>Diyanet official timetable</translation>
+    </message>
+    <message>
+        <source>Ümmü'l-Kurâ resmi takvimi</source>
+        <translation>Umm al-Qura official timetable</translation>
+    </message>
+    <message>
+        <source>JAKIM resmi takvimi</source>
+        <translation>JAKIM official timetable</translation>
+    </message>
+    <message>
+        <source>MUIS resmi takvimi</source>
+        <translation>MUIS official timetable</translation>
+    </message>
+    <message>
+        <source>Kemenag resmi takvimi</source>
+        <translation>Kemenag official timetable</translation>
+    </message>
+    <message>
+        <source>BAE Evkaf resmi takvimi</source>
+        <translation>UAE Awqaf official timetable</translation>
+    </message>
+    <message>
+        <source>Kuveyt resmi takvimi</source>
+        <translation>Kuwait official timetable</translation>
+    </message>
+    <message>
+        <source>Katar resmi takvimi</source>
+        <translation>Qatar official timetable</translation>
+    </message>
+    <message>
+        <source>Tahran resmi takvimi</source>
+        <translation>Tehran official timetable</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi takvimi</source>
+        <translation>Moonsighting Committee timetable</translation>
+    </message>
+    <message>
         <source>Tüm Vakitler</source>
         <translation>All Times</translation>
     </message>

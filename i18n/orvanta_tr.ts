@@ -4,6 +4,58 @@
 <context>
     <name>AllTimesPop</name>
     <message>
+        <source>Karma yöntem</source>
+        <translation>Karma yöntem</translation>
+    </message>
+    <message>
+        <source>Almanak yöntemi</source>
+        <translation>Almanak yöntemi</translation>
+    </message>
+    <message>
+        <source>Geleneksel yöntem</source>
+        <translation>Geleneksel yöntem</translation>
+    </message>
+    <message>
+        <source>Diyanet resmi takvimi</source>
+        <translation>Diyanet resmi takvimi</translation>
+    </message>
+    <message>
+        <source>Ümmü'l-Kurâ resmi takvimi</source>
+        <translation>Ümmü'l-Kurâ resmi takvimi</translation>
+    </message>
+    <message>
+        <source>JAKIM resmi takvimi</source>
+        <translation>JAKIM resmi takvimi</translation>
+    </message>
+    <message>
+        <source>MUIS resmi takvimi</source>
+        <translation>MUIS resmi takvimi</translation>
+    </message>
+    <message>
+        <source>Kemenag resmi takvimi</source>
+        <translation>Kemenag resmi takvimi</translation>
+    </message>
+    <message>
+        <source>BAE Evkaf resmi takvimi</source>
+        <translation>BAE Evkaf resmi takvimi</translation>
+    </message>
+    <message>
+        <source>Kuveyt resmi takvimi</source>
+        <translation>Kuveyt resmi takvimi</translation>
+    </message>
+    <message>
+        <source>Katar resmi takvimi</source>
+        <translation>Katar resmi takvimi</translation>
+    </message>
+    <message>
+        <source>Tahran resmi takvimi</source>
+        <translation>Tahran resmi takvimi</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi takvimi</source>
+        <translation>Hilal Gözlem Komitesi takvimi</translation>
+    </message>
+    <message>
         <source>Tüm Vakitler</source>
         <translation>Tüm Vakitler</translation>
     </message>

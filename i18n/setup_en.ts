@@ -4,6 +4,150 @@
 <context>
     <name>AdvancedPage</name>
     <message>
+        <source>Resmi takvimler</source>
+        <translation>Official timetables</translation>
+    </message>
+    <message>
+        <source>Resmi takvim</source>
+        <translation>Official timetable</translation>
+    </message>
+    <message>
+        <source>Kurumun yayımladığı dakikalar: temkin, yükseklik ve düzeltmeler uygulanmaz.</source>
+        <translation>The minutes the authority publishes: no temkin, altitude or corrections apply.</translation>
+    </message>
+    <message>
+        <source>%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç</source>
+        <translation>Mosques %1 use the %2 timetable — choose the official %2 timetable</translation>
+    </message>
+    <message>
+        <source>Diyanet İşleri Başkanlığı (Türkiye)</source>
+        <translation>Presidency of Religious Affairs, Diyanet (Türkiye)</translation>
+    </message>
+    <message>
+        <source>Ümmü'l-Kurâ takvimi (Suudi Arabistan)</source>
+        <translation>Umm al-Qura calendar (Saudi Arabia)</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat (Malezya)</source>
+        <translation>JAKIM e-Solat (Malaysia)</translation>
+    </message>
+    <message>
+        <source>MUIS (Singapur)</source>
+        <translation>MUIS (Singapore)</translation>
+    </message>
+    <message>
+        <source>Kemenag (Endonezya)</source>
+        <translation>Kemenag (Indonesia)</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü (Birleşik Arap Emirlikleri)</source>
+        <translation>General Authority of Islamic Affairs and Endowments (United Arab Emirates)</translation>
+    </message>
+    <message>
+        <source>Evkaf ve İslami İşler Bakanlığı (Kuveyt)</source>
+        <translation>Ministry of Awqaf and Islamic Affairs (Kuwait)</translation>
+    </message>
+    <message>
+        <source>Evkaf ve İslami İşler Bakanlığı (Katar)</source>
+        <translation>Ministry of Endowments and Islamic Affairs (Qatar)</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü (İran)</source>
+        <translation>Institute of Geophysics, University of Tehran (Iran)</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</source>
+        <translation>Moonsighting Committee (United Kingdom, USA, Canada)</translation>
+    </message>
+    <message>
+        <source>Türkiye'deki</source>
+        <translation>in Türkiye</translation>
+    </message>
+    <message>
+        <source>Suudi Arabistan'daki</source>
+        <translation>in Saudi Arabia</translation>
+    </message>
+    <message>
+        <source>Malezya'daki</source>
+        <translation>in Malaysia</translation>
+    </message>
+    <message>
+        <source>Singapur'daki</source>
+        <translation>in Singapore</translation>
+    </message>
+    <message>
+        <source>Endonezya'daki</source>
+        <translation>in Indonesia</translation>
+    </message>
+    <message>
+        <source>BAE'deki</source>
+        <translation>in the UAE</translation>
+    </message>
+    <message>
+        <source>Kuveyt'teki</source>
+        <translation>in Kuwait</translation>
+    </message>
+    <message>
+        <source>Katar'daki</source>
+        <translation>in Qatar</translation>
+    </message>
+    <message>
+        <source>İran'daki</source>
+        <translation>in Iran</translation>
+    </message>
+    <message>
+        <source>Birleşik Krallık'taki</source>
+        <translation>in the United Kingdom</translation>
+    </message>
+    <message>
+        <source>ABD'deki</source>
+        <translation>in the USA</translation>
+    </message>
+    <message>
+        <source>Kanada'daki</source>
+        <translation>in Canada</translation>
+    </message>
+    <message>
+        <source>Diyanet</source>
+        <translation>Diyanet</translation>
+    </message>
+    <message>
+        <source>Ümmü'l-Kurâ</source>
+        <translation>Umm al-Qura</translation>
+    </message>
+    <message>
+        <source>JAKIM</source>
+        <translation>JAKIM</translation>
+    </message>
+    <message>
+        <source>MUIS</source>
+        <translation>MUIS</translation>
+    </message>
+    <message>
+        <source>Kemenag</source>
+        <translation>Kemenag</translation>
+    </message>
+    <message>
+        <source>BAE Evkaf</source>
+        <translation>UAE Awqaf</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf</source>
+        <translation>Kuwait Awqaf</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf</source>
+        <translation>Qatar Awqaf</translation>
+    </message>
+    <message>
+        <source>Tahran Jeofizik Enstitüsü</source>
+        <translation>Tehran Institute of Geophysics</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi</source>
+        <translation>Moonsighting Committee</translation>
+    </message>
+    <message>
         <source>Gelişmiş ayarlar</source>
         <translation>Advanced settings</translation>
     </message>

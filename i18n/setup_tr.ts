@@ -4,6 +4,150 @@
 <context>
     <name>AdvancedPage</name>
     <message>
+        <source>Resmi takvimler</source>
+        <translation>Resmi takvimler</translation>
+    </message>
+    <message>
+        <source>Resmi takvim</source>
+        <translation>Resmi takvim</translation>
+    </message>
+    <message>
+        <source>Kurumun yayımladığı dakikalar: temkin, yükseklik ve düzeltmeler uygulanmaz.</source>
+        <translation>Kurumun yayımladığı dakikalar: temkin, yükseklik ve düzeltmeler uygulanmaz.</translation>
+    </message>
+    <message>
+        <source>%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç</source>
+        <translation>%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç</translation>
+    </message>
+    <message>
+        <source>Diyanet İşleri Başkanlığı (Türkiye)</source>
+        <translation>Diyanet İşleri Başkanlığı (Türkiye)</translation>
+    </message>
+    <message>
+        <source>Ümmü'l-Kurâ takvimi (Suudi Arabistan)</source>
+        <translation>Ümmü'l-Kurâ takvimi (Suudi Arabistan)</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat (Malezya)</source>
+        <translation>JAKIM e-Solat (Malezya)</translation>
+    </message>
+    <message>
+        <source>MUIS (Singapur)</source>
+        <translation>MUIS (Singapur)</translation>
+    </message>
+    <message>
+        <source>Kemenag (Endonezya)</source>
+        <translation>Kemenag (Endonezya)</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü (Birleşik Arap Emirlikleri)</source>
+        <translation>Evkaf Genel Müdürlüğü (Birleşik Arap Emirlikleri)</translation>
+    </message>
+    <message>
+        <source>Evkaf ve İslami İşler Bakanlığı (Kuveyt)</source>
+        <translation>Evkaf ve İslami İşler Bakanlığı (Kuveyt)</translation>
+    </message>
+    <message>
+        <source>Evkaf ve İslami İşler Bakanlığı (Katar)</source>
+        <translation>Evkaf ve İslami İşler Bakanlığı (Katar)</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü (İran)</source>
+        <translation>Tahran Üniversitesi Jeofizik Enstitüsü (İran)</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</source>
+        <translation>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</translation>
+    </message>
+    <message>
+        <source>Türkiye'deki</source>
+        <translation>Türkiye'deki</translation>
+    </message>
+    <message>
+        <source>Suudi Arabistan'daki</source>
+        <translation>Suudi Arabistan'daki</translation>
+    </message>
+    <message>
+        <source>Malezya'daki</source>
+        <translation>Malezya'daki</translation>
+    </message>
+    <message>
+        <source>Singapur'daki</source>
+        <translation>Singapur'daki</translation>
+    </message>
+    <message>
+        <source>Endonezya'daki</source>
+        <translation>Endonezya'daki</translation>
+    </message>
+    <message>
+        <source>BAE'deki</source>
+        <translation>BAE'deki</translation>
+    </message>
+    <message>
+        <source>Kuveyt'teki</source>
+        <translation>Kuveyt'teki</translation>
+    </message>
+    <message>
+        <source>Katar'daki</source>
+        <translation>Katar'daki</translation>
+    </message>
+    <message>
+        <source>İran'daki</source>
+        <translation>İran'daki</translation>
+    </message>
+    <message>
+        <source>Birleşik Krallık'taki</source>
+        <translation>Birleşik Krallık'taki</translation>
+    </message>
+    <message>
+        <source>ABD'deki</source>
+        <translation>ABD'deki</translation>
+    </message>
+    <message>
+        <source>Kanada'daki</source>
+        <translation>Kanada'daki</translation>
+    </message>
+    <message>
+        <source>Diyanet</source>
+        <translation>Diyanet</translation>
+    </message>
+    <message>
+        <source>Ümmü'l-Kurâ</source>
+        <translation>Ümmü'l-Kurâ</translation>
+    </message>
+    <message>
+        <source>JAKIM</source>
+        <translation>JAKIM</translation>
+    </message>
+    <message>
+        <source>MUIS</source>
+        <translation>MUIS</translation>
+    </message>
+    <message>
+        <source>Kemenag</source>
+        <translation>Kemenag</translation>
+    </message>
+    <message>
+        <source>BAE Evkaf</source>
+        <translation>BAE Evkaf</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf</source>
+        <translation>Kuveyt Evkaf</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf</source>
+        <translation>Katar Evkaf</translation>
+    </message>
+    <message>
+        <source>Tahran Jeofizik Enstitüsü</source>
+        <translation>Tahran Jeofizik Enstitüsü</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi</source>
+        <translation>Hilal Gözlem Komitesi</translation>
+    </message>
+    <message>
         <source>Gelişmiş ayarlar</source>
         <translation>Gelişmiş ayarlar</translation>
     </message>

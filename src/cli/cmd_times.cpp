@@ -3,12 +3,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/calc_settings.hpp"
 #include "calc/prayer_calc.hpp"
 #include "calc/time_catalogue.hpp"
+#include "calendar/hijri_calendar.hpp"
 #include "cli.hpp"
 #include "command.hpp"
 #include "common/text.hpp"
@@ -30,7 +32,22 @@ std::vector<TimeId> table_rows() {
     return rows;
 }
 
-std::string text_of(const DayTimes& day, TimeId id) { return minutes_to_hhmm(day.at(id)); }
+std::string text_of(const DayTimes& day, TimeId id) { return day.text(id); }
+
+// The calculator of the authorities' timetables: Ramadan from the shipped Umm al-Qura calendar.
+const PrayerCalc& official_calc() {
+    static const PrayerCalc calc = [] {
+        PrayerCalc c;
+        auto hijri = std::make_shared<HijriCalendar>();
+        c.set_hijri_month_of([hijri](const DateRecord& d) -> std::optional<int> {
+            const Record h = hijri->gregorian_to_hijri(d.year, d.month, d.day, "ummalqura");
+            if (!h.contains("month")) return std::nullopt;
+            return h["month"].get<int>();
+        });
+        return c;
+    }();
+    return calc;
+}
 
 // One day of the readable table, appended to `out`: the date, then label and time rows aligned.
 void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
@@ -125,7 +142,9 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const CalcOptions opts = times_options(args, tz, err);
     const DateRecord first = date_or_today(args, tz);
     // Only the hybrid method reads the angle table; the others need no data at all.
-    const PrayerCalc& calc = opts.method_choice ? bare_calc() : angle_table_calc(err);
+    const PrayerCalc& calc = !opts.method_choice                    ? angle_table_calc(err)
+                             : is_official_method(*opts.method_choice) ? official_calc()
+                                                                       : bare_calc();
 
     bool failed = false;
     Record all = Record::array();
@@ -177,10 +196,7 @@ Command times_command() {
         {"days", "N", "number of days from --date on, 1..3660 (default 1)", false},
         tz_option(),
         {"alt", "M", "altitude in metres, -500..9000 (default 0)", false},
-        {"method", "NAME",
-         "hybrid (default), MWL, ISNA, Egypt, UmmalQura, Karachi, France, Russia, Diyanet, MABIMS or "
-         "turktakvim",
-         false},
+        {"method", "NAME", method_option_help(), false},
         {"set", "KEY=JSON", "set one calculation option, e.g. fajr_angle=18 or temkin_mode='\"none\"'", false,
          true},
         {"unset", "KEY", "remove one calculation option", false, true},

@@ -48,6 +48,9 @@ Command cities_command();
 // From the widget's settings: the period in force and the next time; the timetable as iCalendar.
 Command next_command();
 Command ical_command();
+Command methods_command();
+// The help of --method: every method's name with its authority, one a line.
+std::string method_option_help();
 
 // The calculator with the shipped angle table and city directory, loaded on first use; the
 // load's problems go to `err` once, as "Load warnings:" and one line per problem.

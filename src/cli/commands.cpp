@@ -10,6 +10,7 @@ const std::vector<Command>& commands() {
         std::vector<Command> list{
             suntimes_command(), qibla_command(),   sun_command(),
             times_command(),    nearest_command(), cities_command(),
+            methods_command(),
         };
         for (auto* c : {next_command, ical_command}) list.push_back(c());
         for (auto& c : calendar_commands()) list.push_back(std::move(c));

@@ -396,7 +396,8 @@ private slots:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QVariant>("initial");
         QTest::newRow("model") << QByteArray("model")
-                               << Rows{{"Karma yöntem (önerilen)", 0},
+                               << Rows{{"Resmi takvimler", 3},
+                                       {"Karma yöntem (önerilen)", 0},
                                        {"Geleneksel yöntem", 1},
                                        {"Almanak yöntemi", 2}}
                                << QVariant(0);
@@ -527,7 +528,10 @@ private slots:
             "\"MWL\"");
         row("hybrid is no conventional method", {{"model", 1}, {"metod", "hybrid"}}, "method_choice",
             "\"MWL\"");
-        row("no such family", {{"model", 1}, {"model", 3}}, "method_choice", "\"MWL\"");
+        row("no such family", {{"model", 1}, {"model", 4}}, "method_choice", "\"MWL\"");
+        row("an authority's timetable", {{"model", 3}, {"resmi", "JAKIM"}}, "method_choice", "\"JAKIM\"");
+        row("not an authority's timetable", {{"model", 3}, {"resmi", "MWL"}}, "method_choice",
+            "\"DiyanetOfficial\"");
         row("an unlisted shadow factor", {{"asr", 1.5}}, "asr_shadow_ratio", "1.0");
         row("a midnight mode the wizard does not offer", {{"geceyarisi", "angle"}}, "midnight_mode",
             "\"one_seventh\"");
@@ -549,6 +553,24 @@ private slots:
             : field == "temkin" ? file_text(g.calc, "temkin_mode") + " " + file_text(g.calc, "temkin_min")
                                 : file_text(g.calc, field.toStdString());
         QCOMPARE(QString::fromStdString(text), stored);
+    }
+
+    // The country's authority is one click away; the choice stays the user's.
+    void the_countrys_authority_is_suggested_not_chosen() {
+        Wizard w;
+        w.start();
+        w.choose_country("Türkiye");
+        QCOMPARE(w.ui.oneri(),
+                 QString("Türkiye'deki camiler Diyanet takvimini kullanır — Diyanet resmi takvimini seç"));
+        QCOMPARE(w.ui.model(), 0);  // still the hybrid method
+        w.ui.oneriyi_sec();
+        QCOMPARE(w.ui.model(), 3);
+        QCOMPARE(w.ui.resmi(), QString("DiyanetOfficial"));
+        QCOMPARE(w.ui.oneri(), QString());  // taken: nothing left to suggest
+        w.choose_country("Nepal");
+        QCOMPARE(w.ui.oneri(), QString());  // no authority known there
+        w.finish();
+        QCOMPARE(file_text(w.g.calc, "method_choice"), std::string("\"DiyanetOfficial\""));
     }
 
     void opening_shows_the_stored_calculation_settings() {

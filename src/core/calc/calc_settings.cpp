@@ -13,6 +13,16 @@ constexpr Spelling<Method> kMethods[] = {
     {Method::ISNA, "ISNA"},       {Method::Egypt, "Egypt"},   {Method::UmmalQura, "UmmalQura"},
     {Method::Karachi, "Karachi"}, {Method::France, "France"}, {Method::Russia, "Russia"},
     {Method::Diyanet, "Diyanet"}, {Method::MABIMS, "MABIMS"}, {Method::turktakvim, "turktakvim"},
+    {Method::DiyanetOfficial, "DiyanetOfficial"},
+    {Method::UmmalQuraOfficial, "UmmalQuraOfficial"},
+    {Method::JAKIM, "JAKIM"},
+    {Method::MUIS, "MUIS"},
+    {Method::Kemenag, "Kemenag"},
+    {Method::Dubai, "Dubai"},
+    {Method::Kuwait, "Kuwait"},
+    {Method::Qatar, "Qatar"},
+    {Method::Tehran, "Tehran"},
+    {Method::MoonsightingCommittee, "MoonsightingCommittee"},
 };
 // "standard" is the calculator's name for the stored "standart".
 constexpr Spelling<TemkinMode> kTemkinModes[] = {
@@ -198,6 +208,8 @@ Method method_of_choice(std::string_view text) {
     return m && *m != Method::hybrid ? *m : Method::MWL;
 }
 
+bool is_official_method(Method m) { return m >= Method::DiyanetOfficial; }
+
 std::string_view method_name(Method m) {
     return m == Method::hybrid ? std::string_view("hybrid") : spelling_of(method_spellings(), m);
 }
@@ -351,6 +363,8 @@ CalcOptions options_for_day(const CalcSettings& s, double tz) {
     } else {
         o.method_choice = s.method_choice;
         o.adim5 = s.adim5;
+        // An authority's timetable keeps its own shadow unless the user chose another (the Hanafi 2).
+        if (is_official_method(s.method_choice)) o.asr_shadow_ratio = s.asr_shadow_ratio;
     }
     return o;
 }

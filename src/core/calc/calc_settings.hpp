@@ -39,6 +39,17 @@ enum class Method {
     Diyanet,
     MABIMS,
     turktakvim,
+    // The authorities' own timetables (official.hpp).
+    DiyanetOfficial,
+    UmmalQuraOfficial,
+    JAKIM,
+    MUIS,
+    Kemenag,
+    Dubai,
+    Kuwait,
+    Qatar,
+    Tehran,
+    MoonsightingCommittee,
 };
 enum class TemkinMode { standard, none, manual };
 enum class MidnightMode { one_seventh, third, half, angle, other };
@@ -75,6 +86,8 @@ std::string_view spelling_of(std::span<const Spelling<E>> table, E value) {
 
 // The conventional method of a method_choice text: its exact name, or MWL for any other text.
 Method method_of_choice(std::string_view text);
+// One of the authorities' own timetables (official.hpp), which come last in the enum.
+bool is_official_method(Method m);
 // The name the conventional methods' table and the record use ("MWL", "turktakvim").
 std::string_view method_name(Method m);
 

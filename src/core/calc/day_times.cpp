@@ -26,7 +26,7 @@ void append_times(Record& r, const DayTimes& day, const Ids& ids) {
 template <class Ids>
 void append_texts(Record& r, const DayTimes& day, const Ids& ids) {
     for (const TimeId id : ids)
-        if (day.has(id)) append(r, std::string(time_info(id).key) + "_hhmm", minutes_to_hhmm(day.at(id)));
+        if (day.has(id)) append(r, std::string(time_info(id).key) + "_hhmm", day.text(id));
 }
 
 Record fajr_angle_value(const DayTimes& day) {
@@ -64,6 +64,22 @@ Record hybrid_record(const DayTimes& day) {
     return r;
 }
 
+// An official timetable's record: its six times and the middle of the night, exact, the method
+// and its rounding, then the published minutes as texts.
+constexpr TimeId kOfficialTimes[] = {TimeId::fajr,    TimeId::tulu, TimeId::zuhr,      TimeId::asr,
+                                     TimeId::maghrib, TimeId::isha, TimeId::nisfu_leyl};
+
+Record official_record(const DayTimes& day) {
+    Record r = Record::object();
+    append_times(r, day, kOfficialTimes);
+    append(r, "method", std::string(day.official_method));
+    append(r, "rounding", day.rounding == MinuteRounding::up ? "up" : "nearest");
+    append_texts(r, day, kOfficialTimes);
+    append(r, "fajr_angle", fajr_angle_value(day));
+    if (day.qibla_azimuth_deg) append(r, "qibla_azimuth_deg", *day.qibla_azimuth_deg);
+    return r;
+}
+
 Record six_times_record(const DayTimes& day) {
     Record r = Record::object();
     append_times(r, day, kSixTimes);
@@ -88,8 +104,19 @@ Record six_times_record(const DayTimes& day) {
 
 }  // namespace
 
+std::string DayTimes::text(TimeId id) const { return minutes_to_hhmm(shown_at(id)); }
+
 Record to_times_record(const DayTimes& day) {
-    return day.family() == MethodFamily::hybrid ? hybrid_record(day) : six_times_record(day);
+    switch (day.family()) {
+        case MethodFamily::hybrid:
+            return hybrid_record(day);
+        case MethodFamily::official:
+            return official_record(day);
+        case MethodFamily::conventional:
+        case MethodFamily::almanac:
+            break;
+    }
+    return six_times_record(day);
 }
 
 Record to_times_record(const DayResult& result) {

@@ -3,6 +3,7 @@
 // method reports besides. The calculator produces it; the displays read it and never change it;
 // the TimesRecord is built from it at the edges (--json, the record interface).
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +16,11 @@
 
 namespace orv {
 
-enum class MethodFamily { hybrid, conventional, almanac };
+enum class MethodFamily { hybrid, conventional, almanac, official };
+
+// How an authority turns an exact time into the minute it publishes: to the nearest minute, or
+// up to the next whole minute (a time of 05:43:10 is published as 05:44).
+enum class MinuteRounding { nearest, up };
 
 // The fixed note of the almanac method's record.
 inline constexpr const char* kAlmanacNotes =
@@ -49,6 +54,22 @@ public:
         minute_[index_of(id)] = minute.value_or(0.0);
     }
     void remove(TimeId id) { state_[index_of(id)] = State::absent; }
+
+    // The minute that the screens show and count down to. An official timetable's days show the
+    // authority's published minute (the exact time rounded by its rule); every other day shows
+    // the exact time, which the texts round to the nearest minute.
+    std::optional<double> shown_at(TimeId id) const {
+        const auto m = at(id);
+        if (!m || family_ != MethodFamily::official) return m;
+        // A time a few microseconds past a whole minute is that minute, not the next one.
+        constexpr double kWholeMinuteSlack = 1e-6;
+        const double whole =
+            rounding == MinuteRounding::up ? std::ceil(*m - kWholeMinuteSlack) : std::floor(*m + 0.5);
+        constexpr double kMinutesPerDay = 1440.0;
+        return whole >= kMinutesPerDay ? whole - kMinutesPerDay : whole;
+    }
+    // The "hh:mm" text of the shown minute, "—" for none.
+    std::string text(TimeId id) const;
     // The same day with one more time, for the daily cycle that adds the qibla time.
     DayTimes with(TimeId id, std::optional<double> minute) const {
         DayTimes d = *this;
@@ -75,6 +96,10 @@ public:
     std::optional<Fallback> fallback;
 
     std::optional<AlmanacDetails> almanac;
+
+    // An official timetable's name ("DiyanetOfficial") and its rounding to the published minute.
+    std::string_view official_method;
+    MinuteRounding rounding = MinuteRounding::nearest;
 
     // Every time in the record's _min keys: whether present, then the minute.
     template <class F>

@@ -168,6 +168,15 @@ Record PrayerCalc::calculate_all_times_for(double lat, double lon, const DateRec
 
 DayResult PrayerCalc::day_times(double lat, double lon, const DateRecord& date, const CalcOptions& o) const {
     if (!o.method_choice) return hybrid_day(lat, lon, date, o, 0);
+    if (const OfficialMethod* official = official_method(*o.method_choice)) {
+        // The authority's own timetable: no temkin, no altitude, its own shadow unless one is given.
+        const std::optional<int> month = hijri_month_of_ ? hijri_month_of_(date) : std::nullopt;
+        DayTimes day = official_day(*official, lat, lon, date, o.timezone_offset_hours.value_or(0.0),
+                                    o.asr_shadow_ratio, month);
+        day.official_method = method_name(*o.method_choice);
+        day.qibla_azimuth_deg = place_qibla_deg(lat, lon);
+        return day;
+    }
 
     // The temkin length is taken before the dispatch, so every method receives it.
     const double tz = o.timezone_offset_hours.value_or(0.0);

@@ -15,6 +15,7 @@
 #include "common/date.hpp"
 #include "common/record.hpp"
 #include "day_times.hpp"
+#include "official.hpp"
 #include "warning_sink.hpp"
 
 namespace orv {
@@ -47,6 +48,10 @@ public:
 
     const AngleTable& angle_table() const { return angles_; }
     AngleTable& angle_table() { return angles_; }
+    // The Hijri calendar that decides Ramadan for the Umm al-Qura timetable; without one, or
+    // where it cannot tell, the arithmetic Hijri calendar decides.
+    void set_hijri_month_of(HijriMonthOf month_of) { hijri_month_of_ = std::move(month_of); }
+
     const CityDirectory& city_directory() const { return cities_; }
     CityDirectory& city_directory() { return cities_; }
 
@@ -70,6 +75,7 @@ private:
                              int fallback_depth) const;
 
     WarningSink warn_;
+    HijriMonthOf hijri_month_of_;
     AngleTable angles_;
     CityDirectory cities_;
 };

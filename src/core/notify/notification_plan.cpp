@@ -110,7 +110,8 @@ std::vector<PlannedNotice> plan_notifications(const DayTimes& day, const DateRec
                                               std::int64_t now_unix) {
     std::vector<PlannedNotice> plan;
     for (const auto& [id, notice] : settings.times) {
-        const std::optional<double> minute = day.at(id);
+        // An authority's timetable is announced at its published minute.
+        const std::optional<double> minute = day.shown_at(id);
         if (!minute) continue;
         const double m = *minute;
         // The notice belongs to the minute the screen shows, so it is due at that minute's start.

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kContext = "AdvancedPage";
 
 constexpr LabeledValue<CalcFamily> kFamilies[] = {
+    {CalcFamily::official, QT_TRANSLATE_NOOP("AdvancedPage", "Resmi takvimler")},
     {CalcFamily::hybrid, QT_TRANSLATE_NOOP("AdvancedPage", "Karma yöntem (önerilen)")},
     {CalcFamily::conventional, QT_TRANSLATE_NOOP("AdvancedPage", "Geleneksel yöntem")},
     {CalcFamily::almanac, QT_TRANSLATE_NOOP("AdvancedPage", "Almanak yöntemi")},
@@ -32,9 +33,72 @@ constexpr LabeledValue<int> kWeekEnds[] = {
     {4, QT_TRANSLATE_NOOP("AdvancedPage", "Perşembe")},
 };
 
+constexpr CountryAuthority kCountryAuthorities[] = {
+    {"Türkiye", Method::DiyanetOfficial, QT_TRANSLATE_NOOP("AdvancedPage", "Türkiye'deki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Diyanet")},
+    {"Suudi Arabistan", Method::UmmalQuraOfficial, QT_TRANSLATE_NOOP("AdvancedPage", "Suudi Arabistan'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Ümmü'l-Kurâ")},
+    {"Malezya", Method::JAKIM, QT_TRANSLATE_NOOP("AdvancedPage", "Malezya'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "JAKIM")},
+    {"Singapur", Method::MUIS, QT_TRANSLATE_NOOP("AdvancedPage", "Singapur'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "MUIS")},
+    {"Endonezya", Method::Kemenag, QT_TRANSLATE_NOOP("AdvancedPage", "Endonezya'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Kemenag")},
+    {"Birleşik Arap Emirlikleri", Method::Dubai, QT_TRANSLATE_NOOP("AdvancedPage", "BAE'deki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "BAE Evkaf")},
+    {"Kuveyt", Method::Kuwait, QT_TRANSLATE_NOOP("AdvancedPage", "Kuveyt'teki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Kuveyt Evkaf")},
+    {"Katar", Method::Qatar, QT_TRANSLATE_NOOP("AdvancedPage", "Katar'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Katar Evkaf")},
+    {"İran", Method::Tehran, QT_TRANSLATE_NOOP("AdvancedPage", "İran'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Tahran Jeofizik Enstitüsü")},
+    {"Birleşik Krallık", Method::MoonsightingCommittee,
+     QT_TRANSLATE_NOOP("AdvancedPage", "Birleşik Krallık'taki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
+    {"Amerika Birleşik Devletleri", Method::MoonsightingCommittee,
+     QT_TRANSLATE_NOOP("AdvancedPage", "ABD'deki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
+    {"Kanada", Method::MoonsightingCommittee, QT_TRANSLATE_NOOP("AdvancedPage", "Kanada'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
+};
+
 }  // namespace
 
+const CountryAuthority* authority_of_country(std::string_view country) {
+    for (const auto& row : kCountryAuthorities)
+        if (row.country == country) return &row;
+    return nullptr;
+}
+
+const char* official_label(Method m) {
+    switch (m) {
+        case Method::DiyanetOfficial:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Diyanet İşleri Başkanlığı (Türkiye)");
+        case Method::UmmalQuraOfficial:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Ümmü'l-Kurâ takvimi (Suudi Arabistan)");
+        case Method::JAKIM:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "JAKIM e-Solat (Malezya)");
+        case Method::MUIS:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "MUIS (Singapur)");
+        case Method::Kemenag:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Kemenag (Endonezya)");
+        case Method::Dubai:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Evkaf Genel Müdürlüğü (Birleşik Arap Emirlikleri)");
+        case Method::Kuwait:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Evkaf ve İslami İşler Bakanlığı (Kuveyt)");
+        case Method::Qatar:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Evkaf ve İslami İşler Bakanlığı (Katar)");
+        case Method::Tehran:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Tahran Üniversitesi Jeofizik Enstitüsü (İran)");
+        case Method::MoonsightingCommittee:
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)");
+        default:
+            return nullptr;
+    }
+}
+
 CalcFamily family_of(Method m) {
+    if (is_official_method(m)) return CalcFamily::official;
     switch (m) {
         case Method::hybrid:
             return CalcFamily::hybrid;
@@ -67,6 +131,8 @@ const char* choice_label(Method m) {
             return QT_TRANSLATE_NOOP("AdvancedPage", "MABIMS (Malezya, Brunei, Endonezya, Singapur)");
         case Method::hybrid:      // the family selector's first row
         case Method::turktakvim:  // the almanac method, the family selector's last row
+            return nullptr;
+        default:  // the authorities' timetables have a selector of their own
             return nullptr;
     }
     return nullptr;

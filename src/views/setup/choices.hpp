@@ -20,12 +20,24 @@
 namespace orv {
 
 // The first selector: the family of methods that computes the day.
-enum class CalcFamily { hybrid, conventional, almanac };
+enum class CalcFamily { hybrid, conventional, almanac, official };
 // The family that a stored method belongs to.
 CalcFamily family_of(Method m);
 
 // The untranslated label of a value; nullptr when the wizard does not offer the value.
 const char* choice_label(Method m);  // the conventional methods only
+// The authorities' timetables: "Diyanet İşleri Başkanlığı (Türkiye)"; nullptr for other methods.
+const char* official_label(Method m);
+
+// The authority whose timetable the mosques of a directory country use, if the wizard knows one,
+// and the one-click suggestion's two parts: where ("Türkiye'deki") and whose timetable ("Diyanet").
+struct CountryAuthority {
+    std::string_view country;  // the city directory's country name
+    Method method;
+    const char* where;  // untranslated
+    const char* whose;  // untranslated
+};
+const CountryAuthority* authority_of_country(std::string_view country);
 const char* choice_label(MidAngleMode m);
 const char* choice_label(NearestMode m);
 const char* choice_label(MidnightStyle s);

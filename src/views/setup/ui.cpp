@@ -78,6 +78,7 @@ void UI::menuden_ac() {
 
 void UI::country_chosen(const QString& name) {
     ulke_ = name;
+    emit oneriChanged();
     sehir_.clear();
     koor_ = nullptr;
     sehir_list_.clear();
@@ -362,6 +363,7 @@ void UI::take_draft() {
     draft_ = g_.calc;
     family_ = family_of(draft_.method_choice);
     if (family_ == CalcFamily::conventional) conventional_ = draft_.method_choice;
+    if (family_ == CalcFamily::official) official_ = draft_.method_choice;
     if (draft_.temkin_mode == TemkinMode::manual && draft_.temkin_min) temkin_minutes_ = *draft_.temkin_min;
     emit modelChanged();
     emit advancedChanged();
@@ -372,10 +374,13 @@ void UI::take_draft() {
 
 void UI::update_groups() {
     p5_hibrit_ = family_ == CalcFamily::hybrid;
-    p5_praytimes_ = family_ != CalcFamily::hybrid;
+    // adim5 is the conventional and almanac methods' own; an authority's timetable has its rule.
+    p5_praytimes_ = family_ == CalcFamily::conventional || family_ == CalcFamily::almanac;
     label2_ = family_ == CalcFamily::conventional;
-    p5_temkin_factors_ = draft_.temkin_mode != TemkinMode::none;
-    temikin_min_metod_min_shown_ = draft_.temkin_mode == TemkinMode::manual;
+    // An authority's timetable applies no temkin: its factors are not asked for.
+    p5_temkin_factors_ = draft_.temkin_mode != TemkinMode::none && family_ != CalcFamily::official;
+    temikin_min_metod_min_shown_ =
+        draft_.temkin_mode == TemkinMode::manual && family_ != CalcFamily::official;
     emit groupsChanged();
 }
 
@@ -396,7 +401,11 @@ void UI::set_model(int family) {
         case CalcFamily::almanac:
             draft_.method_choice = Method::turktakvim;
             break;
+        case CalcFamily::official:
+            draft_.method_choice = official_;
+            break;
     }
+    emit oneriChanged();
     // The groups follow the user's choice, also a choice of the row already chosen.
     update_groups();
 }
@@ -408,6 +417,37 @@ void UI::set_metod(const QString& method) {
     if (!m || *m == conventional_) return;
     conventional_ = *m;
     if (family_ == CalcFamily::conventional) draft_.method_choice = conventional_;
+    emit advancedChanged();
+}
+
+QString UI::resmi() const { return spelled(method_spellings(), official_); }
+
+void UI::set_resmi(const QString& method) {
+    const std::string utf8 = method.toStdString();
+    const auto m = parse_spelling(method_spellings(), std::string_view(utf8));
+    if (!m || !official_label(*m) || *m == official_) return;
+    official_ = *m;
+    if (family_ == CalcFamily::official) draft_.method_choice = official_;
+    emit advancedChanged();
+    emit oneriChanged();
+}
+
+QString UI::oneri() const {
+    const std::string country = ulke_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (!a || draft_.method_choice == a->method) return {};
+    //: %1: where ("Türkiye'deki"), %2: whose timetable ("Diyanet")
+    return QCoreApplication::translate("AdvancedPage",
+                                       "%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç")
+        .arg(choice_text(a->where), choice_text(a->whose));
+}
+
+void UI::oneriyi_sec() {
+    const std::string country = ulke_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (!a) return;
+    official_ = a->method;
+    set_model(static_cast<int>(CalcFamily::official));
     emit advancedChanged();
 }
 
@@ -504,6 +544,13 @@ QVariantList UI::model_choices() const {
     return labeled_rows(family_choices(), [](CalcFamily f) { return QVariant(static_cast<int>(f)); });
 }
 QVariantList UI::metod_choices() const { return spelled_rows(method_spellings()); }
+QVariantList UI::resmi_choices() const {
+    QVariantList rows;
+    for (const OfficialMethod& m : official_methods())
+        rows.append(QVariantMap{{QStringLiteral("label"), choice_text(official_label(m.method))},
+                                {QStringLiteral("value"), spelled(method_spellings(), m.method)}});
+    return rows;
+}
 QVariantList UI::mid_metod_choices() const { return spelled_rows(mid_angle_mode_spellings()); }
 QVariantList UI::nearest_choices() const { return spelled_rows(nearest_mode_spellings()); }
 QVariantList UI::gece_choices() const { return spelled_rows(midnight_style_spellings()); }

@@ -70,6 +70,11 @@ class UI : public QObject {
     // the others the settings file's text of the choice ("MWL", "geceYarisi", "standart" ...).
     Q_PROPERTY(int model READ model WRITE set_model NOTIFY modelChanged)
     Q_PROPERTY(QString metod READ metod WRITE set_metod NOTIFY advancedChanged)
+    // The authority's timetable that the family "official" stands for ("DiyanetOfficial"), and
+    // the one-click suggestion of the chosen country's authority: its text, empty when the
+    // country has none or its timetable is already chosen.
+    Q_PROPERTY(QString resmi READ resmi WRITE set_resmi NOTIFY advancedChanged)
+    Q_PROPERTY(QString oneri READ oneri NOTIFY oneriChanged)
     Q_PROPERTY(double adim5 READ adim5 WRITE set_adim5 NOTIFY advancedChanged)
     Q_PROPERTY(QString mid_metod READ mid_metod WRITE set_mid_metod NOTIFY advancedChanged)
     Q_PROPERTY(bool atmosfer READ atmosfer WRITE set_atmosfer NOTIFY advancedChanged)
@@ -104,6 +109,7 @@ class UI : public QObject {
     // The selectors' rows, labels in the wizard's language.
     Q_PROPERTY(QVariantList model_choices READ model_choices NOTIFY choicesChanged)
     Q_PROPERTY(QVariantList metod_choices READ metod_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList resmi_choices READ resmi_choices NOTIFY choicesChanged)
     Q_PROPERTY(QVariantList mid_metod_choices READ mid_metod_choices NOTIFY choicesChanged)
     Q_PROPERTY(QVariantList nearest_choices READ nearest_choices NOTIFY choicesChanged)
     Q_PROPERTY(QVariantList gece_choices READ gece_choices NOTIFY choicesChanged)
@@ -118,6 +124,7 @@ class UI : public QObject {
     Q_PROPERTY(bool p5_hibrit READ p5_hibrit NOTIFY groupsChanged)
     Q_PROPERTY(bool p5_praytimes READ p5_praytimes NOTIFY groupsChanged)
     Q_PROPERTY(bool Label2 READ Label2 NOTIFY groupsChanged)
+    Q_PROPERTY(bool p5_resmi READ p5_resmi NOTIFY groupsChanged)
     Q_PROPERTY(bool p5_temkin_factors READ p5_temkin_factors NOTIFY groupsChanged)
     Q_PROPERTY(bool temikin_min_metod_min_shown READ temikin_min_metod_min_shown NOTIFY groupsChanged)
 
@@ -217,6 +224,11 @@ public:
     void set_model(int family);
     QString metod() const;
     void set_metod(const QString& method);
+    QString resmi() const;
+    void set_resmi(const QString& method);
+    QString oneri() const;
+    // Takes the suggested authority's timetable; the suggestion never does so by itself.
+    Q_INVOKABLE void oneriyi_sec();
     double adim5() const { return draft_.adim5; }
     void set_adim5(double deg) { set_field(draft_.adim5, deg); }
     QString mid_metod() const;
@@ -279,6 +291,7 @@ public:
 
     QVariantList model_choices() const;
     QVariantList metod_choices() const;
+    QVariantList resmi_choices() const;
     QVariantList mid_metod_choices() const;
     QVariantList nearest_choices() const;
     QVariantList gece_choices() const;
@@ -291,6 +304,7 @@ public:
     bool p5_hibrit() const { return p5_hibrit_; }
     bool p5_praytimes() const { return p5_praytimes_; }
     bool Label2() const { return label2_; }
+    bool p5_resmi() const { return family_ == CalcFamily::official; }
     bool p5_temkin_factors() const { return p5_temkin_factors_; }
     bool temikin_min_metod_min_shown() const { return temikin_min_metod_min_shown_; }
 
@@ -313,6 +327,7 @@ signals:
     void altitudeChanged();
     void temikin_min_metodChanged();
     void groupsChanged();
+    void oneriChanged();
     // The language changed: the rows' labels are to be read again.
     void choicesChanged();
 
@@ -366,6 +381,7 @@ private:
     // The family chosen, and the conventional method that the family "conventional" stands for:
     // kept while another family is chosen, so that the selector metod keeps its row.
     CalcFamily family_ = CalcFamily::hybrid;
+    Method official_ = Method::DiyanetOfficial;
     Method conventional_ = Method::MWL;
     // The temkin minutes box: the stored minutes with "manual".
     double temkin_minutes_ = 0;

@@ -33,6 +33,41 @@ constexpr const char* kStripeGrey = "#a6a6a6";
 
 }  // namespace
 
+QString method_title(Method m) {
+    switch (m) {
+        case Method::hybrid:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Karma yöntem"));
+        case Method::turktakvim:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Almanak yöntemi"));
+        case Method::DiyanetOfficial:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Diyanet resmi takvimi"));
+        case Method::UmmalQuraOfficial:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Ümmü'l-Kurâ resmi takvimi"));
+        case Method::JAKIM:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "JAKIM resmi takvimi"));
+        case Method::MUIS:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "MUIS resmi takvimi"));
+        case Method::Kemenag:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Kemenag resmi takvimi"));
+        case Method::Dubai:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "BAE Evkaf resmi takvimi"));
+        case Method::Kuwait:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Kuveyt resmi takvimi"));
+        case Method::Qatar:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Katar resmi takvimi"));
+        case Method::Tehran:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Tahran resmi takvimi"));
+        case Method::MoonsightingCommittee:
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Hilal Gözlem Komitesi takvimi"));
+        default: {
+            // A conventional method: its angles' name ("MWL").
+            const std::string_view name = method_name(m);
+            return label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Geleneksel yöntem")) + QStringLiteral(": ") +
+                   QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        }
+    }
+}
+
 QString degrees_text(double value) {
     if (!std::isfinite(value)) return QStringLiteral("—");
     constexpr double kStep = 0.01;
@@ -50,7 +85,7 @@ void AllTimesTable::time_rows(const DayTimes& day, std::uint16_t group) {
     // A time the method does not compute has no row; one it has none of that day shows "—".
     for (const auto& t : time_catalogue())
         if ((t.groups & group) && day.has(t.id))
-            _rt_satir(label_text(t.name.data()), QString::fromStdString(minutes_to_hhmm(day.at(t.id))));
+            _rt_satir(label_text(t.name.data()), QString::fromStdString(day.text(t.id)));
 }
 
 void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,

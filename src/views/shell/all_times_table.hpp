@@ -7,14 +7,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/calc_settings.hpp"
 #include "calc/day_times.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
 
 namespace orv {
 
+// The name of the method in force as the screens show it: "Diyanet resmi takvimi", "Karma yöntem".
+QString method_title(Method m);
+
 class AllTimesTable {
 public:
+
     struct Row {
         QString label;
         QString value;

@@ -390,6 +390,7 @@ void ControlOR::dunya_cevir(double lat, double lon) { dunya_->dunya_cevir(lat, l
 void ControlOR::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
                                   const DayTimes& day, const Record& qib, const Record& deg) {
     table_inputs_ = TableInputs{date, nearest, lat, lon, qib, deg};
+    set_label(yontem_, method_title(g_.calc.method_choice), &ControlOR::yontemChanged);
     table_.tum_vakitleri_yaz(date, nearest, lat, lon, day, qib, deg, g_.vakit_goster);
     set_label(all_times_html_, table_.html(), &ControlOR::AllTimesPopChanged);
 }

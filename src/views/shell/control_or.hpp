@@ -95,6 +95,8 @@ class ControlOR : public QObject {
     Q_PROPERTY(QString KalanVakit READ KalanVakit NOTIFY KalanVakitChanged)
     Q_PROPERTY(QString Hicri READ Hicri NOTIFY HicriChanged)
     Q_PROPERTY(QString Miladi READ Miladi NOTIFY MiladiChanged)
+    // The method in force, by name ("Diyanet resmi takvimi").
+    Q_PROPERTY(QString yontem READ yontem NOTIFY yontemChanged)
     Q_PROPERTY(orv::MiniStrip* Minik READ Minik CONSTANT)
     // The day dial and the globe.
     Q_PROPERTY(orv::DayDial* dial READ dial CONSTANT)
@@ -280,6 +282,7 @@ public:
     QString KalanVakit() const { return kalan_; }
     QString Hicri() const { return hicri_; }
     QString Miladi() const { return miladi_; }
+    QString yontem() const { return yontem_; }
     MiniStrip* Minik() const { return minik_; }
     DayDial* dial() const { return dial_; }
     Dunya* dunya() const { return dunya_; }
@@ -341,6 +344,7 @@ signals:
     void KalanVakitChanged();
     void HicriChanged();
     void MiladiChanged();
+    void yontemChanged();
     void AllTimesPopChanged();
     void skyChanged();
     void ayarlar_tamamChanged();
@@ -421,7 +425,7 @@ private:
     Record hijri_ = nullptr, gregorian_ = nullptr;
     int weekday_ = 0;
 
-    QString saat_, vakit_, vakit2_, vakit3_, kalan_, hicri_, miladi_, all_times_html_;
+    QString saat_, vakit_, vakit2_, vakit3_, kalan_, hicri_, miladi_, all_times_html_, yontem_;
     QColor bg_{Qt::white}, sun_top_, sun_bottom_;
     bool sun_dark_ = false;
     bool no_mobil_ = true;

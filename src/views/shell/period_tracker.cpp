@@ -14,7 +14,7 @@ PeriodTable build(const DayTimes& day, std::uint16_t groups) {
     PeriodTable table;
     for (const auto& t : time_catalogue())
         if (t.groups & groups)
-            if (const auto m = day.at(t.id)) table.push_back({t.id, t.period_name.data(), *m});
+            if (const auto m = day.shown_at(t.id)) table.push_back({t.id, t.period_name.data(), *m});
     return table;
 }
 

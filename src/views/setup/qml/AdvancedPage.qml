@@ -131,6 +131,52 @@ Item {
                         onActivated: function(i, value) { UI.metod = value }
                     }
                 }
+                Column {
+                    width: parent.width
+                    spacing: Theme.spacing / 2
+                    visible: UI.p5_resmi
+                    Text {
+                        text: qsTr("Resmi takvim")
+                        color: Theme.textOnCardSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.popupTextSize * 0.9
+                    }
+                    Selector {
+                        objectName: "resmi"
+                        width: parent.width
+                        model: UI.resmi_choices
+                        currentValue: UI.resmi
+                        onActivated: function(i, value) { UI.resmi = value }
+                    }
+                    Text {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: qsTr("Kurumun yayımladığı dakikalar: temkin, yükseklik ve düzeltmeler uygulanmaz.")
+                        color: Theme.textOnCardSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.popupTextSize * 0.8
+                    }
+                }
+                // The chosen country's authority, one click away; never chosen by itself.
+                Text {
+                    objectName: "oneri"
+                    width: parent.width
+                    visible: UI.oneri !== ""
+                    text: UI.oneri
+                    wrapMode: Text.WordWrap
+                    font.underline: true
+                    color: Theme.popupText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.popupTextSize * 0.9
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: UI.oneriyi_sec()
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: UI.oneriyi_sec()
+                    }
+                }
                 Labeled {
                     caption: qsTr("Gece kesirlerine geçilen enlem (°)")
                     visible: UI.p5_praytimes
@@ -236,7 +282,8 @@ Item {
                 }
                 Labeled {
                     caption: qsTr("İkindi: gölge boyu")
-                    visible: UI.p5_hibrit
+                    // The authorities' timetables take the Hanafi shadow when it is chosen.
+                    visible: UI.p5_hibrit || UI.p5_resmi
                     Selector {
                         objectName: "asr"
                         width: parent.width
@@ -270,6 +317,7 @@ Item {
 
                 Labeled {
                     caption: qsTr("Rakım (m)")
+                    visible: !UI.p5_resmi  // not used by an authority's timetable
                     NumberBox {
                         objectName: "altitude"
                         width: parent.width
@@ -280,6 +328,7 @@ Item {
                 }
                 Labeled {
                     caption: qsTr("Yüksek enlemlerde gece kesri")
+                    visible: !UI.p5_resmi  // not used by an authority's timetable
                     Selector {
                         objectName: "geceyarisi"
                         width: parent.width
@@ -290,6 +339,7 @@ Item {
                 }
                 Labeled {
                     caption: qsTr("Temkin")
+                    visible: !UI.p5_resmi  // not used by an authority's timetable
                     Selector {
                         objectName: "temikin_min_metod"
                         width: parent.width

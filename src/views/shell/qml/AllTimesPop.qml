@@ -42,6 +42,21 @@ Item {
             font.weight: Font.Bold
         }
 
+        // The method whose times the table lists.
+        Text {
+            id: methodLine
+            objectName: "AllTimesMethod"
+            anchors.left: title.left
+            anchors.right: parent.right
+            anchors.top: title.bottom
+            anchors.rightMargin: Theme.popupInset
+            elide: Text.ElideRight
+            text: ControlOR.yontem
+            color: Theme.popupText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupTextSize
+        }
+
         CloseButton {
             objectName: "AllTimesClose"
             anchors.right: parent.right
@@ -58,7 +73,7 @@ Item {
         Flickable {
             id: flick
             anchors.fill: parent
-            anchors.topMargin: Theme.popupBodyTop
+            anchors.topMargin: Theme.popupBodyTop + methodLine.implicitHeight
             anchors.leftMargin: Theme.popupPadding
             anchors.rightMargin: Theme.popupPadding
             anchors.bottomMargin: Theme.popupPadding

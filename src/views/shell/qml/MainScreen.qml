@@ -240,7 +240,7 @@ Item {
         anchors.leftMargin: Theme.dateInset
         anchors.rightMargin: Theme.dateInset
         anchors.bottomMargin: Theme.dateInset
-        height: Math.max(hicri.implicitHeight, miladi.implicitHeight)
+        height: Math.max(hicri.implicitHeight, miladi.implicitHeight) + (yontem.visible ? yontem.implicitHeight : 0)
 
         Text {
             id: hicri
@@ -254,6 +254,23 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.dateSize
             font.weight: Font.DemiBold
+        }
+
+        // The method in force, under the two dates.
+        Text {
+            id: yontem
+            objectName: "yontem"
+            visible: screen.maxi.Miladi && ControlOR.ayarlar_tamam && text !== ""
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            text: ControlOR.yontem
+            color: Theme.text
+            opacity: 0.75
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.dateSize * 0.7
         }
 
         Text {

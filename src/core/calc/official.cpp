@@ -1,0 +1,256 @@
+#include "official.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "angles.hpp"
+#include "solar.hpp"
+
+namespace orv {
+
+namespace {
+
+// Sources of the parameters (retrieved 2026-12-30):
+//  [A] the authorities' presets as the open prayer-time libraries document them: batoulapps/adhan-js
+//      METHODS.md and docs.rs/salah, enum Method (angles, intervals, the Dubai offsets, the
+//      Moonsighting Committee's 55° rule, the Umm al-Qura Ramadan interval of 90 + 30 minutes);
+//  [D] Diyanet İşleri Başkanlığı: imsak at 18° since 1983 with no temkin on imsak and yatsı
+//      (fazilettakvimi.com, "Sıkça sorulan sorular"); the sunrise, öğle, ikindi and akşam minutes
+//      as the published İstanbul tables show them (tests/calc/official_test.cpp);
+//  [J] JAKIM (Malaysia): subuh at 18° since the 116th meeting of the National Fatwa Council
+//      (Malay Mail, 2019-11-28); times rounded up to the minute;
+//  [T] Institute of Geophysics, University of Tehran: fajr 17.7°, isha 14°, maghrib at 4.5° and
+//      the Jafari midnight between sunset and fajr (praytimes.org table, pub.dev pray_times);
+//  [S] Moonsighting Committee Worldwide (Khalid Shaukat): the seasonal twilight model below.
+// The rows of MUIS, Kemenag, Kuwait and Qatar are [A] with the offsets and rounding of the
+// authorities' published tables.
+using R = TwilightRule;
+constexpr double kHorizon = 0.833;  // refraction 34' and the sun's semi-diameter 16'
+
+constexpr TwilightParams angle(double a) { return {R::angle, a, 0, 0}; }
+constexpr TwilightParams interval(double minutes, double ramadan_minutes = 0) {
+    return {R::interval, 0, minutes, ramadan_minutes};
+}
+constexpr TwilightParams seasonal() { return {R::seasonal, 0, 0, 0}; }
+
+// clang-format off
+constexpr std::array<OfficialMethod, 10> kOfficial{{
+    // [D]
+    {Method::DiyanetOfficial, "Diyanet İşleri Başkanlığı", "TR", angle(18), angle(17), kHorizon,
+     {0, -7, 5, 4, 7, 0}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_sunrise, 0},
+    // [A]
+    {Method::UmmalQuraOfficial, "Umm al-Qura, Makkah", "SA", angle(18.5), interval(90, 120), kHorizon,
+     {}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_sunrise, 0},
+    // [J], [A]
+    {Method::JAKIM, "JAKIM e-Solat", "MY BN", angle(18), angle(18), kHorizon,
+     {0, -1, 1, 0, 0, 0}, 1.0, MinuteRounding::up, NightMidpoint::sunset_to_sunrise, 0},
+    // [A]
+    {Method::MUIS, "Majlis Ugama Islam Singapura (MUIS)", "SG", angle(20), angle(18), kHorizon,
+     {0, 0, 1, 0, 0, 0}, 1.0, MinuteRounding::up, NightMidpoint::sunset_to_sunrise, 0},
+    // [A]
+    {Method::Kemenag, "Kementerian Agama (Kemenag)", "ID", angle(20), angle(18), kHorizon,
+     {2, -4, 3, 2, 2, 2}, 1.0, MinuteRounding::up, NightMidpoint::sunset_to_sunrise, 0},
+    // [A]: 18.2° for both, 3 minutes for sunrise (earlier), dhuhr, asr and maghrib
+    {Method::Dubai, "General Authority of Islamic Affairs and Endowments (Awqaf), UAE", "AE", angle(18.2),
+     angle(18.2), kHorizon, {0, -3, 3, 3, 3, 0}, 1.0, MinuteRounding::nearest,
+     NightMidpoint::sunset_to_sunrise, 0},
+    // [A]
+    {Method::Kuwait, "Ministry of Awqaf and Islamic Affairs, Kuwait", "KW", angle(18), angle(17.5), kHorizon,
+     {}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_sunrise, 0},
+    // [A]: the Umm al-Qura interval with an 18° fajr
+    {Method::Qatar, "Ministry of Endowments and Islamic Affairs (Awqaf), Qatar", "QA", angle(18), interval(90),
+     kHorizon, {}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_sunrise, 0},
+    // [T], [A]
+    {Method::Tehran, "Institute of Geophysics, University of Tehran", "IR", angle(17.7), angle(14), 4.5,
+     {}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_fajr, 0},
+    // [S], [A]
+    {Method::MoonsightingCommittee, "Moonsighting Committee Worldwide", "GB US CA", seasonal(), seasonal(),
+     kHorizon, {0, 0, 5, 0, 3, 0}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_sunrise, 55},
+}};
+// clang-format on
+
+constexpr double kMinutesPerDay = 1440.0;
+constexpr int kRamadan = 9;
+
+// ---- the sun at the moment of each time ----
+
+// The sun's position `ut_min` minutes after 0h UT of the day whose Julian day at 0h is `jd0`.
+SolarPosition sun_at(double jd0, double ut_min) {
+    return solar_position_from_jd(jd0 + ut_min / kMinutesPerDay);
+}
+
+// Minutes after 0h UT of the sun's transit for the day at that moment's equation of time.
+double transit_ut(double lon, const SolarPosition& sun) { return 720.0 - 4.0 * lon - sun.eqt_min; }
+
+// Each time is found with the sun of its own moment: a first guess, then three refinements,
+// which bring it to well under a second.
+constexpr int kRefinements = 3;
+
+double solar_noon_ut(double jd0, double lon) {
+    double t = 720.0 - 4.0 * lon;
+    for (int i = 0; i < kRefinements; ++i) t = transit_ut(lon, sun_at(jd0, t));
+    return t;
+}
+
+// The moment (minutes after 0h UT) at which the sun stands at the altitude that `altitude_of`
+// gives for the declination, before noon (`morning`) or after; empty when it does not reach it.
+template <class AltitudeOf>
+std::optional<double> crossing_ut(double jd0, double lat, double lon, double noon_ut, bool morning,
+                                  AltitudeOf altitude_of) {
+    double t = noon_ut;
+    for (int i = 0; i <= kRefinements; ++i) {
+        const SolarPosition sun = sun_at(jd0, t);
+        const auto h = hour_angle_deg_for_altitude(lat, sun.decl, altitude_of(sun.decl));
+        if (!h) return std::nullopt;
+        const double half_day = minutes_from_hour_angle(*h);
+        t = transit_ut(lon, sun) + (morning ? -half_day : half_day);
+    }
+    return t;
+}
+
+std::optional<double> depression_ut(double jd0, double lat, double lon, double noon_ut, bool morning,
+                                    double depression_deg) {
+    return crossing_ut(jd0, lat, lon, noon_ut, morning, [depression_deg](double) { return -depression_deg; });
+}
+
+// ---- the seasonal twilight model ----
+
+// Twilight lengths at the model's four anchor days, 75 + slope / 55 x min(|lat|, 55) minutes: the
+// winter solstice, 91, 137 and 183 (the summer solstice) days after it. Moonsighting Committee
+// Worldwide, Khalid Shaukat, "Fajr and Isha" (moonsighting.com), as the angle table's generator
+// (tools/make_angle_table.py) uses them; isha with the "general" shafaq.
+constexpr double kModelLatLimit = 55.0;
+constexpr std::array<double, 4> kFajrSlopes{28.65, 19.44, 32.74, 48.10};
+constexpr std::array<double, 4> kIshaSlopes{25.60, 2.050, -9.21, 6.14};
+
+int days_since_winter_solstice(double lat, const DateRecord& date) {
+    const int month = lat >= 0 ? 12 : 6;
+    const std::int64_t today = days_from_civil(date);
+    std::int64_t solstice = days_from_civil(DateRecord{date.year, month, 21});
+    if (solstice > today) solstice = days_from_civil(DateRecord{date.year - 1, month, 21});
+    return static_cast<int>(today - solstice);
+}
+
+double seasonal_minutes(const std::array<double, 4>& slopes, double lat, const DateRecord& date) {
+    const double p = std::min(std::abs(lat), kModelLatLimit);
+    std::array<double, 4> at{};
+    for (std::size_t i = 0; i < at.size(); ++i) at[i] = 75.0 + slopes[i] / kModelLatLimit * p;
+    const auto [a, b, c, d] = at;
+    const int n = days_since_winter_solstice(lat, date);
+    // Piecewise linear through the year: a, b, c, d at the solstice, then back through c and b.
+    if (n < 91) return a + (b - a) / 91.0 * n;
+    if (n < 137) return b + (c - b) / 46.0 * (n - 91);
+    if (n < 183) return c + (d - c) / 46.0 * (n - 137);
+    if (n < 229) return d + (c - d) / 46.0 * (n - 183);
+    if (n < 275) return c + (b - c) / 46.0 * (n - 229);
+    return b + (a - b) / 91.0 * (n - 275);
+}
+
+// ---- the arithmetic Hijri calendar ----
+
+constexpr double kIslamicEpochJd = 1948439.5;
+
+double islamic_to_jd(int year, int month, int day) {
+    return day + std::ceil(29.5 * (month - 1)) + (year - 1) * 354.0 + std::floor((3.0 + 11.0 * year) / 30.0) +
+           kIslamicEpochJd - 1.0;
+}
+
+double wrap_day(double m) { return m - kMinutesPerDay * std::floor(m / kMinutesPerDay); }
+
+}  // namespace
+
+std::span<const OfficialMethod> official_methods() { return kOfficial; }
+
+const OfficialMethod* official_method(Method m) {
+    for (const auto& row : kOfficial)
+        if (row.method == m) return &row;
+    return nullptr;
+}
+
+int tabular_hijri_month(const DateRecord& date) {
+    const double jd = to_julian(date.year, date.month, date.day);
+    const int year = static_cast<int>(std::floor((30.0 * (jd - kIslamicEpochJd) + 10646.0) / 10631.0));
+    const double month = std::ceil((jd - (29.0 + islamic_to_jd(year, 1, 1))) / 29.5) + 1.0;
+    return static_cast<int>(std::clamp(month, 1.0, 12.0));
+}
+
+double seasonal_fajr_minutes(double lat, const DateRecord& date) {
+    return seasonal_minutes(kFajrSlopes, lat, date);
+}
+double seasonal_isha_minutes(double lat, const DateRecord& date) {
+    return seasonal_minutes(kIshaSlopes, lat, date);
+}
+
+DayTimes official_day(const OfficialMethod& m, double lat, double lon, const DateRecord& date, double tz,
+                      std::optional<double> asr_shadow_ratio, std::optional<int> hijri_month) {
+    const double jd0 = to_julian(date.year, date.month, date.day);
+    const double zone_min = tz * 60.0;
+    const double noon_ut = solar_noon_ut(jd0, lon);
+    const auto local = [zone_min](std::optional<double> ut) {
+        return ut ? std::optional<double>(*ut + zone_min) : std::nullopt;
+    };
+
+    const auto sunrise = local(depression_ut(jd0, lat, lon, noon_ut, true, kHorizon));
+    const auto sunset = local(depression_ut(jd0, lat, lon, noon_ut, false, kHorizon));
+    const auto maghrib = m.maghrib_depression_deg == kHorizon
+                             ? sunset
+                             : local(depression_ut(jd0, lat, lon, noon_ut, false, m.maghrib_depression_deg));
+    const double shadow = asr_shadow_ratio.value_or(m.asr_shadow);
+    const auto asr = local(crossing_ut(jd0, lat, lon, noon_ut, false, [lat, shadow](double decl) {
+        return asr_altitude_deg(lat, decl, shadow);
+    }));
+
+    // The night from sunset to the next sunrise, for the seventh-of-the-night rule.
+    std::optional<double> seventh;
+    if (sunrise && sunset) seventh = (*sunrise + kMinutesPerDay - *sunset) / 7.0;
+    const bool seventh_rule = m.night_seventh_beyond_lat > 0 && std::abs(lat) > m.night_seventh_beyond_lat;
+
+    // Fajr: the angle, or the seasonal length before sunrise; a seventh of the night before
+    // sunrise where the sun does not sink so far, and beyond the method's latitude limit.
+    std::optional<double> fajr;
+    if (sunrise) {
+        if (!seventh_rule && m.fajr.rule == TwilightRule::angle)
+            fajr = local(depression_ut(jd0, lat, lon, noon_ut, true, m.fajr.angle));
+        else if (!seventh_rule && m.fajr.rule == TwilightRule::seasonal)
+            fajr = *sunrise - seasonal_fajr_minutes(lat, date);
+        if (!fajr && seventh) fajr = *sunrise - *seventh;
+    }
+    std::optional<double> isha;
+    if (m.isha.rule == TwilightRule::interval) {
+        const bool ramadan = hijri_month.value_or(tabular_hijri_month(date)) == kRamadan;
+        const double length =
+            ramadan && m.isha.ramadan_interval_min > 0 ? m.isha.ramadan_interval_min : m.isha.interval_min;
+        if (maghrib) isha = *maghrib + m.offsets.maghrib + length;
+    } else if (sunset) {
+        if (!seventh_rule && m.isha.rule == TwilightRule::angle)
+            isha = local(depression_ut(jd0, lat, lon, noon_ut, false, m.isha.angle));
+        else if (!seventh_rule && m.isha.rule == TwilightRule::seasonal)
+            isha = *sunset + seasonal_isha_minutes(lat, date);
+        if (!isha && seventh) isha = *sunset + *seventh;
+    }
+
+    std::optional<double> midpoint;
+    if (sunset) {
+        const auto morning = m.midpoint == NightMidpoint::sunset_to_fajr ? fajr : sunrise;
+        if (morning) midpoint = (*sunset + *morning + kMinutesPerDay) / 2.0;
+    }
+
+    const auto shifted = [](std::optional<double> t, double offset) {
+        return t ? std::optional<double>(wrap_day(*t + offset)) : std::nullopt;
+    };
+    DayTimes day(MethodFamily::official);
+    day.set(TimeId::fajr, shifted(fajr, m.offsets.fajr));
+    day.set(TimeId::tulu, shifted(sunrise, m.offsets.sunrise));
+    day.set(TimeId::zuhr, shifted(noon_ut + zone_min, m.offsets.zuhr));
+    day.set(TimeId::asr, shifted(asr, m.offsets.asr));
+    day.set(TimeId::maghrib, shifted(maghrib, m.offsets.maghrib));
+    day.set(TimeId::isha, shifted(isha, m.offsets.isha));
+    day.set(TimeId::nisfu_leyl, shifted(midpoint, 0.0));
+    if (m.fajr.rule == TwilightRule::angle) day.fajr_angle = m.fajr.angle;
+    day.rounding = m.rounding;
+    return day;
+}
+
+}  // namespace orv

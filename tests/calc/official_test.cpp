@@ -1,0 +1,298 @@
+// The authorities' own timetables, against the minutes that the authorities publish.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "calc/official.hpp"
+#include "calc/prayer_calc.hpp"
+#include "common/text.hpp"
+
+namespace orv {
+namespace {
+
+// One published day: the place, the date and the six published minutes ("" where the source
+// gives no minute for that time).
+struct PublishedDay {
+    const char* source;  // publisher, place, date retrieved
+    Method method;
+    double lat, lon, tz;
+    DateRecord date;
+    std::array<const char*, 6> hhmm;  // fajr, sunrise, zuhr, asr, maghrib, isha
+};
+
+std::ostream& operator<<(std::ostream& os, const PublishedDay& d) {
+    return os << d.source << " " << iso_date_text(d.date);
+}
+
+constexpr TimeId kFields[] = {TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
+                              TimeId::asr,  TimeId::maghrib, TimeId::isha};
+
+// İstanbul as Diyanet's tables place it: 41.0082 N, 28.9784 E, UTC+3.
+constexpr const char* kDiyanet2025 =
+    "Diyanet İşleri Başkanlığı, 2025 Ramazan imsakiyesi, İstanbul, via hurriyet.com.tr; retrieved 2026-12-30";
+constexpr const char* kDiyanet2026 =
+    "Diyanet İşleri Başkanlığı, 2026 Ramazan imsakiyesi, İstanbul, via yenisafak.com; retrieved 2026-12-30";
+// Jakarta (Monas), 6.1754 S, 106.8272 E, UTC+7.
+constexpr const char* kKemenag2025 =
+    "Kemenag (Bimas Islam), jadwal imsakiyah, Jakarta, via republika.co.id; retrieved 2026-12-30";
+constexpr const char* kKemenag2026 =
+    "Kemenag (Bimas Islam), jadwal imsakiyah, Jakarta, via mediaindonesia.com; retrieved 2026-12-30";
+// Tehran, 35.6892 N, 51.3890 E, UTC+3:30; the source gives no asr and no isha (the Shia timetable
+// joins them to zuhr and maghrib). Its nime-shab (middle of the night) is 23:34.
+constexpr const char* kTehran2023 =
+    "Institute of Geophysics, University of Tehran, owghat-e sharei, Tehran, 16 Esfand 1401, via "
+    "economymag.ir (eghtesadonline.com); retrieved 2026-12-30";
+// Makkah (the Kaaba), 21.4225 N, 39.8262 E, UTC+3.
+constexpr const char* kUmmalQura2019 =
+    "Umm al-Qura calendar, Ramadan 1440 timetable, Makkah, via almowaten.net (sauress.com); retrieved "
+    "2026-12-30";
+constexpr const char* kUmmalQura2021 =
+    "Umm al-Qura calendar, 2 Ramadan 1442, Makkah, via almowaten.net; retrieved 2026-12-30";
+
+// The Ramadan tables of Makkah above print isha 90 minutes after maghrib, where the calendar's
+// rule gives 120 in Ramadan: their isha is left out of the comparison (see the Ramadan test).
+const PublishedDay kPublished[] = {
+    {kDiyanet2025,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2025, 3, 1},
+     {"06:07", "07:32", "13:21", "16:28", "19:01", "20:20"}},
+    {kDiyanet2025,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2025, 3, 5},
+     {"06:01", "07:25", "13:21", "16:31", "19:06", "20:25"}},
+    {kDiyanet2025,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2025, 3, 10},
+     {"05:53", "07:17", "13:19", "16:35", "19:12", "20:31"}},
+    {kDiyanet2026,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2026, 2, 19},
+     {"06:22", "07:47", "13:23", "16:20", "18:49", "20:09"}},
+    {kDiyanet2026,
+     Method::DiyanetOfficial,
+     41.0082,
+     28.9784,
+     3,
+     {2026, 2, 20},
+     {"06:20", "07:45", "13:23", "16:21", "18:51", "20:10"}},
+    {kKemenag2025,
+     Method::Kemenag,
+     -6.1754,
+     106.8272,
+     7,
+     {2025, 3, 5},
+     {"04:43", "05:55", "12:08", "15:08", "18:13", "19:22"}},
+    {kKemenag2026,
+     Method::Kemenag,
+     -6.1754,
+     106.8272,
+     7,
+     {2026, 2, 23},
+     {"04:42", "05:55", "12:10", "15:17", "18:17", "19:26"}},
+    {kUmmalQura2019,
+     Method::UmmalQuraOfficial,
+     21.4225,
+     39.8262,
+     3,
+     {2019, 5, 6},
+     {"04:25", "05:47", "12:17", "15:37", "18:48", ""}},
+    {kUmmalQura2019,
+     Method::UmmalQuraOfficial,
+     21.4225,
+     39.8262,
+     3,
+     {2019, 5, 10},
+     {"04:22", "05:45", "12:17", "15:36", "18:50", ""}},
+    {kTehran2023,
+     Method::Tehran,
+     35.6892,
+     51.3890,
+     3.5,
+     {2023, 3, 7},
+     {"05:04", "06:27", "12:15", "", "18:23", ""}},
+    {kUmmalQura2021,
+     Method::UmmalQuraOfficial,
+     21.4225,
+     39.8262,
+     3,
+     {2021, 4, 14},
+     {"04:45", "06:03", "", "", "18:40", ""}},
+};
+
+int minute_of(const std::string& hhmm) {
+    return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2));
+}
+
+DayTimes official(const PublishedDay& d) {
+    CalcOptions o;
+    o.method_choice = d.method;
+    o.timezone_offset_hours = d.tz;
+    const DayResult r = PrayerCalc().day_times(d.lat, d.lon, d.date, o);
+    EXPECT_TRUE(r.ok());
+    return r.day();
+}
+
+class PublishedTimetable : public ::testing::TestWithParam<PublishedDay> {};
+
+TEST_P(PublishedTimetable, EveryFieldIsWithinAMinuteOfThePublishedOne) {
+    const PublishedDay& d = GetParam();
+    const DayTimes day = official(d);
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        if (*d.hhmm[i] == '\0') continue;
+        const std::string shown = day.text(kFields[i]);
+        const int diff = minute_of(shown) - minute_of(d.hhmm[i]);
+        EXPECT_LE(std::abs(diff), 1) << time_info(kFields[i]).key << ": shown " << shown << ", published "
+                                     << d.hhmm[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Authorities, PublishedTimetable, ::testing::ValuesIn(kPublished));
+
+TEST(OfficialTimetable, TehransMiddleOfTheNightLiesBetweenSunsetAndFajr) {
+    const DayTimes day = official({kTehran2023, Method::Tehran, 35.6892, 51.3890, 3.5, {2023, 3, 7}, {}});
+    EXPECT_EQ(day.text(TimeId::nisfu_leyl), "23:34");  // as the source publishes it
+    // Maghrib at 4.5 degrees comes some twenty minutes after sunset (18:04 in the source).
+    EXPECT_EQ(day.text(TimeId::maghrib), "18:23");
+}
+
+TEST(OfficialTimetable, IgnoresTemkinAltitudeAndTheHybridCorrections) {
+    CalcOptions plain;
+    plain.method_choice = Method::DiyanetOfficial;
+    plain.timezone_offset_hours = 3;
+    CalcOptions loaded = plain;
+    loaded.temkin_mode = TemkinMode::manual;
+    loaded.temkin_min = 30;
+    loaded.altitude_m = 2000;
+    loaded.apply_atmospheric = true;
+    loaded.apply_bias_cor = true;
+    const PrayerCalc calc;
+    const DayTimes a = calc.day_times(39.92, 32.85, {2025, 6, 21}, plain).day();
+    const DayTimes b = calc.day_times(39.92, 32.85, {2025, 6, 21}, loaded).day();
+    for (const TimeId id : kFields) EXPECT_EQ(a.at(id), b.at(id)) << time_info(id).key;
+}
+
+TEST(OfficialTimetable, AnExplicitHanafiShadowMovesOnlyAsr) {
+    CalcOptions o;
+    o.method_choice = Method::DiyanetOfficial;
+    o.timezone_offset_hours = 3;
+    const PrayerCalc calc;
+    const DayTimes shafii = calc.day_times(41.0082, 28.9784, {2025, 3, 1}, o).day();
+    o.asr_shadow_ratio = 2.0;
+    const DayTimes hanafi = calc.day_times(41.0082, 28.9784, {2025, 3, 1}, o).day();
+    // Diyanet's asr-ı sani for İstanbul on that day is about 49 minutes after the asr-ı evvel.
+    EXPECT_GT(*hanafi.at(TimeId::asr) - *shafii.at(TimeId::asr), 40.0);
+    EXPECT_EQ(hanafi.at(TimeId::zuhr), shafii.at(TimeId::zuhr));
+    EXPECT_EQ(hanafi.at(TimeId::isha), shafii.at(TimeId::isha));
+}
+
+TEST(OfficialTimetable, TheStoredSettingsPassTheShadowButNoTemkin) {
+    CalcSettings s;
+    s.method_choice = Method::JAKIM;
+    s.asr_shadow_ratio = 2.0;
+    const CalcOptions o = options_for_day(s, 8.0);
+    EXPECT_EQ(o.asr_shadow_ratio, 2.0);
+    // The conventional methods keep their own shadow factor, as before.
+    s.method_choice = Method::Diyanet;
+    EXPECT_FALSE(options_for_day(s, 3.0).asr_shadow_ratio.has_value());
+}
+
+TEST(OfficialTimetable, UmmalQuraIshaIsTwoHoursAfterMaghribInRamadan) {
+    CalcOptions o;
+    o.method_choice = Method::UmmalQuraOfficial;
+    o.timezone_offset_hours = 3;
+    PrayerCalc calc;
+    // 2025-03-10 is 10 Ramadan 1446, 2025-04-10 is 12 Shawwal.
+    const DayTimes ramadan = calc.day_times(21.4225, 39.8262, {2025, 3, 10}, o).day();
+    const DayTimes shawwal = calc.day_times(21.4225, 39.8262, {2025, 4, 10}, o).day();
+    EXPECT_NEAR(*ramadan.at(TimeId::isha) - *ramadan.at(TimeId::maghrib), 120.0, 1e-9);
+    EXPECT_NEAR(*shawwal.at(TimeId::isha) - *shawwal.at(TimeId::maghrib), 90.0, 1e-9);
+    // The calendar the caller trusts decides the month.
+    calc.set_hijri_month_of([](const DateRecord&) { return std::optional<int>(8); });
+    const DayTimes shaban = calc.day_times(21.4225, 39.8262, {2025, 3, 10}, o).day();
+    EXPECT_NEAR(*shaban.at(TimeId::isha) - *shaban.at(TimeId::maghrib), 90.0, 1e-9);
+}
+
+TEST(OfficialTimetable, TabularHijriMonthsAtKnownDates) {
+    EXPECT_EQ(tabular_hijri_month({2025, 3, 10}), 9);   // 10 Ramadan 1446
+    EXPECT_EQ(tabular_hijri_month({2024, 7, 10}), 1);   // 4 Muharram 1446
+    EXPECT_EQ(tabular_hijri_month({2024, 7, 1}), 12);   // Dhu al-Hijjah 1445
+    EXPECT_EQ(tabular_hijri_month({2026, 12, 30}), 7);  // Rajab 1448
+}
+
+TEST(OfficialTimetable, RoundsUpWhereTheAuthorityDoes) {
+    DayTimes day(MethodFamily::official);
+    day.set(TimeId::fajr, 5 * 60 + 43.1);
+    day.set(TimeId::zuhr, 13 * 60 + 7.0);
+    day.set(TimeId::isha, 1439.6);
+    day.rounding = MinuteRounding::up;
+    EXPECT_EQ(day.text(TimeId::fajr), "05:44");
+    EXPECT_EQ(day.text(TimeId::zuhr), "13:07");  // a whole minute stays
+    EXPECT_EQ(day.text(TimeId::isha), "00:00");
+    EXPECT_EQ(day.shown_at(TimeId::isha), 0.0);
+    day.rounding = MinuteRounding::nearest;
+    EXPECT_EQ(day.text(TimeId::fajr), "05:43");
+    // The exact minutes stay in the record; the texts are the published ones.
+    day.rounding = MinuteRounding::up;
+    const Record r = to_times_record(day);
+    EXPECT_DOUBLE_EQ(r["fajr_min"].get<double>(), 5 * 60 + 43.1);
+    EXPECT_EQ(r["fajr_min_hhmm"], "05:44");
+    EXPECT_EQ(r["rounding"], "up");
+}
+
+TEST(OfficialTimetable, MoonsightingCommitteeFollowsTheSeasonsAndASeventhBeyond55) {
+    // The model's anchors at 51.5 N: fajr 75 + 28.65 / 55 x 51.5 minutes at the winter solstice.
+    EXPECT_NEAR(seasonal_fajr_minutes(51.5, {2025, 12, 21}), 75 + 28.65 / 55 * 51.5, 1e-9);
+    EXPECT_NEAR(seasonal_isha_minutes(51.5, {2026, 6, 22}), 75 + 6.14 / 55 * 51.5, 1e-9);  // day 183
+    // The southern hemisphere counts from 21 June.
+    EXPECT_NEAR(seasonal_fajr_minutes(-33.9, {2025, 6, 21}), 75 + 28.65 / 55 * 33.9, 1e-9);
+
+    CalcOptions o;
+    o.method_choice = Method::MoonsightingCommittee;
+    o.timezone_offset_hours = 1;
+    const PrayerCalc calc;
+    const DayTimes london = calc.day_times(51.5074, -0.1278, {2025, 6, 21}, o).day();
+    const DayTimes edinburgh_north = calc.day_times(57.5, -4.2, {2025, 6, 21}, o).day();
+    ASSERT_TRUE(london.at(TimeId::fajr) && edinburgh_north.at(TimeId::fajr));
+    const double night =
+        *edinburgh_north.at(TimeId::tulu) + 1440 - (*edinburgh_north.at(TimeId::maghrib) - 3.0);
+    EXPECT_NEAR(*edinburgh_north.at(TimeId::tulu) - *edinburgh_north.at(TimeId::fajr), night / 7, 1e-6);
+}
+
+// Where the sun does not sink to an angle the methods fall back to a seventh of the night, and
+// nowhere between 60 S and 60 N does a time go missing or the day fail.
+TEST(OfficialTimetable, EveryMethodGivesEveryTimeUpTo60Degrees) {
+    const PrayerCalc calc;
+    for (const OfficialMethod& m : official_methods()) {
+        CalcOptions o;
+        o.method_choice = m.method;
+        o.timezone_offset_hours = 0;
+        for (const double lat : {-60.0, -45.0, 0.0, 30.0, 55.5, 60.0})
+            for (const DateRecord date : {DateRecord{2025, 6, 21}, DateRecord{2025, 12, 21}}) {
+                const DayResult r = calc.day_times(lat, 0.0, date, o);
+                ASSERT_TRUE(r.ok());
+                for (const TimeId id : kFields)
+                    EXPECT_TRUE(r.day().at(id).has_value())
+                        << method_name(m.method) << " " << lat << " " << iso_date_text(date) << " "
+                        << time_info(id).key;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace orv
