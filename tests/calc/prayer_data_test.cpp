@@ -81,6 +81,30 @@ TEST(AngleTableReading, SkipsShortRowsBlankLinesAndCarriageReturns) {
     EXPECT_EQ(d.lookup_csv_angle(42, 1, "fajr"), std::nullopt);
 }
 
+// A table that degrades says so once, naming the file; a clean one says nothing.
+TEST(AngleTableReading, WarnsOnceAboutWhatItLeftOut) {
+    const struct {
+        const char* csv;
+        const char* warning;
+    } cases[] = {
+        {"", "[WARN] global_fajr_0.5deg_monthly.csv: no row with a latitude, a month 1..12 and fajr and isha angles"},
+        {"lat,month,fajr,isha\nx,y,z,w\nnorth,1,a,b\n",
+         "[WARN] global_fajr_0.5deg_monthly.csv: no row with a latitude, a month 1..12 and fajr and isha angles"},
+        {"lat,month,fajr,isha\n41,1,18,17\n41,2,18\n41,13,18,17\n",
+         "[WARN] global_fajr_0.5deg_monthly.csv: rows left out (too few cells, or cells that are not numbers): 2"},
+        {"lat,month,fajr,isha\n41,1,18,17\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> said;
+        AngleTable d([&](std::string_view line) { said.emplace_back(line); });
+        d.read_angle_table(c.csv);
+        if (c.warning)
+            EXPECT_EQ(said, std::vector<std::string>{c.warning}) << c.csv;
+        else
+            EXPECT_TRUE(said.empty()) << c.csv;
+    }
+}
+
 TEST(AngleTableReading, MonthIsTheWholeNumberBeforeThePoint) {
     const auto d = table_of("lat,month,fajr,isha\n45,7.9,15,14\n");
     EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(45, 7, "fajr"), 15.0);
