@@ -237,6 +237,22 @@ struct LoadedDirectory : ::testing::Test {
     PrayerCalc data;
 };
 
+// Coordinates beyond the globe once reached the globe's renderer from the directory.
+TEST(CityDirectoryReading, ACityOffTheGlobeLosesItsCoordinatesWithOneWarning) {
+    std::vector<std::string> said;
+    CityDirectory d([&](std::string_view line) { said.emplace_back(line); });
+    ASSERT_FALSE(d.read_city_directory(R"({"X": {"cities": {
+        "Far": {"lat": 1e308, "lon": 1e308, "tz": 3}, "Text": {"lat": "41", "lon": 29},
+        "Edge": {"lat": -90, "lon": 180}, "Near": {"lat": 41.0, "lon": 29.0}}}})"));
+    EXPECT_FALSE(d.get_city_coords("X", "Far")->contains("lat"));
+    EXPECT_FALSE(d.get_city_coords("X", "Text")->contains("lon"));
+    EXPECT_EQ((*d.get_city_coords("X", "Edge"))["lat"], -90);
+    EXPECT_EQ(d.find_nearest_city(45, 45)["city"], "Near");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("worldcities_by_country.json"), std::string::npos);
+    EXPECT_TRUE(said[0].ends_with(": 2"));
+}
+
 TEST(Haversine, KnownDistances) {
     EXPECT_NEAR(haversine_km(41.01, 28.97, 39.93, 32.86), 350.25, 0.01);
     EXPECT_EQ(haversine_km(41.01, 28.97, 41.01, 28.97), 0.0);
