@@ -25,6 +25,16 @@ std::string value_text(const Record& value) {
     return value.dump(-1, ' ', false, Record::error_handler_t::replace);
 }
 
+// "key" in quotes, for a problem's text.
+std::string quoted(std::string_view key) {
+    std::string q;
+    q.reserve(key.size() + 2);
+    q += '"';
+    q += key;
+    q += '"';
+    return q;
+}
+
 // The deepest nesting of lists and records in a JSON text, counted without parsing it.
 int nesting_of(std::string_view json) {
     int depth = 0, deepest = 0;
@@ -70,20 +80,24 @@ std::size_t utf8_sequence(std::string_view s) {
 // `s` with every byte that does not belong to a well-formed UTF-8 sequence replaced by U+FFFD;
 // nullopt when it is well-formed already.
 std::optional<std::string> repaired_utf8(std::string_view s) {
-    std::string out;
-    bool repaired = false;
-    for (std::size_t i = 0; i < s.size();) {
+    std::size_t i = 0;
+    while (i < s.size()) {  // most values are plain ASCII or well-formed: nothing is copied for them
+        const std::size_t n = static_cast<unsigned char>(s[i]) < 0x80 ? 1 : utf8_sequence(s.substr(i));
+        if (n == 0) break;
+        i += n;
+    }
+    if (i == s.size()) return std::nullopt;
+    std::string out(s.substr(0, i));
+    while (i < s.size()) {
         const std::size_t n = utf8_sequence(s.substr(i));
         if (n == 0) {
             out += "\xEF\xBF\xBD";
-            repaired = true;
             ++i;
         } else {
             out.append(s.substr(i, n));
             i += n;
         }
     }
-    if (!repaired) return std::nullopt;
     return out;
 }
 
@@ -222,23 +236,22 @@ IniDocument IniDocument::read(std::string_view text, std::vector<std::string>* p
             continue;
         }
         if (section.empty()) {
-            report("\"" + std::string(key) + "\" is outside any section");
+            report(quoted(key) + " is outside any section");
             continue;
         }
         std::string_view json = trim(line.substr(eq + 1));
         if (nesting_of(json) > kMaxNesting) {
-            report("value of \"" + std::string(key) + "\" nests deeper than " + std::to_string(kMaxNesting) +
-                   " levels");
+            report("value of " + quoted(key) + " nests deeper than " + std::to_string(kMaxNesting) + " levels");
             continue;
         }
         const std::optional<std::string> repaired = repaired_utf8(json);
         if (repaired) json = *repaired;
         Record value = Record::parse(json, nullptr, /*allow_exceptions=*/false);
         if (value.is_discarded()) {
-            report("value of \"" + std::string(key) + "\" is not valid");
+            report("value of " + quoted(key) + " is not valid");
             continue;
         }
-        if (repaired) report("value of \"" + std::string(key) + "\" had bytes that are not UTF-8; replaced");
+        if (repaired) report("value of " + quoted(key) + " had bytes that are not UTF-8; replaced");
         // A null value reads as an absent key, as a save would have left it.
         doc.set(section, key, std::move(value));
     }
