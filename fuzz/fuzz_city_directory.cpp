@@ -8,7 +8,7 @@
 #include "calc/city_directory.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    orv::CityDirectory directory;
+    orv::CityDirectory directory([](std::string_view) {});
     if (directory.read_city_directory(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
     (void)directory.find_nearest_city(41.0, 29.0);
     const orv::Record& root = directory.cities_by_country();

@@ -123,9 +123,18 @@ CalcOptions times_options(const Args& args, double tz, std::ostream& err) {
         if (eq == std::string::npos || eq == 0)
             throw UsageError("--set: '" + assignment + "' is not KEY=JSON (for example --set fajr_angle=18)");
         const std::string key = assignment.substr(0, eq);
-        opts[key] = parse_json_value(key, assignment.substr(eq + 1));
+        const std::string text = assignment.substr(eq + 1);
+        Record value = parse_json_value(key, text);
+        // A value the calculation cannot use is refused here, never computed as a default.
+        if (const std::string why = calc_option_problem(key, value); !why.empty())
+            throw UsageError("--set " + key + ": " + why + ", got '" + text + "'");
+        opts[key] = std::move(value);
     }
-    for (const auto& key : removals) opts.erase(key);
+    for (const auto& key : removals) {
+        if (const std::string why = calc_option_problem(key, nullptr); !why.empty())
+            throw UsageError("--unset " + key + ": " + why);
+        opts.erase(key);
+    }
     return calc_options_from_record(opts);
 }
 

@@ -81,6 +81,30 @@ TEST(AngleTableReading, SkipsShortRowsBlankLinesAndCarriageReturns) {
     EXPECT_EQ(d.lookup_csv_angle(42, 1, "fajr"), std::nullopt);
 }
 
+// A table that degrades says so once, naming the file; a clean one says nothing.
+TEST(AngleTableReading, WarnsOnceAboutWhatItLeftOut) {
+    const struct {
+        const char* csv;
+        const char* warning;
+    } cases[] = {
+        {"", "[WARN] global_fajr_0.5deg_monthly.csv: no row with a latitude, a month 1..12 and fajr and isha angles"},
+        {"lat,month,fajr,isha\nx,y,z,w\nnorth,1,a,b\n",
+         "[WARN] global_fajr_0.5deg_monthly.csv: no row with a latitude, a month 1..12 and fajr and isha angles"},
+        {"lat,month,fajr,isha\n41,1,18,17\n41,2,18\n41,13,18,17\n",
+         "[WARN] global_fajr_0.5deg_monthly.csv: rows left out (too few cells, or cells that are not numbers): 2"},
+        {"lat,month,fajr,isha\n41,1,18,17\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> said;
+        AngleTable d([&](std::string_view line) { said.emplace_back(line); });
+        d.read_angle_table(c.csv);
+        if (c.warning)
+            EXPECT_EQ(said, std::vector<std::string>{c.warning}) << c.csv;
+        else
+            EXPECT_TRUE(said.empty()) << c.csv;
+    }
+}
+
 TEST(AngleTableReading, MonthIsTheWholeNumberBeforeThePoint) {
     const auto d = table_of("lat,month,fajr,isha\n45,7.9,15,14\n");
     EXPECT_DOUBLE_EQ(*d.lookup_csv_angle(45, 7, "fajr"), 15.0);
@@ -212,6 +236,22 @@ struct LoadedDirectory : ::testing::Test {
     TempDir dir;
     PrayerCalc data;
 };
+
+// Coordinates beyond the globe once reached the globe's renderer from the directory.
+TEST(CityDirectoryReading, ACityOffTheGlobeLosesItsCoordinatesWithOneWarning) {
+    std::vector<std::string> said;
+    CityDirectory d([&](std::string_view line) { said.emplace_back(line); });
+    ASSERT_FALSE(d.read_city_directory(R"({"X": {"cities": {
+        "Far": {"lat": 1e308, "lon": 1e308, "tz": 3}, "Text": {"lat": "41", "lon": 29},
+        "Edge": {"lat": -90, "lon": 180}, "Near": {"lat": 41.0, "lon": 29.0}}}})"));
+    EXPECT_FALSE(d.get_city_coords("X", "Far")->contains("lat"));
+    EXPECT_FALSE(d.get_city_coords("X", "Text")->contains("lon"));
+    EXPECT_EQ((*d.get_city_coords("X", "Edge"))["lat"], -90);
+    EXPECT_EQ(d.find_nearest_city(45, 45)["city"], "Near");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("worldcities_by_country.json"), std::string::npos);
+    EXPECT_TRUE(said[0].ends_with(": 2"));
+}
 
 TEST(Haversine, KnownDistances) {
     EXPECT_NEAR(haversine_km(41.01, 28.97, 39.93, 32.86), 350.25, 0.01);

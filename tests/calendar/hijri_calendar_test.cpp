@@ -11,6 +11,7 @@ namespace orv {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 using testing::FixtureDay;
 using testing::hijri_month;
 using testing::TableDir;
@@ -262,7 +263,10 @@ TEST(TableKeys, AreLookedUpWithoutLeadingZeros) {
     EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 11).empty());
     EXPECT_TRUE(c.calendar.hijri_to_gregorian(1445, 9, 1).empty());
     EXPECT_TRUE(c.calendar.loaded());
-    EXPECT_TRUE(c.warnings.empty());
+    // Tables that no look-up can use are said once each, by name.
+    ASSERT_EQ(c.warnings.size(), 2u);
+    EXPECT_THAT(c.warnings[0], StartsWith(dir.file("gregorian_to_rjd.json") + ": keys not written as plain numbers in range (such as \"03\"): 1"));
+    EXPECT_THAT(c.warnings[1], StartsWith(dir.file("hijri_to_rjd.json") + ": keys not written as plain numbers in range (such as \"03\"): 2"));
 }
 
 TEST(TableKeys, LeadingZerosInsideTheDateTextsDoNoHarm) {
@@ -284,23 +288,30 @@ TEST(TableKeys, ADayNumberWrittenAsTextOrAsAWholeRealJoinsTheTables) {
 struct BrokenEntry {
     const char* what;
     const char* day_table;
+    bool warned = true;  // the day table itself holds what no conversion can use
 };
 
 void PrintTo(const BrokenEntry& b, std::ostream* os) { *os << b.what; }
 
 class BrokenDayEntries : public ::testing::TestWithParam<BrokenEntry> {};
 
-TEST_P(BrokenDayEntries, GiveTheEmptyRecordWithoutAWarning) {
+TEST_P(BrokenDayEntries, GiveTheEmptyRecordAndSayWhichFileIsAtFault) {
     TableDir dir;
     auto c = with_tables(dir, R"({"2024": {"3": {"11": 2460381}}})", kRamadanH2r, GetParam().day_table);
     EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 11).empty());
     EXPECT_TRUE(c.calendar.loaded());
-    EXPECT_TRUE(c.warnings.empty());
+    if (GetParam().warned) {
+        ASSERT_EQ(c.warnings.size(), 1u);
+        EXPECT_THAT(c.warnings[0], StartsWith(dir.file("rjd_to_all.json") + ": "));
+    } else {
+        EXPECT_TRUE(c.warnings.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenDayEntries,
-    ::testing::Values(BrokenEntry{"day number absent", R"({"2460382": {"h": "1445-9-2", "g": "2024-3-12"}})"},
+    ::testing::Values(BrokenEntry{"day number absent", R"({"2460382": {"h": "1445-9-2", "g": "2024-3-12"}})", false},
+                      BrokenEntry{"day 40", R"({"2460381": {"h": "1445-9-40", "g": "2024-3-11"}})"},
                       BrokenEntry{"no h", R"({"2460381": {"g": "2024-3-11"}})"},
                       BrokenEntry{"two parts", R"({"2460381": {"h": "1445-9", "g": "2024-3-11"}})"},
                       BrokenEntry{"four parts", R"({"2460381": {"h": "1445-9-1-1", "g": "2024-3-11"}})"},

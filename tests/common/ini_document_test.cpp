@@ -87,8 +87,62 @@ INSTANTIATE_TEST_SUITE_P(Malformed, IniDocumentRejects,
                                          BadText{"bare_word", "[Ayarlar]\nDil = tr\n"},
                                          BadText{"key_outside_section", "Dil = \"tr\"\n[Ayarlar]\n"},
                                          BadText{"broken_header", "[Ayarlar\nDil = \"tr\"\n"},
-                                         BadText{"no_equals", "[Ayarlar]\nDil\n"}),
+                                         BadText{"no_equals", "[Ayarlar]\nDil\n"},
+                                         BadText{"not_a_number", "[Ayarlar]\nx = NaN\n"},
+                                         BadText{"beyond_double", "[Ayarlar]\nx = 1e999\n"}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// A damaged file keeps every line that reads; each other line is named once.
+TEST(IniDocument, ReadKeepsEveryGoodLineAndNamesEachBadOne) {
+    const std::string text =
+        "[Ayarlar]\nDil = \"en\"\nstray line\nx = NaN\ny = 1e999\n[Bozuk\nlost = 1\n"
+        "[Notlar]\nnotlar = \"a\xff b\"\n[Seçenekler]\nlat = 41.5\n";
+    std::vector<std::string> problems;
+    const IniDocument doc = IniDocument::read(text, &problems);
+    EXPECT_EQ(*doc.get("Ayarlar", "Dil"), "en");
+    EXPECT_EQ(*doc.get("Seçenekler", "lat"), 41.5);
+    EXPECT_EQ(*doc.get("Notlar", "notlar"), "a\xEF\xBF\xBD b");  // the bad byte replaced, the text kept
+    EXPECT_EQ(doc.get("Ayarlar", "x"), nullptr);
+    EXPECT_FALSE(doc.has_section("Bozuk"));
+    const std::vector<std::string> lines = {"line 3", "line 4", "line 5", "line 6", "line 7", "line 9"};
+    ASSERT_EQ(problems.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(problems[i].starts_with(lines[i] + ":")) << problems[i];
+}
+
+TEST(IniDocument, ReadsCrOnlyLineEnds) {
+    std::vector<std::string> problems;
+    const IniDocument doc = IniDocument::read("[Ayarlar]\rDil = \"en\"\rKurulum = true\r", &problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(*doc.get("Ayarlar", "Kurulum"), true);
+}
+
+// A value nested far deeper than any setting is a bad line, read without deep recursion.
+TEST(IniDocument, ADeeplyNestedValueIsABadLine) {
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    std::vector<std::string> problems;
+    const IniDocument doc = IniDocument::read("[A]\nx = " + deep + "\ny = " + std::string(64, '[') +
+                                                  std::string(64, ']') + "\n",
+                                              &problems);
+    EXPECT_EQ(doc.get("A", "x"), nullptr);
+    EXPECT_NE(doc.get("A", "y"), nullptr);  // 64 levels still read
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("nests deeper"), std::string::npos);
+}
+
+TEST(IniDocument, ManyKeysKeepTheirOrderAndValues) {
+    std::string text = "[A]\n";
+    constexpr int kKeys = 20000;
+    for (int i = 0; i < kKeys; ++i) text += "k" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    text += "k7 = \"again\"\n";
+    auto doc = IniDocument::parse(text);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(doc->key_count(), std::size_t(kKeys));
+    EXPECT_EQ(*doc->get("A", "k19999"), 19999);
+    EXPECT_EQ(*doc->get("A", "k7"), "again");
+    doc->set("A", "k0", nullptr);  // a removal renumbers what follows
+    EXPECT_EQ(*doc->get("A", "k19999"), 19999);
+    EXPECT_EQ(doc->to_text().substr(0, 20), "[A]\nk1 = 1\nk2 = 2\nk3");
+}
 
 }  // namespace
 }  // namespace orv

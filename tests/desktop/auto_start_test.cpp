@@ -37,10 +37,12 @@ class AutoStartTest : public QObject {
     Q_OBJECT
 private slots:
     void the_exec_line_escapes_in_order() {
-        QCOMPARE(desktop_exec_escape("/opt/a\"b$c%d`e\\f"), QString("/opt/a\\\"b\\$c%%d\\`e\\\\f"));
+        // Quoting first (a backslash before " ` $ \), then each backslash doubled as in any value.
+        QCOMPARE(desktop_exec_escape("/opt/a\"b$c%d`e\\f"),
+                 QString("/opt/a\\\\\"b\\\\$c%%d\\\\`e\\\\\\\\f"));
         const QString entry = linux_desktop_entry("/opt/my \"app\" $HOME/100%/orvanta");
         QCOMPARE(entry, QString("[Desktop Entry]\nType=Application\nName=Orvanta\n"
-                                "Exec=\"/opt/my \\\"app\\\" \\$HOME/100%%/orvanta\"\n"
+                                "Exec=\"/opt/my \\\\\"app\\\\\" \\\\$HOME/100%%/orvanta\"\n"
                                 "Terminal=false\nX-GNOME-Autostart-enabled=true\n"));
     }
 

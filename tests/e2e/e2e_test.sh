@@ -165,6 +165,22 @@ check_mini_again() {
 run_and_close check_mini_again
 [ "$code" = 0 ] || fail "exit code $code"
 
+echo "== values that once crashed every start: coordinates off the globe, a huge window, deep nesting"
+{
+  printf '[Ayarlar]\nPencere Boyut = [1000000, 1000000]\nKurulum = true\n'
+  printf 'bozuk = %s%s\n' "$(printf '[%.0s' $(seq 1 10000))" "$(printf ']%.0s' $(seq 1 10000))"
+  printf '[Notlar]\nnotlar = "MY-NOTES"\n'
+  printf '[Seçenekler]\nlat = 1e308\nlon = 1e308\ncihaz_zaman = false\ntimezone_offset_hours = 1e308\n'
+} >"$opts"
+rm -f "$opts".bad*
+run_and_close true
+[ "$code" = 0 ] || fail "exit code $code with the damaged file"
+grep -qx 'kurulum tamam' "$work/out" || fail "the readable settings were lost: $(cat "$work/out")"
+[ -f "$opts.bad" ] || fail "the damaged file was not kept as opts.ini.bad"
+grep -q 'nests deeper' "$work/err" || fail "the deep value was not reported: $(head -c 600 "$work/err")"
+grep -qx 'notlar = "MY-NOTES"' "$opts" || fail "the notes were lost: $(grep notlar "$opts")"
+grep -q '1000000' "$opts" && fail "the huge window size was kept: $(grep Pencere "$opts")"
+
 if [ -n "${ORV_E2E_SHOTS:-}" ]; then
   echo "== screenshots in English"
   sed -i 's/^Dil = .*/Dil = "en"/' "$opts"

@@ -162,5 +162,13 @@ TEST(SettingsDefaults, AreTheCataloguesNotifiableTimesAndTheirDefaults) {
     }
 }
 
+// A stored offset far outside any zone must keep the arithmetic defined (the sanitizers watch it).
+TEST(UnixTimeOf, AnOffsetBeyondAnyZoneStaysWithinDaysOfTheDate) {
+    const std::int64_t midnight = unix_time_of(kDay, 0, 0);
+    EXPECT_EQ(unix_time_of(kDay, 0, 1e308), midnight - 10 * 86400);
+    EXPECT_EQ(unix_time_of(kDay, 0, -1e308), midnight + 10 * 86400);
+    EXPECT_EQ(unix_time_of(kDay, std::nan(""), 0), midnight);
+}
+
 }  // namespace
 }  // namespace orv

@@ -1,11 +1,15 @@
 // The settings store: fresh files, round trips, fallbacks, bad files, the close save and reset.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScreen>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 #include <sstream>
+#include <unistd.h>
 
 #include "shell/global.hpp"
 
@@ -55,8 +59,12 @@ class GlobalTest : public QObject {
 
 private slots:
     void cleanup() {
-        QFile::remove(path());
-        QFile::remove(path() + ".bad");
+        for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString p = dir_.filePath(name);
+            QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (QFileInfo(p).isDir()) QDir(p).removeRecursively();
+            else QFile::remove(p);
+        }
     }
 
     void first_start_writes_every_default_but_the_null_keys() {
@@ -228,8 +236,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\x00 not settings", 20);
-        QTest::newRow("truncated") << QByteArray("[Ayarlar]\nKurulum = true\n[Notlar]\nnotlar = \"Yarım kal");
         QTest::newRow("unterminated section") << QByteArray("[Ayarl");
+        QTest::newRow("nothing but bad lines") << QByteArray("[Ayarlar]\nKurulum = NaN\nstray\n");
     }
     void a_bad_file_is_kept_aside_and_replaced_by_the_defaults() {
         QFETCH(QByteArray, content);
@@ -240,6 +248,170 @@ private slots:
         QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
         QCOMPARE(read_all(path() + ".bad"), content);
         QCOMPARE(parse_file(path()).key_count(), std::size_t(35));
+    }
+
+    // One bad line costs that line only: the rest of the file, notes included, reads.
+    void a_damaged_file_keeps_every_line_that_reads_data() {
+        QTest::addColumn<QByteArray>("bad_line");
+        QTest::newRow("NaN") << QByteArray("hafta_son_gun = NaN\n");
+        QTest::newRow("beyond double") << QByteArray("hafta_son_gun = 1e999\n");
+        QTest::newRow("stray line") << QByteArray("öylesine bir satır\n");
+        QTest::newRow("nested 10000 deep") << QByteArray(10000, '[').prepend("x = ").append(QByteArray(10000, ']')).append('\n');
+        QTest::newRow("truncated value") << QByteArray("method = \"umm");
+    }
+    void a_damaged_file_keeps_every_line_that_reads() {
+        QFETCH(QByteArray, bad_line);
+        const QByteArray content = "[Ayarlar]\nKurulum = true\nDil = \"en\"\n[Notlar]\nnotlar = \"MY-NOTES\"\n"
+                                   "[Seçenekler]\nlat = 21.42\n" + bad_line;
+        write_all(path(), content);
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(out.str(), std::string("ilk sefer değil\nkurulum tamam\n"));
+        QCOMPARE(g.dil, std::string("en"));
+        QCOMPARE(g.notlar, std::string("MY-NOTES"));
+        QCOMPARE(g.lat, 21.42);
+        QCOMPARE(read_all(path() + ".bad"), content);  // kept before anything is written
+        QVERIFY(g.write_con(false, true));
+        QCOMPARE(*parse_file(path()).get("Notlar", "notlar"), Record("MY-NOTES"));
+    }
+
+    void bad_bytes_and_cr_line_ends_keep_the_notes() {
+        write_all(path(), "[Ayarlar]\rKurulum = true\r[Notlar]\rnotlar = \"not \xff bir\"\r");
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QVERIFY(g.ayarlar_tamam);
+        QCOMPARE(g.notlar, std::string("not \xEF\xBF\xBD bir"));
+    }
+
+    void a_second_damaged_file_never_replaces_the_first_rescue() {
+        write_all(path(), "first\n[Ayarlar]\nKurulum = true\n");
+        { std::ostringstream out; Global g(path(), &out); g.load(); g.write_con(); }
+        write_all(path(), "second\n[Ayarlar]\nKurulum = true\n");
+        { std::ostringstream out; Global g(path(), &out); g.load(); }
+        write_all(path(), "third\n[Ayarlar]\nKurulum = true\n");
+        { std::ostringstream out; Global g(path(), &out); g.load(); }
+        QVERIFY(read_all(path() + ".bad").startsWith("first"));
+        QVERIFY(read_all(path() + ".bad.1").startsWith("second"));
+        QVERIFY(read_all(path() + ".bad.2").startsWith("third"));
+    }
+
+    void without_a_copy_the_damaged_file_is_never_written_over() {
+        const QByteArray content = "[Notlar]\nnotlar = \"MY-NOTES\"\nbroken\n";
+        write_all(path(), content);
+        // Every name a rescue may take is occupied by something that is not a file.
+        QDir(dir_.path()).mkdir("opts.ini.bad");
+        for (int n = 1; n < 100; ++n) QDir(dir_.path()).mkdir("opts.ini.bad." + QString::number(n));
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(g.notlar, std::string("MY-NOTES"));
+        g.notlar = "changed";
+        QVERIFY(!g.write_con(false, true));
+        QCOMPARE(read_all(path()), content);
+    }
+
+    void an_unopenable_file_is_not_damaged_and_stays_untouched() {
+        QVERIFY(QDir(dir_.path()).mkdir("opts.ini"));  // opening fails for root as well
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
+        QVERIFY(!g.write_con(false, true));
+        QVERIFY(QFileInfo(path()).isDir());
+        QVERIFY(!QFileInfo::exists(path() + ".bad"));
+    }
+
+    void an_unreadable_file_stays_untouched() {
+        if (::geteuid() == 0) QSKIP("root reads a file of mode 000");
+        write_all(path(), "[Ayarlar]\nKurulum = true\n");
+        QFile::setPermissions(path(), QFileDevice::Permissions());
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QVERIFY(!g.ayarlar_tamam);
+        QVERIFY(!g.write_con(false, true));
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(read_all(path()), QByteArray("[Ayarlar]\nKurulum = true\n"));
+        QVERIFY(!QFileInfo::exists(path() + ".bad"));
+    }
+
+    void leftovers_of_interrupted_saves_are_removed() {
+        write_all(path(), "[Ayarlar]\nKurulum = true\n");
+        write_all(path() + ".aB3xYz", "half");
+        write_all(path() + ".bad", "rescue");
+        write_all(path() + ".bad.1", "rescue");
+        write_all(dir_.filePath("other.txt.aB3xYz"), "not ours");
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QVERIFY(!QFileInfo::exists(path() + ".aB3xYz"));
+        QVERIFY(QFileInfo::exists(path() + ".bad") && QFileInfo::exists(path() + ".bad.1"));
+        QVERIFY(QFileInfo::exists(dir_.filePath("other.txt.aB3xYz")));
+    }
+
+    void notes_of_another_type_are_kept_as_their_json_text() {
+        write_all(path(), "[Notlar]\nnotlar = {\"text\":\"MY-NOTES\"}\n");
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(g.notlar, std::string("{\"text\":\"MY-NOTES\"}"));
+        g.write_con();
+        QCOMPARE(*parse_file(path()).get("Notlar", "notlar"), Record("{\"text\":\"MY-NOTES\"}"));
+    }
+
+    // Values that once crashed the widget or made nonsense of its times read as the key's fallback.
+    void values_out_of_range_read_as_the_fallback_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("lat") << QByteArray("lat = 1e308");
+        QTest::newRow("lat 91") << QByteArray("lat = 91");
+        QTest::newRow("lon") << QByteArray("lon = 1e308");
+        QTest::newRow("lon -181") << QByteArray("lon = -181");
+        QTest::newRow("offset") << QByteArray("timezone_offset_hours = 1e308");
+        QTest::newRow("offset 15") << QByteArray("timezone_offset_hours = -15");
+        QTest::newRow("altitude") << QByteArray("altitude_m = 1e308");
+        QTest::newRow("fajr angle") << QByteArray("fajr_angle = 1e308");
+        QTest::newRow("isha angle") << QByteArray("isha_angle = -1");
+        QTest::newRow("temkin") << QByteArray("temkin_min = 1e308");
+        QTest::newRow("factor") << QByteArray("factor = {\"fajr_min\": 1e308}");
+        QTest::newRow("band") << QByteArray("adim1 = 1000");
+    }
+    void values_out_of_range_read_as_the_fallback() {
+        QFETCH(QByteArray, line);
+        write_all(path(), "[Seçenekler]\ncihaz_zaman = false\n" + line + "\n");
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(g.lat, 0.0);
+        QCOMPARE(g.lon, 0.0);
+        QCOMPARE(g.timezone_offset_hours, Record(0));
+        QVERIFY(g.calc == CalcSettings{});
+        QVERIFY(!g.cihaz_zaman);  // the neighbouring key reads
+    }
+
+    void window_geometry_out_of_range_reads_as_the_start_values() {
+        write_all(path(), "[Ayarlar]\nPencere Boyut = [1000000, 1000000]\nPencere Konum = [1e6, 5]\n"
+                          "Pencere Küçük Konum = [-100000, 100000]\n");
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(g.normal_size, QSize(0, 0));
+        QCOMPARE(g.normal_pos, QPoint(0, 0));
+        QCOMPARE(g.small_pos, QPoint(-100000, 100000));  // the edge of the range still reads
+
+        // Up to four times the largest screen (the test screen's side is well below 7500 px).
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const int limit = 4 * std::max(screen.width(), screen.height());
+        QVERIFY(limit < 30000);
+        write_all(path(), "[Ayarlar]\nPencere Boyut = [30000, 30000]\n");
+        Global big(path(), &out);
+        big.load();
+        QCOMPARE(big.normal_size, QSize(0, 0));
+        write_all(path(), QByteArray("[Ayarlar]\nPencere Boyut = [") + QByteArray::number(limit) + ", 640]\n");
+        Global edge(path(), &out);
+        edge.load();
+        QCOMPARE(edge.normal_size, QSize(limit, 640));
     }
 
     void the_close_save_before_setup_leaves_out_the_options() {

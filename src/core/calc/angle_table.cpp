@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,6 +22,7 @@ constexpr double kDynamicSearchMinLat = 40.0;
 constexpr double kPolarSearchCapLat = 70.0;
 constexpr double kBiasLimitDeg = 0.5;
 constexpr double kBiasStepDeg = 0.5;
+constexpr const char* kTableName = "global_fajr_0.5deg_monthly.csv";
 
 using namespace data_text;
 
@@ -47,6 +50,19 @@ void AngleTable::read_angle_table(std::string_view text) {
     bool header_seen = false;
     bool header_mode = false;
     int col_lat = -1, col_month = -1, col_fajr = -1, col_isha = -1, col_midnight = -1;
+
+    std::size_t used = 0, left_out = 0;  // data lines, for the warning
+    const auto numeric = [](std::string_view cell) {
+        cell = trim(cell);
+        if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
+        double v = 0;
+        const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
+        return ec == std::errc() && end == cell.data() + cell.size() && std::isfinite(v);
+    };
+    const auto count = [&](std::initializer_list<std::string_view> cells, int month) {
+        const bool ok = month >= 1 && month <= 12 && std::all_of(cells.begin(), cells.end(), numeric);
+        ++(ok ? used : left_out);
+    };
 
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -84,7 +100,11 @@ void AngleTable::read_angle_table(std::string_view text) {
 
         const int n = static_cast<int>(cells.size());
         if (header_mode) {
-            if (n <= std::max({col_lat, col_month, col_fajr, col_isha})) continue;
+            if (n <= std::max({col_lat, col_month, col_fajr, col_isha})) {
+                ++left_out;
+                continue;
+            }
+            count({cells[col_lat], cells[col_fajr], cells[col_isha]}, cell_month(cells[col_month]));
             AngleEntry e;
             e.fajr = cell_number(cells[col_fajr]);
             e.isha = cell_number(cells[col_isha]);
@@ -93,12 +113,22 @@ void AngleTable::read_angle_table(std::string_view text) {
             if (col_midnight >= 0 && col_midnight < n) e.midnight_alt_deg = cell_number(cells[col_midnight]);
             store_row(cell_number(cells[col_lat]), cell_month(cells[col_month]), e);
         } else {
-            if (n < 4) continue;
+            if (n < 4) {
+                ++left_out;
+                continue;
+            }
+            count({cells[0], cells[2], cells[3]}, cell_month(cells[1]));
             store_row(cell_number(cells[0]), cell_month(cells[1]),
                       {cell_number(cells[2]), cell_number(cells[3]), 0.0});
         }
     }
     build_month_index();
+    // A table that reads as nothing usable would otherwise only show as angles that never come.
+    if (used == 0)
+        warn_(std::string("[WARN] ") + kTableName + ": no row with a latitude, a month 1..12 and fajr and isha angles");
+    else if (left_out > 0)
+        warn_(std::string("[WARN] ") + kTableName + ": rows left out (too few cells, or cells that are not numbers): " +
+              std::to_string(left_out));
 }
 
 namespace {

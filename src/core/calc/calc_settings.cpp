@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/text.hpp"
+
 namespace orv {
 
 namespace {
@@ -57,8 +59,8 @@ const Record* find_option(const Record& opts, std::string_view key) {
     return &*it;
 }
 
-std::optional<double> number_option(const Record& opts, std::string_view key) {
-    const Record* v = find_option(opts, key);
+// A number as the record reads it: itself, a boolean as 1 or 0, a text that reads wholly as one.
+std::optional<double> number_of(const Record* v) {
     if (!v) return std::nullopt;
     if (v->is_number()) return v->get<double>();
     if (v->is_boolean()) return v->get<bool>() ? 1.0 : 0.0;
@@ -69,6 +71,10 @@ std::optional<double> number_option(const Record& opts, std::string_view key) {
         if (ec == std::errc() && ptr == s.data() + s.size()) return out;
     }
     return std::nullopt;
+}
+
+std::optional<double> number_option(const Record& opts, std::string_view key) {
+    return number_of(find_option(opts, key));
 }
 
 std::optional<std::string> text_option(const Record& opts, std::string_view key) {
@@ -92,6 +98,47 @@ std::optional<E> choice_option(const Record& opts, std::string_view key, std::sp
     const auto text = text_option(opts, key);
     if (!text) return std::nullopt;
     return parse_spelling(table, *text).value_or(other);
+}
+
+// ---- the ranges that make sense ----
+
+enum class Kind { number, flag, choice, factors };
+struct OptionKind {
+    std::string_view key;
+    Kind kind;
+    NumberRange range{};
+};
+// Hours east of UTC that civil zones use; metres from the Dead Sea shore to the highest towns;
+// twilight angles below the horizon; latitudes of the hybrid method's bands; a shadow factor
+// around the schools' 1 and 2; an hour of temkin at most; factors as the tables use them.
+constexpr OptionKind kOptionKinds[] = {
+    {"timezone_offset_hours", Kind::number, {-14, 14}},
+    {"altitude_m", Kind::number, {-500, 9000}},
+    {"temkin_min", Kind::number, {0, 60}},
+    {"temkin_mode", Kind::choice},
+    {"temkin_factors", Kind::factors, {-10, 10}},
+    {"factor", Kind::factors, {-10, 10}},
+    {"midnight_mode", Kind::choice},
+    {"method_choice", Kind::choice},
+    {"adim5", Kind::number, {0, 90}},
+    {"mid_angle_mode", Kind::choice},
+    {"apply_atmospheric", Kind::flag},
+    {"apply_bias_cor", Kind::flag},
+    {"adim1", Kind::number, {0, 90}},
+    {"adim2", Kind::number, {0, 90}},
+    {"adim3", Kind::number, {0, 90}},
+    {"adim4", Kind::number, {0, 90}},
+    {"nearest_mod", Kind::choice},
+    {"midnight_style", Kind::choice},
+    {"fajr_angle", Kind::number, {0, 30}},
+    {"isha_angle", Kind::number, {0, 30}},
+    {"asr_shadow_ratio", Kind::number, {0.5, 3}},
+};
+
+const OptionKind* option_kind(std::string_view key) {
+    for (const auto& k : kOptionKinds)
+        if (k.key == key) return &k;
+    return nullptr;
 }
 
 // ---- the stored keys: value codecs ----
@@ -122,55 +169,63 @@ Record choice_value(std::span<const Spelling<E>> table, E value) {
     return Record(std::string(spelling_of(table, value)));
 }
 
-#define ORV_NUMBER_KEY(name)                                                                                \
-    CalcSettingKey {                                                                                        \
-#name,                                                                                              \
-            [](const CalcSettings&                                                                          \
-                   s) { return Record(s.name); },                                                           \
-                                               [](CalcSettings & s,                                         \
-                                                  const Record& v) { return read_number(v, s.name); },      \
-                                                                                                    nullptr \
-    }
-#define ORV_BOOL_KEY(name)                                                                                   \
-    CalcSettingKey {                                                                                         \
-#name, [](const CalcSettings&                                                                        \
-                      s) { return Record(s.name); },                                                         \
-                                                  [](CalcSettings & s,                                       \
-                                                     const Record& v) { return read_bool(v, s.name); },      \
-                                                                                                     nullptr \
-    }
-#define ORV_CHOICE_KEY(name, table)                                                                                   \
-    CalcSettingKey {                                                                                                  \
-#name,                                                                                                        \
-            [](const CalcSettings&                                                                                    \
-                   s) { return choice_value(table, s.name); },                                                        \
-                                                            [](CalcSettings & s,                                      \
-                                                               const Record&                                          \
-                                                                   v) { return read_choice(v, table,                  \
-                                                                                           s.name); },      \
-                                                                                                              nullptr \
+// Each stored number within the range that makes sense for its key; a value outside it reads
+// as a wrong value, so that the field keeps its default.
+bool read_number_in(const Record& v, std::string_view key, double& out) {
+    double x = 0;
+    if (!read_number(v, x) || !calc_number_range(key)->holds(x)) return false;
+    out = x;
+    return true;
+}
+
+template <class E>
+std::string choice_text(std::span<const Spelling<E>> table) {
+    std::string out;
+    for (const auto& row : table)
+        if (!row.text.empty()) out += std::string(out.empty() ? "one of " : ", ") + '"' + std::string(row.text) + '"';
+    return out;
+}
+
+// A stored number, read within its key's range.
+#define ORV_NUMBER_KEY(name)                                                                       \
+    CalcSettingKey {                                                                               \
+        #name, [](const CalcSettings& s) { return Record(s.name); },                               \
+            [](CalcSettings& s, const Record& v) { return read_number_in(v, #name, s.name); }, nullptr \
     }
 
+template <bool CalcSettings::*F>
+constexpr CalcSettingKey bool_key(const char* name) {
+    return {name, [](const CalcSettings& s) { return Record(s.*F); },
+            [](CalcSettings& s, const Record& v) { return read_bool(v, s.*F); }, nullptr};
+}
+
+template <class E, E CalcSettings::*F, std::span<const Spelling<E>> (*Table)()>
+constexpr CalcSettingKey choice_key(const char* name) {
+    return {name, [](const CalcSettings& s) { return choice_value(Table(), s.*F); },
+            [](CalcSettings& s, const Record& v) { return read_choice(v, Table(), s.*F); }, nullptr};
+}
+
+using S = CalcSettings;
 const CalcSettingKey kKeys[] = {
     ORV_NUMBER_KEY(altitude_m),
-    ORV_CHOICE_KEY(method_choice, method_spellings()),
+    choice_key<Method, &S::method_choice, method_spellings>("method_choice"),
     ORV_NUMBER_KEY(adim5),
-    ORV_CHOICE_KEY(mid_angle_mode, mid_angle_mode_spellings()),
-    ORV_BOOL_KEY(apply_atmospheric),
-    ORV_BOOL_KEY(apply_bias_cor),
+    choice_key<MidAngleMode, &S::mid_angle_mode, mid_angle_mode_spellings>("mid_angle_mode"),
+    bool_key<&S::apply_atmospheric>("apply_atmospheric"),
+    bool_key<&S::apply_bias_cor>("apply_bias_cor"),
     ORV_NUMBER_KEY(adim1),
     ORV_NUMBER_KEY(adim2),
     ORV_NUMBER_KEY(adim3),
     ORV_NUMBER_KEY(adim4),
-    ORV_CHOICE_KEY(nearest_mod, nearest_mode_spellings()),
-    ORV_CHOICE_KEY(midnight_style, midnight_style_spellings()),
+    choice_key<NearestMode, &S::nearest_mod, nearest_mode_spellings>("nearest_mod"),
+    choice_key<MidnightStyle, &S::midnight_style, midnight_style_spellings>("midnight_style"),
     ORV_NUMBER_KEY(asr_shadow_ratio),
-    ORV_CHOICE_KEY(temkin_mode, temkin_mode_spellings()),
+    choice_key<TemkinMode, &S::temkin_mode, temkin_mode_spellings>("temkin_mode"),
     {"temkin_min",
      [](const CalcSettings& s) { return s.temkin_min ? Record(*s.temkin_min) : Record(nullptr); },
      [](CalcSettings& s, const Record& v) {
          double m = 0;
-         if (!read_number(v, m)) return false;
+         if (!read_number_in(v, "temkin_min", m)) return false;
          s.temkin_min = m;
          return true;
      },
@@ -180,18 +235,18 @@ const CalcSettingKey kKeys[] = {
     {"factor", [](const CalcSettings& s) { return s.factor.to_record(); },
      [](CalcSettings& s, const Record& v) {
          if (!v.is_object()) return false;
-         for (const auto& [k, x] : v.items())
-             if (!x.is_number()) return false;
+         for (const auto& [k, x] : v.items()) {
+             double f = 0;
+             if (!read_number_in(x, "factor", f)) return false;
+         }
          s.factor = TemkinFactors::from_record(v);
          return true;
      },
      nullptr},
-    ORV_CHOICE_KEY(midnight_mode, midnight_mode_spellings()),
+    choice_key<MidnightMode, &S::midnight_mode, midnight_mode_spellings>("midnight_mode"),
 };
 
 #undef ORV_NUMBER_KEY
-#undef ORV_BOOL_KEY
-#undef ORV_CHOICE_KEY
 
 }  // namespace
 
@@ -370,5 +425,62 @@ CalcOptions options_for_day(const CalcSettings& s, double tz) {
 }
 
 std::span<const CalcSettingKey> calc_setting_keys() { return kKeys; }
+
+std::optional<NumberRange> calc_number_range(std::string_view key) {
+    const OptionKind* k = option_kind(key);
+    if (!k || (k->kind != Kind::number && k->kind != Kind::factors)) return std::nullopt;
+    return k->range;
+}
+
+std::string range_text(const NumberRange& r) {
+    return "a number from " + number_text(r.lo) + " to " + number_text(r.hi);
+}
+
+std::string calc_setting_expected(std::string_view key) {
+    if (key == "factor") return "a record of temkin factors, each " + range_text(*calc_number_range(key));
+    if (const auto r = calc_number_range(key)) return range_text(*r);
+    if (key == "apply_atmospheric" || key == "apply_bias_cor") return "true or false";
+    if (key == "method_choice") return choice_text(method_spellings());
+    if (key == "mid_angle_mode") return choice_text(mid_angle_mode_spellings());
+    if (key == "nearest_mod") return choice_text(nearest_mode_spellings());
+    if (key == "midnight_style") return choice_text(midnight_style_spellings());
+    if (key == "temkin_mode") return choice_text(temkin_mode_spellings());
+    if (key == "midnight_mode") return choice_text(midnight_mode_spellings());
+    return {};
+}
+
+std::string calc_option_problem(std::string_view key, const Record& value) {
+    const OptionKind* k = option_kind(key);
+    if (!k || key == "factor") {
+        std::string names;
+        for (const auto& o : kOptionKinds)
+            if (o.key != "factor") names += (names.empty() ? "" : ", ") + std::string(o.key);
+        return "is not a calculation option (the options: " + names + ")";
+    }
+    if (value.is_null()) return {};
+    switch (k->kind) {
+        case Kind::number: {
+            const auto x = number_of(&value);
+            if (value.is_boolean() || !x || !k->range.holds(*x)) return "expected " + range_text(k->range);
+            return {};
+        }
+        case Kind::flag:
+            if (!value.is_boolean() && !value.is_number()) return "expected true or false";
+            return {};
+        case Kind::choice:
+            if (!value.is_string()) return "expected a text in quotes, e.g. '\"none\"'";
+            return {};
+        case Kind::factors: {
+            const std::string expected =
+                "expected a record of times and factors, e.g. '{\"fajr_min\":-2}', each factor " +
+                range_text(k->range);
+            if (!value.is_object()) return expected;
+            for (const auto& [time, f] : value.items())
+                if (!time_of_key(time) || !f.is_number() || !k->range.holds(f.get<double>())) return expected;
+            return {};
+        }
+    }
+    return {};
+}
 
 }  // namespace orv

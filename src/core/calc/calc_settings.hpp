@@ -16,6 +16,7 @@
 //  - asr_shadow_ratio: the stored 1.0 always reaches the hybrid method; the conventional and
 //    almanac methods keep their own shadow factor unless the record carries one.
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -179,7 +180,30 @@ struct CalcSettingKey {
     bool (*read)(CalcSettings&, const Record&);
     void (*clear)(CalcSettings&);  // for an absent key; nullptr: the field keeps its value
 };
-// In the settings file's order: altitude_m ... midnight_mode.
+// In the settings file's order: altitude_m ... midnight_mode. A stored number outside its key's
+// range (calc_number_range) reads as a wrong value.
 std::span<const CalcSettingKey> calc_setting_keys();
+
+// The values that make sense for a number, both ends included.
+struct NumberRange {
+    double lo = 0, hi = 0;
+    bool holds(double v) const { return std::isfinite(v) && v >= lo && v <= hi; }
+};
+// The range of a numeric key of the settings file or of the CalcOptions record: the zone's
+// offset -14..14 hours, altitude_m -500..9000 m, the angles 0..30 degrees, temkin_min 0..60
+// minutes, the bands' latitudes (adim1..adim5) 0..90, asr_shadow_ratio 0.5..3 and each temkin
+// factor ("factor", "temkin_factors") -10..10. nullopt for a key that holds no number.
+std::optional<NumberRange> calc_number_range(std::string_view key);
+// "a number from -14 to 14".
+std::string range_text(const NumberRange& r);
+// What a key of the settings file's calculation section accepts, for a warning about a value
+// that does not read ("a number from 0 to 30", "one of \"csv\", \"linear\"").
+std::string calc_setting_expected(std::string_view key);
+// Why `value` cannot stand for CalcOptions key `key` ("expected a number from 0 to 30", "is not a
+// calculation option ..."), or empty when it can: a number key takes a number or a text that
+// reads wholly as one, within its range; a flag a bool or a number; a choice a text (a text that
+// names no choice is its documented "any other text"); temkin_factors a record of time keys and
+// factors in range. Null (an absent key) is always acceptable.
+std::string calc_option_problem(std::string_view key, const Record& value);
 
 }  // namespace orv

@@ -35,6 +35,24 @@ std::optional<std::string> CityDirectory::read_city_directory(std::string_view t
     if (!root->is_object()) return std::string("JSON parse error: the root is not an object of countries");
     cities_ = std::move(*root);
     city_index_stale_ = true;
+    std::size_t unplaced = 0;
+    for (auto& country : cities_) {
+        if (!country.is_object() || !country.contains("cities") || !country["cities"].is_object()) continue;
+        for (auto& city : country["cities"]) {
+            if (!city.is_object() || (!city.contains("lat") && !city.contains("lon"))) continue;
+            const auto in = [&](const char* key, double limit) {
+                const auto it = city.find(key);
+                return it != city.end() && it->is_number() && std::fabs(it->get<double>()) <= limit;
+            };
+            if (in("lat", 90) && in("lon", 180)) continue;
+            city.erase("lat");
+            city.erase("lon");
+            ++unplaced;
+        }
+    }
+    if (unplaced > 0)
+        warn_("[WARN] worldcities_by_country.json: cities left without a place, their coordinates not a latitude "
+              "-90..90 and a longitude -180..180: " + std::to_string(unplaced));
     return std::nullopt;
 }
 

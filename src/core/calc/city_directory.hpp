@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/record.hpp"
+#include "warning_sink.hpp"
 
 namespace orv {
 
@@ -15,8 +16,12 @@ double haversine_km(double lat1, double lon1, double lat2, double lon2);
 
 class CityDirectory {
 public:
+    explicit CityDirectory(WarningSink warn = console_warnings()) : warn_(std::move(warn)) {}
+
     // Parses directory text and, when it is an object, makes it the directory. Gives the load
-    // record's error text ("JSON parse error: ...") when it is not.
+    // record's error text ("JSON parse error: ...") when it is not. A city whose coordinates are
+    // not a latitude -90..90 and a longitude -180..180 loses both (it has no place to measure or
+    // show), and one warning says how many did.
     std::optional<std::string> read_city_directory(std::string_view text);
 
     // The nearest city: NearestCity {country, city, lat, lon, dist (km)}, with null names, 0
@@ -42,6 +47,7 @@ private:
     };
     void build_city_index() const;
 
+    WarningSink warn_;
     Record cities_ = Record::object();
     // Directory order; the names point at the directory's own keys.
     mutable std::vector<CityPoint> city_index_;

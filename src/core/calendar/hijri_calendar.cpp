@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -83,6 +84,53 @@ FileText read_file(const fs::path& path) {
     text << in.rdbuf();
     if (in.bad()) return {{}, cannot_open};
     return {std::move(text).str(), {}};
+}
+
+// Whether a key is written as the look-ups write them: decimal digits without a leading zero.
+bool canonical_key(std::string_view key, long long lo, long long hi) {
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), v);
+    return ec == std::errc() && end == key.data() + key.size() && KeyText(v).view() == key && v >= lo && v <= hi;
+}
+
+// What in a table no look-up will ever find, as one clause for the warning, or empty.
+std::string table_problems(const DateTable& table) {
+    std::size_t bad_keys = 0, bad_leaves = 0, days = 0;
+    for (const auto& [year, months] : table) {
+        if (!canonical_key(year, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) ++bad_keys;
+        for (const auto& [month, entries] : months) {
+            if (!canonical_key(month, 1, 12)) ++bad_keys;
+            for (const auto& [day, number] : entries) {
+                ++days;
+                if (!canonical_key(day, 1, 31)) ++bad_keys;
+                if (!canonical_key(number, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()))
+                    ++bad_leaves;
+            }
+        }
+    }
+    std::string out;
+    if (days == 0) out = "no day at all";
+    if (bad_keys) out += "keys not written as plain numbers in range (such as \"03\"): " + std::to_string(bad_keys);
+    if (bad_leaves)
+        out += std::string(out.empty() ? "" : ", ") + "day numbers that are not whole numbers: " + std::to_string(bad_leaves);
+    return out;
+}
+
+// Days with an impossible date are taken out, so that they convert to nothing rather than to it.
+std::string table_problems(DayTable& table) {
+    std::size_t bad = 0;
+    const auto possible = [](const std::optional<TableDate>& d) { return d && d->day >= 1 && d->day <= 31; };
+    for (auto it = table.begin(); it != table.end();) {
+        if (possible(it->second.hijri) && possible(it->second.gregorian)) {
+            ++it;
+        } else {
+            it = table.erase(it);
+            ++bad;
+        }
+    }
+    if (bad) return "days without a possible Hijri and Gregorian date: " + std::to_string(bad);
+    if (table.empty()) return "no day at all";
+    return {};
 }
 
 }  // namespace
@@ -183,6 +231,9 @@ bool HijriCalendar::load_ummalqura_jsons() {
         if (file.problem.empty()) {
             if (auto parsed = parse(file.text)) {
                 table = std::move(*parsed);
+                // A table that reads but holds what no conversion can use is said once, by name.
+                if (const std::string problems = table_problems(table); !problems.empty())
+                    warn_(path.string() + ": " + problems + "; those dates are not converted");
                 return;
             }
             file.problem = "Invalid JSON: " + path.string();

@@ -101,7 +101,12 @@ NotificationSettings notification_settings_from(const Record& entries) {
 }
 
 std::int64_t unix_time_of(const DateRecord& date, double minute_of_day, double offset_hours) {
-    const double local_seconds = minute_of_day * 60.0 - offset_hours * 3600.0;
+    // Held to a few days around the date, so that no stored value can overflow the arithmetic:
+    // a minute of day lies within 0..1440 and a civil offset within -14..14 hours.
+    constexpr double kMaxShiftSeconds = 10.0 * kSecondsPerDay;
+    double local_seconds = minute_of_day * 60.0 - offset_hours * 3600.0;
+    if (std::isnan(local_seconds)) local_seconds = 0;
+    local_seconds = std::clamp(local_seconds, -kMaxShiftSeconds, kMaxShiftSeconds);
     return days_from_civil(date) * kSecondsPerDay + static_cast<std::int64_t>(std::llround(local_seconds));
 }
 
@@ -109,7 +114,9 @@ std::vector<PlannedNotice> plan_notifications(const DayTimes& day, const DateRec
                                               double offset_hours, const NotificationSettings& settings,
                                               std::int64_t now_unix) {
     std::vector<PlannedNotice> plan;
-    for (const auto& [id, notice] : settings.times) {
+    for (const auto& entry : settings.times) {
+        const TimeId id = entry.first;
+        const TimeNotice& notice = entry.second;
         // An authority's timetable is announced at its published minute.
         const std::optional<double> minute = day.shown_at(id);
         if (!minute) continue;

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QtDebug>
+#include <algorithm>
 
 namespace orv {
 
@@ -57,18 +58,26 @@ QStringList windows_add_arguments(const QString& exe_path) {
 QStringList windows_query_arguments() { return {"query", WIN_KEY, "/v", APP_NAME}; }
 QStringList windows_delete_arguments() { return {"delete", WIN_KEY, "/v", APP_NAME, "/f"}; }
 
+bool desktop_exec_path_ok(const QString& path) {
+    return std::none_of(path.begin(), path.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 QString desktop_exec_escape(const QString& path) {
-    QString s = path;
-    // Backslashes first, so that the ones added below are not doubled.
-    s.replace('\\', "\\\\");
-    s.replace('"', "\\\"");
-    s.replace('`', "\\`");
-    s.replace('$', "\\$");
-    s.replace('%', "%%");
-    return s;
+    QString quoted;
+    // Inside the Exec line's double quotes, these four are escaped with a backslash ...
+    for (const QChar c : path) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    // ... then the value, as every string value of a desktop entry, escapes each backslash, and
+    // a literal percent sign is doubled so that it is no field code.
+    quoted.replace('\\', "\\\\");
+    quoted.replace('%', "%%");
+    return quoted;
 }
 
 QString linux_desktop_entry(const QString& exe_path) {
+    if (!desktop_exec_path_ok(exe_path)) return {};
     return QStringLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
@@ -144,7 +153,13 @@ bool AutoStart::add_to_startup() {
         case DesktopSystem::Linux: {
             if (home().isEmpty()) return false;
             const QString path = linux_entry_path(home(), qEnvironmentVariable("XDG_CONFIG_HOME"));
-            return make_parent(path) && write_file(path, linux_desktop_entry(executable()));
+            const QString entry = linux_desktop_entry(executable());
+            if (entry.isEmpty()) {
+                qWarning().noquote() << "no autostart entry written: the program's path" << executable()
+                                     << "holds a line break or another control character, which a desktop entry cannot carry";
+                return false;
+            }
+            return make_parent(path) && write_file(path, entry);
         }
         case DesktopSystem::Mac: {
             const QString path = mac_agent_path(home());

@@ -26,9 +26,14 @@ QStringList windows_add_arguments(const QString& exe_path);
 QStringList windows_query_arguments();
 QStringList windows_delete_arguments();
 
-// The path as a quoted Exec argument needs it: \ -> \\, " -> \", ` -> \`, $ -> \$, % -> %%.
+// Whether a desktop entry can carry the path: no line break or other control character.
+bool desktop_exec_path_ok(const QString& path);
+// The path as the text between the Exec line's double quotes: first the quoting rule (a
+// backslash before each of " ` $ \), then the string escape of every value (each backslash
+// doubled), and % doubled: `a"b` -> `a\\"b`, `a\b` -> `a\\\\b`, `$` -> `\\$`.
 QString desktop_exec_escape(const QString& path);
-// The six lines of the autostart desktop entry, each ending with a line feed.
+// The six lines of the autostart desktop entry, each ending with a line feed; empty for a path
+// that desktop_exec_path_ok refuses.
 QString linux_desktop_entry(const QString& exe_path);
 // <config>/autostart/Orvanta.desktop, <config> being XDG_CONFIG_HOME when not empty, else
 // HOME/.config; empty when both are empty.

@@ -257,13 +257,15 @@ void GlobeView::setDunya(Dunya* value) {
 void GlobeView::paint(QPainter* p) {
     // One image pixel per texture pixel: the painter maps the layout units onto the texture.
     const double dpr = pixel_scale() * (window() ? window()->effectiveDevicePixelRatio() : 1.0);
-    const int diameter = int(std::floor(std::min(width(), height()) * st::kGlobe * dpr));
-    if (diameter <= 0) return;
+    const double wanted = std::floor(std::min(width(), height()) * st::kGlobe * dpr);
+    if (!(wanted >= 1)) return;
+    // A globe larger than the renderer draws is its largest image, scaled up.
+    const int diameter = int(std::min(wanted, double(GlobeRenderer::kMaxDiameter)));
     const Mat3 orientation = dunya_ ? dunya_->globe().matrix() : Mat3{};
     std::optional<Vec3> place;
     if (dunya_ && dunya_->has_place()) place = dunya_->marker_direction();
     const QImage image = renderer_->render(diameter, orientation, place);
-    const double side = diameter / dpr;
+    const double side = wanted / dpr;
     p->setRenderHint(QPainter::SmoothPixmapTransform);
     p->drawImage(QRectF((width() - side) / 2, (height() - side) / 2, side, side), image);
 }

@@ -25,12 +25,17 @@ struct Texel {
     double r, g, b;
 };
 
+// `u` wraps around (0..1 is once round), `v` is held to 0..1; a direction that is not finite
+// (an orientation made of unusable numbers) samples the ocean.
 Texel bilinear(const QImage& tex, double u, double v) {
+    if (!std::isfinite(u) || !std::isfinite(v)) return {double(qRed(kOcean)), double(qGreen(kOcean)), double(qBlue(kOcean))};
+    u -= std::floor(u);
+    v = std::clamp(v, 0.0, 1.0);
     const int w = tex.width(), h = tex.height();
     const double fx = u * w - 0.5, fy = std::clamp(v * h - 0.5, 0.0, h - 1.0);
     const int x0 = int(std::floor(fx)), y0 = int(fy);
     const double tx = fx - x0, ty = fy - y0;
-    const int xa = x0 < 0 ? x0 + w : x0 % w, xb = xa + 1 == w ? 0 : xa + 1;
+    const int xa = x0 < 0 ? x0 + w : std::min(x0, w - 1), xb = xa + 1 == w ? 0 : xa + 1;
     const int y1 = std::min(y0 + 1, h - 1);
     const auto* row0 = reinterpret_cast<const QRgb*>(tex.constScanLine(y0));
     const auto* row1 = reinterpret_cast<const QRgb*>(tex.constScanLine(y1));
@@ -95,7 +100,7 @@ const std::vector<GlobeRenderer::Pixel>& GlobeRenderer::disc_for(int diameter) c
             const double lambert =
                 std::max(0.0, (vx * kLight[0] + vy * kLight[1] + vz * kLight[2]) / light_len);
             const double edge = 1.0 - vz;
-            disc_.push_back({py * diameter + px, float(vx), float(vy), float(vz), float(coverage),
+            disc_.push_back({qsizetype(py) * diameter + px, float(vx), float(vy), float(vz), float(coverage),
                              float(kAmbient + kDiffuse * lambert), float(kRimStrength * edge * edge * edge)});
         }
     }
@@ -104,9 +109,10 @@ const std::vector<GlobeRenderer::Pixel>& GlobeRenderer::disc_for(int diameter) c
 }
 
 QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optional<Vec3>& place) const {
-    QImage out(std::max(diameter, 0), std::max(diameter, 0), QImage::Format_ARGB32_Premultiplied);
+    diameter = std::clamp(diameter, 0, kMaxDiameter);
+    QImage out(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
+    if (diameter <= 0 || out.isNull()) return out;
     out.fill(Qt::transparent);
-    if (diameter <= 0) return out;
     const QImage* tex = has_texture() ? &texture_for(diameter) : nullptr;
     if (tex && tex->isNull()) tex = nullptr;  // the file could not be read after all: a plain sphere
     const Mat3 inverse = globe.transposed();
@@ -126,7 +132,7 @@ QImage GlobeRenderer::render(int diameter, const Mat3& globe, const std::optiona
         if (tex) {
             const float u = std::atan2(x, z) * kInvTwoPi + 1.0f;  // longitude -180 at u = 0
             const float v = 0.5f - std::asin(std::clamp(y, -1.0f, 1.0f)) * kInvPi;
-            c = bilinear(*tex, u - std::floor(u), v);
+            c = bilinear(*tex, u, v);
         }
         const double keep = px.shade * (1 - px.rim);
         const auto channel = [&](double base, int air) {

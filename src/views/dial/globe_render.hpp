@@ -25,7 +25,11 @@ public:
     // what it needs again.
     void release() const;
 
-    // Paints the sphere filling a `diameter` x `diameter` image (premultiplied ARGB, transparent
+    // The largest image a globe is drawn into (px): beyond it the caller scales the image up,
+    // so that no window size can ask for gigabytes.
+    static constexpr int kMaxDiameter = 2048;
+
+    // Paints the sphere filling a `diameter` x `diameter` image (at most kMaxDiameter) (premultiplied ARGB, transparent
     // outside the disc) for the globe orientation `globe`. `place` is the marker's direction from
     // the centre in the globe's frame; the marker shows where that point faces the viewer.
     QImage render(int diameter, const Mat3& globe, const std::optional<Vec3>& place) const;
@@ -37,7 +41,7 @@ public:
 private:
     // What a pixel of the disc contributes independently of the globe's orientation.
     struct Pixel {
-        int index;         // in the image, row-major
+        qsizetype index;   // in the image, row-major
         float vx, vy, vz;  // the view direction of the sphere's surface there
         float coverage, shade, rim;
     };

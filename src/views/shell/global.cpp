@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QWindow>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <iterator>
@@ -30,14 +31,30 @@ constexpr std::string_view kBildirimler = "Bildirimler";
 
 Record pair_value(int a, int b) { return Record::array({a, b}); }
 
-bool read_pair(const Record& v, int& a, int& b) {
+// Screen pixels: no desktop reaches this far, so a position beyond it was never a window's.
+constexpr double kPositionLimit = 100000;
+// A window never needs more than four times the largest screen's side (no screen: a large one).
+double window_side_limit() {
+    int side = 0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        side = std::max({side, screen->geometry().width(), screen->geometry().height()});
+    return 4.0 * (side > 0 ? side : 8192);
+}
+
+bool read_pair(const Record& v, int& a, int& b, double lo, double hi) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
     const double x = v[0].get<double>();
     const double y = v[1].get<double>();
-    constexpr double kLimit = 1e6;  // screen pixels; anything beyond is not a window position
-    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > kLimit || std::abs(y) > kLimit) return false;
+    if (!(x >= lo && x <= hi && y >= lo && y <= hi)) return false;  // NaN fails too
     a = static_cast<int>(std::lround(x));
     b = static_cast<int>(std::lround(y));
+    return true;
+}
+
+bool read_position(const Record& v, QPoint& out) {
+    int x = 0, y = 0;
+    if (!read_pair(v, x, y, -kPositionLimit, kPositionLimit)) return false;
+    out = {x, y};
     return true;
 }
 
@@ -47,9 +64,11 @@ bool read_bool(const Record& v, bool& out) {
     return true;
 }
 
-bool read_number(const Record& v, double& out) {
-    if (!v.is_number() || !std::isfinite(v.get<double>())) return false;
-    out = v.get<double>();
+bool read_number(const Record& v, double& out, double lo, double hi) {
+    if (!v.is_number()) return false;
+    const double x = v.get<double>();
+    if (!(x >= lo && x <= hi)) return false;  // NaN fails too
+    out = x;
     return true;
 }
 
@@ -88,94 +107,105 @@ bool read_record(const Record& v, Record& out, Pred pred) {
 Record optional_text(const std::optional<std::string>& t) { return t ? Record(*t) : Record(nullptr); }
 
 // One key of opts.ini: its section, its name, how the field is stored and how it is read back.
-// A key that is absent, or whose value has another type than the field, leaves the field as it
-// is: its default, or the start-up value of the window fields.
+// A key that is absent, or whose value has another type than the field or lies outside the
+// range that makes sense for it, leaves the field as it is: its default, or the start-up value
+// of the window fields. `expected` names what the key accepts, for the warning.
 struct KeyDef {
     std::string_view section;
     const char* key;
     Record (*store)(const Global&) = nullptr;
     bool (*read)(Global&, const Record&) = nullptr;
+    const char* expected = "";
     const CalcSettingKey* calc = nullptr;  // a key of the calculation settings' schema
 
     Record stored(const Global& g) const { return calc ? calc->store(g.calc) : store(g); }
     bool read_into(Global& g, const Record& v) const { return calc ? calc->read(g.calc, v) : read(g, v); }
+    std::string expectation() const { return calc ? calc_setting_expected(key) : std::string(expected); }
 };
+
+constexpr const char* kBool = "true or false";
+constexpr const char* kText = "a text";
 
 // The keys before the calculation settings, in the tabled order of a fresh file.
 const KeyDef kKeysBefore[] = {
     {kAyarlar, "Pencere Konum",
      [](const Global& g) { return pair_value(g.normal_pos.x(), g.normal_pos.y()); },
-     [](Global& g, const Record& v) {
-         int x, y;
-         if (!read_pair(v, x, y)) return false;
-         g.normal_pos = {x, y};
-         return true;
-     }},
+     [](Global& g, const Record& v) { return read_position(v, g.normal_pos); },
+     "a pair of pixels from -100000 to 100000"},
     {kAyarlar, "Pencere Küçük Konum",
      [](const Global& g) { return pair_value(g.small_pos.x(), g.small_pos.y()); },
-     [](Global& g, const Record& v) {
-         int x, y;
-         if (!read_pair(v, x, y)) return false;
-         g.small_pos = {x, y};
-         return true;
-     }},
+     [](Global& g, const Record& v) { return read_position(v, g.small_pos); },
+     "a pair of pixels from -100000 to 100000"},
     {kAyarlar, "Pencere Boyut",
      [](const Global& g) { return pair_value(g.normal_size.width(), g.normal_size.height()); },
      [](Global& g, const Record& v) {
          int w, h;
-         if (!read_pair(v, w, h) || w <= 0 || h <= 0) return false;
+         if (!read_pair(v, w, h, 1, window_side_limit())) return false;
          g.normal_size = {w, h};
          return true;
-     }},
+     },
+     "a pair of pixels from 1 to four times the largest screen"},
     {kAyarlar, "Kurulum", [](const Global& g) { return Record(g.ayarlar_tamam); },
-     [](Global& g, const Record& v) { return read_bool(v, g.ayarlar_tamam); }},
+     [](Global& g, const Record& v) { return read_bool(v, g.ayarlar_tamam); }, kBool},
     {kAyarlar, "Dil", [](const Global& g) { return Record(g.dil); },
-     [](Global& g, const Record& v) { return read_text(v, g.dil); }},
+     [](Global& g, const Record& v) { return read_text(v, g.dil); }, kText},
     {kAyarlar, "Küçük", [](const Global& g) { return Record(g.minik); },
-     [](Global& g, const Record& v) { return read_bool(v, g.minik); }},
+     [](Global& g, const Record& v) { return read_bool(v, g.minik); }, kBool},
     {kAyarlar, "oto_ac", [](const Global& g) { return Record(g.oto_ac); },
-     [](Global& g, const Record& v) { return read_bool(v, g.oto_ac); }},
+     [](Global& g, const Record& v) { return read_bool(v, g.oto_ac); }, kBool},
     {kAyarlar, "vakit_goster", [](const Global& g) { return bools_value(g.vakit_goster); },
-     [](Global& g, const Record& v) { return read_bools(v, g.vakit_goster); }},
+     [](Global& g, const Record& v) { return read_bools(v, g.vakit_goster); }, "a list of 3 bools"},
     {kAyarlar, "gun_goster", [](const Global& g) { return bools_value(g.gun_goster); },
-     [](Global& g, const Record& v) { return read_bools(v, g.gun_goster); }},
+     [](Global& g, const Record& v) { return read_bools(v, g.gun_goster); }, "a list of 4 bools"},
     {kAyarlar, "takvim_renkleri", [](const Global& g) { return g.takvim_renkleri; },
      [](Global& g, const Record& v) {
          return read_record(v, g.takvim_renkleri, [](const Record& x) { return x.is_boolean(); });
-     }},
+     },
+     "a record of bools"},
+    // The user's own words are never dropped: a value of another type is kept as its JSON text.
     {kNotlar, "notlar", [](const Global& g) { return Record(g.notlar); },
-     [](Global& g, const Record& v) { return read_text(v, g.notlar); }},
+     [](Global& g, const Record& v) {
+         if (read_text(v, g.notlar)) return true;
+         g.notlar = v.dump(-1, ' ', false, Record::error_handler_t::replace);
+         qWarning().noquote() << "opts.ini: notlar is not a text; its JSON text is kept as the notes";
+         return true;
+     },
+     kText},
     {kSecenekler, "sehir", [](const Global& g) { return optional_text(g.sehir); },
      [](Global& g, const Record& v) {
          if (!v.is_string()) return false;
          g.sehir = v.get<std::string>();
          return true;
-     }},
+     },
+     kText},
     {kSecenekler, "ulke", [](const Global& g) { return optional_text(g.ulke); },
      [](Global& g, const Record& v) {
          if (!v.is_string()) return false;
          g.ulke = v.get<std::string>();
          return true;
-     }},
+     },
+     kText},
     {kSecenekler, "lat", [](const Global& g) { return Record(g.lat); },
-     [](Global& g, const Record& v) { return read_number(v, g.lat); }},
+     [](Global& g, const Record& v) { return read_number(v, g.lat, -90, 90); }, "a number from -90 to 90"},
     {kSecenekler, "lon", [](const Global& g) { return Record(g.lon); },
-     [](Global& g, const Record& v) { return read_number(v, g.lon); }},
+     [](Global& g, const Record& v) { return read_number(v, g.lon, -180, 180); }, "a number from -180 to 180"},
     {kSecenekler, "cihaz_zaman", [](const Global& g) { return Record(g.cihaz_zaman); },
-     [](Global& g, const Record& v) { return read_bool(v, g.cihaz_zaman); }},
+     [](Global& g, const Record& v) { return read_bool(v, g.cihaz_zaman); }, kBool},
     {kSecenekler, "timezone_offset_hours", [](const Global& g) { return g.timezone_offset_hours; },
      [](Global& g, const Record& v) {
-         const bool number = v.is_number() && std::isfinite(v.get<double>());
+         const auto range = *calc_number_range("timezone_offset_hours");
+         const bool number = v.is_number() && range.holds(v.get<double>());
          if (!number && !(v.is_string() && v.get<std::string>() == "cihaz")) return false;
          g.timezone_offset_hours = v;
          return true;
-     }},
+     },
+     "a number from -14 to 14, or \"cihaz\""},
 };
 
 // The keys after them.
 const KeyDef kKeysAfter[] = {
     {kSecenekler, "method", [](const Global& g) { return Record(g.method); },
-     [](Global& g, const Record& v) { return read_text(v, g.method); }},
+     [](Global& g, const Record& v) { return read_text(v, g.method); }, kText},
     {kSecenekler, "hafta_son_gun", [](const Global& g) { return Record(g.hafta_son_gun); },
      [](Global& g, const Record& v) {
          if (!v.is_number()) return false;
@@ -183,7 +213,8 @@ const KeyDef kKeysAfter[] = {
          if (d != std::floor(d) || d < 0 || d > 6) return false;  // 0 = Sunday ... 6 = Saturday
          g.hafta_son_gun = static_cast<int>(d);
          return true;
-     }},
+     },
+     "a whole number from 0 to 6"},
 };
 
 // Every key of the file in its tabled order; saves set the keys in this order too.
@@ -191,7 +222,7 @@ const std::vector<KeyDef>& all_keys() {
     static const std::vector<KeyDef> keys = [] {
         std::vector<KeyDef> k(std::begin(kKeysBefore), std::end(kKeysBefore));
         for (const CalcSettingKey& c : calc_setting_keys())
-            k.push_back({kSecenekler, c.key, nullptr, nullptr, &c});
+            k.push_back({kSecenekler, c.key, nullptr, nullptr, "", &c});
         k.insert(k.end(), std::begin(kKeysAfter), std::end(kKeysAfter));
         return k;
     }();
@@ -295,30 +326,73 @@ void Global::read_section(const IniDocument& doc, std::string_view section) {
         const Record* v = doc.get(k.section, k.key);
         if (!v) {
             apply_fallback(*this, k);
-        } else if (!k.read_into(*this, *v))
-            qWarning().noquote() << "opts.ini:" << QString::fromUtf8(k.key)
-                                 << "has a value of the wrong type or an unknown spelling; the default stays";
+        } else if (!k.read_into(*this, *v)) {
+            std::string shown = v->dump(-1, ' ', false, Record::error_handler_t::replace);
+            if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
+            qWarning().noquote() << "opts.ini:" << QString::fromUtf8(k.key) << "=" << QString::fromStdString(shown)
+                                 << "is not" << QString::fromStdString(k.expectation()) + "; the default stays";
+        }
     }
 }
 
+void Global::remove_leftover_temporaries() const {
+    // A save interrupted by a crash or a power cut may leave its temporary "opts.ini.XXXXXX".
+    const QFileInfo info(path_);
+    const QString prefix = info.fileName() + '.';
+    const QDir dir = info.absoluteDir();
+    for (const QFileInfo& f : dir.entryInfoList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString tail = f.fileName().mid(prefix.size());
+        const bool temporary =
+            std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+        if (temporary && QFile::remove(f.filePath()))
+            qInfo().noquote() << "removed" << f.filePath() << "left by an interrupted save";
+    }
+}
+
+QString Global::keep_damaged_copy() const {
+    // Never over an earlier rescue: opts.ini.bad, then opts.ini.bad.1, .2, ...
+    constexpr int kMaxRescues = 100;
+    for (int n = 0; n < kMaxRescues; ++n) {
+        const QString bad = path_ + ".bad" + (n == 0 ? QString() : '.' + QString::number(n));
+        if (QFileInfo::exists(bad) || QFileInfo(bad).isSymLink()) continue;
+        return QFile::copy(path_, bad) ? bad : QString();
+    }
+    return {};
+}
+
 void Global::load() {
-    QString reason;
-    std::optional<IniDocument> loaded;
+    remove_leftover_temporaries();
     QFile file(path_);
-    if (!file.exists()) {
-        reason = "absent";
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-    } else {
+    const bool present = file.exists();
+    std::optional<IniDocument> loaded;
+    std::vector<std::string> problems;
+    if (present && !file.open(QIODevice::ReadOnly)) {
+        // Not damaged, only closed to us: the file stays as it is, and so it is never saved over.
+        keep_file_ = true;
+        qWarning().noquote() << "opts.ini cannot be read (" + file.errorString() + "):" << path_
+                             << "is left untouched and the widget runs on the defaults without saving";
+    } else if (present) {
         const QByteArray bytes = file.readAll();
         file.close();
-        std::string why;
-        loaded = IniDocument::parse(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &why);
-        if (!loaded) reason = QString::fromStdString(why);
+        loaded = IniDocument::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                   &problems);
     }
 
-    if (loaded) {
+    if (!problems.empty()) {
+        for (const std::string& p : problems)
+            qWarning().noquote() << "opts.ini" << QString::fromStdString(p);
+        // Keep what the user had before anything is written: the left-out lines may hold notes.
+        const QString bad = keep_damaged_copy();
+        if (bad.isEmpty()) {
+            keep_file_ = true;
+            qWarning().noquote() << "opts.ini is damaged and no copy of it could be kept beside it;" << path_
+                                 << "is left untouched and the widget runs on the values it could read without saving";
+        } else {
+            qWarning().noquote() << "opts.ini is damaged: kept as" << bad << "; the widget runs on the values it could read";
+        }
+    }
+
+    if (loaded && !loaded->empty()) {
         doc_ = std::move(*loaded);
         first_time = false;
         read_section(doc_, kAyarlar);
@@ -331,14 +405,6 @@ void Global::load() {
         read_section(doc_, kSecenekler);
         read_notifications();
     } else {
-        if (file.exists()) {
-            // Keep what the user had: a damaged file may still hold notes worth rescuing by hand.
-            const QString bad = path_ + ".bad";
-            QFile::remove(bad);
-            if (!QFile::rename(path_, bad)) QFile::copy(path_, bad);
-            qWarning().noquote() << "opts.ini could not be read (" + reason + "); kept as" << bad
-                                 << "and replaced by the defaults";
-        }
         if (window_) {
             normal_pos = window_->position();
             normal_size = window_->size();
@@ -363,6 +429,7 @@ bool Global::write_con(bool kapat, bool full, bool kill) {
     const bool saved = save(doc_);
     if (kapat) emit quit_requested();
     if (kill) {
+        keep_file_ = false;  // a reset is the user's own choice to start afresh
         emit restart_requested();
         if (QFile::exists(path_)) QFile::remove(path_);
         emit quit_requested();
@@ -371,6 +438,7 @@ bool Global::write_con(bool kapat, bool full, bool kill) {
 }
 
 bool Global::save(const IniDocument& doc) {
+    if (keep_file_) return false;  // said once at start-up
     const QFileInfo info(path_);
     QDir().mkpath(info.absolutePath());
     QSaveFile out(path_);

@@ -73,10 +73,14 @@ public:
     void setup_window(QWindow* window);
     QWindow* window() const { return window_; }
 
-    // Start-up, steps 6-8: load opts.ini into the settings document, or, when it is absent,
-    // unreadable or malformed, keep the bad file as opts.ini.bad and write a fresh one holding
-    // every default; then print "ilk sefer" / "ilk sefer değil" and "kurulum tamam" /
-    // "kurulum tamam değil".
+    // Start-up, steps 6-8: remove the temporary files of interrupted saves; load opts.ini into
+    // the settings document, or, when it is absent, write a fresh one holding every default. A
+    // damaged file is read line by line: every line that reads is kept, each other one is named
+    // once, and the file is first copied to opts.ini.bad (or .bad.1, .bad.2, ..., never over an
+    // earlier copy). When no copy can be made, or the file cannot be opened at all, the file is
+    // left untouched and never saved over during this run. A value outside its key's range is
+    // that key's fallback, with one warning. Then print "ilk sefer" / "ilk sefer değil" and
+    // "kurulum tamam" / "kurulum tamam değil".
     void load();
 
     // Saves the settings: "Ayarlar" and "Notlar" always, "Seçenekler" too when `full`. Keys the
@@ -114,11 +118,14 @@ private:
     void read_notifications();
     bool save(const IniDocument& doc);
     void print(std::string_view line);
+    void remove_leftover_temporaries() const;
+    QString keep_damaged_copy() const;  // the copy's path, or empty when none could be made
 
     QString path_;
     std::ostream* console_;
     QPointer<QWindow> window_;
     IniDocument doc_;
+    bool keep_file_ = false;  // the file on disk must not be replaced during this run
 };
 
 }  // namespace orv

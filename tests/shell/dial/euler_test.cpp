@@ -96,3 +96,26 @@ INSTANTIATE_TEST_SUITE_P(Cities, HolderFacesThePlace,
                                            Place{21.42, 39.83},    // Mecca
                                            Place{-34.6, -58.38},   // Buenos Aires
                                            Place{0, 180}, Place{0, -180}));
+
+// Unusable numbers from a damaged settings file must never reach memory outside the texture,
+// and no size may ask for an image beyond the renderer's largest.
+TEST(GlobeRenderTest, AnOrientationOfHugeDegreesDrawsThePlainOcean) {
+    QImage texture(64, 32, QImage::Format_RGB32);
+    texture.fill(qRgb(200, 10, 10));
+    const GlobeRenderer renderer(texture);
+    Euler holder;
+    holder.turn_about_parent_y(radians(180 - 1e308));
+    holder.turn_about_parent_x(radians(1e308));
+    const QImage image = renderer.render(40, holder.matrix(), GlobeRenderer::model_point(1e308, 1e308));
+    ASSERT_EQ(image.size(), QSize(40, 40));
+    const QRgb centre = image.pixel(20, 20);
+    EXPECT_LT(qRed(centre), qBlue(centre));  // the ocean's blue, not the texture's red
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+}
+
+TEST(GlobeRenderTest, TheDiameterIsCapped) {
+    const GlobeRenderer renderer;
+    EXPECT_EQ(renderer.render(1000000, Mat3{}, std::nullopt).size(),
+              QSize(GlobeRenderer::kMaxDiameter, GlobeRenderer::kMaxDiameter));
+    EXPECT_TRUE(renderer.render(-5, Mat3{}, std::nullopt).isNull());
+}

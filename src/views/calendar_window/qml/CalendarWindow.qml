@@ -78,6 +78,7 @@ Window {
                         objectName: "Label"
                         Layout.fillWidth: true
                         text: dialog.controller.title
+                        textFormat: Text.PlainText  // data shown as written, never as markup
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         font.family: CalendarStyle.fontFamily

@@ -60,6 +60,7 @@ Rectangle {
                 }
                 Text {
                     text: entry.modelData.title
+                    textFormat: Text.PlainText  // data shown as written, never as markup
                     font.family: CalendarStyle.fontFamily
                     font.pixelSize: label.textSize
                     color: CalendarStyle.text

@@ -31,6 +31,7 @@ Rectangle {
                 width: parent.width
                 height: (panel.height - 2 * CalendarStyle.hoverLineSpacing) / 3
                 text: modelData
+                textFormat: Text.PlainText  // data shown as written, never as markup
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap

@@ -69,6 +69,7 @@ Item {
         anchors { left: parent.left; right: chevron.left; verticalCenter: parent.verticalCenter }
         anchors.leftMargin: Theme.spacing
         text: root.Accessible.name
+        textFormat: Text.PlainText  // data shown as written, never as markup
         elide: Text.ElideRight
         color: Theme.popupText
         font.family: Theme.fontFamily
@@ -194,6 +195,7 @@ Item {
                                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                                 anchors.leftMargin: Theme.spacing
                                 text: item.text
+                                textFormat: Text.PlainText  // data shown as written, never as markup
                                 horizontalAlignment: Text.AlignLeft
                                 elide: Text.ElideRight
                                 color: Qt.rgba(Theme.popupText.r * item.modulation.r, Theme.popupText.g * item.modulation.g,

@@ -109,6 +109,7 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: buttons.top; margins: Theme.margin }
         visible: UI.p2_hata !== ""
         text: UI.p2_hata
+        textFormat: Text.PlainText  // data shown as written, never as markup
         wrapMode: Text.Wrap
         color: Theme.closeHover
         font.family: Theme.fontFamily

@@ -1,0 +1,33 @@
+// Reading and writing a settings document of many keys: linear in the size of the file.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "shell/ini_document.hpp"
+
+namespace {
+
+std::string many_keys(int keys, int sections) {
+    std::string text;
+    for (int s = 0; s < sections; ++s) {
+        text += "[section " + std::to_string(s) + "]\n";
+        for (int k = 0; k < keys / sections; ++k)
+            text += "key " + std::to_string(k) + " = [" + std::to_string(k) + ", \"text\", true]\n";
+    }
+    return text;
+}
+
+void BM_ParseKeys(benchmark::State& state) {
+    const std::string text = many_keys(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(orv::IniDocument::read(text));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseKeys)->Args({100000, 1})->Args({100000, 50000})->Unit(benchmark::kMillisecond);
+
+void BM_WriteKeys(benchmark::State& state) {
+    const orv::IniDocument doc = orv::IniDocument::read(many_keys(int(state.range(0)), 1));
+    for (auto _ : state) benchmark::DoNotOptimize(doc.to_text());
+}
+BENCHMARK(BM_WriteKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

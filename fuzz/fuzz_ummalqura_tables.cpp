@@ -1,0 +1,18 @@
+// Any bytes as one of the Umm al-Qura tables: the readers and every look-up stay defined.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "calendar/ummalqura_tables.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (const auto dates = orv::parse_date_table(text)) {
+        for (const auto& [year, months] : *dates)
+            for (const auto& [month, days] : months)
+                for (const auto& [day, key] : days) (void)orv::parse_table_date(key);
+    }
+    if (const auto days = orv::parse_day_table(text)) (void)days->size();
+    (void)orv::parse_table_date(text.substr(0, 64));
+    return 0;
+}
