@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/ini_document.hpp"
+#include "common/ini_document.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/ini_document.hpp"
+#include "common/ini_document.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> problems;
