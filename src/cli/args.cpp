@@ -38,7 +38,10 @@ bool parse_whole(const std::string& text, int& out) {
 
 Args::Args(const std::vector<std::string>& argv, const std::vector<OptionDef>& defs) {
     for (std::size_t i = 0; i < argv.size(); ++i) {
-        const std::string& word = argv[i];
+        std::string word = argv[i];
+        if (word.size() == 2 && word[0] == '-' && word[1] != '-')
+            for (const auto& d : defs)
+                if (d.short_name == word[1]) word = "--" + d.name;
         if (word.rfind("--", 0) != 0 || word.size() == 2)
             throw UsageError("unexpected argument '" + word + "'; options start with --");
         std::string name = word.substr(2);

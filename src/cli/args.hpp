@@ -22,6 +22,7 @@ struct OptionDef {
     std::string help;
     bool required = false;
     bool repeatable = false;
+    char short_name = '\0';  // "-o" for --output; none when '\0'
 };
 
 class Args {

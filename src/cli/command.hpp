@@ -45,6 +45,7 @@ Command times_command();
 CalcOptions times_options(const Args& args, double tz, std::ostream& err);
 Command nearest_command();
 Command cities_command();
+Command chart_command();  // the year chart as a file
 
 // The calculator with the shipped angle table and city directory, loaded on first use; the
 // load's problems go to `err` once, as "Load warnings:" and one line per problem.

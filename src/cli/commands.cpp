@@ -12,6 +12,7 @@ const std::vector<Command>& commands() {
             times_command(),    nearest_command(), cities_command(),
         };
         for (auto& c : calendar_commands()) list.push_back(std::move(c));
+        list.push_back(chart_command());
         return list;
     }();
     return all;
