@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Orvanta.Calendar
 import Orvanta.Style
 
 // The calendar dialog `WindowDialog`, titled "Takvim": the tabs `Ay`, `Yıl` and `Grafik`, the title row
