@@ -32,7 +32,9 @@ void text(cairo_t* cr, const ChartLabel& l, const Rgba& c, double size) {
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, l.text.c_str(), &e);
-    const double shift = l.anchor == TextAnchor::middle ? e.x_advance / 2 : l.anchor == TextAnchor::end ? e.x_advance : 0;
+    const double shift = l.anchor == TextAnchor::middle ? e.x_advance / 2
+                         : l.anchor == TextAnchor::end  ? e.x_advance
+                                                        : 0;
     cairo_save(cr);
     cairo_translate(cr, l.x, l.y);
     if (l.vertical) cairo_rotate(cr, -M_PI / 2);
@@ -65,8 +67,8 @@ std::string write_chart_png(const ChartGeometry& g, const std::filesystem::path&
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return std::string("cannot make an image of ") + std::to_string(w) + " x " + std::to_string(h) + ": " +
-               cairo_status_to_string(cairo_surface_status(surface.get()));
+        return std::string("cannot make an image of ") + std::to_string(w) + " x " + std::to_string(h) +
+               ": " + cairo_status_to_string(cairo_surface_status(surface.get()));
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
     cairo_t* cr = context.get();
 
@@ -108,7 +110,8 @@ std::string write_chart_png(const ChartGeometry& g, const std::filesystem::path&
             cairo_stroke(cr);
         }
     }
-    if (g.today_x) stroke_line(cr, *g.today_x, g.plot.y, *g.today_x, g.plot.y + g.plot.h, s::kToday, g.line_width);
+    if (g.today_x)
+        stroke_line(cr, *g.today_x, g.plot.y, *g.today_x, g.plot.y + g.plot.h, s::kToday, g.line_width);
     for (const auto& t : g.ticks) fill_rect(cr, t.rect, t.colour);
 
     if (g.title) text(cr, *g.title, s::kText, g.font_px * 1.45);
@@ -118,10 +121,15 @@ std::string write_chart_png(const ChartGeometry& g, const std::filesystem::path&
     text(cr, g.axis_time, s::kText, g.font_px);
     for (const auto& e : g.legend) {
         if (e.kind == LegendKind::line)
-            stroke_line(cr, e.swatch.x, e.swatch.y, e.swatch.x + e.swatch.w, e.swatch.y, e.colour, g.line_width * 1.5);
-        else if (e.kind == LegendKind::band)
+            stroke_line(cr, e.swatch.x, e.swatch.y, e.swatch.x + e.swatch.w, e.swatch.y, e.colour,
+                        g.line_width * 1.5);
+        else if (e.kind == LegendKind::band) {
             fill_rect(cr, e.swatch, {e.colour.r, e.colour.g, e.colour.b, std::max(e.colour.a, 0.6)});
-        else
+            set(cr, s::kGridMajor);
+            cairo_set_line_width(cr, 1);
+            cairo_rectangle(cr, e.swatch.x, e.swatch.y, e.swatch.w, e.swatch.h);
+            cairo_stroke(cr);
+        } else
             fill_rect(cr, {e.swatch.x + e.swatch.w / 2 - 2, e.swatch.y, 4, e.swatch.h}, e.colour);
         text(cr, e.label, s::kText, g.font_px);
     }

@@ -83,9 +83,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const bool hijri = args.flag("hijri");
     const CalcOptions opts = times_options(args, tz, err);
 
-    HijriCalendar converter({}, [&err](const std::string& message) {
-        err << "orvanta-cli chart: warning: " << message << '\n';
-    });
+    HijriCalendar converter(
+        {}, [&err](const std::string& message) { err << "orvanta-cli chart: warning: " << message << '\n'; });
     Takvim calendar;
     calendar.setup(&converter, "ummalqura");
 
@@ -112,9 +111,11 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     }
     // Days that the method could not compute are gaps in the chart; say so once.
     const auto no_times = [](const ChartDay& d) { return !d.times; };
-    if (const auto first = std::find_if(chart.days.begin(), chart.days.end(), no_times); first != chart.days.end())
+    if (const auto first = std::find_if(chart.days.begin(), chart.days.end(), no_times);
+        first != chart.days.end())
         err << "orvanta-cli chart: warning: " << std::count_if(chart.days.begin(), chart.days.end(), no_times)
-            << " days without times, the first " << iso_date_text(first->date) << ": " << first->error << '\n';
+            << " days without times, the first " << iso_date_text(first->date) << ": " << first->error
+            << '\n';
 
     const ChartLanguage language = chart_language(lang);
     ChartFrame frame;
@@ -125,8 +126,9 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const ChartGeometry geometry = chart_geometry(chart, language, frame);
 
     const std::string error = write_replacing(file, [&](const std::filesystem::path& tmp) {
-        return format == Format::svg ? write_svg(chart_svg(geometry), tmp)
-                                     : write_chart_png(geometry, tmp, share_dir() / "fonts" / "Quicksand-Medium.ttf");
+        return format == Format::svg
+                   ? write_svg(chart_svg(geometry), tmp)
+                   : write_chart_png(geometry, tmp, share_dir() / "fonts" / "Quicksand-Medium.ttf");
     });
     if (!error.empty()) {
         err << "orvanta-cli chart: " << error << '\n';

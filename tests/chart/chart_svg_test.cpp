@@ -24,7 +24,8 @@ YearChart made_up_year() {
         d.date = civil_from_days(days_from_civil({2025, 1, 1}) + i);
         DayTimes t;
         const double base[] = {300, 400, 760, 950, 1150, 1250};
-        for (std::size_t c = 0; c < kChartTimes.size(); ++c) t.set(kChartTimes[c], base[c] + 40 * std::sin(i / 58.0));
+        for (std::size_t c = 0; c < kChartTimes.size(); ++c)
+            t.set(kChartTimes[c], base[c] + 40 * std::sin(i / 58.0));
         if (i >= 100 && i < 110) t.set(TimeId::tulu, std::nullopt);
         d.times = t;
         d.ramadan = i >= 60 && i < 89;
@@ -103,11 +104,11 @@ TEST(ChartSvg, TheLegendAndTheAxesSpeakTheChosenLanguage) {
     };
     const Case cases[] = {
         {ChartLanguage::tr,
-         {"İmsak", "Güneş", "Öğle", "İkindi", "Akşam", "Yatsı", "Gece (yatsı–imsak)", "Ramazan", "Tarih", "Saat",
-          "Oca", "Ara", "00:00", "24:00"}},
+         {"İmsak", "Güneş", "Öğle", "İkindi", "Akşam", "Yatsı", "Gece (yatsı–imsak)", "Ramazan", "Tarih",
+          "Saat", "Oca", "Ara", "00:00", "24:00"}},
         {ChartLanguage::en,
-         {"Fajr (Imsak)", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha", "Night (isha–fajr)", "Ramadan", "Date",
-          "Time", "Jan", "Dec", "12:00"}},
+         {"Fajr (Imsak)", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha", "Night (isha–fajr)", "Ramadan",
+          "Date", "Time", "Jan", "Dec", "12:00"}},
     };
     for (const auto& c : cases) {
         const Parsed p = parse(chart_svg(chart_geometry(made_up_year(), c.language, ChartFrame{})));

@@ -140,14 +140,16 @@ TEST(YearChart, FastLengthCountsAFajrBeforeMidnightOfTheEve) {
 }
 
 TEST(YearChart, TodayIsMarkedOnlyInItsYear) {
-    const YearChart chart = year(kIstanbulLat, kIstanbulLon, 3, 2025, ChartCalendar::gregorian, DateRecord{2025, 3, 4});
+    const YearChart chart =
+        year(kIstanbulLat, kIstanbulLon, 3, 2025, ChartCalendar::gregorian, DateRecord{2025, 3, 4});
     ASSERT_TRUE(chart.today);
     EXPECT_EQ(*chart.today, 62u);
     const ChartGeometry g = chart_geometry(chart, ChartLanguage::tr, frame());
     ASSERT_TRUE(g.today_x);
     EXPECT_DOUBLE_EQ(*g.today_x, g.day_centre(62));
     EXPECT_EQ(g.day_at(*g.today_x), 62u);
-    const YearChart other = year(kIstanbulLat, kIstanbulLon, 3, 2024, ChartCalendar::gregorian, DateRecord{2025, 3, 4});
+    const YearChart other =
+        year(kIstanbulLat, kIstanbulLon, 3, 2024, ChartCalendar::gregorian, DateRecord{2025, 3, 4});
     EXPECT_FALSE(other.today);
     EXPECT_FALSE(chart_geometry(other, ChartLanguage::tr, frame()).today_x);
 }

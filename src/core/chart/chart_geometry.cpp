@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace orv {
 
@@ -91,7 +92,8 @@ std::vector<std::vector<ChartPoint>> night_polygons(const YearChart& chart, cons
         const auto isha = [&](std::size_t k) { return nights[k]->isha; };
         const auto fajr = [&](std::size_t k) { return nights[k]->fajr; };
         if (nights[i]->split) {
-            out.push_back(band(ax, i, j, [](std::size_t) { return 0.0; }, fajr));
+            out.push_back(band(
+                ax, i, j, [](std::size_t) { return 0.0; }, fajr));
             out.push_back(band(ax, i, j, isha, [](std::size_t) { return kDayMinutes; }));
         } else {
             out.push_back(band(ax, i, j, isha, fajr));
@@ -110,7 +112,11 @@ double estimated_text_width(std::string_view text, double font_px) {
     return 0.56 * font_px * static_cast<double>(chars);
 }
 
-std::string hour_text(int hour) { return (hour < 10 ? "0" : "") + std::to_string(hour) + ":00"; }
+std::string hour_text(int hour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:00", hour);
+    return text;
+}
 
 }  // namespace
 
@@ -155,7 +161,8 @@ ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, con
         entries.push_back({std::move(text), colour, kind, w});
     };
     for (std::size_t c = 0; c < kChartTimes.size(); ++c)
-        add(std::string(chart_time_name(kChartTimes[c], language)), chart_style::kCurves[c], LegendKind::line);
+        add(std::string(chart_time_name(kChartTimes[c], language)), chart_style::kCurves[c],
+            LegendKind::line);
     add(std::string(texts.night), chart_style::kNight, LegendKind::band);
     add(std::string(texts.ramadan), chart_style::kRamadanEdge, LegendKind::band);
     add(std::string(texts.observance), chart_style::kTextSoft, LegendKind::tick);
@@ -164,7 +171,8 @@ ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, con
     for (std::size_t i = 0; i < entries.size();) {
         std::size_t j = i + 1;
         double w = entries[i].width;
-        while (j < entries.size() && w + entry_gap + entries[j].width <= inner_width) w += entry_gap + entries[j++].width;
+        while (j < entries.size() && w + entry_gap + entries[j].width <= inner_width)
+            w += entry_gap + entries[j++].width;
         rows.emplace_back(i, j);
         i = j;
     }
@@ -182,7 +190,8 @@ ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, con
     const double right = 1.2 * f;
     const double tick_height = 0.7 * f;
     const double bottom = tick_height + 0.5 * f + 1.4 * f + 1.6 * f;  // ticks, month names, axis title
-    g.plot = {left, top, std::max(frame.width - left - right, 1.0), std::max(frame.height - top - bottom, 1.0)};
+    g.plot = {left, top, std::max(frame.width - left - right, 1.0),
+              std::max(frame.height - top - bottom, 1.0)};
     const Axes ax{g.plot, chart.days.size()};
     g.tick_band = {g.plot.x, g.plot.y + g.plot.h + 0.25 * f, g.plot.w, tick_height};
 
@@ -220,8 +229,8 @@ ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, con
     const double tick_w = std::max(ax.column(), 2.0);
     for (std::size_t i = 0; i < chart.days.size(); ++i)
         if (chart.days[i].tick)
-            g.ticks.push_back({{ax.centre(i) - tick_w / 2, g.tick_band.y, tick_w, g.tick_band.h},
-                               *chart.days[i].tick});
+            g.ticks.push_back(
+                {{ax.centre(i) - tick_w / 2, g.tick_band.y, tick_w, g.tick_band.h}, *chart.days[i].tick});
 
     // Hour lines every hour when there is room, labels every three hours (six on a small plot).
     const int label_step = g.plot.h / 8 >= 1.6 * f ? 3 : 6;
@@ -236,12 +245,13 @@ ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, con
     const double month_label_y = g.tick_band.y + g.tick_band.h + 1.25 * f;
     for (std::size_t m = 0; m < chart.months.size(); ++m) {
         const std::size_t first = chart.months[m].first_day;
-        const std::size_t end = m + 1 < chart.months.size() ? chart.months[m + 1].first_day : chart.days.size();
+        const std::size_t end =
+            m + 1 < chart.months.size() ? chart.months[m + 1].first_day : chart.days.size();
         g.month_lines.push_back(ax.left(first));
         const double mid = (ax.left(first) + ax.left(end)) / 2;
-        g.month_labels.push_back(
-            {mid, month_label_y, std::string(chart_month_name(chart, chart.months[m].month, language)),
-             TextAnchor::middle});
+        g.month_labels.push_back({mid, month_label_y,
+                                  std::string(chart_month_name(chart, chart.months[m].month, language)),
+                                  TextAnchor::middle});
     }
     if (!chart.months.empty()) g.month_lines.push_back(g.plot.x + g.plot.w);
 

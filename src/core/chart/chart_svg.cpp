@@ -22,11 +22,20 @@ std::string escaped(const std::string& text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -50,8 +59,8 @@ void rect(std::string& out, const ChartRect& r, const Rgba& c) {
 }
 
 void line(std::string& out, double x1, double y1, double x2, double y2, const Rgba& c, double width) {
-    out += "<line x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\"" +
-           stroke(c, width) + "/>\n";
+    out += "<line x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) +
+           "\"" + stroke(c, width) + "/>\n";
 }
 
 void points(std::string& out, const std::vector<ChartPoint>& pts) {
@@ -68,7 +77,8 @@ void points(std::string& out, const std::vector<ChartPoint>& pts) {
 void text(std::string& out, const ChartLabel& l, const Rgba& c, double size, bool bold = false) {
     static constexpr const char* kAnchor[] = {"start", "middle", "end"};
     out += "<text x=\"" + num(l.x) + "\" y=\"" + num(l.y) + "\" font-size=\"" + num(size) + "\"" + fill(c);
-    if (l.anchor != TextAnchor::start) out += std::string(" text-anchor=\"") + kAnchor[static_cast<int>(l.anchor)] + "\"";
+    if (l.anchor != TextAnchor::start)
+        out += std::string(" text-anchor=\"") + kAnchor[static_cast<int>(l.anchor)] + "\"";
     if (bold) out += " font-weight=\"bold\"";
     if (l.vertical) out += " transform=\"rotate(-90 " + num(l.x) + ' ' + num(l.y) + ")\"";
     out += '>' + escaped(l.text) + "</text>\n";
@@ -77,7 +87,9 @@ void text(std::string& out, const ChartLabel& l, const Rgba& c, double size, boo
 }  // namespace
 
 std::string hex_colour(const Rgba& c) {
-    const auto byte = [](double v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    const auto byte = [](double v) {
+        return static_cast<unsigned>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
     return buf;
@@ -88,8 +100,8 @@ std::string chart_svg(const ChartGeometry& g) {
     std::string out;
     out.reserve(64 * 1024);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(g.width) + "\" height=\"" + num(g.height) +
-           "\" viewBox=\"0 0 " + num(g.width) + ' ' + num(g.height) +
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(g.width) + "\" height=\"" +
+           num(g.height) + "\" viewBox=\"0 0 " + num(g.width) + ' ' + num(g.height) +
            "\" font-family=\"Quicksand, 'DejaVu Sans', sans-serif\">\n";
     if (g.title) out += "<title>" + escaped(g.title->text) + "</title>\n";
     rect(out, {0, 0, g.width, g.height}, s::kBackground);
@@ -115,8 +127,9 @@ std::string chart_svg(const ChartGeometry& g) {
 
     for (const auto& c : g.curves) {
         out += "<g class=\"curve\" id=\"" + std::string(time_info(c.id).column) + "\" fill=\"none\"" +
-               stroke(c.colour, g.line_width) + " stroke-linejoin=\"round\" stroke-linecap=\"round\">\n<title>" +
-               escaped(c.name) + "</title>\n";
+               stroke(c.colour, g.line_width) +
+               " stroke-linejoin=\"round\" stroke-linecap=\"round\">\n<title>" + escaped(c.name) +
+               "</title>\n";
         for (const auto& run : c.runs) {
             out += "<polyline";
             points(out, run);
@@ -137,10 +150,14 @@ std::string chart_svg(const ChartGeometry& g) {
     out += "</g>\n<g class=\"legend\">\n";
     for (const auto& e : g.legend) {
         if (e.kind == LegendKind::line)
-            line(out, e.swatch.x, e.swatch.y, e.swatch.x + e.swatch.w, e.swatch.y, e.colour, g.line_width * 1.5);
-        else if (e.kind == LegendKind::band)
+            line(out, e.swatch.x, e.swatch.y, e.swatch.x + e.swatch.w, e.swatch.y, e.colour,
+                 g.line_width * 1.5);
+        else if (e.kind == LegendKind::band) {
             rect(out, e.swatch, {e.colour.r, e.colour.g, e.colour.b, std::max(e.colour.a, 0.6)});
-        else
+            out += "<rect x=\"" + num(e.swatch.x) + "\" y=\"" + num(e.swatch.y) + "\" width=\"" +
+                   num(e.swatch.w) + "\" height=\"" + num(e.swatch.h) + "\" fill=\"none\"" +
+                   stroke(s::kGridMajor, 1) + "/>\n";
+        } else
             rect(out, {e.swatch.x + e.swatch.w / 2 - 2, e.swatch.y, 4, e.swatch.h}, e.colour);
         text(out, e.label, s::kText, g.font_px);
     }

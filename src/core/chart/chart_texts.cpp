@@ -42,8 +42,8 @@ constexpr std::array<std::string_view, 13> kGregorianLong[2] = {
     {"", "January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
      "November", "December"}};
 constexpr std::array<std::string_view, 13> kHijriLong[2] = {
-    {"", "Muharrem", "Safer", "Rebiülevvel", "Rebiülahir", "Cemaziyelevvel", "Cemaziyelahir", "Receb", "Şaban",
-     "Ramazan", "Şevval", "Zilkade", "Zilhicce"},
+    {"", "Muharrem", "Safer", "Rebiülevvel", "Rebiülahir", "Cemaziyelevvel", "Cemaziyelahir", "Receb",
+     "Şaban", "Ramazan", "Şevval", "Zilkade", "Zilhicce"},
     {"", "Muharram", "Safar", "Rabi al-Awwal", "Rabi al-Thani", "Jumada al-Ula", "Jumada al-Akhirah", "Rajab",
      "Shaban", "Ramadan", "Shawwal", "Dhu al-Qadah", "Dhu al-Hijjah"}};
 
@@ -51,7 +51,9 @@ std::size_t month_index(int month) { return month >= 1 && month <= 12 ? static_c
 
 }  // namespace
 
-ChartLanguage chart_language(std::string_view code) { return code == "en" ? ChartLanguage::en : ChartLanguage::tr; }
+ChartLanguage chart_language(std::string_view code) {
+    return code == "en" ? ChartLanguage::en : ChartLanguage::tr;
+}
 
 const ChartTexts& chart_texts(ChartLanguage language) {
     return language == ChartLanguage::en ? kEnglish : kTurkish;
@@ -82,11 +84,12 @@ std::string_view chart_month_name(const YearChart& chart, int month, ChartLangua
 
 std::string chart_day_text(const ChartDay& day, ChartLanguage language) {
     const auto l = static_cast<std::size_t>(language == ChartLanguage::en);
-    std::string s = std::to_string(day.date.day) + ' ' + std::string(kGregorianLong[l][month_index(day.date.month)]) +
-                    ' ' + std::to_string(day.date.year);
+    std::string s = std::to_string(day.date.day) + ' ' +
+                    std::string(kGregorianLong[l][month_index(day.date.month)]) + ' ' +
+                    std::to_string(day.date.year);
     if (day.hijri_month) {
-        s += " · " + std::to_string(day.hijri_day) + ' ' + std::string(kHijriLong[l][month_index(day.hijri_month)]) +
-             ' ' + std::to_string(day.hijri_year);
+        s += " · " + std::to_string(day.hijri_day) + ' ' +
+             std::string(kHijriLong[l][month_index(day.hijri_month)]) + ' ' + std::to_string(day.hijri_year);
     }
     return s;
 }

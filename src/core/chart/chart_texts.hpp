@@ -17,15 +17,15 @@ enum class ChartLanguage { tr, en };
 ChartLanguage chart_language(std::string_view code);
 
 struct ChartTexts {
-    std::string_view title;      // "Namaz vakitleri"
-    std::string_view night;      // legend of the shading
-    std::string_view ramadan;    // legend of the Ramadan band
-    std::string_view today;      // legend of today's line
-    std::string_view observance; // legend of the ticks
+    std::string_view title;       // "Namaz vakitleri"
+    std::string_view night;       // legend of the shading
+    std::string_view ramadan;     // legend of the Ramadan band
+    std::string_view today;       // legend of today's line
+    std::string_view observance;  // legend of the ticks
     std::string_view axis_date, axis_time;
-    std::string_view fast;       // the hover's fast line: "Oruç"
-    std::string_view no_time;    // a time the day does not have
-    std::string_view hijri_suffix;  // after a Hijri year: " H"
+    std::string_view fast;                              // the hover's fast line: "Oruç"
+    std::string_view no_time;                           // a time the day does not have
+    std::string_view hijri_suffix;                      // after a Hijri year: " H"
     std::array<std::string_view, 13> gregorian_months;  // short names, index = month, [0] ""
     std::array<std::string_view, 13> hijri_months;
 };

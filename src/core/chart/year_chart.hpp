@@ -24,16 +24,16 @@ class PrayerCalc;
 class Takvim;
 
 // The six times that the chart draws as curves, in legend order.
-inline constexpr std::array<TimeId, 6> kChartTimes{TimeId::fajr,   TimeId::tulu, TimeId::zuhr,
-                                                   TimeId::asr,    TimeId::maghrib, TimeId::isha};
+inline constexpr std::array<TimeId, 6> kChartTimes{TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
+                                                   TimeId::asr,  TimeId::maghrib, TimeId::isha};
 
 enum class ChartCalendar { gregorian, hijri };
 
 struct ChartDay {
     DateRecord date;
     int hijri_year = 0, hijri_month = 0, hijri_day = 0;  // 0 when the conversion failed
-    std::optional<DayTimes> times;                      // empty when the method failed
-    std::string error;                                  // the method's error text then
+    std::optional<DayTimes> times;                       // empty when the method failed
+    std::string error;                                   // the method's error text then
     bool ramadan = false;
     std::optional<double> fast_minutes;  // fajr to maghrib, minutes, on a day of Ramadan
     std::optional<Rgba> tick;            // the colour of the day's most important observance

@@ -182,6 +182,8 @@ void YearChartItem::paint(QPainter* p) {
             p->drawLine(QPointF(e.swatch.x, e.swatch.y), QPointF(e.swatch.x + e.swatch.w, e.swatch.y));
         } else if (e.kind == LegendKind::band) {
             p->fillRect(qr(e.swatch), qc({e.colour.r, e.colour.g, e.colour.b, std::max(e.colour.a, 0.6)}));
+            p->setPen(QPen(qc(s::kGridMajor), 1));
+            p->drawRect(qr(e.swatch));
         } else {
             p->fillRect(QRectF(e.swatch.x + e.swatch.w / 2 - 2, e.swatch.y, 4, e.swatch.h), qc(e.colour));
         }

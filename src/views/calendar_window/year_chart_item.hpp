@@ -3,9 +3,9 @@
 // (the same geometry that the command line's files draw) and paints it; its texture follows the
 // window's scale, so that the chart stays sharp at every window size. The pointer over the plot
 // picks the day under it for the model's hover.
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "calendar_window/year_chart_model.hpp"

@@ -24,7 +24,8 @@ void YearChartModel::set_place(const PrayerCalc* calc, double lat, double lon, c
     built_.reset();
 }
 
-void YearChartModel::show(const Takvim& calendar, ChartCalendar kind, int year, std::optional<DateRecord> today) {
+void YearChartModel::show(const Takvim& calendar, ChartCalendar kind, int year,
+                          std::optional<DateRecord> today) {
     const Key key{kind, year, today};
     if (built_ && *built_ == key) return;
     if (!calc_) {
@@ -49,8 +50,10 @@ void YearChartModel::show(const Takvim& calendar, ChartCalendar kind, int year, 
 
 void YearChartModel::set_language(const QString& code) {
     language_ = chart_language(code.toStdString());
-    if (!calc_) message_ = tr("Grafik için önce bir konum seçilmeli.");
-    else if (built_ && chart_.days.empty()) message_ = tr("Bu yıl için takvim verisi yok.");
+    if (!calc_)
+        message_ = tr("Grafik için önce bir konum seçilmeli.");
+    else if (built_ && chart_.days.empty())
+        message_ = tr("Bu yıl için takvim verisi yok.");
     publish();
 }
 
@@ -71,12 +74,13 @@ void YearChartModel::hover(int day) {
 
 QString YearChartModel::day_text(const ChartDay& day) const {
     const ChartTexts& t = chart_texts(language_);
-    QString s = QStringLiteral("<b>") + qs(chart_day_text(day, language_)).toHtmlEscaped() + QStringLiteral("</b>");
+    QString s =
+        QStringLiteral("<b>") + qs(chart_day_text(day, language_)).toHtmlEscaped() + QStringLiteral("</b>");
     if (!day.times) return s + QStringLiteral("<br>") + qs(day.error).toHtmlEscaped();
     s += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     const auto row = [&](std::string_view name, const QString& value) {
-        s += QStringLiteral("<tr><td>") + qs(name).toHtmlEscaped() + QStringLiteral("</td><td width=\"12\"></td><td>") +
-             value + QStringLiteral("</td></tr>");
+        s += QStringLiteral("<tr><td>") + qs(name).toHtmlEscaped() +
+             QStringLiteral("</td><td width=\"12\"></td><td>") + value + QStringLiteral("</td></tr>");
     };
     for (const auto& info : time_catalogue()) {
         if (!(info.groups & kMainPeriod) || !day.times->has(info.id)) continue;

@@ -3,9 +3,9 @@
 // shows, recomputed only when the place, the options, the calendar or the year change, and the
 // hover text of the day under the pointer. The calendar window's controller owns it; the owner
 // of the window hands it the place and the calculator before each opening.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "calc/calc_settings.hpp"

@@ -74,7 +74,8 @@ class ChartViewTest : public QObject {
 private slots:
     void initTestCase() {
         const QDir fonts(QString::fromStdString((share_dir() / "fonts").string()));
-        for (const QString& f : fonts.entryList({"*.ttf"})) QFontDatabase::addApplicationFont(fonts.filePath(f));
+        for (const QString& f : fonts.entryList({"*.ttf"}))
+            QFontDatabase::addApplicationFont(fonts.filePath(f));
         calc_ = std::make_unique<PrayerCalc>([](std::string_view) {});
         calc_->load_angle_table();
         conv_ = std::make_unique<HijriCalendar>(data_dir());
