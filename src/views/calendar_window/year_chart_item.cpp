@@ -71,6 +71,12 @@ void YearChartItem::geometryChange(const QRectF& new_geometry, const QRectF& old
     }
 }
 
+void YearChartItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    // A new window, or a screen of another pixel ratio, wants a texture of another size.
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) update_texture_size();
+}
+
 void YearChartItem::update_texture_size() {
     // The texture as large as the item is on screen, so that the window's scale does not blur it.
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
