@@ -22,12 +22,11 @@ YearChart made_up_year() {
     for (int i = 0; i < 365; ++i) {
         ChartDay d;
         d.date = civil_from_days(days_from_civil({2025, 1, 1}) + i);
-        DayTimes t;
+        DayTimes& t = d.times.emplace();
         const double base[] = {300, 400, 760, 950, 1150, 1250};
         for (std::size_t c = 0; c < kChartTimes.size(); ++c)
             t.set(kChartTimes[c], base[c] + 40 * std::sin(i / 58.0));
         if (i >= 100 && i < 110) t.set(TimeId::tulu, std::nullopt);
-        d.times = t;
         d.ramadan = i >= 60 && i < 89;
         chart.days.push_back(d);
         if (d.date.day == 1) chart.months.push_back({static_cast<std::size_t>(i), d.date.month});

@@ -185,10 +185,9 @@ TEST(ChartGeometry, ATimeCrossingMidnightBreaksItsCurve) {
     chart.year = 2025;
     for (const double fajr : {1430.0, 1436.0, 2.0, 8.0}) {
         ChartDay d;
-        DayTimes t;
+        DayTimes& t = d.times.emplace();
         t.set(TimeId::fajr, fajr);
         t.set(TimeId::isha, fajr > 720 ? 1420.0 : 1425.0);
-        d.times = t;
         chart.days.push_back(d);
     }
     const ChartGeometry g = chart_geometry(chart, ChartLanguage::tr, frame());
@@ -203,10 +202,9 @@ TEST(ChartGeometry, TheNightRunsFromIshaOverMidnightToFajr) {
     chart.year = 2025;
     const auto day = [](double isha, double fajr) {
         ChartDay d;
-        DayTimes t;
+        DayTimes& t = d.times.emplace();
         t.set(TimeId::isha, isha);
         t.set(TimeId::fajr, fajr);
-        d.times = t;
         return d;
     };
     // Two evenings with isha before midnight, two with it after, one day without fajr.

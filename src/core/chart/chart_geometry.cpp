@@ -113,7 +113,7 @@ double estimated_text_width(std::string_view text, double font_px) {
 }
 
 std::string hour_text(int hour) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d:00", hour);
     return text;
 }
