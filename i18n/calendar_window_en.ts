@@ -16,6 +16,10 @@
         <translation>Year</translation>
     </message>
     <message>
+        <source>Grafik</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
         <source>Renkler</source>
         <translation>Colours</translation>
     </message>
@@ -84,6 +88,17 @@
     <message>
         <source>Kaynak: </source>
         <translation>Source: </translation>
+    </message>
+</context>
+<context>
+    <name>orv::YearChartModel</name>
+    <message>
+        <source>Bu yıl için takvim verisi yok.</source>
+        <translation>There is no calendar data for this year.</translation>
+    </message>
+    <message>
+        <source>Grafik için önce bir konum seçilmeli.</source>
+        <translation>Choose a place first to see the chart.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Grafik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Renkler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -83,6 +87,17 @@
     </message>
     <message>
         <source>Kaynak: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orv::YearChartModel</name>
+    <message>
+        <source>Bu yıl için takvim verisi yok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafik için önce bir konum seçilmeli.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -51,6 +51,7 @@ Command ical_command();
 Command methods_command();
 // The help of --method: every method's name with its authority, one a line.
 std::string method_option_help();
+Command chart_command();  // the year chart as a file
 
 // The calculator with the shipped angle table and city directory, loaded on first use; the
 // load's problems go to `err` once, as "Load warnings:" and one line per problem.

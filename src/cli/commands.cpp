@@ -14,6 +14,7 @@ const std::vector<Command>& commands() {
         };
         for (auto* c : {next_command, ical_command}) list.push_back(c());
         for (auto& c : calendar_commands()) list.push_back(std::move(c));
+        list.push_back(chart_command());
         return list;
     }();
     return all;

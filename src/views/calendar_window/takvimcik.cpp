@@ -15,6 +15,10 @@
 #include "calendar/takvim.hpp"
 #include "calendar_window/calendar_texts.hpp"
 
+// Written by the QML type registrar for the module Orvanta.Calendar (the chart page's item and
+// model). Referring to it keeps the registration in every binary that opens the window.
+void qml_register_types_Orvanta_Calendar();
+
 namespace orv {
 
 using namespace calendar_window;
@@ -74,12 +78,15 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
       year_detail_(new EventLine(squares_, this)),
       hover_(new CalendarHoverInfo(this)),
       categories_(new CategorySettings(this)),
+      chart_(new YearChartModel(this)),
       engine_(engine),
       built_with_engine_(engine != nullptr),
       app_window_(app_window) {
     clear_detail_row(month_detail_);
     clear_detail_row(year_detail_);
     if (!engine_) return;
+    volatile auto registration = &qml_register_types_Orvanta_Calendar;
+    Q_UNUSED(registration);
 
     // One provider per engine serves the squares; a later window of the same engine takes it over.
     if (auto* provider = dynamic_cast<ColourSquareProvider*>(engine_->imageProvider(kImageProviderId)))
@@ -226,6 +233,7 @@ void Takvimcik::set_language(const QString& code) {
         else
             qWarning("The calendar window's English catalogue is missing; its texts stay Turkish.");
     }
+    chart_->set_language(code);
     if (engine_) engine_->retranslate();
     refresh();
     build_category_settings();
@@ -282,7 +290,7 @@ void Takvimcik::change_date_mode(std::string_view mode) {
 
 void Takvimcik::navigate(int step) {
     selected_year_month_ = Record::object();
-    if (view_mode_ == kYear) {
+    if (view_mode_ == kYear || view_mode_ == kChart) {
         (date_mode_ == kHijri ? hijri_year_ : gregorian_year_) += step;
     } else {
         int& year = date_mode_ == kHijri ? hijri_year_ : gregorian_year_;
@@ -318,8 +326,8 @@ void Takvimcik::select_first_day_of_view() {
 
 void Takvimcik::tabs(int index) {
     hover_->hide();
-    set_tab(index == 1 ? 1 : 0);
-    view_mode_ = tab_ == 0 ? kMonth : kYear;
+    set_tab(index == 1 || index == 2 ? index : 0);
+    view_mode_ = tab_ == 0 ? kMonth : tab_ == 1 ? kYear : kChart;
     if (view_mode_ == kMonth && !is_empty_record(selected_year_month_))
         open_picked_month();
     else
@@ -354,6 +362,9 @@ void Takvimcik::refresh() {
         const Record month = current_month_record();
         set_title(month_title(month));
         build_month_view(month);
+    } else if (view_mode_ == kChart) {
+        set_title(year_title());
+        build_chart_view();
     } else {
         set_title(year_title());
         build_year_view(date_mode_ == kHijri ? data_->get_hijri_year_data(hijri_year_)
@@ -388,6 +399,13 @@ QString Takvimcik::year_title() const {
     if (!has(first, "year") || !has(last, "year")) return tr("%1 / Hicri tarih yok").arg(gregorian_year_);
     return QString::number(gregorian_year_) + QStringLiteral(" / ") + QString::number(whole(first, "year")) +
            QStringLiteral("–") + QString::number(whole(last, "year"));
+}
+
+void Takvimcik::build_chart_view() {
+    const QDate today = today_();
+    const bool hijri = date_mode_ == kHijri;
+    chart_->show(*data_, hijri ? ChartCalendar::hijri : ChartCalendar::gregorian,
+                 hijri ? hijri_year_ : gregorian_year_, DateRecord{today.year(), today.month(), today.day()});
 }
 
 bool Takvimcik::is_today(const Record& day) const {

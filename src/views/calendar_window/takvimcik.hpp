@@ -25,6 +25,7 @@
 #include "calendar_window/category_settings.hpp"
 #include "calendar_window/cell_model.hpp"
 #include "calendar_window/event_line.hpp"
+#include "calendar_window/year_chart_model.hpp"
 #include "common/record.hpp"
 
 class QQmlEngine;
@@ -38,7 +39,8 @@ class Takvimcik : public QObject {
     Q_OBJECT
     // WindowDialog is shown.
     Q_PROPERTY(bool open READ is_open NOTIFY openChanged)
-    // The page of `tabs`: 0 `Ay` (the month view), 1 `Yıl` (the year view).
+    // The page of `tabs`: 0 `Ay` (the month view), 1 `Yıl` (the year view), 2 `Grafik` (the year's
+    // times as curves: the Gregorian year, or the Hijri year in the Hijri mode).
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     // The title label `Label` above the grid.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
@@ -63,6 +65,8 @@ class Takvimcik : public QObject {
     // The colour-category popup: its lines and whether it is open.
     Q_PROPERTY(orv::CategorySettings* categories READ categories CONSTANT)
     Q_PROPERTY(bool colour_popup_open READ colour_popup_open NOTIFY colour_popup_openChanged)
+    // The chart page's year; its owner hands it the place (YearChartModel::set_place).
+    Q_PROPERTY(orv::YearChartModel* chart READ chart CONSTANT)
 
 public:
     static constexpr int kDayCells = 42;
@@ -129,6 +133,7 @@ public:
     CalendarHoverInfo* hover() const { return hover_; }
     CategorySettings* categories() const { return categories_; }
     bool colour_popup_open() const { return colour_popup_open_; }
+    YearChartModel* chart() const { return chart_; }
 
 public slots:
     // The date-mode buttons.
@@ -172,6 +177,7 @@ private:
     static constexpr std::string_view kBoth = "both";
     static constexpr std::string_view kMonth = "month";
     static constexpr std::string_view kYear = "year";
+    static constexpr std::string_view kChart = "chart";
 
     void change_date_mode(std::string_view mode);
     void navigate(int step);
@@ -186,6 +192,7 @@ private:
     QString year_title() const;
     void build_month_view(const Record& month);
     void build_year_view(const Record& year);
+    void build_chart_view();
     CalendarCell day_cell(const Record& day) const;
     CalendarCell month_cell(const Record& month) const;
     bool in_displayed_month(const Record& day) const;
@@ -234,6 +241,7 @@ private:
     EventLine* year_detail_;
     CalendarHoverInfo* hover_;
     CategorySettings* categories_;
+    YearChartModel* chart_;
 
     std::function<QDate()> today_ = [] { return QDate::currentDate(); };
     QQmlEngine* engine_ = nullptr;

@@ -32,6 +32,11 @@ void ControlOR::TakvimAc() {
         date["month"] = today.month();
         date["day"] = today.day();
     }
+    // The chart page draws the place and the options of the last calculation; none before one.
+    if (table_inputs_)
+        takvim_ui->chart()->set_place(&pc(), table_inputs_->lat, table_inputs_->lon, last_options_);
+    else
+        takvim_ui->chart()->set_place(nullptr, 0, 0, {});
     takvim_ui->setup(&takvim_veri(), calendar_week_end(g_.hafta_son_gun), date, g_.takvim_renkleri);
     takvim_ui->open_calendar();
 }

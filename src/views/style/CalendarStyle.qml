@@ -97,4 +97,12 @@ QtObject {
     readonly property real checkMark: 12
     readonly property real checkRadius: 5
     readonly property real checkPadding: 3
+
+    // The chart page: its labels and the hover panel beside the day under the pointer.
+    readonly property real chartTextSize: 14
+    readonly property real chartHoverTextSize: 14
+    readonly property real chartHoverPadding: 8
+    readonly property real chartHoverGap: 14
+    readonly property real chartHoverTop: 60
+    readonly property real chartHoverRadius: 8
 }

@@ -1,9 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Orvanta.Calendar
 import Orvanta.Style
 
-// The calendar dialog `WindowDialog`, titled "Takvim": the tabs `Ay` and `Yıl`, the title row
+// The calendar dialog `WindowDialog`, titled "Takvim": the tabs `Ay`, `Yıl` and `Grafik`, the title row
 // with `geri` and `ileri`, the date-mode buttons, `renkler`, the month grid of 7 weekday labels
 // and 42 day cells, the year grid of 12 month cells, a detail row under each grid, the hover
 // panel and the colour-category popup. Its content is laid out for the base size and scaled to
@@ -50,6 +51,12 @@ Window {
                     text: qsTr("Yıl")
                     active: dialog.controller.tab === 1
                     onClicked: dialog.controller.tabs(1)
+                }
+                ModeButton {
+                    objectName: "Grafik"
+                    text: qsTr("Grafik")
+                    active: dialog.controller.tab === 2
+                    onClicked: dialog.controller.tabs(2)
                 }
                 Item { Layout.fillWidth: true }
                 ModeButton {
@@ -229,6 +236,57 @@ Window {
                         Layout.fillWidth: true
                         line: dialog.controller.year_detail
                         labelTooltip: dialog.controller.year_detail_tooltip
+                    }
+                }
+
+                // Page `Grafik`: the year's times as curves, and the day under the pointer.
+                Item {
+                    id: chartPage
+                    readonly property var chart: dialog.controller.chart
+
+                    YearChartItem {
+                        id: chartItem
+                        objectName: "chart"
+                        anchors.fill: parent
+                        model: chartPage.chart
+                        renderScale: root.scale
+                        fontSize: CalendarStyle.chartTextSize
+                        visible: chartPage.chart.message === ""
+                    }
+                    Text {
+                        objectName: "chart_message"
+                        anchors.centerIn: parent
+                        width: parent.width * 0.8
+                        visible: chartPage.chart.message !== ""
+                        text: chartPage.chart.message
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        font.family: CalendarStyle.fontFamily
+                        font.pixelSize: CalendarStyle.detailTextSize
+                        color: CalendarStyle.textSoft
+                    }
+                    Rectangle {
+                        objectName: "chart_hover"
+                        visible: chartPage.chart.hover_day >= 0 && chartItem.hoverX >= 0
+                        readonly property real gap: CalendarStyle.chartHoverGap
+                        x: chartItem.hoverX + gap + width <= chartPage.width
+                           ? chartItem.hoverX + gap : Math.max(0, chartItem.hoverX - gap - width)
+                        y: CalendarStyle.chartHoverTop
+                        width: hoverText.implicitWidth + 2 * CalendarStyle.chartHoverPadding
+                        height: hoverText.implicitHeight + 2 * CalendarStyle.chartHoverPadding
+                        radius: CalendarStyle.chartHoverRadius
+                        color: CalendarStyle.hoverBack
+                        border.color: CalendarStyle.hoverBorder
+                        Text {
+                            id: hoverText
+                            x: CalendarStyle.chartHoverPadding
+                            y: CalendarStyle.chartHoverPadding
+                            text: chartPage.chart.hover_text
+                            textFormat: Text.RichText
+                            font.family: CalendarStyle.fontFamily
+                            font.pixelSize: CalendarStyle.chartHoverTextSize
+                            color: CalendarStyle.text
+                        }
                     }
                 }
             }

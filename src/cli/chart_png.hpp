@@ -1,0 +1,15 @@
+#pragma once
+// The year chart as a PNG image, drawn with cairo from the same geometry as the SVG, its texts
+// in the shipped Quicksand font (read through FreeType, so no font lookup of the system's).
+#include <filesystem>
+#include <string>
+
+#include "chart/chart_geometry.hpp"
+
+namespace orv::cli {
+
+// Writes `file`; an empty text on success, else what went wrong.
+std::string write_chart_png(const ChartGeometry& geometry, const std::filesystem::path& file,
+                            const std::filesystem::path& font_file);
+
+}  // namespace orv::cli

@@ -1,0 +1,82 @@
+#pragma once
+// The chart page's model: the year chart of the place for the year that the calendar window
+// shows, recomputed only when the place, the options, the calendar or the year change, and the
+// hover text of the day under the pointer. The calendar window's controller owns it; the owner
+// of the window hands it the place and the calculator before each opening.
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "calc/calc_settings.hpp"
+#include "chart/chart_texts.hpp"
+#include "chart/year_chart.hpp"
+
+namespace orv {
+
+class PrayerCalc;
+class Takvim;
+
+class YearChartModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The calendar window's controller owns the chart's model.")
+    // Counts every new chart or language, for the painted item to draw again.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    // Shown in place of the chart when there is nothing to draw; empty otherwise.
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    // The day under the pointer (an index into the year, -1 for none) and its text: the date,
+    // every main time, the fast's length on a day of Ramadan and the day's observances.
+    Q_PROPERTY(int hover_day READ hover_day NOTIFY hoverChanged)
+    Q_PROPERTY(QString hover_text READ hover_text NOTIFY hoverChanged)
+
+public:
+    explicit YearChartModel(QObject* parent = nullptr);
+
+    // The calculator (kept, not owned; null forgets the place), the place in degrees and the
+    // day's options, time zone included.
+    void set_place(const PrayerCalc* calc, double lat, double lon, const CalcOptions& options);
+    // The year to draw, from the calendar data layer (kept only for this call).
+    void show(const Takvim& calendar, ChartCalendar kind, int year, std::optional<DateRecord> today);
+    // "en", or the Turkish source for anything else.
+    void set_language(const QString& code);
+
+    const YearChart& chart() const { return chart_; }
+    ChartLanguage language() const { return language_; }
+    int revision() const { return revision_; }
+    QString message() const { return message_; }
+    int hover_day() const { return hover_day_; }
+    QString hover_text() const { return hover_text_; }
+
+    // The day under the pointer; -1 or a day outside the year hides the hover.
+    Q_INVOKABLE void hover(int day);
+
+signals:
+    void changed();
+    void hoverChanged();
+
+private:
+    void publish();
+    QString day_text(const ChartDay& day) const;
+
+    const PrayerCalc* calc_ = nullptr;
+    double lat_ = 0, lon_ = 0;
+    CalcOptions options_;
+    // What the chart in hand was built from, so that the same request builds nothing; a new
+    // place forgets it.
+    struct Key {
+        ChartCalendar kind;
+        int year;
+        std::optional<DateRecord> today;
+        bool operator==(const Key&) const = default;
+    };
+    std::optional<Key> built_;
+    YearChart chart_;
+    ChartLanguage language_ = ChartLanguage::tr;
+    int revision_ = 0;
+    QString message_;
+    int hover_day_ = -1;
+    QString hover_text_;
+};
+
+}  // namespace orv

@@ -1,0 +1,181 @@
+// The calendar window's chart page against its controller: the tab shows the year's six curves
+// from the shared geometry, the year steps with the navigation buttons, the Hijri mode draws the
+// Hijri year, the pointer shows the day's times, and a window without a place says so.
+// With ORV_SCREENSHOT_DIR set, it leaves PNG grabs of the page in both languages.
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "calc/prayer_calc.hpp"
+#include "calendar/hijri_calendar.hpp"
+#include "calendar/takvim.hpp"
+#include "calendar_window/takvimcik.hpp"
+#include "calendar_window/year_chart_item.hpp"
+#include "common/data_dir.hpp"
+
+using namespace orv;
+
+namespace {
+
+QQuickItem* item_named(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = item_named(child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+class ChartViewTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<PrayerCalc> calc_;
+    std::unique_ptr<HijriCalendar> conv_;
+    std::unique_ptr<Takvim> data_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<Takvimcik> w_;
+    QQuickWindow* dialog_ = nullptr;
+    YearChartItem* chart_ = nullptr;
+
+    void open_with_place(bool place) {
+        if (place)
+            w_->chart()->set_place(calc_.get(), 41.0082, 28.9784, options_for_day(CalcSettings{}, 3));
+        else
+            w_->chart()->set_place(nullptr, 0, 0, {});
+        w_->setup(data_.get(), 7, Record{{"year", 2025}, {"month", 3}, {"day", 15}});
+        w_->open_calendar();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog_));
+        QTest::mouseClick(dialog_, Qt::LeftButton, Qt::NoModifier, centre_of("Grafik"));
+        render();
+    }
+
+    QPoint centre_of(const QString& name) {
+        QQuickItem* item = item_named(dialog_->contentItem(), name);
+        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
+    }
+
+    // Renders a frame, so that the painted item has painted what it shows.
+    QImage render() {
+        QCoreApplication::processEvents();
+        return dialog_->grabWindow();
+    }
+
+    void grab(const QString& name) {
+        const QString dir = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        QVERIFY(render().save(QDir(dir).filePath(name + ".png")));
+    }
+
+private slots:
+    void initTestCase() {
+        const QDir fonts(QString::fromStdString((share_dir() / "fonts").string()));
+        for (const QString& f : fonts.entryList({"*.ttf"}))
+            QFontDatabase::addApplicationFont(fonts.filePath(f));
+        calc_ = std::make_unique<PrayerCalc>([](std::string_view) {});
+        calc_->load_angle_table();
+        conv_ = std::make_unique<HijriCalendar>(data_dir());
+        data_ = std::make_unique<Takvim>();
+        data_->setup(conv_.get(), "ummalqura");
+        engine_ = std::make_unique<QQmlEngine>();
+        w_ = std::make_unique<Takvimcik>(engine_.get());
+        w_->set_today_source([] { return QDate(2025, 3, 30); });
+        dialog_ = w_->dialog();
+        QVERIFY(dialog_);
+        open_with_place(true);
+        chart_ = qobject_cast<YearChartItem*>(item_named(dialog_->contentItem(), "chart"));
+        QVERIFY(chart_);
+    }
+
+    void the_tab_draws_six_curves_of_the_year() {
+        QCOMPARE(w_->tab(), 2);
+        QVERIFY(chart_->isVisible());
+        QCOMPARE(w_->chart()->chart().year, 2025);
+        QCOMPARE(chart_->drawn_runs(), 6);
+        QCOMPARE(chart_->drawn_points(), 6 * 365);
+        // Zuhr's curve shows in its own colour on screen, where the geometry puts it.
+        const ChartGeometry& g = chart_->geometry();
+        const ChartPoint p = g.curves[2].runs[0][200];
+        const QImage image = render();
+        const qreal s = image.width() / qreal(dialog_->width());
+        const QPointF at = chart_->mapToScene(QPointF(p.x, p.y)) * s;
+        // The line is smoothed: its nearest pixel in a 3 x 3 neighbourhood carries the colour.
+        const Rgba want = chart_style::kCurves[2];
+        QColor seen;
+        double best = 1e9;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(at.toPoint() + QPoint(dx, dy));
+                const double d = std::abs(c.redF() - want.r) + std::abs(c.greenF() - want.g) +
+                                 std::abs(c.blueF() - want.b);
+                if (d < best) {
+                    best = d;
+                    seen = c;
+                }
+            }
+        QVERIFY2(best < 0.2, qPrintable(seen.name()));
+        QCOMPARE(item_named(dialog_->contentItem(), "Label")->property("text").toString(),
+                 QString("2025 / 1446–1447"));
+        grab("chart_tr");
+    }
+
+    void the_year_steps_and_the_hijri_mode_draws_the_hijri_year() {
+        QTest::mouseClick(dialog_, Qt::LeftButton, Qt::NoModifier, centre_of("ileri"));
+        render();
+        QCOMPARE(w_->chart()->chart().year, 2026);
+        QCOMPARE(chart_->drawn_points(), 6 * 365);
+        QTest::mouseClick(dialog_, Qt::LeftButton, Qt::NoModifier, centre_of("geri"));
+        QTest::mouseClick(dialog_, Qt::LeftButton, Qt::NoModifier, centre_of("hicri"));
+        render();
+        const YearChart& hijri = w_->chart()->chart();
+        QCOMPARE(hijri.calendar, ChartCalendar::hijri);
+        QCOMPARE(hijri.year, 1446);
+        QCOMPARE(chart_->drawn_points(), 6 * int(hijri.days.size()));
+        QVERIFY(hijri.days.size() == 354 || hijri.days.size() == 355);
+        QTest::mouseClick(dialog_, Qt::LeftButton, Qt::NoModifier, centre_of("ikisi"));
+        render();
+    }
+
+    void the_pointer_shows_the_days_times_and_its_fast() {
+        const ChartGeometry& g = chart_->geometry();
+        const std::size_t ramadan_day = 70;  // 12 March 2025, 12 Ramazan 1446
+        const QPointF at = chart_->mapToScene(QPointF(g.day_centre(ramadan_day), g.plot.y + g.plot.h / 2));
+        QTest::mouseMove(dialog_, at.toPoint());
+        QTRY_COMPARE(w_->chart()->hover_day(), int(ramadan_day));
+        const QString text = w_->chart()->hover_text();
+        QVERIFY2(text.contains("12 Mart 2025") && text.contains("12 Ramazan 1446"), qPrintable(text));
+        for (const char* name : {"İmsak", "Güneş", "Öğle", "İkindi", "Akşam", "Yatsı", "Oruç"})
+            QVERIFY2(text.contains(QString::fromUtf8(name)), name);
+        QVERIFY(item_named(dialog_->contentItem(), "chart_hover")->isVisible());
+        grab("chart_hover_tr");
+        QTest::mouseMove(dialog_, QPoint(2, 2));
+        QTRY_COMPARE(w_->chart()->hover_day(), -1);
+    }
+
+    void the_chart_speaks_the_interface_language() {
+        w_->set_language("en");
+        render();
+        QCOMPARE(chart_->geometry().legend.front().label.text, std::string("Fajr (Imsak)"));
+        QCOMPARE(chart_->drawn_runs(), 6);
+        grab("chart_en");
+        w_->set_language("tr");
+        render();
+        QCOMPARE(chart_->geometry().legend.front().label.text, std::string("İmsak"));
+    }
+
+    void without_a_place_the_page_says_so() {
+        w_->closing();
+        open_with_place(false);
+        QVERIFY(!chart_->isVisible());
+        QQuickItem* message = item_named(dialog_->contentItem(), "chart_message");
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->property("text").toString(), QString("Grafik için önce bir konum seçilmeli."));
+    }
+};
+
+QTEST_MAIN(ChartViewTest)
+#include "chart_view_test.moc"
