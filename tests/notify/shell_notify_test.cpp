@@ -103,6 +103,38 @@ private slots:
         QVERIFY(fake.shown[0].startsWith("Öğle | Öğle vaktine 10 dakika kaldı ("));
         QVERIFY(fake.shown[1].startsWith("Öğle | Öğle vakti girdi ("));
     }
+
+    void theHolyDayRemindersComeOnTheDayBeforeAndOnTheDay() {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        std::ostringstream out;
+        Global g(home.filePath("opts.ini"), &out);
+        g.first_time = false;
+        g.ayarlar_tamam = true;
+        g.cihaz_zaman = false;
+        g.timezone_offset_hours = 3;
+        g.lat = 41.0082;
+        g.lon = 28.9784;
+        g.bildirimler = NotificationSettings::defaults();
+        for (auto& [id, notice] : g.bildirimler.times) notice.at_time = false;  // the reminders alone
+        g.bildirimler.holy_days = true;
+        g.bildirimler.holy_days_minute = 20 * 60;
+        FixedClock clock;
+        FakeNotifier fake;
+        ControlOR c(g, clock, data_dir(), &out);
+        c.set_notifier(&fake);
+        // Berat Kandili 2025 is Thursday 13 February; from Wednesday noon (+3) to Thursday 21:00,
+        // the new day's calculation planning the day itself.
+        clock.set(utc(2025, 2, 12, 9, 0));
+        c.start();
+        for (int i = 0; i < 33 * 60; ++i) {
+            clock.advance(60);
+            c.tick();
+        }
+        QCOMPARE(fake.shown, (QStringList{"Berat Kandili | Yarın gece Berat Kandili",
+                                          "Berat Kandili | Bu gece Berat Kandili"}));
+    }
 };
 
 QTEST_MAIN(ShellNotifyTest)
