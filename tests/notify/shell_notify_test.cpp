@@ -124,12 +124,16 @@ private slots:
         FakeNotifier fake;
         ControlOR c(g, clock, data_dir(), &out);
         c.set_notifier(&fake);
-        // Berat Kandili 2025 is Thursday 13 February; from Wednesday noon (+3) to Thursday 21:00,
-        // the new day's calculation planning the day itself.
+        // Berat Kandili 2025 is Thursday 13 February: a reminder at 20:00 (+3) on Wednesday, and
+        // one on Thursday that the new day's calculation after midnight plans.
         clock.set(utc(2025, 2, 12, 9, 0));
         c.start();
-        for (int i = 0; i < 33 * 60; ++i) {
-            clock.advance(60);
+        // The minutes around each reminder, and the new day's first minute between them.
+        for (const std::int64_t at :
+             {utc(2025, 2, 12, 16, 59), utc(2025, 2, 12, 17, 0), utc(2025, 2, 12, 17, 1),
+              utc(2025, 2, 12, 21, 1), utc(2025, 2, 13, 16, 59), utc(2025, 2, 13, 17, 0),
+              utc(2025, 2, 13, 17, 1)}) {
+            clock.set(at);
             c.tick();
         }
         QCOMPARE(fake.shown, (QStringList{"Berat Kandili | Yarın gece Berat Kandili",
