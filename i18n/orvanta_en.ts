@@ -736,7 +736,7 @@ The times will appear here once a place is chosen.</translation>
     </message>
     <message>
         <source>Mübarek gün ve geceleri hatırlat</source>
-        <translation>Remind me of the holy days and nights</translation>
+        <translation>Remind of holy days and nights</translation>
     </message>
     <message>
         <source>Bir gün önce ve o gün, saat</source>
