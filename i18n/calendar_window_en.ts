@@ -48,6 +48,197 @@
     </message>
 </context>
 <context>
+    <name>Observance</name>
+    <message>
+        <source>Üç ayların başlangıcı (Receb)</source>
+        <translation>Start of the Three Months (Rajab)</translation>
+    </message>
+    <message>
+        <source>Receb ayı başlıyor. Receb, Kur&apos;an&apos;da bildirilen dört haram aydan biridir. Şaban ve Ramazan&apos;ın faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm ya da derece vermez.</source>
+        <translation>Rajab begins. Rajab is one of the four sacred months named in the Qur&apos;an. The merits of Sha&apos;ban and Ramadan rest on separate reports, so marking the three months together gives them no single ruling or rank.</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur&apos;an&apos;da bildirilmiştir.</source>
+        <translation>This is the month of Ramadan. The basic rulings of its fast are set out in the Qur&apos;an.</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi</source>
+        <translation>Laylat al-Qadr (Kadir Gecesi)</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı</source>
+        <translation>Eid al-Fitr (Ramazan Bayramı)</translation>
+    </message>
+    <message>
+        <source>1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.</source>
+        <translation>1 Shawwal is the day of Eid al-Fitr. Only this date is marked as the religious day; a longer official holiday is a separate choice.</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin ilk on günü</source>
+        <translation>First ten days of Dhu al-Hijjah</translation>
+    </message>
+    <message>
+        <source>Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih amellerin faziletinden söz edilir.</source>
+        <translation>These are the first ten days of Dhu al-Hijjah. A hadith tells of the merit of good deeds done in them.</translation>
+    </message>
+    <message>
+        <source>Arefe Günü</source>
+        <translation>Day of Arafah</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 9. günü Arefe günüdür.</source>
+        <translation>The 9th of Dhu al-Hijjah is the day of Arafah.</translation>
+    </message>
+    <message>
+        <source>Kurban Bayramı</source>
+        <translation>Eid al-Adha (Kurban Bayramı)</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 10. günü Kurban Bayramı günüdür.</source>
+        <translation>The 10th of Dhu al-Hijjah is the day of Eid al-Adha.</translation>
+    </message>
+    <message>
+        <source>Teşrik günü</source>
+        <translation>Day of Tashriq</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve Allah&apos;ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.</source>
+        <translation>The 11th, 12th and 13th of Dhu al-Hijjah are the days of Tashriq, which a hadith calls days of eating, drinking and remembering God. The general rule is not to fast on them; an exception is reported for the pilgrim of tamattu&apos; or qiran who finds no sacrificial animal.</translation>
+    </message>
+    <message>
+        <source>Tâsûâ Günü (9 Muharrem)</source>
+        <translation>Tasu&apos;a (9 Muharram)</translation>
+    </message>
+    <message>
+        <source>Âşûrâ orucuna Muharrem&apos;in dokuzuncu gününü de ekleme niyeti Sahîh-i Müslim&apos;de rivayet edilmiştir.</source>
+        <translation>The intention to add the ninth of Muharram to the Ashura fast is reported in Sahih Muslim.</translation>
+    </message>
+    <message>
+        <source>Âşûrâ Günü (10 Muharrem)</source>
+        <translation>Ashura (10 Muharram)</translation>
+    </message>
+    <message>
+        <source>Muharrem&apos;in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine dair bir rivayet vardır.</source>
+        <translation>The 10th of Muharram is the day of Ashura; there is a report of the intention to fast the ninth as well.</translation>
+    </message>
+    <message>
+        <source>Eyyâmü&apos;l-Bîd</source>
+        <translation>The White Days (Ayyam al-Bid)</translation>
+    </message>
+    <message>
+        <source>Hicri ayların 13, 14 ve 15. günleri Eyyâmü&apos;l-Bîd (beyaz günler) olarak bilinir. Zilhicce&apos;nin 13. günü teşrik günü olduğu için burada işaretlenmez.</source>
+        <translation>The 13th, 14th and 15th of a Hijri month are known as the White Days. The 13th of Dhu al-Hijjah is a day of Tashriq and is therefore not marked.</translation>
+    </message>
+    <message>
+        <source>Pazartesi</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
+        <translation>There is a report on the merit of fasting on Monday; this is a reminder of a voluntary, not an obligatory, act of worship.</translation>
+    </message>
+    <message>
+        <source>Perşembe</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
+        <translation>There is a report on the merit of fasting on Thursday; this is a reminder of a voluntary, not an obligatory, act of worship.</translation>
+    </message>
+    <message>
+        <source>Cuma</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç için özel olarak ayırmaya karşı bir uyarı vardır.</source>
+        <translation>This marks Friday. The colour alone is no advice to fast on Friday; there is a warning against singling out Friday for fasting.</translation>
+    </message>
+    <message>
+        <source>Mevlid Kandili</source>
+        <translation>Mawlid (Mevlid Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu akşam 12 Rebiülevvel gecesi başlar; Hz. Peygamber&apos;in doğumu bu geceyle anılır. Doğum tarihi kaynaklarda farklı rivayet edilir; Pazartesi günü doğduğu Sahîh-i Müslim&apos;de bildirilir.</source>
+        <translation>This evening the night of 12 Rabi al-Awwal begins, on which the birth of the Prophet is remembered. The sources differ on the date; Sahih Muslim reports that he was born on a Monday.</translation>
+    </message>
+    <message>
+        <source>Regaib Kandili</source>
+        <translation>Night of Raghaib (Regaib Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu akşam Receb ayının ilk Cuma gecesi başlar ve Regaib Kandili olarak anılır. Bu geceye özel bir namaz ya da ibadet sahih bir rivayetle bildirilmemiştir; Receb, haram aylardan biridir.</source>
+        <translation>This evening the night of the first Friday of Rajab begins, kept as the Night of Raghaib. No prayer or worship particular to this night is known from a sound report; Rajab is one of the sacred months.</translation>
+    </message>
+    <message>
+        <source>Miraç Kandili</source>
+        <translation>Isra and Mi&apos;raj (Miraç Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu akşam 27 Receb gecesi başlar ve İsrâ ve Miraç hadisesi anılır. Hadise Kur&apos;an&apos;da ve hadislerde anlatılır; tarihi kaynaklarda farklı rivayet edilir, 27 Receb yaygın kabuldür.</source>
+        <translation>This evening the night of 27 Rajab begins, on which the Night Journey and the Ascension are remembered. The Qur&apos;an and the hadith tell of them; the sources differ on the date, and 27 Rajab is the one widely accepted.</translation>
+    </message>
+    <message>
+        <source>Berat Kandili</source>
+        <translation>Laylat al-Bara&apos;ah (Berat Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu akşam 15 Şaban gecesi başlar ve Berat Kandili olarak anılır. Şaban&apos;ın ortasındaki geceye dair rivayetler vardır; bu rivayetlerin sıhhati tartışmalıdır.</source>
+        <translation>This evening the night of 15 Sha&apos;ban begins, kept as Laylat al-Bara&apos;ah. There are reports about the middle night of Sha&apos;ban; their soundness is disputed.</translation>
+    </message>
+    <message>
+        <source>Bu akşam 27 Ramazan gecesi başlar ve Kadir Gecesi olarak ihya edilir. Kur&apos;an&apos;da bin aydan hayırlı olduğu bildirilen gecenin 27. gece olduğuna dair bir rivayet vardır; kesin tarihi bilinmez.</source>
+        <translation>This evening the night of 27 Ramadan begins, kept in worship as Laylat al-Qadr. A report places the night that the Qur&apos;an calls better than a thousand months on the 27th; its exact date is not known.</translation>
+    </message>
+    <message>
+        <source>Hicri Yılbaşı</source>
+        <translation>Hijri New Year</translation>
+    </message>
+    <message>
+        <source>1 Muharrem, hicri yılın ilk günüdür. Hicri takvim, Hz. Peygamber&apos;in Medine&apos;ye hicretini başlangıç alır; Muharrem haram aylardan biridir.</source>
+        <translation>1 Muharram is the first day of the Hijri year. The Hijri calendar counts from the Prophet&apos;s emigration to Medina; Muharram is one of the sacred months.</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı Arefesi</source>
+        <translation>Eve of Eid al-Fitr</translation>
+    </message>
+    <message>
+        <source>Ramazan&apos;ın son günü, Ramazan Bayramı&apos;nın arefesidir. Fıtır sadakasının bayram namazından önce verilmesi bildirilmiştir.</source>
+        <translation>The last day of Ramadan is the eve of Eid al-Fitr. Zakat al-fitr is reported to be given before the Eid prayer.</translation>
+    </message>
+    <message>
+        <source>Üç aylar başlangıcı</source>
+        <translation>Start of the Three Months</translation>
+    </message>
+    <message>
+        <source>Kadir gecesi arama</source>
+        <translation>Seeking Laylat al-Qadr</translation>
+    </message>
+    <message>
+        <source>Teşrik günleri</source>
+        <translation>Days of Tashriq</translation>
+    </message>
+    <message>
+        <source>Arefe</source>
+        <translation>Arafah</translation>
+    </message>
+    <message>
+        <source>Tasu&apos;a ve Aşure</source>
+        <translation>Tasu&apos;a and Ashura</translation>
+    </message>
+    <message>
+        <source>Bu takvim gününün günbatımında %1. Ramazan gecesi başlar.</source>
+        <translation>At sunset of this day night %1 of Ramadan begins.</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi Ramazan&apos;ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin Kadir Gecesi olduğu kesin değildir.</source>
+        <translation>Laylat al-Qadr is sought in the last ten nights of Ramadan, above all the odd ones; it is not certain that this date is Laylat al-Qadr.</translation>
+    </message>
+</context>
+<context>
     <name>orv::Takvimcik</name>
     <message>
         <source>%1. Hicri ay / %2</source>

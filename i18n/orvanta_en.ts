@@ -281,6 +281,138 @@
         <source>Seher vaktine %1 dakika kaldı (%2)</source>
         <translation>%1 minutes to Sahar (%2)</translation>
     </message>
+    <message>
+        <source>Mevlid Kandili</source>
+        <translation>Mawlid (Mevlid Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu gece Mevlid Kandili</source>
+        <translation>Tonight is Mawlid (Mevlid Kandili)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Mevlid Kandili</source>
+        <translation>Tomorrow night is Mawlid (Mevlid Kandili)</translation>
+    </message>
+    <message>
+        <source>Regaib Kandili</source>
+        <translation>Night of Raghaib (Regaib Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu gece Regaib Kandili</source>
+        <translation>Tonight is the Night of Raghaib (Regaib Kandili)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Regaib Kandili</source>
+        <translation>Tomorrow night is the Night of Raghaib (Regaib Kandili)</translation>
+    </message>
+    <message>
+        <source>Miraç Kandili</source>
+        <translation>Isra and Mi&apos;raj (Miraç Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu gece Miraç Kandili</source>
+        <translation>Tonight is Isra and Mi&apos;raj (Miraç Kandili)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Miraç Kandili</source>
+        <translation>Tomorrow night is Isra and Mi&apos;raj (Miraç Kandili)</translation>
+    </message>
+    <message>
+        <source>Berat Kandili</source>
+        <translation>Laylat al-Bara&apos;ah (Berat Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu gece Berat Kandili</source>
+        <translation>Tonight is Laylat al-Bara&apos;ah (Berat Kandili)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Berat Kandili</source>
+        <translation>Tomorrow night is Laylat al-Bara&apos;ah (Berat Kandili)</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi</source>
+        <translation>Laylat al-Qadr (Kadir Gecesi)</translation>
+    </message>
+    <message>
+        <source>Bu gece Kadir Gecesi</source>
+        <translation>Tonight is Laylat al-Qadr (Kadir Gecesi)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Kadir Gecesi</source>
+        <translation>Tomorrow night is Laylat al-Qadr (Kadir Gecesi)</translation>
+    </message>
+    <message>
+        <source>Hicri Yılbaşı</source>
+        <translation>Hijri New Year</translation>
+    </message>
+    <message>
+        <source>Bugün Hicri Yılbaşı</source>
+        <translation>Today is the Hijri New Year</translation>
+    </message>
+    <message>
+        <source>Yarın Hicri Yılbaşı</source>
+        <translation>Tomorrow is the Hijri New Year</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan&apos;ın ilk günü</source>
+        <translation>Today is the first day of Ramadan</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan başlıyor; ilk sahur bu gece</source>
+        <translation>Ramadan begins tomorrow; the first suhoor is tonight</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı Arefesi</source>
+        <translation>Eve of Eid al-Fitr</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan Bayramı arefesi</source>
+        <translation>Today is the eve of Eid al-Fitr</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan Bayramı arefesi</source>
+        <translation>Tomorrow is the eve of Eid al-Fitr</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı</source>
+        <translation>Eid al-Fitr (Ramazan Bayramı)</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan Bayramı</source>
+        <translation>Today is Eid al-Fitr</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan Bayramı</source>
+        <translation>Tomorrow is Eid al-Fitr</translation>
+    </message>
+    <message>
+        <source>Arefe</source>
+        <translation>Arafah</translation>
+    </message>
+    <message>
+        <source>Bugün Kurban Bayramı arefesi</source>
+        <translation>Today is the Day of Arafah, the eve of Eid al-Adha</translation>
+    </message>
+    <message>
+        <source>Yarın Kurban Bayramı arefesi</source>
+        <translation>Tomorrow is the Day of Arafah, the eve of Eid al-Adha</translation>
+    </message>
+    <message>
+        <source>Kurban Bayramı</source>
+        <translation>Eid al-Adha (Kurban Bayramı)</translation>
+    </message>
+    <message>
+        <source>Bugün Kurban Bayramı</source>
+        <translation>Today is Eid al-Adha</translation>
+    </message>
+    <message>
+        <source>Yarın Kurban Bayramı</source>
+        <translation>Tomorrow is Eid al-Adha</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -653,6 +785,14 @@ The times will appear here once a place is chosen.</translation>
     <message>
         <source>Bildirimle birlikte ses çal</source>
         <translation>Play a sound with the notification</translation>
+    </message>
+    <message>
+        <source>Mübarek gün ve geceleri hatırlat</source>
+        <translation>Remind of holy days and nights</translation>
+    </message>
+    <message>
+        <source>Bir gün önce ve o gün, saat</source>
+        <translation>The day before and on the day, at</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,138 @@
         <source>Seher vaktine %1 dakika kaldı (%2)</source>
         <translation></translation>
     </message>
+    <message>
+        <source>Mevlid Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bu gece Mevlid Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın gece Mevlid Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Regaib Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bu gece Regaib Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın gece Regaib Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Miraç Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bu gece Miraç Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın gece Miraç Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Berat Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bu gece Berat Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın gece Berat Kandili</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bu gece Kadir Gecesi</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın gece Kadir Gecesi</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Hicri Yılbaşı</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bugün Hicri Yılbaşı</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın Hicri Yılbaşı</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan&apos;ın ilk günü</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan başlıyor; ilk sahur bu gece</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı Arefesi</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan Bayramı arefesi</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan Bayramı arefesi</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan Bayramı</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan Bayramı</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Arefe</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bugün Kurban Bayramı arefesi</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın Kurban Bayramı arefesi</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Kurban Bayramı</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bugün Kurban Bayramı</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Yarın Kurban Bayramı</source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
@@ -653,6 +785,14 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     <message>
         <source>Bildirimle birlikte ses çal</source>
         <translation>Bildirimle birlikte ses çal</translation>
+    </message>
+    <message>
+        <source>Mübarek gün ve geceleri hatırlat</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Bir gün önce ve o gün, saat</source>
+        <translation></translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/islamic_events.hpp"
 #include "calendar/takvim.hpp"
+#include "cli.hpp"
 #include "command.hpp"
 
 namespace orv::cli {
@@ -273,19 +274,25 @@ std::string category_ids() {
     return ids;
 }
 
-Record calendar_compute(const Args& args) {
-    const std::string which = one_of(args, {"month", "year", "hijri-month", "hijri-year"});
-    const std::string method = method_of(args);
-    const int week_end = args.integer("week-end", 1, kDaysPerWeek).value_or(kDaysPerWeek);
-    HijriCalendar converter = converter_of(args);
+// The layer of one run: the method, and the categories that --hide leaves out.
+Takvim calendar_layer(const Args& args, HijriCalendar& converter) {
     Takvim takvim;
-    takvim.setup(&converter, method);
-    takvim.set_week_end_day(week_end);
+    takvim.setup(&converter, method_of(args));
     for (const auto& id : args.values("hide")) {
         if (!category_index(id))
             throw UsageError("--hide: expected one of " + category_ids() + ", got '" + id + "'");
         takvim.set_category_enabled(id, false);
     }
+    return takvim;
+}
+
+Record calendar_compute(const Args& args) {
+    const std::string which = one_of(args, {"month", "year", "hijri-month", "hijri-year"});
+    method_of(args);  // a bad method is named before the other options
+    const int week_end = args.integer("week-end", 1, kDaysPerWeek).value_or(kDaysPerWeek);
+    HijriCalendar converter = converter_of(args);
+    Takvim takvim = calendar_layer(args, converter);
+    takvim.set_week_end_day(week_end);
     if (which == "month") {
         const auto m = *year_month(args, "month");
         return takvim.get_month_data(m.year, m.month);
@@ -300,19 +307,19 @@ Record calendar_compute(const Args& args) {
 
 // events ------------------------------------------------------------------------------------------
 
+constexpr std::int64_t kMaxRangeDays = 3660;  // ten years, as a timetable
+
 Record events_compute(const Args& args) {
-    const std::string method = method_of(args);
     const DateRecord date = date_or_today(args, args.timezone());
     HijriCalendar converter = converter_of(args);
-    Takvim takvim;
-    takvim.setup(&converter, method);
+    const Takvim takvim = calendar_layer(args, converter);
     return takvim.get_day_data(date.year, date.month, date.day);
 }
 
 void events_print(std::ostream& out, const Record& day) {
     out << day["gregorian_text"].get<std::string>() << " · " << day["hijri_text"].get<std::string>() << " · "
         << day["weekday_name"].get<std::string>() << '\n';
-    const Record& events = day["events"];
+    const Record& events = day["visible_events"];
     if (events.empty()) {
         out << (day["hijri"].empty() ? "no observances: the day has no Hijri date" : "no observances")
             << '\n';
@@ -324,6 +331,103 @@ void events_print(std::ostream& out, const Record& day) {
     for (const auto& e : events)
         out << padded(e["title"].get<std::string>(), width, false) << "  " << e["category"].get<std::string>()
             << '\n';
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string csv_field(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+// "1445-08-14", or "" for a day without a Hijri date.
+std::string hijri_iso(const Record& day) {
+    const Record& h = day["hijri"];
+    if (!is_usable(h)) return "";
+    return iso_date_text({h["year"].get<int>(), h["month"].get<int>(), h["day"].get<int>()});
+}
+
+std::string joined(const Record& events, const char* key, std::string_view separator) {
+    std::string out;
+    for (const auto& e : events) {
+        if (!out.empty()) out += separator;
+        out += e[key].get<std::string>();
+    }
+    return out;
+}
+
+// The observances of --from to --to, one line (a CSV row, or one JSON record) a day. A day
+// without a Hijri date is listed without observances, named on standard error, and makes the
+// exit code 1.
+int events_range(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto from = args.date("from");
+    const auto to = args.date("to");
+    if (!from || !to) throw UsageError("--from and --to go together");
+    if (args.has("date")) throw UsageError("--date and --from/--to exclude each other");
+    const bool json = args.flag("json");
+    const bool csv = args.flag("csv");
+    if (json && csv) throw UsageError("--json and --csv exclude each other");
+    const std::int64_t first = days_from_civil(*from);
+    const std::int64_t last = days_from_civil(*to);
+    if (last < first)
+        throw UsageError("--to: " + iso_date_text(*to) + " is before --from " + iso_date_text(*from));
+    if (last - first + 1 > kMaxRangeDays)
+        throw UsageError("--to: at most " + std::to_string(kMaxRangeDays) + " days from --from");
+    HijriCalendar converter = converter_of(args);
+    const Takvim takvim = calendar_layer(args, converter);
+
+    if (csv) out << "date,weekday,hijri,categories,titles\n";
+    Record all = Record::array();
+    std::int64_t undated = 0;
+    std::string line;  // one day's text, written at once
+    for (std::int64_t n = first; n <= last; ++n) {
+        const DateRecord date = civil_from_days(n);
+        const Record day = takvim.get_day_data(date.year, date.month, date.day);
+        if (!is_usable(day["hijri"]) && undated++ == 0)
+            err << "orvanta-cli events: " << iso_date_text(date) << ": "
+                << no_conversion(converter, takvim.method(), "Hijri date")["error"].get<std::string>()
+                << '\n';
+        const Record& events = day["visible_events"];
+        if (json) {
+            all.push_back({{"date", iso_date_text(date)},
+                           {"weekday_name", day["weekday_name"]},
+                           {"hijri", day["hijri"]},
+                           {"hijri_text", day["hijri_text"]},
+                           {"events", events}});
+            continue;
+        }
+        line = iso_date_text(date);
+        if (csv) {
+            line += ',' + csv_field(day["weekday_name"].get<std::string>()) + ',' + hijri_iso(day) + ',' +
+                    csv_field(joined(events, "category", ";")) + ',' +
+                    csv_field(joined(events, "title", "; "));
+        } else {
+            line += "  " + std::string(short_weekday(day["weekday_name"])) + "  " +
+                    padded(is_usable(day["hijri"]) ? day["hijri_text"].get<std::string>() : "—", 22, false) +
+                    joined(events, "title", ", ");
+            line.erase(line.find_last_not_of(' ') + 1);
+        }
+        out << line << '\n';
+    }
+    if (json) print_json(out, all);
+    if (undated > 1) err << "orvanta-cli events: " << undated << " days have no Hijri date\n";
+    return undated > 0 ? kExitErrorRecord : kExitOk;
+}
+
+// A day as before, or a range with --from and --to.
+int events_run(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.has("from") || args.has("to")) return events_range(args, out, err);
+    if (args.flag("csv")) throw UsageError("--csv lists a range: give --from and --to");
+    const Record day = events_compute(args);
+    if (args.flag("json")) {
+        print_json(out, day);
+    } else if (day.contains("error")) {
+        print_table(out, day, {{"error", Shown::Plain}});
+    } else {
+        events_print(out, day);
+    }
+    return day.contains("error") ? kExitErrorRecord : kExitOk;
 }
 
 }  // namespace
@@ -351,10 +455,18 @@ std::vector<Command> calendar_commands() {
          calendar_compute,
          calendar_print},
         {"events",
-         "the observances of a day",
-         {date_option(), tz_option(), method_option(), data_dir_option()},
-         events_compute,
-         events_print},
+         "the observances of a day, or of each day from --from to --to",
+         {date_option(),
+          {"from", "YYYY-MM-DD", "the first day of a range (with --to)", false},
+          {"to", "YYYY-MM-DD", "the last day of a range, at most ten years on (with --from)", false},
+          {"csv", "", "print the range as CSV: date, weekday, hijri, categories, titles", false},
+          {"hide", "CATEGORY", "leave out an observance category, e.g. friday (repeatable)", false, true},
+          tz_option(),
+          method_option(),
+          data_dir_option()},
+         nullptr,
+         nullptr,
+         events_run},
     };
 }
 

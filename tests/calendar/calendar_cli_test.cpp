@@ -121,6 +121,41 @@ TEST(CliEvents, TitlesAndCategoriesOrTheWholeDayRecord) {
     EXPECT_EQ(none.out, "5 Mart 2024 · 24 Şaban 1445 · Salı\nno observances\n");
 }
 
+TEST(CliEvents, ARangeIsOneLineADayWithItsObservances) {
+    const CliRun r = run({"events", "--from", "2024-02-23", "--to", "2024-02-26"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.out,
+              "2024-02-23  Cum  13 Şaban 1445         Eyyâmü'l-Bîd, Cuma\n"
+              "2024-02-24  Cmt  14 Şaban 1445         Eyyâmü'l-Bîd, Berat Kandili\n"
+              "2024-02-25  Paz  15 Şaban 1445         Eyyâmü'l-Bîd\n"
+              "2024-02-26  Pzt  16 Şaban 1445         Pazartesi\n");
+
+    const CliRun csv =
+        run({"events", "--from", "2024-04-04", "--to", "2024-04-05", "--csv", "--hide", "friday"});
+    ASSERT_EQ(csv.code, kExitOk) << csv.err;
+    EXPECT_EQ(csv.out,
+              "date,weekday,hijri,categories,titles\n"
+              "2024-04-04,Perşembe,1445-09-25,ramadan;qadr_nights;thursday,Ramazan; Kadir Gecesi; Perşembe\n"
+              "2024-04-05,Cuma,1445-09-26,ramadan;qadr_nights;kadir,Ramazan; Kadir Gecesi; Kadir Gecesi\n");
+
+    const CliRun json = run({"events", "--from", "2024-07-06", "--to", "2024-07-07", "--json"});
+    ASSERT_EQ(json.code, kExitOk) << json.err;
+    const Record days = Record::parse(json.out);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[1]["date"], "2024-07-07");
+    EXPECT_EQ(days[1]["hijri_text"], "1 Muharrem 1446");
+    EXPECT_EQ(days[1]["events"][0]["category"], "hijri_new_year");
+}
+
+TEST(CliEvents, ARangeOutsideTheTablesNamesTheFirstDayAndExitsOne) {
+    const CliRun r = run({"events", "--from", "1900-01-01", "--to", "1900-01-02", "--csv"});
+    EXPECT_EQ(r.code, kExitErrorRecord);
+    EXPECT_EQ(r.out, "date,weekday,hijri,categories,titles\n1900-01-01,Pazartesi,,,\n1900-01-02,Salı,,,\n");
+    EXPECT_EQ(r.err,
+              "orvanta-cli events: 1900-01-01: no Hijri date (not in the Umm al-Qura tables)\n"
+              "orvanta-cli events: 2 days have no Hijri date\n");
+}
+
 struct BadInput {
     const char* what;
     std::vector<std::string> args;
@@ -168,6 +203,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"an unknown category",
                  {"calendar", "--year", "2024", "--hide", "fridays"},
                  "--hide: expected one of three_months_start"},
+        BadInput{
+            "a range without its end", {"events", "--from", "2024-01-01"}, "--from and --to go together"},
+        BadInput{"a range backwards",
+                 {"events", "--from", "2024-01-02", "--to", "2024-01-01"},
+                 "--to: 2024-01-01 is before --from 2024-01-02"},
+        BadInput{"a range of more than ten years",
+                 {"events", "--from", "2000-01-01", "--to", "2020-01-01"},
+                 "--to: at most 3660 days from --from"},
+        BadInput{"a range and a date",
+                 {"events", "--from", "2024-01-01", "--to", "2024-01-02", "--date", "2024-01-01"},
+                 "--date and --from/--to exclude each other"},
+        BadInput{"csv and json",
+                 {"events", "--from", "2024-01-01", "--to", "2024-01-02", "--csv", "--json"},
+                 "--json and --csv exclude each other"},
+        BadInput{"csv for one day", {"events", "--date", "2024-01-01", "--csv"}, "--csv lists a range"},
         BadInput{"an events date that does not exist",
                  {"events", "--date", "2024-02-30"},
                  "--date: expected an existing date as YYYY-MM-DD"}),

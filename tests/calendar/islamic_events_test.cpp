@@ -45,8 +45,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DayCase{"1 Receb", 7, 1, kSaturday, 30, {"Üç ayların başlangıcı (Receb)"}},
         DayCase{"20 Ramazan on a Monday", 9, 20, kMonday, 30, {"Ramazan", "Kadir Gecesi", "Pazartesi"}},
-        DayCase{"30 Ramazan of 30 days", 9, 30, kSaturday, 30, {"Ramazan"}},
-        DayCase{"29 Ramazan of 29 days", 9, 29, kThursday, 29, {"Ramazan", "Perşembe"}},
+        DayCase{"30 Ramazan of 30 days", 9, 30, kSaturday, 30, {"Ramazan", "Ramazan Bayramı Arefesi"}},
+        DayCase{"29 Ramazan of 29 days",
+                9,
+                29,
+                kThursday,
+                29,
+                {"Ramazan", "Ramazan Bayramı Arefesi", "Perşembe"}},
+        DayCase{"29 Ramazan of 30 days", 9, 29, kSaturday, 30, {"Ramazan", "Kadir Gecesi"}},
+        DayCase{"30 Ramazan, length unknown", 9, 30, kSaturday, 0, {"Ramazan"}},
+        DayCase{"26 Ramazan: a search night and Kadir Gecesi",
+                9,
+                26,
+                kSunday,
+                30,
+                {"Ramazan", "Kadir Gecesi", "Kadir Gecesi"}},
+        DayCase{"11 Rebiülevvel", 3, 11, kSaturday, 30, {"Mevlid Kandili"}},
+        DayCase{"1 Receb on a Thursday",
+                7,
+                1,
+                kThursday,
+                30,
+                {"Üç ayların başlangıcı (Receb)", "Regaib Kandili", "Perşembe"}},
+        DayCase{"6 Receb on a Thursday", 7, 6, kThursday, 30, {"Regaib Kandili", "Perşembe"}},
+        DayCase{"7 Receb on a Thursday: the second Friday follows", 7, 7, kThursday, 30, {"Perşembe"}},
+        DayCase{"5 Receb on a Wednesday", 7, 5, kWednesday, 30, {}},
+        DayCase{"last day of a 29-day Cemaziyelahir on a Thursday",
+                6,
+                29,
+                kThursday,
+                29,
+                {"Regaib Kandili", "Perşembe"}},
+        DayCase{"29 Cemaziyelahir of 30 days on a Thursday", 6, 29, kThursday, 30, {"Perşembe"}},
+        DayCase{"26 Receb", 7, 26, kTuesday, 30, {"Miraç Kandili"}},
+        DayCase{"14 Şaban", 8, 14, kSaturday, 30, {"Eyyâmü'l-Bîd", "Berat Kandili"}},
+        DayCase{"1 Muharrem", 1, 1, kSunday, 30, {"Hicri Yılbaşı"}},
         DayCase{"13 Ramazan", 9, 13, kSunday, 30, {"Ramazan", "Eyyâmü'l-Bîd"}},
         DayCase{"1 Şevval on a Friday", 10, 1, kFriday, 30, {"Ramazan Bayramı", "Cuma"}},
         DayCase{"9 Zilhicce", 12, 9, kSaturday, 30, {"Zilhicce'nin ilk on günü", "Arefe Günü"}},
@@ -118,15 +151,19 @@ TEST(QadrNights, TheDescriptionOpensWithTheNightThatBeginsAtSunset) {
     EXPECT_EQ(qadr["priority"], 110);
 }
 
-TEST(Categories, ThirteenInTableOrderAllOnAndFreshCopies) {
+TEST(Categories, TheThirteenThenTheHolyNightsInTableOrderAllOnAndFreshCopies) {
     const IslamicEvents rules;
     Record info = rules.get_category_info();
     Record defaults = rules.get_default_enabled();
-    ASSERT_EQ(info.size(), 13u);
-    ASSERT_EQ(defaults.size(), 13u);
+    ASSERT_EQ(info.size(), 20u);
+    ASSERT_EQ(defaults.size(), 20u);
     EXPECT_EQ(info[0],
               (Record{{"id", "three_months_start"}, {"name", "Üç aylar başlangıcı"}, {"color", "#6684C5"}}));
     EXPECT_EQ(info[12], (Record{{"id", "friday"}, {"name", "Cuma"}, {"color", "#279B62"}}));
+    std::vector<std::string> added;
+    for (std::size_t k = 13; k < info.size(); ++k) added.push_back(info[k]["id"]);
+    EXPECT_THAT(
+        added, ElementsAre("mevlid", "regaib", "mirac", "berat", "kadir", "hijri_new_year", "arefe_ramadan"));
     std::size_t i = 0;
     for (const auto& [id, on] : defaults.items()) {
         EXPECT_EQ(id, info[i++]["id"]);
@@ -136,6 +173,26 @@ TEST(Categories, ThirteenInTableOrderAllOnAndFreshCopies) {
     defaults["ramadan"] = false;
     EXPECT_EQ(rules.get_category_info()[0]["name"], "Üç aylar başlangıcı");
     EXPECT_EQ(rules.get_default_enabled()["ramadan"], true);
+}
+
+TEST(HolyNights, WinTheDaysMainColourOverWhatTheyMeet) {
+    // 14 Şaban is also a White Day, 26 Ramazan a day of Ramadan and a Qadr search night, the last
+    // day of Ramazan a day of Ramadan: the new observance decides the day's colour.
+    const IslamicEvents rules;
+    const auto top = [](const Record& events) {
+        const Record* best = &events[0];
+        for (const auto& e : events)
+            if (e["priority"].get<int>() > (*best)["priority"].get<int>()) best = &e;
+        return (*best)["category"].get<std::string>();
+    };
+    EXPECT_EQ(top(rules.get_events(1445, 8, 14, kSaturday)), "berat");
+    EXPECT_EQ(top(rules.get_events(1445, 9, 26, kSunday, 30)), "kadir");
+    EXPECT_EQ(top(rules.get_events(1445, 9, 30, kSunday, 30)), "arefe_ramadan");
+    EXPECT_EQ(top(rules.get_events(1445, 7, 1, kThursday)), "regaib");
+    for (const auto& e : rules.get_events(1445, 3, 11, kMonday)) {
+        EXPECT_FALSE(e["description"].get<std::string>().empty());
+        EXPECT_FALSE(e["source"].get<std::string>().empty());
+    }
 }
 
 TEST(Categories, UnknownIdsFallBackToWhiteAndZero) {

@@ -143,7 +143,7 @@ TEST(ColourSettings, ASwitchedOffCategoryStaysInEventsButLeavesTheMarkers) {
     EXPECT_EQ(plain_day["main_category"], "");
 }
 
-TEST(ColourSettings, OnlyCategoryIdsAreTakenAndTheThirteenStayInOrder) {
+TEST(ColourSettings, OnlyCategoryIdsAreTakenAndTheCategoriesStayInOrder) {
     Takvim t = layer();
     t.set_color_settings({{"no_such", false}, {"friday", false}, {"monday", 0}, {"thursday", 2}});
     const Record settings = t.get_color_settings();
@@ -152,7 +152,7 @@ TEST(ColourSettings, OnlyCategoryIdsAreTakenAndTheThirteenStayInOrder) {
     EXPECT_TRUE(t.is_category_enabled("no_such"));
     t.set_category_enabled("no_such", false);
     EXPECT_TRUE(t.is_category_enabled("no_such"));
-    EXPECT_EQ(t.get_color_settings().size(), 13u);
+    EXPECT_EQ(t.get_color_settings().size(), CATEGORY_TABLE.size());
     EXPECT_TRUE(layer().get_day_data(2024, 3, 1)["visible_events"].size() == 1);  // a Friday, all on
     EXPECT_EQ(t.get_day_data(2024, 3, 1)["visible_events"], Record::array());
 }
@@ -301,6 +301,34 @@ TEST(RamadanLength, UnknownWhenTheNextShawwalIsOutsideTheTables) {
         EXPECT_THAT(titles(day["events"]), ::testing::Not(::testing::Contains("Kadir Gecesi"))) << d;
         EXPECT_THAT(titles(day["events"]), ::testing::Contains("Ramazan")) << d;
     }
+}
+
+TEST(HolyNights, RegaibOnTheLastDayOfCemaziyelahirWhenReceb1IsAFriday) {
+    // Diyanet's months of 1445: Cemaziyelahir of 29 days from 14 December 2023, Receb from Friday
+    // 12 January 2024. Regaib is the Thursday before, 29 Cemaziyelahir.
+    FixtureLayer f(
+        joined({hijri_month(1445, 6, 29, {2023, 12, 14}), hijri_month(1445, 7, 30, {2024, 1, 12})}));
+    EXPECT_THAT(titles(f.takvim.get_day_data(2024, 1, 11)["events"]),
+                ElementsAre("Regaib Kandili", "Perşembe"));
+    EXPECT_THAT(titles(f.takvim.get_day_data(2024, 1, 18)["events"]), ElementsAre("Perşembe"));
+    EXPECT_THAT(titles(f.takvim.get_day_data(2024, 1, 4)["events"]), ElementsAre("Perşembe"));  // 22 Cem.
+    // Without the next month in the tables the length is unknown, and no Regaib is guessed.
+    FixtureLayer alone(hijri_month(1445, 6, 29, {2023, 12, 14}));
+    EXPECT_THAT(titles(alone.takvim.get_day_data(2024, 1, 11)["events"]), ElementsAre("Perşembe"));
+}
+
+TEST(ColourSettings, ARecordOfTheThirteenFirstCategoriesKeepsItsSwitchesAndTurnsTheNewOnesOn) {
+    Takvim t = layer();
+    Record older = Record::object();
+    for (std::size_t i = 0; i < 13; ++i) older[std::string(CATEGORY_TABLE[i].id)] = true;
+    older["friday"] = false;
+    older["ayyam_al_bid"] = false;
+    t.set_color_settings(older);
+    const Record now = t.get_color_settings();
+    EXPECT_EQ(keys(now), keys(t.event_engine().get_default_enabled()));
+    for (const auto& [id, on] : now.items()) EXPECT_EQ(on, id != "friday" && id != "ayyam_al_bid") << id;
+    // 24 February 2024: 14 Şaban, Berat Kandili on, the White Day off.
+    EXPECT_THAT(titles(t.get_day_data(2024, 2, 24)["visible_events"]), ElementsAre("Berat Kandili"));
 }
 
 TEST(MonthLength, TheShippedTwentyEightDayShabanOf1364IsReported) {

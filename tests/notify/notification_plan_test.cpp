@@ -145,7 +145,19 @@ TEST(SettingsEntries, TheSectionKeepsItsKeysInTheirOrder) {
               "fajr_min fajr_min_once tulu_min tulu_min_once zuhr_min zuhr_min_once asr_min asr_min_once "
               "maghrib_min maghrib_min_once isha_min isha_min_once nisfu_leyl_min nisfu_leyl_min_once "
               "teheccud_start_min teheccud_start_min_once seher_start_min seher_start_min_once "
-              "ses ses_dosyasi");
+              "ses ses_dosyasi mubarek_gunler mubarek_saat");
+}
+
+TEST(SettingsEntries, TheHolyDayRemindersAreOffAtNineAndAWrongTimeKeepsTheDefault) {
+    const Record defaults = notification_settings_entries(NotificationSettings::defaults());
+    EXPECT_EQ(defaults["mubarek_gunler"], false);
+    EXPECT_EQ(defaults["mubarek_saat"], "09:00");
+    const NotificationSettings on =
+        notification_settings_from({{"mubarek_gunler", true}, {"mubarek_saat", "20:30"}});
+    EXPECT_TRUE(on.holy_days);
+    EXPECT_EQ(on.holy_days_minute, 20 * 60 + 30);
+    for (const char* bad : {"24:00", "9:00", "09:60", "ab:cd", ""})
+        EXPECT_EQ(notification_settings_from({{"mubarek_saat", bad}}).holy_days_minute, 9 * 60) << bad;
 }
 
 TEST(SettingsDefaults, AreTheCataloguesNotifiableTimesAndTheirDefaults) {

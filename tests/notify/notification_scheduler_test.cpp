@@ -50,6 +50,34 @@ private slots:
         QCOMPARE(fake.shown[1].second, QStringLiteral("Öğle vaktine 10 dakika kaldı (13:16)"));
     }
 
+    void holyDayRemindersComeOnceInEitherLanguage() {
+        FakeNotifier fake;
+        NotificationScheduler b(&fake);
+        b.schedule(times(), kDay, 3, at(12, 0));
+        b.schedule_holy_days({{at(20, 0), "berat", true}, {at(20, 0), "eid_adha", false}});
+        QCOMPARE(b.pending(), std::size_t(3));  // zuhr, and the two reminders
+        b.tick(at(20, 0));
+        b.tick(at(20, 1));
+        QCOMPARE(fake.shown.size(), 2);
+        QCOMPARE(fake.shown[0],
+                 qMakePair(QStringLiteral("Berat Kandili"), QStringLiteral("Yarın gece Berat Kandili")));
+        QCOMPARE(fake.shown[1],
+                 qMakePair(QStringLiteral("Kurban Bayramı"), QStringLiteral("Bugün Kurban Bayramı")));
+        QCOMPARE(b.pending(), std::size_t(0));
+
+        QTranslator en;
+        QVERIFY(en.load(QStringLiteral(ORV_TEST_EN_QM)));
+        QVERIFY(QCoreApplication::installTranslator(&en));
+        const HolyDayNotice tonight{0, "berat", false};
+        QCOMPARE(NotificationScheduler::summary_for(tonight),
+                 QStringLiteral("Laylat al-Bara'ah (Berat Kandili)"));
+        QCOMPARE(NotificationScheduler::body_for(tonight),
+                 QStringLiteral("Tonight is Laylat al-Bara'ah (Berat Kandili)"));
+        const HolyDayNotice ramadan{0, std::string(kRamadanStart), true};
+        QCOMPARE(NotificationScheduler::body_for(ramadan),
+                 QStringLiteral("Ramadan begins tomorrow; the first suhoor is tonight"));
+    }
+
     void aLongSleepShowsNothingLate() {
         FakeNotifier fake;
         NotificationScheduler b(&fake);

@@ -103,6 +103,42 @@ private slots:
         QVERIFY(fake.shown[0].startsWith("Öğle | Öğle vaktine 10 dakika kaldı ("));
         QVERIFY(fake.shown[1].startsWith("Öğle | Öğle vakti girdi ("));
     }
+
+    void theHolyDayRemindersComeOnTheDayBeforeAndOnTheDay() {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        std::ostringstream out;
+        Global g(home.filePath("opts.ini"), &out);
+        g.first_time = false;
+        g.ayarlar_tamam = true;
+        g.cihaz_zaman = false;
+        g.timezone_offset_hours = 3;
+        g.lat = 41.0082;
+        g.lon = 28.9784;
+        g.bildirimler = NotificationSettings::defaults();
+        for (auto& [id, notice] : g.bildirimler.times) notice.at_time = false;  // the reminders alone
+        g.bildirimler.holy_days = true;
+        g.bildirimler.holy_days_minute = 20 * 60;
+        FixedClock clock;
+        FakeNotifier fake;
+        ControlOR c(g, clock, data_dir(), &out);
+        c.set_notifier(&fake);
+        // Berat Kandili 2025 is Thursday 13 February: a reminder at 20:00 (+3) on Wednesday, and
+        // one on Thursday that the new day's calculation after midnight plans.
+        clock.set(utc(2025, 2, 12, 9, 0));
+        c.start();
+        // The minutes around each reminder, and the new day's first minute between them.
+        for (const std::int64_t at :
+             {utc(2025, 2, 12, 16, 59), utc(2025, 2, 12, 17, 0), utc(2025, 2, 12, 17, 1),
+              utc(2025, 2, 12, 21, 1), utc(2025, 2, 13, 16, 59), utc(2025, 2, 13, 17, 0),
+              utc(2025, 2, 13, 17, 1)}) {
+            clock.set(at);
+            c.tick();
+        }
+        QCOMPARE(fake.shown, (QStringList{"Berat Kandili | Yarın gece Berat Kandili",
+                                          "Berat Kandili | Bu gece Berat Kandili"}));
+    }
 };
 
 QTEST_MAIN(ShellNotifyTest)

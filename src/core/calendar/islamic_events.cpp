@@ -4,13 +4,22 @@
 
 #include "calendar/record_building.hpp"
 
+// The texts are Turkish; the calendar window looks up their English in the "Observance" context
+// of its catalogue, which the translation tools build from the markers in this file.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace orv {
 
 namespace {
 
 // Hijri months that the rules name.
 constexpr int kMuharrem = 1;
+constexpr int kRebiulevvel = 3;
+constexpr int kCemaziyelahir = 6;
 constexpr int kReceb = 7;
+constexpr int kSaban = 8;
 constexpr int kRamazan = 9;
 constexpr int kSevval = 10;
 constexpr int kZilhicce = 12;
@@ -31,81 +40,204 @@ struct Rule {
 };
 
 constexpr Rule kThreeMonths{
-    "three_months_start", "Üç ayların başlangıcı (Receb)",
-    "Receb ayı başlıyor. Receb, Kur'an'da bildirilen dört haram aydan biridir. Şaban ve Ramazan'ın "
-    "faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm "
-    "ya da derece vermez.",
+    "three_months_start", QT_TRANSLATE_NOOP("Observance", "Üç ayların başlangıcı (Receb)"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Receb ayı başlıyor. Receb, Kur'an'da bildirilen dört haram aydan biridir. Şaban ve Ramazan'ın "
+        "faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm "
+        "ya da derece vermez."),
     "Kur'an 9:36; Sahih al-Bukhari 3197; Sahih al-Bukhari 1969; Kur'an 2:185"};
 
-constexpr Rule kRamadan{"ramadan", "Ramazan",
-                        "Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur'an'da bildirilmiştir.",
-                        "Kur'an 2:183-185"};
+constexpr Rule kRamadan{
+    "ramadan", QT_TRANSLATE_NOOP("Observance", "Ramazan"),
+    QT_TRANSLATE_NOOP("Observance",
+                      "Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur'an'da bildirilmiştir."),
+    "Kur'an 2:183-185"};
 
-// The description of a Qadr-night event continues this opening sentence.
-constexpr std::string_view kQadrOpening = "Bu takvim gününün günbatımında ";
-constexpr std::string_view kQadrNightStarts = ". Ramazan gecesi başlar.";
-constexpr Rule kQadr{"qadr_nights", "Kadir Gecesi",
-                     " Kadir Gecesi Ramazan'ın son on gecesinde, özellikle tek gecelerinde aranır; bu "
-                     "tarihin Kadir Gecesi olduğu kesin değildir.",
+// The description of a Qadr-night event is built from kQadrDescriptionOpening and
+// kQadrDescriptionSearch.
+constexpr Rule kQadr{"qadr_nights", QT_TRANSLATE_NOOP("Observance", "Kadir Gecesi"), kQadrDescriptionSearch,
                      "Sahih al-Bukhari 2017"};
 
-constexpr Rule kEidFitr{"eid_fitr", "Ramazan Bayramı",
-                        "1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih "
-                        "işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.",
-                        "Sahih al-Bukhari 953; Sahih Muslim 892a"};
+constexpr Rule kEidFitr{
+    "eid_fitr", QT_TRANSLATE_NOOP("Observance", "Ramazan Bayramı"),
+    QT_TRANSLATE_NOOP("Observance",
+                      "1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih "
+                      "işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir."),
+    "Sahih al-Bukhari 953; Sahih Muslim 892a"};
 
-constexpr Rule kFirstTen{"first_ten_dhul_hijjah", "Zilhicce'nin ilk on günü",
-                         "Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih "
-                         "amellerin faziletinden söz edilir.",
-                         "Sahih al-Bukhari 969"};
+constexpr Rule kFirstTen{
+    "first_ten_dhul_hijjah", QT_TRANSLATE_NOOP("Observance", "Zilhicce'nin ilk on günü"),
+    QT_TRANSLATE_NOOP("Observance",
+                      "Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih "
+                      "amellerin faziletinden söz edilir."),
+    "Sahih al-Bukhari 969"};
 
-constexpr Rule kArafah{"arafah", "Arefe Günü", "Zilhicce'nin 9. günü Arefe günüdür.", "Sahih Muslim 1162"};
+constexpr Rule kArafah{"arafah", QT_TRANSLATE_NOOP("Observance", "Arefe Günü"),
+                       QT_TRANSLATE_NOOP("Observance", "Zilhicce'nin 9. günü Arefe günüdür."),
+                       "Sahih Muslim 1162"};
 
-constexpr Rule kEidAdha{"eid_adha", "Kurban Bayramı", "Zilhicce'nin 10. günü Kurban Bayramı günüdür.",
+constexpr Rule kEidAdha{"eid_adha", QT_TRANSLATE_NOOP("Observance", "Kurban Bayramı"),
+                        QT_TRANSLATE_NOOP("Observance", "Zilhicce'nin 10. günü Kurban Bayramı günüdür."),
                         "Sahih al-Bukhari 956; Sahih Muslim 892a"};
 
 constexpr Rule kTashriq{
-    "tashriq", "Teşrik günü",
-    "Zilhicce'nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve "
-    "Allah'ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık "
-    "bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.",
+    "tashriq", QT_TRANSLATE_NOOP("Observance", "Teşrik günü"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Zilhicce'nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve "
+        "Allah'ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık "
+        "bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir."),
     "Sahih Muslim 1141a; Sahih al-Bukhari 1997-1998"};
 
-constexpr Rule kTasua{"tasua_ashura", "Tâsûâ Günü (9 Muharrem)",
+constexpr Rule kTasua{
+    "tasua_ashura", QT_TRANSLATE_NOOP("Observance", "Tâsûâ Günü (9 Muharrem)"),
+    QT_TRANSLATE_NOOP("Observance",
                       "Âşûrâ orucuna Muharrem'in dokuzuncu gününü de ekleme niyeti Sahîh-i Müslim'de "
-                      "rivayet edilmiştir.",
-                      "Sahih Muslim 1134a"};
+                      "rivayet edilmiştir."),
+    "Sahih Muslim 1134a"};
 
-constexpr Rule kAshura{"tasua_ashura", "Âşûrâ Günü (10 Muharrem)",
-                       "Muharrem'in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine "
-                       "dair bir rivayet vardır.",
-                       "Sahih Muslim 1134a"};
+constexpr Rule kAshura{
+    "tasua_ashura", QT_TRANSLATE_NOOP("Observance", "Âşûrâ Günü (10 Muharrem)"),
+    QT_TRANSLATE_NOOP("Observance",
+                      "Muharrem'in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine "
+                      "dair bir rivayet vardır."),
+    "Sahih Muslim 1134a"};
 
-constexpr Rule kWhiteDays{"ayyam_al_bid", "Eyyâmü'l-Bîd",
-                          "Hicri ayların 13, 14 ve 15. günleri Eyyâmü'l-Bîd (beyaz günler) olarak "
-                          "bilinir. Zilhicce'nin 13. günü teşrik günü olduğu için burada işaretlenmez.",
-                          "Sunan Abi Dawud 2449; Sahih Muslim 1141a; Sahih al-Bukhari 1997-1998"};
+constexpr Rule kWhiteDays{
+    "ayyam_al_bid", QT_TRANSLATE_NOOP("Observance", "Eyyâmü'l-Bîd"),
+    QT_TRANSLATE_NOOP("Observance",
+                      "Hicri ayların 13, 14 ve 15. günleri Eyyâmü'l-Bîd (beyaz günler) olarak "
+                      "bilinir. Zilhicce'nin 13. günü teşrik günü olduğu için burada işaretlenmez."),
+    "Sunan Abi Dawud 2449; Sahih Muslim 1141a; Sahih al-Bukhari 1997-1998"};
 
-constexpr Rule kMondayRule{"monday", "Pazartesi",
-                           "Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile "
-                           "bir ibadetin hatırlatmasıdır.",
-                           "Jami at-Tirmidhi 747"};
+constexpr Rule kMondayRule{
+    "monday", QT_TRANSLATE_NOOP("Observance", "Pazartesi"),
+    QT_TRANSLATE_NOOP("Observance",
+                      "Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile "
+                      "bir ibadetin hatırlatmasıdır."),
+    "Jami at-Tirmidhi 747"};
 
-constexpr Rule kThursdayRule{"thursday", "Perşembe",
-                             "Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil "
-                             "nafile bir ibadetin hatırlatmasıdır.",
-                             "Jami at-Tirmidhi 747"};
+constexpr Rule kThursdayRule{
+    "thursday", QT_TRANSLATE_NOOP("Observance", "Perşembe"),
+    QT_TRANSLATE_NOOP("Observance",
+                      "Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil "
+                      "nafile bir ibadetin hatırlatmasıdır."),
+    "Jami at-Tirmidhi 747"};
 
 constexpr Rule kFridayRule{
-    "friday", "Cuma",
-    "Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç "
-    "için özel olarak ayırmaya karşı bir uyarı vardır.",
+    "friday", QT_TRANSLATE_NOOP("Observance", "Cuma"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç "
+        "için özel olarak ayırmaya karşı bir uyarı vardır."),
     "Sahih al-Bukhari 1985; Sahih Muslim 1144"};
 
+// The holy nights are kept on the civil day at whose sunset they begin: the night "before" a
+// Hijri date is the evening of the day before it.
+constexpr Rule kMevlid{
+    "mevlid", QT_TRANSLATE_NOOP("Observance", "Mevlid Kandili"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Bu akşam 12 Rebiülevvel gecesi başlar; Hz. Peygamber'in doğumu bu geceyle anılır. Doğum "
+        "tarihi kaynaklarda farklı rivayet edilir; Pazartesi günü doğduğu Sahîh-i Müslim'de bildirilir."),
+    "Kur'an 21:107; Sahih Muslim 1162"};
+
+constexpr Rule kRegaib{
+    "regaib", QT_TRANSLATE_NOOP("Observance", "Regaib Kandili"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Bu akşam Receb ayının ilk Cuma gecesi başlar ve Regaib Kandili olarak anılır. Bu geceye özel "
+        "bir namaz ya da ibadet sahih bir rivayetle bildirilmemiştir; Receb, haram aylardan biridir."),
+    "Kur'an 9:36"};
+
+constexpr Rule kMirac{
+    "mirac", QT_TRANSLATE_NOOP("Observance", "Miraç Kandili"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Bu akşam 27 Receb gecesi başlar ve İsrâ ve Miraç hadisesi anılır. Hadise Kur'an'da ve "
+        "hadislerde anlatılır; tarihi kaynaklarda farklı rivayet edilir, 27 Receb yaygın kabuldür."),
+    "Kur'an 17:1; Kur'an 53:13-18; Sahih al-Bukhari 3207; Sahih Muslim 162"};
+
+constexpr Rule kBerat{
+    "berat", QT_TRANSLATE_NOOP("Observance", "Berat Kandili"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Bu akşam 15 Şaban gecesi başlar ve Berat Kandili olarak anılır. Şaban'ın ortasındaki geceye "
+        "dair rivayetler vardır; bu rivayetlerin sıhhati tartışmalıdır."),
+    "Sunan Ibn Majah 1390; Jami at-Tirmidhi 739"};
+
+constexpr Rule kKadir{
+    "kadir", QT_TRANSLATE_NOOP("Observance", "Kadir Gecesi"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Bu akşam 27 Ramazan gecesi başlar ve Kadir Gecesi olarak ihya edilir. Kur'an'da bin aydan "
+        "hayırlı olduğu bildirilen gecenin 27. gece olduğuna dair bir rivayet vardır; kesin tarihi "
+        "bilinmez."),
+    "Kur'an 97:1-5; Sahih Muslim 762"};
+
+constexpr Rule kHijriNewYear{
+    "hijri_new_year", QT_TRANSLATE_NOOP("Observance", "Hicri Yılbaşı"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "1 Muharrem, hicri yılın ilk günüdür. Hicri takvim, Hz. Peygamber'in Medine'ye hicretini "
+        "başlangıç alır; Muharrem haram aylardan biridir."),
+    "Kur'an 9:36; Sahih al-Bukhari 3934"};
+
+constexpr Rule kArefeRamadan{
+    "arefe_ramadan", QT_TRANSLATE_NOOP("Observance", "Ramazan Bayramı Arefesi"),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Ramazan'ın son günü, Ramazan Bayramı'nın arefesidir. Fıtır sadakasının bayram namazından "
+        "önce verilmesi bildirilmiştir."),
+    "Sahih al-Bukhari 1503; Sahih al-Bukhari 1509"};
+
 // Every rule in one list, so that each event is built once and copied from then on.
-constexpr std::array<const Rule*, 14> kRules{
-    &kThreeMonths, &kRamadan, &kQadr,   &kEidFitr,   &kFirstTen,   &kArafah,       &kEidAdha,
-    &kTashriq,     &kTasua,   &kAshura, &kWhiteDays, &kMondayRule, &kThursdayRule, &kFridayRule};
+constexpr std::array<const Rule*, 21> kRules{
+    &kThreeMonths, &kRamadan, &kQadr,         &kEidFitr,      &kFirstTen,   &kArafah,       &kEidAdha,
+    &kTashriq,     &kTasua,   &kAshura,       &kWhiteDays,    &kMevlid,     &kRegaib,       &kMirac,
+    &kBerat,       &kKadir,   &kHijriNewYear, &kArefeRamadan, &kMondayRule, &kThursdayRule, &kFridayRule};
+
+// The texts of the table and the rules as the translation catalogue sees them. The compiler holds
+// each to the text it marks, so that a changed text cannot lose its translation unseen.
+constexpr std::string_view kCategoryNames[] = {
+    QT_TRANSLATE_NOOP("Observance", "Üç aylar başlangıcı"),
+    QT_TRANSLATE_NOOP("Observance", "Ramazan"),
+    QT_TRANSLATE_NOOP("Observance", "Kadir gecesi arama"),
+    QT_TRANSLATE_NOOP("Observance", "Ramazan Bayramı"),
+    QT_TRANSLATE_NOOP("Observance", "Kurban Bayramı"),
+    QT_TRANSLATE_NOOP("Observance", "Teşrik günleri"),
+    QT_TRANSLATE_NOOP("Observance", "Zilhicce'nin ilk on günü"),
+    QT_TRANSLATE_NOOP("Observance", "Arefe"),
+    QT_TRANSLATE_NOOP("Observance", "Tasu'a ve Aşure"),
+    QT_TRANSLATE_NOOP("Observance", "Eyyâmü'l-Bîd"),
+    QT_TRANSLATE_NOOP("Observance", "Pazartesi"),
+    QT_TRANSLATE_NOOP("Observance", "Perşembe"),
+    QT_TRANSLATE_NOOP("Observance", "Cuma"),
+    QT_TRANSLATE_NOOP("Observance", "Mevlid Kandili"),
+    QT_TRANSLATE_NOOP("Observance", "Regaib Kandili"),
+    QT_TRANSLATE_NOOP("Observance", "Miraç Kandili"),
+    QT_TRANSLATE_NOOP("Observance", "Berat Kandili"),
+    QT_TRANSLATE_NOOP("Observance", "Kadir Gecesi"),
+    QT_TRANSLATE_NOOP("Observance", "Hicri Yılbaşı"),
+    QT_TRANSLATE_NOOP("Observance", "Ramazan Bayramı Arefesi"),
+};
+static_assert(std::size(kCategoryNames) == CATEGORY_TABLE.size());
+constexpr bool names_match() {
+    for (std::size_t i = 0; i < CATEGORY_TABLE.size(); ++i)
+        if (kCategoryNames[i] != CATEGORY_TABLE[i].name) return false;
+    return true;
+}
+static_assert(names_match(), "kCategoryNames follows CATEGORY_TABLE");
+
+constexpr std::string_view kQadrTexts[] = {
+    QT_TRANSLATE_NOOP("Observance", "Bu takvim gününün günbatımında %1. Ramazan gecesi başlar."),
+    QT_TRANSLATE_NOOP(
+        "Observance",
+        "Kadir Gecesi Ramazan'ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin "
+        "Kadir Gecesi olduğu kesin değildir."),
+};
+static_assert(kQadrTexts[0] == kQadrDescriptionOpening && kQadrTexts[1] == kQadrDescriptionSearch);
 
 Record build_event(const Rule& rule) {
     Record e = object_with_room(8);  // the base entries and the two of a Qadr night
@@ -132,9 +264,10 @@ Record event(const Rule& rule) {
 
 Record qadr_event(int hijri_day) {
     const int night = hijri_day + 1;  // the night that begins at this day's sunset
-    std::string description(kQadrOpening);
-    description += std::to_string(night);
-    description += kQadrNightStarts;
+    constexpr std::string_view kNumber = "%1";
+    std::string description(kQadrDescriptionOpening);
+    description.replace(description.find(kNumber), kNumber.size(), std::to_string(night));
+    description += ' ';
     description += kQadr.description;
     Record e = event(kQadr);
     e["description"] = std::move(description);
@@ -187,6 +320,19 @@ Record IslamicEvents::get_events(int /*hijri_year*/, int hijri_month, int hijri_
     }
     // 13 Zilhicce is a day of tashriq, on which one does not fast.
     if ((d == 13 || d == 14 || d == 15) && !(m == kZilhicce && d == 13)) events.push_back(event(kWhiteDays));
+    const bool month_length_known = hijri_month_length == 29 || hijri_month_length == 30;
+    const bool last_day = month_length_known && d == hijri_month_length;
+    if (m == kRebiulevvel && d == 11) events.push_back(event(kMevlid));
+    // The Thursday before the first Friday of Receb: days 1 to 6 of Receb, or the last day of
+    // Cemaziyelahir when Receb begins on a Friday.
+    if (weekday_monday0 == kThursday &&
+        ((m == kReceb && d >= 1 && d <= 6) || (m == kCemaziyelahir && last_day)))
+        events.push_back(event(kRegaib));
+    if (m == kReceb && d == 26) events.push_back(event(kMirac));
+    if (m == kSaban && d == 14) events.push_back(event(kBerat));
+    if (m == kRamazan && d == 26) events.push_back(event(kKadir));
+    if (m == kMuharrem && d == 1) events.push_back(event(kHijriNewYear));
+    if (m == kRamazan && last_day) events.push_back(event(kArefeRamadan));
     if (weekday_monday0 == kMonday) {
         events.push_back(event(kMondayRule));
     } else if (weekday_monday0 == kThursday) {
@@ -195,6 +341,10 @@ Record IslamicEvents::get_events(int /*hijri_year*/, int hijri_month, int hijri_
         events.push_back(event(kFridayRule));
     }
     return events;
+}
+
+bool IslamicEvents::needs_month_length(int hijri_month) {
+    return hijri_month == kCemaziyelahir || hijri_month == kRamazan;
 }
 
 Record IslamicEvents::get_default_enabled() const {

@@ -1,6 +1,7 @@
 #pragma once
 // IslamicEvents: the fixed rules that mark the Islamic observances of a day, and the table of
-// the thirteen colour categories that the calendar can switch on and off.
+// the colour categories that the calendar can switch on and off: the thirteen of the fasting
+// days and feasts, then the holy nights (kandil), the Hijri new year and the arefe of Ramazan.
 //
 // An EventRecord holds, in this order: `category` (id), `title`, `description`, `color`
 // ("#RRGGBB"), `priority` (whole number; the higher one decides a day's main colour) and
@@ -25,7 +26,7 @@ struct CategoryRow {
 
 // The categories in table order: the order of the settings list, of the default record and of
 // the stored colour settings.
-inline constexpr std::array<CategoryRow, 13> CATEGORY_TABLE{{
+inline constexpr std::array<CategoryRow, 20> CATEGORY_TABLE{{
     {"three_months_start", "Üç aylar başlangıcı", "#6684C5", 60, true},
     {"ramadan", "Ramazan", "#E6BD32", 100, true},
     {"qadr_nights", "Kadir gecesi arama", "#F07827", 110, true},
@@ -39,7 +40,25 @@ inline constexpr std::array<CategoryRow, 13> CATEGORY_TABLE{{
     {"monday", "Pazartesi", "#A4D936", 20, true},
     {"thursday", "Perşembe", "#A4D936", 20, true},
     {"friday", "Cuma", "#279B62", 20, true},
+    // A holy night is marked on the civil day at whose sunset it begins. Each wins over the
+    // fasting days and White Days it meets; Kadir Gecesi also over the nights it is sought in.
+    {"mevlid", "Mevlid Kandili", "#3FB8A0", 95, true},
+    {"regaib", "Regaib Kandili", "#B98CE6", 95, true},
+    {"mirac", "Miraç Kandili", "#5AA5F0", 95, true},
+    {"berat", "Berat Kandili", "#E992C2", 95, true},
+    {"kadir", "Kadir Gecesi", "#C2417F", 115, true},
+    {"hijri_new_year", "Hicri Yılbaşı", "#9FB3C8", 85, true},
+    // Above Ramazan, whose last day it is; the colour of the other arefe.
+    {"arefe_ramadan", "Ramazan Bayramı Arefesi", "#D5A64A", 105, true},
 }};
+
+// The description of a Qadr-night event: this opening with the night's number in place of "%1",
+// a space, then the search text. The calendar window translates the two parts.
+inline constexpr std::string_view kQadrDescriptionOpening =
+    "Bu takvim gününün günbatımında %1. Ramazan gecesi başlar.";
+inline constexpr std::string_view kQadrDescriptionSearch =
+    "Kadir Gecesi Ramazan'ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin Kadir "
+    "Gecesi olduğu kesin değildir.";
 
 // The position of a category id in CATEGORY_TABLE; nullopt for an id that is not in it.
 std::optional<std::size_t> category_index(std::string_view id);
@@ -53,9 +72,14 @@ public:
     // The events of a day, in rule order; an empty list when no rule applies. Months are Hijri
     // (1 = Muharrem ... 12 = Zilhicce); `weekday_monday0` is the civil day's weekday, 0 = Monday
     // ... 6 = Sunday; `hijri_month_length` is the length of the Hijri month, and only 29 or 30
-    // lets the Qadr-night rule apply. The year is accepted for completeness; no rule uses it.
+    // lets the Qadr-night rule apply, and the arefe of Ramazan (its last day) and the Regaib night
+    // on the last day of Cemaziyelahir (before a Receb that begins on a Friday) need it too. The
+    // year is accepted for completeness; no rule uses it.
     Record get_events(int hijri_year, int hijri_month, int hijri_day, int weekday_monday0,
                       int hijri_month_length = 30) const;
+
+    // Whether the rules of `hijri_month` look at the month's length: Cemaziyelahir and Ramazan.
+    static bool needs_month_length(int hijri_month);
 
     // A fresh record from each category id to its default state (all true), in table order.
     Record get_default_enabled() const;

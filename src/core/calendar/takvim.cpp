@@ -23,8 +23,7 @@ constexpr std::string_view kNoMonthLength = "Hicri ay uzunlugu hesaplanamadi: ";
 constexpr std::string_view kDayNotConverted = " Hicri gunu Miladi tarihe donusturulemedi.";
 constexpr std::string_view kNoHijriDate = "Hicri tarih bulunamadi";
 
-constexpr int kRamazan = 9;
-constexpr int kSevval = 10;
+constexpr int kMonthsPerYear = 12;
 constexpr int kDaysPerWeek = 7;
 
 Record error_record(std::string_view text) { return Record{{"error", text}}; }
@@ -141,9 +140,11 @@ int Takvim::weekday_of(int year, int month, int day) const {
     return static_cast<int>(((n % kDaysPerWeek) + kDaysPerWeek) % kDaysPerWeek);
 }
 
-int Takvim::ramadan_length(int hijri_year) const {
-    const Record first = converter_->hijri_to_gregorian(hijri_year, kRamazan, 1, method_);
-    const Record next = converter_->hijri_to_gregorian(hijri_year, kSevval, 1, method_);
+int Takvim::hijri_month_length(int hijri_year, int hijri_month) const {
+    const bool last_month = hijri_month == kMonthsPerYear;
+    const Record first = converter_->hijri_to_gregorian(hijri_year, hijri_month, 1, method_);
+    const Record next = converter_->hijri_to_gregorian(last_month ? hijri_year + 1 : hijri_year,
+                                                       last_month ? 1 : hijri_month + 1, 1, method_);
     if (!is_valid(first) || !is_valid(next)) return 0;
     const auto length = static_cast<std::int64_t>(day_number(next) - day_number(first));
     return length == 29 || length == 30 ? static_cast<int>(length) : 0;
@@ -165,8 +166,8 @@ Record Takvim::build_day(int year, int month, int day) const {
         const int hy = whole(hijri, "year");
         const int hm = whole(hijri, "month");
         const int hd = whole(hijri, "day");
-        // Outside Ramadan no rule needs the month's length.
-        const int length = hm == kRamazan ? ramadan_length(hy) : 30;
+        // Only a few months have a rule that looks at the month's length.
+        const int length = IslamicEvents::needs_month_length(hm) ? hijri_month_length(hy, hm) : 30;
         events = event_engine_.get_events(hy, hm, hd, weekday, length);
         const auto name = hijri.find("month_name");
         hijri_text = date_text(hd,

@@ -48,7 +48,7 @@ public:
     // as true when not 0) and ignores other keys; categories not named keep their state.
     void set_color_settings(const Record& settings);
 
-    // A copy of the states of the thirteen categories, in table order.
+    // A copy of the states of the categories, in table order.
     Record get_color_settings() const;
 
     // An id that is not a category is ignored, and counts as switched on.
@@ -81,7 +81,8 @@ private:
     Record weekday_names() const;
     int first_column_weekday() const { return week_end_day_ % 7; }
     int weekday_of(int year, int month, int day) const;
-    int ramadan_length(int hijri_year) const;
+    // 29 or 30; 0 when the month's bounds are not known or give another length.
+    int hijri_month_length(int hijri_year, int hijri_month) const;
 
     HijriCalendar* converter_ = nullptr;
     std::string method_ = "ummalqura";

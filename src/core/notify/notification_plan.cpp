@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "notify/holy_day_plan.hpp"
+
 namespace orv {
 
 namespace {
@@ -75,6 +77,8 @@ Record notification_settings_entries(const NotificationSettings& s) {
     }
     out["ses"] = s.sound;
     out["ses_dosyasi"] = s.sound_file;
+    out["mubarek_gunler"] = s.holy_days;
+    out["mubarek_saat"] = clock_minute_text(s.holy_days_minute);
     return out;
 }
 
@@ -97,6 +101,9 @@ NotificationSettings notification_settings_from(const Record& entries) {
     }
     if (const Record* on = flag("ses")) s.sound = on->get<bool>();
     if (const Record* file = text("ses_dosyasi")) s.sound_file = file->get<std::string>();
+    if (const Record* on = flag("mubarek_gunler")) s.holy_days = on->get<bool>();
+    if (const Record* clock = text("mubarek_saat"))
+        if (const auto minute = parse_clock_minute(clock->get<std::string>())) s.holy_days_minute = *minute;
     return s;
 }
 
@@ -138,14 +145,7 @@ std::vector<PlannedNotice> plan_notifications(const DayTimes& day, const DateRec
 }
 
 std::vector<PlannedNotice> take_due_notices(std::vector<PlannedNotice>& pending, std::int64_t now_unix) {
-    std::vector<PlannedNotice> due;
-    const auto keep = std::remove_if(pending.begin(), pending.end(), [&](const PlannedNotice& n) {
-        if (n.at_unix > now_unix) return false;
-        if (now_unix - n.at_unix <= kNoticeGraceSeconds) due.push_back(n);
-        return true;
-    });
-    pending.erase(keep, pending.end());
-    return due;
+    return take_due(pending, now_unix);
 }
 
 }  // namespace orv

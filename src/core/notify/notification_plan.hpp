@@ -29,6 +29,11 @@ struct NotificationSettings {
     std::vector<std::pair<TimeId, TimeNotice>> times;
     bool sound = false;
     std::string sound_file;  // empty: the chime that ships with the program
+    // Reminders of the holy days and nights, at this minute of the day (see holy_day_plan.hpp).
+    bool holy_days = false;
+    int holy_days_minute = kDefaultHolyDaysMinute;
+
+    static constexpr int kDefaultHolyDaysMinute = 9 * 60;  // the morning, before the day's work
 
     static NotificationSettings defaults();
     const TimeNotice* find(TimeId id) const;
@@ -37,8 +42,9 @@ struct NotificationSettings {
 
 // The settings as the entries of the settings file's "Bildirimler" section, in this order: for each
 // time its record key, "fajr_min" (bool: at the time), and key + "_once" (text: the minutes before,
-// "10, 20"); then "ses" (bool) and "ses_dosyasi" (text). Reading takes what is there and the defaults for the
-// rest, so a file without the section, or with values of the wrong type, reads as the defaults.
+// "10, 20"); then "ses" (bool), "ses_dosyasi" (text), "mubarek_gunler" (bool: the holy-day
+// reminders) and "mubarek_saat" (text: their time, "09:00"). Reading takes what is there and the defaults for
+// the rest, so a file without the section, or with values of the wrong type, reads as the defaults.
 Record notification_settings_entries(const NotificationSettings& s);
 NotificationSettings notification_settings_from(const Record& entries);
 
@@ -72,5 +78,21 @@ inline constexpr std::int64_t kNoticeGraceSeconds = 120;
 // Takes from `pending` the notices due by `now_unix`: those at most kNoticeGraceSeconds late are
 // returned to be shown; older ones are dropped unseen.
 std::vector<PlannedNotice> take_due_notices(std::vector<PlannedNotice>& pending, std::int64_t now_unix);
+
+// The same for any notice with an `at_unix`.
+template <class Notice>
+std::vector<Notice> take_due(std::vector<Notice>& pending, std::int64_t now_unix) {
+    std::vector<Notice> due;
+    std::vector<Notice> kept;
+    for (auto& n : pending) {
+        if (n.at_unix > now_unix) {
+            kept.push_back(std::move(n));
+        } else if (now_unix - n.at_unix <= kNoticeGraceSeconds) {
+            due.push_back(std::move(n));
+        }
+    }
+    pending = std::move(kept);
+    return due;
+}
 
 }  // namespace orv

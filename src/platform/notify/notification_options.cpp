@@ -16,9 +16,13 @@ void NotificationOptions::load(const NotificationSettings& s) {
         if (const TimeNotice* stored = s.find(id)) notice = *stored;
     settings_.sound = s.sound;
     settings_.sound_file = s.sound_file;
+    settings_.holy_days = s.holy_days;
+    settings_.holy_days_minute = s.holy_days_minute;
     endResetModel();
     emit soundChanged();
     emit soundFileChanged();
+    emit holyDaysChanged();
+    emit holyDaysTimeChanged();
 }
 
 NotificationSettings NotificationOptions::settings() const { return settings_; }
@@ -89,6 +93,19 @@ void NotificationOptions::set_sound_file(const QString& path) {
     if (sound_file() == local) return;
     settings_.sound_file = local.toStdString();
     emit soundFileChanged();
+}
+
+void NotificationOptions::set_holy_days(bool on) {
+    if (settings_.holy_days == on) return;
+    settings_.holy_days = on;
+    emit holyDaysChanged();
+}
+
+void NotificationOptions::set_holy_days_time(const QString& text) {
+    const auto minute = parse_clock_minute(text.trimmed().toStdString());
+    if (minute && *minute != settings_.holy_days_minute) settings_.holy_days_minute = *minute;
+    // Also when it did not read: the field shows the time in force again.
+    emit holyDaysTimeChanged();
 }
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include "notify/holy_day_plan.hpp"
 #include "notify/notification_plan.hpp"
 
 namespace orv {
@@ -13,6 +14,9 @@ class NotificationOptions : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool sound READ sound WRITE set_sound NOTIFY soundChanged)
     Q_PROPERTY(QString soundFile READ sound_file WRITE set_sound_file NOTIFY soundFileChanged)
+    // The holy-day reminders and their time, "HH:MM"; a time that does not read keeps the last.
+    Q_PROPERTY(bool holyDays READ holy_days WRITE set_holy_days NOTIFY holyDaysChanged)
+    Q_PROPERTY(QString holyDaysTime READ holy_days_time WRITE set_holy_days_time NOTIFY holyDaysTimeChanged)
 public:
     // name: the time's name as a period; key: its record key ("fajr_min"); main: one of the six
     // main periods (the catalogue's main-period group), the rest being the night's extras.
@@ -37,10 +41,16 @@ public:
     void set_sound(bool on);
     QString sound_file() const { return QString::fromStdString(settings_.sound_file); }
     void set_sound_file(const QString& path);
+    bool holy_days() const { return settings_.holy_days; }
+    void set_holy_days(bool on);
+    QString holy_days_time() const { return QString::fromStdString(clock_minute_text(settings_.holy_days_minute)); }
+    void set_holy_days_time(const QString& text);
 
 signals:
     void soundChanged();
     void soundFileChanged();
+    void holyDaysChanged();
+    void holyDaysTimeChanged();
 
 private:
     NotificationSettings settings_ = NotificationSettings::defaults();

@@ -5,6 +5,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtDebug>
+#include <algorithm>
 
 #include "common/data_dir.hpp"
 #include "common/text.hpp"
@@ -43,6 +44,57 @@ const Wording kWordings[] = {
      QT_TRANSLATE_NOOP("Bildirimci", "Seher vaktine %1 dakika kaldı (%2)")},
 };
 
+// The holy-day reminders: the observance's name, then the sentence of the day itself and of the
+// day before. A holy night begins at the sunset of its day.
+struct HolyWording {
+    std::string_view observance;
+    const char* name;
+    const char* today;
+    const char* tomorrow;
+};
+
+const HolyWording kHolyWordings[] = {
+    {"mevlid", QT_TRANSLATE_NOOP("Bildirimci", "Mevlid Kandili"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bu gece Mevlid Kandili"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın gece Mevlid Kandili")},
+    {"regaib", QT_TRANSLATE_NOOP("Bildirimci", "Regaib Kandili"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bu gece Regaib Kandili"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın gece Regaib Kandili")},
+    {"mirac", QT_TRANSLATE_NOOP("Bildirimci", "Miraç Kandili"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bu gece Miraç Kandili"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın gece Miraç Kandili")},
+    {"berat", QT_TRANSLATE_NOOP("Bildirimci", "Berat Kandili"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bu gece Berat Kandili"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın gece Berat Kandili")},
+    {"kadir", QT_TRANSLATE_NOOP("Bildirimci", "Kadir Gecesi"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bu gece Kadir Gecesi"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın gece Kadir Gecesi")},
+    {"hijri_new_year", QT_TRANSLATE_NOOP("Bildirimci", "Hicri Yılbaşı"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bugün Hicri Yılbaşı"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın Hicri Yılbaşı")},
+    {kRamadanStart, QT_TRANSLATE_NOOP("Bildirimci", "Ramazan"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bugün Ramazan'ın ilk günü"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın Ramazan başlıyor; ilk sahur bu gece")},
+    {"arefe_ramadan", QT_TRANSLATE_NOOP("Bildirimci", "Ramazan Bayramı Arefesi"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bugün Ramazan Bayramı arefesi"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın Ramazan Bayramı arefesi")},
+    {"eid_fitr", QT_TRANSLATE_NOOP("Bildirimci", "Ramazan Bayramı"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bugün Ramazan Bayramı"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın Ramazan Bayramı")},
+    {"arafah", QT_TRANSLATE_NOOP("Bildirimci", "Arefe"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bugün Kurban Bayramı arefesi"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın Kurban Bayramı arefesi")},
+    {"eid_adha", QT_TRANSLATE_NOOP("Bildirimci", "Kurban Bayramı"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Bugün Kurban Bayramı"),
+     QT_TRANSLATE_NOOP("Bildirimci", "Yarın Kurban Bayramı")},
+};
+
+const HolyWording* holy_wording_of(std::string_view observance) {
+    for (const auto& w : kHolyWordings)
+        if (w.observance == observance) return &w;
+    return nullptr;
+}
+
 const Wording* wording_of(TimeId id) {
     for (const auto& w : kWordings)
         if (w.id == id) return &w;
@@ -59,25 +111,32 @@ constexpr const char* kChimeFile = "chime.wav";
 
 }  // namespace
 
-NotificationScheduler::NotificationScheduler(Notifier* notifier, QObject* parent) : QObject(parent), notifier_(notifier) {}
+NotificationScheduler::NotificationScheduler(Notifier* notifier, QObject* parent)
+    : QObject(parent), notifier_(notifier) {}
 
 NotificationScheduler::~NotificationScheduler() = default;
 
 void NotificationScheduler::schedule(const DayTimes& times, const DateRecord& date, double offset_hours,
-                          std::int64_t now_unix) {
+                                     std::int64_t now_unix) {
     pending_ = plan_notifications(times, date, offset_hours, settings, now_unix);
 }
 
 void NotificationScheduler::tick(std::int64_t now_unix) {
-    if (pending_.empty() || pending_.front().at_unix > now_unix) return;
-    const auto due = take_due_notices(pending_, now_unix);
-    for (const auto& n : due) {
-        const QString summary = summary_for(n.id);
-        const QString body = body_for(n);
+    const bool times_due = !pending_.empty() && pending_.front().at_unix <= now_unix;
+    const bool holy_due = std::any_of(pending_holy_.begin(), pending_holy_.end(),
+                                      [&](const HolyDayNotice& n) { return n.at_unix <= now_unix; });
+    if (!times_due && !holy_due) return;
+    bool shown = false;
+    const auto show = [&](const QString& summary, const QString& body) {
         if (notifier_ != nullptr) notifier_->show(summary, body);
         emit notified(summary, body);
-    }
-    if (!due.empty() && settings.sound) play_sound();
+        shown = true;
+    };
+    if (times_due)
+        for (const auto& n : take_due_notices(pending_, now_unix)) show(summary_for(n.id), body_for(n));
+    if (holy_due)
+        for (const auto& n : take_due(pending_holy_, now_unix)) show(summary_for(n), body_for(n));
+    if (shown && settings.sound) play_sound();
 }
 
 QString NotificationScheduler::summary_for(TimeId id) {
@@ -93,6 +152,17 @@ QString NotificationScheduler::body_for(const PlannedNotice& n) {
     if (w == nullptr) return hhmm;
     if (n.minutes_before == 0) return tr_text(w->at_time).arg(hhmm);
     return tr_text(w->reminder).arg(n.minutes_before).arg(hhmm);
+}
+
+QString NotificationScheduler::summary_for(const HolyDayNotice& n) {
+    const HolyWording* w = holy_wording_of(n.observance);
+    return w != nullptr ? tr_text(w->name) : QString::fromStdString(n.observance);
+}
+
+QString NotificationScheduler::body_for(const HolyDayNotice& n) {
+    const HolyWording* w = holy_wording_of(n.observance);
+    if (w == nullptr) return QString();
+    return tr_text(n.tomorrow ? w->tomorrow : w->today);
 }
 
 QString NotificationScheduler::sound_path() const {

@@ -58,10 +58,27 @@ bool has_days(const Record& month) {
     return has(month, "days") && month["days"].is_array() && !month["days"].empty();
 }
 
+// The observance texts of the data layer are Turkish; the catalogue has them in the "Observance"
+// context.
+QString observance_text(const std::string& turkish) {
+    return QCoreApplication::translate("Observance", turkish.c_str());
+}
+
+QString event_title(const Record& event) { return observance_text(text(event, "title")); }
+
+// A Qadr night's description is made of two texts with the night's number in the first.
+QString event_description(const Record& event) {
+    if (has(event, "target_night_day"))
+        return observance_text(std::string(kQadrDescriptionOpening)).arg(whole(event, "target_night_day")) +
+               u' ' + observance_text(std::string(kQadrDescriptionSearch));
+    const std::string d = text(event, "description");
+    return d.empty() ? QString() : observance_text(d);
+}
+
 // An entry's tooltip: the title, then the description and the source when they are not "".
 QString event_tooltip(const Record& event) {
-    QString tip = qs(text(event, "title"));
-    if (const std::string d = text(event, "description"); !d.empty()) tip += u'\n' + qs(d);
+    QString tip = event_title(event);
+    if (const QString d = event_description(event); !d.isEmpty()) tip += u'\n' + d;
     if (const std::string s = text(event, "source"); !s.empty())
         tip += u'\n' + Takvimcik::tr("Kaynak: ") + qs(s);
     return tip;
@@ -592,7 +609,7 @@ void Takvimcik::clear_detail_row(EventLine* row, const QString& message) {
 EventLine::Entry Takvimcik::event_entry(const Record& event) const {
     QColor colour = to_qcolor(has(event, "color") ? event["color"] : Record("#FFFFFF"), QColor(Qt::white));
     if (data_ && !data_->is_category_enabled(text(event, "category"))) colour = kSwitchedOffGrey;
-    return {colour, qs(text(event, "title")), event_tooltip(event)};
+    return {colour, event_title(event), event_tooltip(event)};
 }
 
 void Takvimcik::show_day_events(EventLine* row, const Record& day) {
@@ -610,8 +627,8 @@ void Takvimcik::show_day_events(EventLine* row, const Record& day) {
         QString::number(whole(g, "year")) + QStringLiteral(" | ") + qs(text(day, "hijri_text")) +
         QStringLiteral(" | ") + qs(text(day, "weekday_name"));
     for (const Record& event : events)
-        tip += QStringLiteral("\n\n") + qs(text(event, "title")) + u'\n' + qs(text(event, "description")) +
-               u'\n' + tr("Kaynak: ") + qs(text(event, "source"));
+        tip += QStringLiteral("\n\n") + event_title(event) + u'\n' + event_description(event) + u'\n' +
+               tr("Kaynak: ") + qs(text(event, "source"));
     set_detail_tooltips(tip, year_detail_tooltip_);
 }
 
@@ -641,7 +658,7 @@ void Takvimcik::build_category_settings() {
     std::vector<CategorySettings::Line> lines;
     for (const Record& info : data_->get_category_info()) {
         const std::string id = text(info, "id");
-        lines.push_back({qs(id), qs(text(info, "name")),
+        lines.push_back({qs(id), observance_text(text(info, "name")),
                          to_qcolor(has(info, "color") ? info["color"] : Record("#FFFFFF"), QColor(Qt::white)),
                          data_->is_category_enabled(id)});
     }

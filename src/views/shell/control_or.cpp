@@ -259,10 +259,26 @@ void ControlOR::start_calc() {
     // The notifications of the new day, from this instant on.
     notified_date_ = date;
     notified_tz_ = tz;
-    if (scheduler_ != nullptr) {
-        scheduler_->settings = g_.bildirimler;
-        scheduler_->schedule(*day_, date, tz, clock_.unix_now());
+    schedule_notifications();
+}
+
+void ControlOR::schedule_notifications() {
+    if (scheduler_ == nullptr || !day_) return;
+    const std::int64_t now = clock_.unix_now();
+    scheduler_->settings = g_.bildirimler;
+    scheduler_->schedule(*day_, notified_date_, notified_tz_, now);
+    std::vector<HolyDayNotice> holy;
+    if (g_.bildirimler.holy_days) {
+        // Today's observances and tomorrow's, as the calendar shows them.
+        Takvim& calendar = takvim_veri();
+        calendar.set_method(g_.method);
+        const DateRecord& d = notified_date_;
+        const DateRecord next = civil_from_days(days_from_civil(d) + 1);
+        holy = plan_holy_day_notices(calendar.get_day_data(d.year, d.month, d.day),
+                                     calendar.get_day_data(next.year, next.month, next.day), d, notified_tz_,
+                                     g_.bildirimler.holy_days_minute, now);
     }
+    scheduler_->schedule_holy_days(std::move(holy));
 }
 
 QObject* ControlOR::bildirimler() const {

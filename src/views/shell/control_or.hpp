@@ -374,6 +374,8 @@ public:
 private:
     void set_label(QString& field, const QString& value, void (ControlOR::*changed)());
     void render_date_labels();
+    // Plans the day's notifications, and the holy-day reminders when they are on, from now on.
+    void schedule_notifications();
     // Start-up step 9: the options popup's controls and the notes editor from the settings.
     void set_controls_from_settings();
     // The closing steps of SeceneklerPop.

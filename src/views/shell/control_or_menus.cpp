@@ -258,10 +258,7 @@ void ControlOR::take_over_options() {
     g_.set_notifications();
     g_.write_con();
     // The day's notifications follow the new choices at once.
-    if (scheduler_ != nullptr && day_) {
-        scheduler_->settings = g_.bildirimler;
-        scheduler_->schedule(*day_, notified_date_, notified_tz_, clock_.unix_now());
-    }
+    schedule_notifications();
     // The table shows the new sections at once; the dial follows at the next daily calculation.
     rebuild_table();
 }

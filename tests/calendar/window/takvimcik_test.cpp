@@ -414,7 +414,7 @@ private slots:
         w_->renkler();
         QVERIFY(w_->colour_popup_open());
         const CategorySettings& lines = *w_->categories();
-        QCOMPARE(lines.count(), 13);
+        QCOMPARE(lines.count(), static_cast<int>(CATEGORY_TABLE.size()));
         QCOMPARE(lines.line(1).id, QString("ramadan"));
         QCOMPARE(lines.line(1).name, QString("Ramazan"));
         QCOMPARE(lines.line(1).colour, kRamadan);
@@ -423,7 +423,7 @@ private slots:
 
         QCOMPARE(spy.count(), 1);
         const Record settings = spy.front().front().value<Record>();
-        QCOMPARE(settings.size(), std::size_t{13});
+        QCOMPARE(settings.size(), CATEGORY_TABLE.size());
         QCOMPARE(settings["ramadan"], Record(false));
         QCOMPARE(settings["friday"], Record(true));
         QCOMPARE(settings.begin().key(), std::string("three_months_start"));
@@ -461,7 +461,7 @@ private slots:
         w_->tabs(1);
         w_->month_clicked(8);  // Ramazan 1446: 29 days, Qadr events on days 19 to 28
         const QStringList titles = entry_titles(*w_->year_detail());
-        QCOMPARE(titles.count("Kadir Gecesi"), 10);
+        QCOMPARE(titles.count("Kadir Gecesi"), 11);  // the ten nights it is sought in, and the 27th
         QCOMPARE(titles.count("Ramazan"), 1);
         QCOMPARE(titles.count("Cuma"), 1);
         QCOMPARE(titles.count("Eyyâmü'l-Bîd"), 1);
@@ -521,6 +521,22 @@ private slots:
         QCOMPARE(w_->hover()->hijri_line(), QString("Hijri: 1 Ramazan 1446 – 2 Şevval 1446"));
         w_->set_language("tr");
         QCOMPARE(w_->title(), QString("2025 Miladi Yili"));
+    }
+
+    void the_observances_read_in_the_language_of_the_window() {
+        open_at(2025, 2, 13);  // 14 Şaban 1446, Berat Kandili
+        w_->set_language("en");
+        w_->day_clicked(cell_of(*w_->month_cells(), 2025, 2, 13));
+        const CategorySettings& lines = *w_->categories();
+        QCOMPARE(lines.line(category_index("berat").value()).name,
+                 QString("Laylat al-Bara'ah (Berat Kandili)"));
+        QCOMPARE(lines.line(category_index("qadr_nights").value()).name, QString("Seeking Laylat al-Qadr"));
+        QStringList titles;
+        for (const auto& e : w_->month_detail()->entries()) titles << e.title;
+        QVERIFY2(titles.contains("Laylat al-Bara'ah (Berat Kandili)"), qPrintable(titles.join(", ")));
+        QVERIFY(w_->month_detail_tooltip().contains("This evening the night of 15 Sha'ban begins"));
+        w_->set_language("tr");
+        QCOMPARE(lines.line(category_index("berat").value()).name, QString("Berat Kandili"));
     }
 
     void before_setup_nothing_changes() {

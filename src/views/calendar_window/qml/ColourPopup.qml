@@ -112,6 +112,8 @@ Popup {
             Layout.fillHeight: true
             clip: true
             contentWidth: availableWidth
+            // The categories are more than the popup shows at once: the bar says there is more.
+            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
 
             ColumnLayout {
                 objectName: "settings_box"

@@ -199,6 +199,53 @@ PopupCard {
                     checked: card.bildirimler.sound
                     onToggled: (on) => card.bildirimler.sound = on
                 }
+                // The holy days and nights: a reminder on the day before and on the day itself,
+                // at the time given here.
+                OptionToggle {
+                    objectName: "bildirim_mubarek"
+                    width: parent.width
+                    text: qsTr("Mübarek gün ve geceleri hatırlat")
+                    checked: card.bildirimler.holyDays
+                    onToggled: (on) => card.bildirimler.holyDays = on
+                }
+                Item {
+                    width: parent.width
+                    height: Theme.optionRowHeight
+                    visible: card.bildirimler.holyDays
+                    Text {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Bir gün önce ve o gün, saat")
+                        color: Theme.popupText
+                        opacity: 0.75
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.popupSmallSize
+                    }
+                    Rectangle {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.languageWidth * 1.4
+                        height: Theme.switchHeight + Theme.spacing
+                        radius: height / 2
+                        color: Theme.switchOff
+                        TextInput {
+                            objectName: "mubarek_saat"
+                            anchors.fill: parent
+                            anchors.leftMargin: Theme.spacing
+                            anchors.rightMargin: Theme.spacing
+                            verticalAlignment: TextInput.AlignVCenter
+                            horizontalAlignment: TextInput.AlignHCenter
+                            text: card.bildirimler.holyDaysTime
+                            color: Theme.popupText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.popupSmallSize
+                            selectByMouse: true
+                            // "09:00"; a time that does not read shows the one in force again.
+                            validator: RegularExpressionValidator { regularExpression: /[0-9:]{0,5}/ }
+                            onEditingFinished: card.bildirimler.holyDaysTime = text
+                        }
+                    }
+                }
             }
         }
     }
