@@ -541,6 +541,21 @@ The times will appear here once a place is chosen.</translation>
     </message>
 </context>
 <context>
+    <name>PolarDay</name>
+    <message>
+        <source>Güneş bugün doğmuyor</source>
+        <translation>The sun does not rise today</translation>
+    </message>
+    <message>
+        <source>Güneş bugün batmıyor</source>
+        <translation>The sun does not set today</translation>
+    </message>
+    <message>
+        <source>%1; vakitler %2° enlemine göre uyarlandı</source>
+        <translation>%1; the times are adapted from latitude %2°</translation>
+    </message>
+</context>
+<context>
     <name>SeceneklerPop</name>
     <message>
         <source>Seçenekler</source>
@@ -762,12 +777,12 @@ The times will appear here once a place is chosen.</translation>
 <context>
     <name>orv::ControlOR</name>
     <message>
-        <source>Kalan:</source>
-        <translation>Left:</translation>
+        <source>Kalan: %1</source>
+        <translation>Left: %1</translation>
     </message>
     <message>
-        <source>Kalan Süre: </source>
-        <translation>Time left: </translation>
+        <source>%1 %2 · %3 kaldı</source>
+        <translation>%1 %2 · %3 left</translation>
     </message>
 </context>
 </TS>

@@ -541,6 +541,21 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     </message>
 </context>
 <context>
+    <name>PolarDay</name>
+    <message>
+        <source>Güneş bugün doğmuyor</source>
+        <translation>Güneş bugün doğmuyor</translation>
+    </message>
+    <message>
+        <source>Güneş bugün batmıyor</source>
+        <translation>Güneş bugün batmıyor</translation>
+    </message>
+    <message>
+        <source>%1; vakitler %2° enlemine göre uyarlandı</source>
+        <translation>%1; vakitler %2° enlemine göre uyarlandı</translation>
+    </message>
+</context>
+<context>
     <name>SeceneklerPop</name>
     <message>
         <source>Seçenekler</source>
@@ -762,12 +777,12 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
 <context>
     <name>orv::ControlOR</name>
     <message>
-        <source>Kalan:</source>
-        <translation>Kalan:</translation>
+        <source>Kalan: %1</source>
+        <translation>Kalan: %1</translation>
     </message>
     <message>
-        <source>Kalan Süre: </source>
-        <translation>Kalan Süre: </translation>
+        <source>%1 %2 · %3 kaldı</source>
+        <translation>%1 %2 · %3 kaldı</translation>
     </message>
 </context>
 </TS>

@@ -37,8 +37,10 @@ Item {
     }
 
     // ---- top bar: the drag handle on the left, the window buttons on the right ----
+    // The bar lies above the clock and the card, so that its tooltips do too.
     DragHandle {
         id: drag
+        z: 5
         objectName: "tasiyici"
         x: ControlOR.minik ? Theme.miniInset : Theme.barInset
         y: ControlOR.minik ? (parent.height - height) / 2 : Theme.barInset
@@ -51,6 +53,7 @@ Item {
         objectName: "TakvimAc"
         glyph: "calendar"
         label: qsTr("Takvim")
+        z: 5
         anchors.left: drag.right
         anchors.leftMargin: Theme.spacing
         y: Theme.barInset
@@ -63,6 +66,7 @@ Item {
     Row {
         // The settings menu, mini mode and Close; in mini mode only Close, smaller.
         objectName: "windowButtons"
+        z: 5
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: ControlOR.minik ? Theme.miniInset : Theme.barInset
@@ -94,8 +98,24 @@ Item {
             width: ControlOR.minik ? Theme.miniButtonSize : Theme.handleSize
             height: width
             visible: ControlOR.no_mobil
-            onClicked: ControlOR.Close()
+            onClicked: ControlOR.close_clicked()
         }
+    }
+
+    // Where the times are for, between the bar's buttons.
+    Text {
+        objectName: "konum"
+        visible: screen.maxi.Saat && ControlOR.ayarlar_tamam
+        anchors.verticalCenter: drag.verticalCenter
+        x: Theme.barInset + 2 * (Theme.handleSize + Theme.spacing)
+        width: parent.width - 2 * x
+        horizontalAlignment: Text.AlignHCenter
+        text: ControlOR.konum
+        elide: Text.ElideRight
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.placeSize
+        font.weight: Font.DemiBold
     }
 
     // ---- the clock and the current period ----
@@ -150,7 +170,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ControlOR.Vakit2
                 visible: text.length > 0
-                color: ControlOR.BG_sun_dark ? Theme.textSoft : Theme.textOnCardSoft
+                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
                 style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
                 styleColor: Theme.shadow
                 font.family: Theme.fontFamily
@@ -175,9 +195,30 @@ Item {
         styleColor: Theme.shadow
     }
 
+    // A day without sunrise or sunset says so where the third of the day stands.
+    Text {
+        objectName: "kutup"
+        visible: screen.maxi.Vakit3 && text.length > 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: bgSun.bottom
+        anchors.topMargin: Theme.thirdGap
+        width: parent.width - 2 * Theme.cardInset
+        horizontalAlignment: Text.AlignHCenter
+        text: ControlOR.kutup
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.polarSize
+        font.weight: Font.DemiBold
+        style: Text.Raised
+        styleColor: Theme.shadow
+    }
+
     Text {
         objectName: "Vakit3"
-        visible: screen.maxi.Vakit3
+        visible: screen.maxi.Vakit3 && ControlOR.kutup.length === 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.thirdGap
