@@ -610,12 +610,44 @@ The times will appear here once a place is chosen.</translation>
         <translation>Notifications</translation>
     </message>
     <message>
-        <source>Kaç dakika önce hatırlatılsın</source>
-        <translation>Remind this many minutes before</translation>
-    </message>
-    <message>
         <source>Bildirimle birlikte ses çal</source>
         <translation>Play a sound with the notification</translation>
+    </message>
+    <message>
+        <source>Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.</source>
+        <translation>No notification service found: notifications cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Test notification</translation>
+    </message>
+    <message>
+        <source>Kaç dakika önce hatırlatılsın (dk)</source>
+        <translation>Remind how many minutes before (min)</translation>
+    </message>
+    <message>
+        <source>örn. 10, 20 dk</source>
+        <translation>e.g. 10, 20 min</translation>
+    </message>
+    <message>
+        <source>Ezan zili (yerleşik)</source>
+        <translation>Chime (built in)</translation>
+    </message>
+    <message>
+        <source>Seç…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Dinle</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Bildirim sesi</source>
+        <translation>Notification sound</translation>
+    </message>
+    <message>
+        <source>Ses dosyaları (*.wav)</source>
+        <translation>Sound files (*.wav)</translation>
     </message>
 </context>
 <context>
@@ -783,6 +815,14 @@ The times will appear here once a place is chosen.</translation>
     <message>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · %3 left</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Test notification</translation>
+    </message>
+    <message>
+        <source>Vakit bildirimleri böyle görünecek.</source>
+        <translation>Notifications of the times will look like this.</translation>
     </message>
 </context>
 </TS>

@@ -610,12 +610,44 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
         <translation>Bildirimler</translation>
     </message>
     <message>
-        <source>Kaç dakika önce hatırlatılsın</source>
-        <translation>Kaç dakika önce hatırlatılsın</translation>
-    </message>
-    <message>
         <source>Bildirimle birlikte ses çal</source>
         <translation>Bildirimle birlikte ses çal</translation>
+    </message>
+    <message>
+        <source>Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.</source>
+        <translation>Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Deneme bildirimi</translation>
+    </message>
+    <message>
+        <source>Kaç dakika önce hatırlatılsın (dk)</source>
+        <translation>Kaç dakika önce hatırlatılsın (dk)</translation>
+    </message>
+    <message>
+        <source>örn. 10, 20 dk</source>
+        <translation>örn. 10, 20 dk</translation>
+    </message>
+    <message>
+        <source>Ezan zili (yerleşik)</source>
+        <translation>Ezan zili (yerleşik)</translation>
+    </message>
+    <message>
+        <source>Seç…</source>
+        <translation>Seç…</translation>
+    </message>
+    <message>
+        <source>Dinle</source>
+        <translation>Dinle</translation>
+    </message>
+    <message>
+        <source>Bildirim sesi</source>
+        <translation>Bildirim sesi</translation>
+    </message>
+    <message>
+        <source>Ses dosyaları (*.wav)</source>
+        <translation>Ses dosyaları (*.wav)</translation>
     </message>
 </context>
 <context>
@@ -783,6 +815,14 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     <message>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · %3 kaldı</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Deneme bildirimi</translation>
+    </message>
+    <message>
+        <source>Vakit bildirimleri böyle görünecek.</source>
+        <translation>Vakit bildirimleri böyle görünecek.</translation>
     </message>
 </context>
 </TS>

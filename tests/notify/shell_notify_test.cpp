@@ -103,6 +103,27 @@ private slots:
         QVERIFY(fake.shown[0].startsWith("Öğle | Öğle vaktine 10 dakika kaldı ("));
         QVERIFY(fake.shown[1].startsWith("Öğle | Öğle vakti girdi ("));
     }
+
+    void withoutServiceOrTrayTheWidgetSaysSoAndATryOutShowsAtOnce() {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-test-bus");
+        std::ostringstream out;
+        Global g(home.filePath("opts.ini"), &out);
+        g.first_time = false;
+        FixedClock clock;
+        ControlOR c(g, clock, data_dir(), &out);
+        QSignalSpy missing(&c, &ControlOR::bildirim_yokChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not answer")));
+        c.start();
+        QTRY_COMPARE(missing.size(), 1);
+        QVERIFY(c.bildirim_yok());  // no bus, and a test has no tray
+        FakeNotifier fake;
+        c.set_notifier(&fake);
+        c.deneme_bildirimi();
+        QCOMPARE(fake.shown, QStringList{"Deneme bildirimi | Vakit bildirimleri böyle görünecek."});
+    }
 };
 
 QTEST_MAIN(ShellNotifyTest)

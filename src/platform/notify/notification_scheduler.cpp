@@ -71,12 +71,7 @@ void NotificationScheduler::schedule(const DayTimes& times, const DateRecord& da
 void NotificationScheduler::tick(std::int64_t now_unix) {
     if (pending_.empty() || pending_.front().at_unix > now_unix) return;
     const auto due = take_due_notices(pending_, now_unix);
-    for (const auto& n : due) {
-        const QString summary = summary_for(n.id);
-        const QString body = body_for(n);
-        if (notifier_ != nullptr) notifier_->show(summary, body);
-        emit notified(summary, body);
-    }
+    for (const auto& n : due) show_now(summary_for(n.id), body_for(n));
     if (!due.empty() && settings.sound) play_sound();
 }
 
@@ -95,10 +90,12 @@ QString NotificationScheduler::body_for(const PlannedNotice& n) {
     return tr_text(w->reminder).arg(n.minutes_before).arg(hhmm);
 }
 
-QString NotificationScheduler::sound_path() const {
+QString NotificationScheduler::sound_path() const { return sound_path_for(settings.sound_file); }
+
+QString NotificationScheduler::sound_path_for(const std::string& file) const {
     const QString chime = QString::fromStdString((data_dir() / kChimeFile).string());
-    if (settings.sound_file.empty()) return chime;
-    const QFileInfo user(QString::fromStdString(settings.sound_file));
+    if (file.empty()) return chime;
+    const QFileInfo user(QString::fromStdString(file));
     if (user.isFile() && user.isReadable()) return user.absoluteFilePath();
     if (!sound_warned_)
         qWarning().noquote() << "Notifications: the sound file" << user.filePath()
@@ -107,8 +104,15 @@ QString NotificationScheduler::sound_path() const {
     return chime;
 }
 
-void NotificationScheduler::play_sound() {
-    const QString path = sound_path();
+void NotificationScheduler::play_sound() { play_sound_file(settings.sound_file); }
+
+void NotificationScheduler::show_now(const QString& summary, const QString& body) {
+    if (notifier_ != nullptr) notifier_->show(summary, body);
+    emit notified(summary, body);
+}
+
+void NotificationScheduler::play_sound_file(const std::string& file) {
+    const QString path = sound_path_for(file);
     if (sound_ == nullptr) sound_ = new QSoundEffect(this);
     if (path != sound_loaded_) {
         sound_->setSource(QUrl::fromLocalFile(path));

@@ -171,6 +171,8 @@ void ControlOR::start() {
     tray_notifier_ = std::make_unique<TrayNotifier>();
     bus_notifier_ = std::make_unique<DBusNotifier>(tray_notifier_.get());
     if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(bus_notifier_.get(), this);
+    connect(bus_notifier_.get(), &DBusNotifier::failedChanged, this, &ControlOR::bildirim_yokChanged);
+    bus_notifier_->probe();
 
     // 7. The day, then the stored mode; or the setup wizard.
     if (g_.ayarlar_tamam) {
@@ -283,6 +285,19 @@ QObject* ControlOR::bildirimler() const {
         self->bildirim_secenekleri_->load(g_.bildirimler);
     }
     return bildirim_secenekleri_;
+}
+
+bool ControlOR::bildirim_yok() const {
+    return bus_notifier_ && bus_notifier_->failed() && !(tray_notifier_ && tray_notifier_->available());
+}
+
+void ControlOR::deneme_bildirimi() {
+    if (scheduler_ != nullptr) scheduler_->show_now(tr("Deneme bildirimi"), tr("Vakit bildirimleri böyle görünecek."));
+}
+
+void ControlOR::ses_dene() {
+    if (scheduler_ != nullptr)
+        scheduler_->play_sound_file(static_cast<NotificationOptions*>(bildirimler())->sound_file().toStdString());
 }
 
 void ControlOR::set_notifier(Notifier* notifier) {

@@ -41,6 +41,8 @@ namespace orv {
 class AutoStart;
 class NotificationScheduler;
 class Notifier;
+class DBusNotifier;
+class TrayNotifier;
 class NotificationOptions;
 class Global;
 class HijriCalendar;
@@ -162,6 +164,8 @@ class ControlOR : public QObject {
     Q_PROPERTY(QString web_adresi READ web_adresi CONSTANT)
     // The options popup's notification page: a row per time, and the sound.
     Q_PROPERTY(QObject* bildirimler READ bildirimler CONSTANT)
+    // Neither the desktop's notification service nor a system tray answers: notices cannot show.
+    Q_PROPERTY(bool bildirim_yok READ bildirim_yok NOTIFY bildirim_yokChanged)
 
 public:
     // `data_directory` holds the shipped data files (empty: the application's data directory).
@@ -387,6 +391,14 @@ public:
     NotificationScheduler* notification_scheduler() const { return scheduler_; }
     QObject* bildirimler() const;
     void set_notifier(Notifier* notifier);
+    bool bildirim_yok() const;
+    // The options' try-outs: a notification at once, and the sound chosen in the options.
+    Q_INVOKABLE void deneme_bildirimi();
+    Q_INVOKABLE void ses_dene();
+signals:
+    void bildirim_yokChanged();
+
+public:
 
 private:
     void set_label(QString& field, const QString& value, void (ControlOR::*changed)());
@@ -412,7 +424,8 @@ private:
     DayServices* services_ = nullptr;
     AutoStart* autoS_ = nullptr;
     NotificationScheduler* scheduler_ = nullptr;
-    std::unique_ptr<Notifier> tray_notifier_, bus_notifier_;
+    std::unique_ptr<TrayNotifier> tray_notifier_;
+    std::unique_ptr<DBusNotifier> bus_notifier_;
     NotificationOptions* bildirim_secenekleri_ = nullptr;
     // The day the notifications were last planned for, to plan it again when the choices change.
     DateRecord notified_date_;

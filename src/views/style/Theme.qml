@@ -58,6 +58,7 @@ QtObject {
     readonly property real buttonTextSize: fit(24)
     readonly property real placeSize: fit(24)
     readonly property real polarSize: fit(19)
+    readonly property real bellSize: 32
 
     readonly property real cardRadius: 30
     readonly property real cardHeight: 132

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Orvanta.Core
 import Orvanta.Dial
 import Orvanta.Style
@@ -116,6 +117,26 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.placeSize
         font.weight: Font.DemiBold
+    }
+
+    // Notices cannot show (no notification service, no tray): a bell with a slash says so.
+    Shape {
+        objectName: "bildirimYok"
+        visible: ControlOR.bildirim_yok && !ControlOR.minik
+        z: 5
+        // Beside the clock, clear of the bar's buttons.
+        x: Theme.barInset + Theme.spacing
+        y: Theme.clockTop + Theme.spacing
+        width: Theme.bellSize
+        height: Theme.bellSize
+        ShapePath {
+            strokeColor: Theme.text
+            strokeWidth: 2.5
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            PathSvg { path: "M 6 20 L 26 20 L 23 16 L 23 11 C 23 7 20 4 16 4 C 12 4 9 7 9 11 L 9 16 Z M 13 24 C 14 27 18 27 19 24 M 4 4 L 28 28" }
+        }
     }
 
     // ---- the clock and the current period ----
