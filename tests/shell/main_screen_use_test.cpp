@@ -150,6 +150,20 @@ private slots:
         QTRY_VERIFY(!table()->isVisible());
     }
 
+    void the_place_and_the_next_time_show_clear_of_the_buttons() {
+        QQuickItem* place = named(window_, "konum");
+        QCOMPARE(place->property("text").toString(), QString("İstanbul"));
+        QVERIFY(shown(place));
+        for (const char* button : {"TakvimAc", "Ayarlar", "Minimize", "Close"})
+            QVERIFY2(!scene_rect(place).intersects(scene_rect(named(window_, button))), button);
+        // "Zeval 13:08 · 00:38 kaldı": the next time, its clock time and the time left.
+        QVERIFY2(c_->KalanVakit().endsWith(" kaldı"), qPrintable(c_->KalanVakit()));
+        bool on_screen = false;
+        for (QQuickItem* label : all_named(window_->contentItem(), "KalanVakit"))
+            on_screen = on_screen || (shown(label) && label->property("text").toString() == c_->KalanVakit());
+        QVERIFY(on_screen);
+    }
+
     void a_popups_cross_never_lies_over_the_windows_buttons() {
         c_->set_Notlar(true);
         QTRY_VERIFY(named(window_, "Notlar")->isVisible());
@@ -197,6 +211,10 @@ private slots:
         QTest::keyClick(window_, Qt::Key_Escape);
         QTRY_VERIFY(!named(window_, "Notlar")->isVisible());
         QCOMPARE(g_->notlar, std::string("Sahur vakti"));
+        // The hidden editor takes no more keys.
+        QVERIFY(!editor->hasActiveFocus());
+        type("x");
+        QCOMPARE(c_->notlar(), QString("Sahur vakti"));
     }
 
     void tab_reaches_the_buttons_and_enter_presses_them() {

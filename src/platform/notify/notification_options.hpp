@@ -4,6 +4,7 @@
 // and the owner takes settings().
 #include <QAbstractListModel>
 #include <QString>
+#include <QUrl>
 
 #include "notify/notification_plan.hpp"
 
@@ -37,6 +38,8 @@ public:
     void set_sound(bool on);
     QString sound_file() const { return QString::fromStdString(settings_.sound_file); }
     void set_sound_file(const QString& path);
+    // The file a file dialog chose (a local file's URL).
+    Q_INVOKABLE void choose_sound(const QUrl& file) { set_sound_file(file.toLocalFile()); }
 
 signals:
     void soundChanged();

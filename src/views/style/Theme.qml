@@ -9,6 +9,12 @@ QtObject {
     property real viewScale: 1
     readonly property real minTextPx: 10
     function fit(size) { return Math.max(size, minTextPx / Math.max(viewScale, 0.01)) }
+    // Whether `item` is `container` or lies inside it (for the keyboard focus of popups).
+    function holds(container: Item, item: Item): bool {
+        for (let i = item; i; i = i.parent)
+            if (i === container) return true
+        return false
+    }
 
     readonly property size baseSize: Qt.size(540, 960)
     readonly property size miniBaseSize: Qt.size(464, 120)

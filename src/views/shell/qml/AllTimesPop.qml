@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Orvanta.Core
@@ -75,7 +76,7 @@ PopupCard {
             required property bool current
             required property bool next
             objectName: "row"
-            width: ListView.view.width - (list.ScrollBar.vertical.visible ? list.ScrollBar.vertical.width : 0)
+            width: list.width - (list.ScrollBar.vertical.visible ? list.ScrollBar.vertical.width : 0)
             height: blank ? Theme.tableBlankHeight : Math.max(labelText.implicitHeight, valueText.implicitHeight)
                                                      + Theme.tableRowPadding
             radius: Theme.menuEntryRadius / 2

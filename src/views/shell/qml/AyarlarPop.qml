@@ -11,7 +11,10 @@ Item {
     z: 15
 
     // The first entry takes the keyboard focus; Escape closes the menu.
-    onVisibleChanged: if (visible) entries.children[0].forceActiveFocus()
+    onVisibleChanged: {
+        if (visible) entries.children[0].forceActiveFocus()
+        else if (Theme.holds(menu, menu.Window.activeFocusItem)) menu.Window.activeFocusItem.focus = false
+    }
     Keys.onEscapePressed: ControlOR.AyarlarPop = false
 
     MouseArea {

@@ -28,7 +28,7 @@ MouseArea {
         opacity: area.containsMouse || area.pressed ? 1 : 0.6
     }
 
-    FocusRing { onLight: area.back !== Theme.handleBack }
+    FocusRing { light: area.back !== Theme.handleBack }
 
     Shape {
         anchors.centerIn: parent

@@ -51,6 +51,7 @@ Item {
     }
 
     IconButton {
+        id: takvimAc
         objectName: "TakvimAc"
         glyph: "calendar"
         label: qsTr("Takvim")
@@ -65,6 +66,7 @@ Item {
     }
 
     Row {
+        id: windowButtons
         // The settings menu, mini mode and Close; in mini mode only Close, smaller.
         objectName: "windowButtons"
         z: 5
@@ -108,8 +110,10 @@ Item {
         objectName: "konum"
         visible: screen.maxi.Saat && ControlOR.ayarlar_tamam
         anchors.verticalCenter: drag.verticalCenter
-        x: Theme.barInset + 2 * (Theme.handleSize + Theme.spacing)
-        width: parent.width - 2 * x
+        anchors.left: takvimAc.right
+        anchors.right: windowButtons.left
+        anchors.leftMargin: Theme.spacing
+        anchors.rightMargin: Theme.spacing
         horizontalAlignment: Text.AlignHCenter
         text: ControlOR.konum
         elide: Text.ElideRight

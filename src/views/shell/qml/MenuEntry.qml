@@ -23,7 +23,7 @@ MouseArea {
         color: entry.containsMouse ? Theme.menuHover : "transparent"
     }
 
-    FocusRing { onLight: true; radius: Theme.menuEntryRadius; anchors.margins: 0 }
+    FocusRing { light: true; radius: Theme.menuEntryRadius; anchors.margins: 0 }
 
     Text {
         id: label

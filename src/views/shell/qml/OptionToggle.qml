@@ -20,7 +20,7 @@ MouseArea {
     Keys.onEnterPressed: row.toggled(!row.checked)
     Keys.onSpacePressed: row.toggled(!row.checked)
 
-    FocusRing { onLight: true; radius: Theme.menuEntryRadius; anchors.margins: 0 }
+    FocusRing { light: true; radius: Theme.menuEntryRadius; anchors.margins: 0 }
 
     Text {
         id: label

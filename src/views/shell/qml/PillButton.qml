@@ -32,7 +32,7 @@ MouseArea {
         border.width: Theme.buttonBorderWidth
     }
 
-    FocusRing { onLight: area.dark }
+    FocusRing { light: area.dark }
 
     Text {
         id: label

@@ -16,7 +16,12 @@ Item {
     anchors.fill: parent
     z: 20
 
-    onVisibleChanged: if (visible) (initialFocus ? initialFocus : pop).forceActiveFocus()
+    // A hidden popup gives the keyboard back to the window: no key may reach a control that is
+    // not on screen (a Tab typed into the hidden notes).
+    onVisibleChanged: {
+        if (visible) (initialFocus ? initialFocus : pop).forceActiveFocus()
+        else if (Theme.holds(pop, pop.Window.activeFocusItem)) pop.Window.activeFocusItem.focus = false
+    }
     Keys.onEscapePressed: pop.closeRequested()
 
     MouseArea {

@@ -267,7 +267,7 @@ PopupCard {
                         id: soundDialog
                         title: qsTr("Bildirim sesi")
                         nameFilters: [qsTr("Ses dosyaları (*.wav)")]
-                        onAccepted: card.bildirimler.soundFile = decodeURIComponent(selectedFile.toString().replace(/^file:\/\//, ""))
+                        onAccepted: card.bildirimler.choose_sound(selectedFile)
                     }
                 }
             }
