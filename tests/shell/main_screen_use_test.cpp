@@ -259,6 +259,7 @@ private slots:
 
     void a_day_without_sunrise_says_so_on_the_screen_and_in_the_table() {
         QVERIFY(!named(window_, "kutup")->isVisible());
+        const QColor istanbul_noon = c_->BG();
         clock_.set(utc(2026, 12, 21, 11, 0));
         move_to(69.6492, 18.9553, 1, std::nullopt);  // Tromsø
         const QString line = c_->kutup();
@@ -271,6 +272,7 @@ private slots:
         QMetaObject::invokeMethod(table(), "close");
         // Noon without sunrise is no day-blue sky: it keeps to the dusk.
         QVERIFY(c_->BG_sun_top().lightnessF() < 0.5);
+        QVERIFY(c_->BG().lightnessF() < istanbul_noon.lightnessF());
         clock_.set(utc(2026, 3, 19, 9, 30));
         move_to(41.0082, 28.9784, 3, std::string("İstanbul"));
         QTRY_VERIFY(!named(window_, "kutup")->isVisible());

@@ -351,18 +351,23 @@ void ControlOR::the_sun(double fm, double im, double tz, const DayTimes& day) {
 
 void ControlOR::the_sun2(double x) {
     Rgba c = dial_->sky().sample(x / 1440.0);
+    Rgba t = background_tint(x);
     // Without sunrise or sunset the sky of the lower latitude the times come from would show a
     // day or a night that the place does not have: it keeps to the place's own dusk or daylight.
     constexpr double kPolarBlend = 0.75;
-    constexpr double kMidnight = 0.0, kNoon = 0.5;
+    constexpr double kMidnightMinute = 0, kNoonMinute = 720;
     if (const PolarDay polar = day_ ? polar_day(*day_) : PolarDay::none; polar != PolarDay::none) {
-        const Rgba own = dial_->sky().sample(polar == PolarDay::polar_night ? kMidnight : kNoon);
-        c = {c.r + (own.r - c.r) * kPolarBlend, c.g + (own.g - c.g) * kPolarBlend,
-             c.b + (own.b - c.b) * kPolarBlend, c.a};
+        const double own_minute = polar == PolarDay::polar_night ? kMidnightMinute : kNoonMinute;
+        const auto blend = [](const Rgba& from, const Rgba& to) {
+            return Rgba{from.r + (to.r - from.r) * kPolarBlend, from.g + (to.g - from.g) * kPolarBlend,
+                        from.b + (to.b - from.b) * kPolarBlend, from.a};
+        };
+        c = blend(c, dial_->sky().sample(own_minute / 1440.0));
+        t = blend(t, background_tint(own_minute));
     }
     const QColor top = to_qcolor(c);
     const QColor bottom = to_qcolor(lighten(c, 0.65));
-    const QColor tint = to_qcolor(background_tint(x));
+    const QColor tint = to_qcolor(t);
     if (top == sun_top_ && bottom == sun_bottom_ && tint == bg_) return;
     sun_top_ = top;
     sun_bottom_ = bottom;
