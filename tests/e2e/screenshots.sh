@@ -4,6 +4,7 @@
 # wizard and the mini strip, in Turkish and English, at 180 x 320, 360 x 640 and 720 x 1280, in
 # İstanbul, Auckland, Tromsø in December and in June, and at a place with a very long name.
 #   ORV_E2E_SHOTS=DIR tests/e2e/screenshots.sh ORVANTA_BINARY [DISPLAY_NUMBER]
+# ORV_E2E_PLACES, a list of the place names below, takes only those places.
 # Runs under Xvfb with openbox, in a throw-away home; faketime sets the clock of each place (so
 # the binary must not be an ASan build). Needs xvfb-run, openbox, xdotool, faketime and
 # ImageMagick's import (scripts/bootstrap installs them).
@@ -68,6 +69,8 @@ places=(
 
 for place in "${places[@]}"; do
   read -r name lat lon tz city country moment <<<"$place"
+  # ORV_E2E_PLACES="istanbul tromso-dec" takes only those.
+  if [ -n "${ORV_E2E_PLACES:-}" ] && [[ " $ORV_E2E_PLACES " != *" $name "* ]]; then continue; fi
   for lang in tr en; do
     for size in "180 320" "360 640" "720 1280"; do
       read -r w h <<<"$size"
