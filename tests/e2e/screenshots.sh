@@ -98,7 +98,11 @@ INI
       shot "$tag-main"
       click_layout 270 765; shot "$tag-table"; key Escape
       click_layout 336 52; shot "$tag-menu"
-      click_layout 355 135; shot "$tag-options"; key Escape
+      click_layout 355 135; shot "$tag-options"
+      # The notifications, at the end of the options.
+      read -r gx gy gw gh <<<"$(geometry)"
+      xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2)) click --repeat 30 --delay 20 5
+      shot "$tag-options-notifications"; key Escape
       if [ "$name" = istanbul ]; then
         click_layout 336 52; click_layout 355 251; xdotool type --delay 40 "Sahur 04:40"; shot "$tag-notes"; key Escape
         click_layout 336 52; click_layout 355 309; shot "$tag-wizard-place"
