@@ -111,6 +111,8 @@ INI
       click_layout 412 52; shot "$tag-mini"
       xdotool windowclose "$(window)" 2>/dev/null || kill "$pid"
       for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+      # faketime may run the widget as its child: end both.
+      pkill -P "$pid" 2>/dev/null
       kill "$pid" 2>/dev/null
       wait "$pid" 2>/dev/null
       grep -q '\[HATA\]' "$work/out" && echo "$tag: $(grep '\[HATA\]' "$work/out")"
