@@ -231,7 +231,8 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: ControlOR.kutup
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        // On the smallest windows one line, clear of the dial; the table has it in full.
+        maximumLineCount: Theme.viewScale < 0.5 ? 1 : 2
         elide: Text.ElideRight
         color: Theme.text
         font.family: Theme.fontFamily
