@@ -630,7 +630,7 @@ The times will appear here once a place is chosen.</translation>
         <translation>e.g. 10, 20 min</translation>
     </message>
     <message>
-        <source>Ezan zili (yerleşik)</source>
+        <source>Zil sesi (yerleşik)</source>
         <translation>Chime (built in)</translation>
     </message>
     <message>

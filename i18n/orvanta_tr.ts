@@ -630,8 +630,8 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
         <translation>örn. 10, 20 dk</translation>
     </message>
     <message>
-        <source>Ezan zili (yerleşik)</source>
-        <translation>Ezan zili (yerleşik)</translation>
+        <source>Zil sesi (yerleşik)</source>
+        <translation>Zil sesi (yerleşik)</translation>
     </message>
     <message>
         <source>Seç…</source>

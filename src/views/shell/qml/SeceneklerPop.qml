@@ -239,7 +239,7 @@ PopupCard {
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.bildirimler.soundFile.length > 0
                               ? card.bildirimler.soundFile.replace(/^.*[\\/]/, "")
-                              : qsTr("Ezan zili (yerleşik)")
+                              : qsTr("Zil sesi (yerleşik)")
                         elide: Text.ElideMiddle
                         color: Theme.popupText
                         font.family: Theme.fontFamily
