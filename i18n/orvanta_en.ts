@@ -725,6 +725,21 @@ The times will appear here once a place is chosen.</translation>
     </message>
 </context>
 <context>
+    <name>PolarDay</name>
+    <message>
+        <source>Güneş bugün doğmuyor</source>
+        <translation>The sun does not rise today</translation>
+    </message>
+    <message>
+        <source>Güneş bugün batmıyor</source>
+        <translation>The sun does not set today</translation>
+    </message>
+    <message>
+        <source>%1; vakitler %2° enlemine göre uyarlandı</source>
+        <translation>%1; the times are adapted from latitude %2°</translation>
+    </message>
+</context>
+<context>
     <name>SeceneklerPop</name>
     <message>
         <source>Seçenekler</source>
@@ -779,10 +794,6 @@ The times will appear here once a place is chosen.</translation>
         <translation>Notifications</translation>
     </message>
     <message>
-        <source>Kaç dakika önce hatırlatılsın</source>
-        <translation>Remind this many minutes before</translation>
-    </message>
-    <message>
         <source>Bildirimle birlikte ses çal</source>
         <translation>Play a sound with the notification</translation>
     </message>
@@ -793,6 +804,42 @@ The times will appear here once a place is chosen.</translation>
     <message>
         <source>Bir gün önce ve o gün, saat</source>
         <translation>The day before and on the day, at</translation>
+    </message>
+    <message>
+        <source>Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.</source>
+        <translation>No notification service found: notifications cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Test notification</translation>
+    </message>
+    <message>
+        <source>Kaç dakika önce hatırlatılsın (dk)</source>
+        <translation>Remind how many minutes before (min)</translation>
+    </message>
+    <message>
+        <source>örn. 10, 20 dk</source>
+        <translation>e.g. 10, 20 min</translation>
+    </message>
+    <message>
+        <source>Zil sesi (yerleşik)</source>
+        <translation>Chime (built in)</translation>
+    </message>
+    <message>
+        <source>Seç…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Dinle</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Bildirim sesi</source>
+        <translation>Notification sound</translation>
+    </message>
+    <message>
+        <source>Ses dosyaları (*.wav)</source>
+        <translation>Sound files (*.wav)</translation>
     </message>
 </context>
 <context>
@@ -954,12 +1001,20 @@ The times will appear here once a place is chosen.</translation>
 <context>
     <name>orv::ControlOR</name>
     <message>
-        <source>Kalan:</source>
-        <translation>Left:</translation>
+        <source>Kalan: %1</source>
+        <translation>Left: %1</translation>
     </message>
     <message>
-        <source>Kalan Süre: </source>
-        <translation>Time left: </translation>
+        <source>%1 %2 · %3 kaldı</source>
+        <translation>%1 %2 · %3 left</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Test notification</translation>
+    </message>
+    <message>
+        <source>Vakit bildirimleri böyle görünecek.</source>
+        <translation>Notifications of the times will look like this.</translation>
     </message>
 </context>
 </TS>

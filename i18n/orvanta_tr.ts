@@ -725,6 +725,21 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     </message>
 </context>
 <context>
+    <name>PolarDay</name>
+    <message>
+        <source>Güneş bugün doğmuyor</source>
+        <translation>Güneş bugün doğmuyor</translation>
+    </message>
+    <message>
+        <source>Güneş bugün batmıyor</source>
+        <translation>Güneş bugün batmıyor</translation>
+    </message>
+    <message>
+        <source>%1; vakitler %2° enlemine göre uyarlandı</source>
+        <translation>%1; vakitler %2° enlemine göre uyarlandı</translation>
+    </message>
+</context>
+<context>
     <name>SeceneklerPop</name>
     <message>
         <source>Seçenekler</source>
@@ -779,10 +794,6 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
         <translation>Bildirimler</translation>
     </message>
     <message>
-        <source>Kaç dakika önce hatırlatılsın</source>
-        <translation>Kaç dakika önce hatırlatılsın</translation>
-    </message>
-    <message>
         <source>Bildirimle birlikte ses çal</source>
         <translation>Bildirimle birlikte ses çal</translation>
     </message>
@@ -793,6 +804,42 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     <message>
         <source>Bir gün önce ve o gün, saat</source>
         <translation></translation>
+    </message>
+    <message>
+        <source>Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.</source>
+        <translation>Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Deneme bildirimi</translation>
+    </message>
+    <message>
+        <source>Kaç dakika önce hatırlatılsın (dk)</source>
+        <translation>Kaç dakika önce hatırlatılsın (dk)</translation>
+    </message>
+    <message>
+        <source>örn. 10, 20 dk</source>
+        <translation>örn. 10, 20 dk</translation>
+    </message>
+    <message>
+        <source>Zil sesi (yerleşik)</source>
+        <translation>Zil sesi (yerleşik)</translation>
+    </message>
+    <message>
+        <source>Seç…</source>
+        <translation>Seç…</translation>
+    </message>
+    <message>
+        <source>Dinle</source>
+        <translation>Dinle</translation>
+    </message>
+    <message>
+        <source>Bildirim sesi</source>
+        <translation>Bildirim sesi</translation>
+    </message>
+    <message>
+        <source>Ses dosyaları (*.wav)</source>
+        <translation>Ses dosyaları (*.wav)</translation>
     </message>
 </context>
 <context>
@@ -954,12 +1001,20 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
 <context>
     <name>orv::ControlOR</name>
     <message>
-        <source>Kalan:</source>
-        <translation>Kalan:</translation>
+        <source>Kalan: %1</source>
+        <translation>Kalan: %1</translation>
     </message>
     <message>
-        <source>Kalan Süre: </source>
-        <translation>Kalan Süre: </translation>
+        <source>%1 %2 · %3 kaldı</source>
+        <translation>%1 %2 · %3 kaldı</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Deneme bildirimi</translation>
+    </message>
+    <message>
+        <source>Vakit bildirimleri böyle görünecek.</source>
+        <translation>Vakit bildirimleri böyle görünecek.</translation>
     </message>
 </context>
 </TS>

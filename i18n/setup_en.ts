@@ -446,6 +446,10 @@
         <source>Gelişmiş ayarlar</source>
         <translation>Advanced settings</translation>
     </message>
+    <message>
+        <source>Geri</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>ListButton</name>

@@ -446,6 +446,10 @@
         <source>Gelişmiş ayarlar</source>
         <translation>Gelişmiş ayarlar</translation>
     </message>
+    <message>
+        <source>Geri</source>
+        <translation>Geri</translation>
+    </message>
 </context>
 <context>
     <name>ListButton</name>

@@ -160,6 +160,18 @@ private slots:
         QCOMPARE(fallback.shown.size(), 2);
         QVERIFY(dbus.failed());
     }
+
+    void aProbeFindsAMissingServiceBeforeAnyNotification() {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-test-bus");
+        FakeNotifier fallback;
+        DBusNotifier dbus(&fallback);
+        QSignalSpy failed(&dbus, &DBusNotifier::failedChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not answer")));
+        dbus.probe();
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(dbus.failed());
+        QVERIFY(fallback.shown.isEmpty());  // the probe itself shows nothing
+    }
 };
 
 }  // namespace orv

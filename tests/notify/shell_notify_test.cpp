@@ -139,6 +139,27 @@ private slots:
         QCOMPARE(fake.shown, (QStringList{"Berat Kandili | Yarın gece Berat Kandili",
                                           "Berat Kandili | Bu gece Berat Kandili"}));
     }
+
+    void withoutServiceOrTrayTheWidgetSaysSoAndATryOutShowsAtOnce() {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-test-bus");
+        std::ostringstream out;
+        Global g(home.filePath("opts.ini"), &out);
+        g.first_time = false;
+        FixedClock clock;
+        ControlOR c(g, clock, data_dir(), &out);
+        QSignalSpy missing(&c, &ControlOR::bildirim_yokChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not answer")));
+        c.start();
+        QTRY_COMPARE(missing.size(), 1);
+        QVERIFY(c.bildirim_yok());  // no bus, and a test has no tray
+        FakeNotifier fake;
+        c.set_notifier(&fake);
+        c.deneme_bildirimi();
+        QCOMPARE(fake.shown, QStringList{"Deneme bildirimi | Vakit bildirimleri böyle görünecek."});
+    }
 };
 
 QTEST_MAIN(ShellNotifyTest)

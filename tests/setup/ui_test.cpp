@@ -445,7 +445,7 @@ private slots:
         QTest::newRow("hafta") << QByteArray("hafta")
                                << Rows{{"Cuma", 5}, {"Cumartesi", 6}, {"Pazar", 0},   {"Pazartesi", 1},
                                        {"Salı", 2}, {"Çarşamba", 3},  {"Perşembe", 4}}
-                               << QVariant(1);
+                               << QVariant(0);  // Sunday: weeks from Monday to Sunday
     }
     void every_selector_offers_its_rows_in_order() {
         QFETCH(QByteArray, selector);
@@ -535,7 +535,7 @@ private slots:
         row("an unlisted shadow factor", {{"asr", 1.5}}, "asr_shadow_ratio", "1.0");
         row("a midnight mode the wizard does not offer", {{"geceyarisi", "angle"}}, "midnight_mode",
             "\"one_seventh\"");
-        row("no such day", {{"hafta", 7}}, "hafta_son_gun", "1");
+        row("no such day", {{"hafta", 7}}, "hafta_son_gun", "0");
         row("no such Hijri rule", {{"takvim", "gregorian"}}, "method", "\"ummalqura\"");
     }
     void selectors_map_to_the_stored_words() {

@@ -330,6 +330,23 @@ private slots:
         QVERIFY(!ui_->property("p5_yardim").toBool());
     }
 
+    void every_page_after_the_first_has_a_way_back_to_the_one_before() {
+        QVERIFY(page(5)->isVisible());
+        click(item("p5_4"));
+        QTRY_VERIFY(page(4)->isVisible() && !page(5)->isVisible());
+        grab("choice-with-back");
+        click(item("p4_3"));
+        QTRY_VERIFY(page(3)->isVisible() && !page(4)->isVisible());
+        click(item("p3_2"));
+        QTRY_VERIFY(page(2)->isVisible() && !page(3)->isVisible());
+        // Forward again: the choices made are still there.
+        ui_->on_p2_pressed();
+        ui_->on_p3_pressed();
+        ui_->on_p4_pressed();
+        QVERIFY(page(5)->isVisible());
+        QCOMPARE(ui_->property("hafta").toInt(), 5);
+    }
+
     void english_texts_come_from_the_catalogue() {
         ui_->set_language("en");
         engine_->retranslate();

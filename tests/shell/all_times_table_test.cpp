@@ -1,4 +1,6 @@
 #include "shell/all_times_table.hpp"
+#include "shell/all_times_model.hpp"
+#include "shell/polar_day.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +23,12 @@ const TimeId kTimes[] = {TimeId::fajr,
                          TimeId::isha,
                          TimeId::teheccud_start,
                          TimeId::seher_start,
-                         TimeId::night_first_third,
-                         TimeId::night_second_third,
-                         TimeId::night_last_third,
                          TimeId::day_morning_third,
                          TimeId::day_noon_third,
                          TimeId::day_evening_third,
+                         TimeId::night_first_third,
+                         TimeId::night_second_third,
+                         TimeId::night_last_third,
                          TimeId::dahve,
                          TimeId::nisfu_leyl};
 
@@ -73,10 +75,12 @@ TEST(AllTimesTable, AFullDayHasThirtyThreeRowsEndingWithTheQiblaTime) {
     ASSERT_EQ(rows.size(), 33u);
     EXPECT_EQ(rows[4].label, "İmsak");
     EXPECT_EQ(rows[4].value, "05:00");
-    // The table's order: the times, the night's thirds, the day's, dahve and mid-night.
+    // The table's order, that of the day: the times, the day's thirds, the night's, dahve and
+    // mid-night. Only the list of times carries the rows' times (the current period is marked there).
     for (std::size_t i = 0; i < std::size(kTimes); ++i) {
         const std::size_t row = 4 + i + (i >= 13 ? 1 : 0) + (i >= 19 ? 1 : 0);  // blank rows between sections
         EXPECT_EQ(rows[row].label.toStdString(), time_info(kTimes[i]).name) << i;
+        EXPECT_EQ(rows[row].time, i < 13 ? std::optional(kTimes[i]) : std::nullopt) << i;
     }
     EXPECT_EQ(rows.back().label, "Kıble Saati");
     EXPECT_EQ(rows.back().value, "10:42");
@@ -108,18 +112,15 @@ TEST(AllTimesTable, TimesTheMethodLacksHaveNoRowAndUndeterminedTimesShowTheDash)
     EXPECT_EQ(to_times_record(b.res), to_times_record(before));  // the table does not change the day
 }
 
-TEST(AllTimesTable, StripesCarryOnAcrossBuilds) {
+TEST(AllTimesTable, StripesStartAtTheFirstRowOfEveryBuild) {
     Build b;
-    b.run({false, false, false});  // 4 rows: even
+    b.run({true, true, true});  // 33 rows: odd, which used to shift the next build's stripes
     EXPECT_TRUE(b.table.rows()[0].grey);
     EXPECT_FALSE(b.table.rows()[1].grey);
-    b.run({true, false, false});  // even again: the first row has the same colour
+    b.run({false, false, false});
     EXPECT_TRUE(b.table.rows()[0].grey);
-    ASSERT_EQ(b.table.rows().size(), 18u);
-    b.run({true, true, true});  // 33 rows: odd
-    EXPECT_TRUE(b.table.rows()[0].grey);
-    b.run({false, false, false});  // after an odd build the first row has the other colour
-    EXPECT_FALSE(b.table.rows()[0].grey);
+    EXPECT_FALSE(b.table.rows()[1].grey);
+    EXPECT_TRUE(b.table.rows()[2].grey);
 }
 
 TEST(AllTimesTable, HtmlIsTwoBoldColumnsWithEscapedTexts) {
@@ -131,6 +132,55 @@ TEST(AllTimesTable, HtmlIsTwoBoldColumnsWithEscapedTexts) {
         html.contains("width=\"60%\" align=\"left\"><b><font color=\"#a6a6a6\">A &amp; B</font></b>"));
     EXPECT_TRUE(html.contains("align=\"right\"><b><font color=\"#a6a6a6\">&lt;x&gt;</font></b>"));
     EXPECT_TRUE(html.contains("<b>D</b>"));
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(AllTimesModel, StripesFromTheFirstRowAndMarksOnlyTheListOfTimes) {
+    Build b;
+    b.run({true, false, false});
+    AllTimesModel m;
+    m.set_rows(b.table.rows());
+    ASSERT_EQ(m.rowCount(), static_cast<int>(b.table.rows().size()));
+    const auto at = [&m](int row, AllTimesModel::Role role) { return m.data(m.index(row), role); };
+    EXPECT_FALSE(at(0, AllTimesModel::StripeRole).toBool());
+    EXPECT_TRUE(at(1, AllTimesModel::StripeRole).toBool());
+    EXPECT_TRUE(at(3, AllTimesModel::BlankRole).toBool());
+    EXPECT_FALSE(at(4, AllTimesModel::BlankRole).toBool());
+    EXPECT_EQ(at(4, AllTimesModel::LabelRole).toString(), "İmsak");
+    EXPECT_EQ(at(4, AllTimesModel::ValueRole).toString(), "05:00");
+
+    m.set_marks(TimeId::fajr, TimeId::tulu);
+    EXPECT_TRUE(at(4, AllTimesModel::CurrentRole).toBool());
+    EXPECT_FALSE(at(4, AllTimesModel::NextRole).toBool());
+    EXPECT_TRUE(at(5, AllTimesModel::NextRole).toBool());
+    for (int row = 0; row < 4; ++row)  // the date and place rows are never marked
+        EXPECT_FALSE(at(row, AllTimesModel::CurrentRole).toBool() || at(row, AllTimesModel::NextRole).toBool());
+    // A fresh build keeps the marks on their times.
+    b.run({true, true, true});
+    m.set_rows(b.table.rows());
+    EXPECT_TRUE(at(4, AllTimesModel::CurrentRole).toBool());
+    EXPECT_EQ(m.roleNames().value(AllTimesModel::CurrentRole), "current");
+}
+
+TEST(PolarDay, SaysWhetherTheSunRisesAndWhichLatitudeTheTimesComeFrom) {
+    DayTimes d;
+    EXPECT_EQ(polar_day(d), PolarDay::none);
+    EXPECT_TRUE(polar_line(d, QLocale(QLocale::Turkish)).isEmpty());
+    d.delta = -23.1;  // December
+    d.fallback = DayTimes::Fallback{66.5, 69.65, 18.96};
+    EXPECT_EQ(polar_day(d), PolarDay::polar_night);
+    EXPECT_EQ(polar_line(d, QLocale(QLocale::Turkish)), "Güneş bugün doğmuyor; vakitler 66,5° enlemine göre uyarlandı");
+    EXPECT_TRUE(polar_line(d, QLocale(QLocale::English)).contains("66.5°"));
+    d.delta = 23.2;  // June
+    EXPECT_EQ(polar_day(d), PolarDay::midnight_sun);
+    EXPECT_TRUE(polar_line(d, QLocale(QLocale::Turkish)).startsWith("Güneş bugün batmıyor"));
+    d.fallback = DayTimes::Fallback{-66.5, -77.85, 166.67};  // the far south in June: no sunrise
+    EXPECT_EQ(polar_day(d), PolarDay::polar_night);
 }
 
 }  // namespace

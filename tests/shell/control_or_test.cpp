@@ -273,33 +273,22 @@ private slots:
         QTest::addColumn<int>("xx");
         QTest::addColumn<QString>("vakit");
         QTest::addColumn<QString>("vakit2");
+        QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("kalan");
-        QTest::newRow("before fajr") << 300 << "Yatsı"
-                                     << "(Seher)"
-                                     << "00:13";
-        QTest::newRow("fajr") << 313 << "Fecr"
-                              << ""
-                              << "01:27";
-        QTest::newRow("asr") << 950 << "İkindi"
-                             << ""
-                             << "01:40";
-        QTest::newRow("afternoon kerahat") << 1000 << "İkindi"
-                                           << "(İkindi Kerahat)"
-                                           << "00:50";
-        QTest::newRow("evening kerahat") << 1100 << "Akşam"
-                                         << "(Akşam Kerahat)"
-                                         << "00:40";
-        QTest::newRow("isha") << 1200 << "Yatsı"
-                              << ""
-                              << "09:13";
-        QTest::newRow("tahajjud") << 1400 << "Yatsı"
-                                  << "(Teheccüd)"
-                                  << "05:53";
+        // Fajr at 312.7 is shown, and begins, at 05:13.
+        QTest::newRow("before fajr") << 300 << "Yatsı" << "(Seher)" << "Fecr 05:13" << "00:13";
+        QTest::newRow("fajr") << 313 << "Fecr" << "" << "Güneş 06:40" << "01:27";
+        QTest::newRow("asr") << 950 << "İkindi" << "" << "Akşam 17:30" << "01:40";
+        QTest::newRow("afternoon kerahat") << 1000 << "İkindi" << "(İkindi Kerahat)" << "Akşam 17:30" << "00:50";
+        QTest::newRow("evening kerahat") << 1100 << "Akşam" << "(Akşam Kerahat)" << "Yatsı 19:00" << "00:40";
+        QTest::newRow("isha") << 1200 << "Yatsı" << "" << "Fecr 05:13" << "09:13";
+        QTest::newRow("tahajjud") << 1400 << "Yatsı" << "(Teheccüd)" << "Fecr 05:13" << "05:53";
     }
     void the_labels_of_each_mode() {
         QFETCH(int, xx);
         QFETCH(QString, vakit);
         QFETCH(QString, vakit2);
+        QFETCH(QString, next);
         QFETCH(QString, kalan);
         Fixture f;
         const DayTimes r = day_record();
@@ -307,13 +296,26 @@ private slots:
         QCOMPARE(f.c.Vakit(), vakit);
         QCOMPARE(f.c.Vakit2(), vakit2);
         QCOMPARE(f.c.Vakit3(), QString());  // no thirds with a minute in the day
-        QCOMPARE(f.c.KalanVakit(), "Kalan Süre: " + kalan);
+        QCOMPARE(f.c.KalanVakit(), next + " · " + kalan + " kaldı");
 
         f.g.minik = true;
         f.c.the_vakit(r, xx);
         QCOMPARE(f.c.Minik()->Vakit(), vakit);
         QCOMPARE(f.c.Minik()->Vakit2(), vakit2);
-        QCOMPARE(f.c.Minik()->KalanVakit(), "Kalan:" + kalan);
+        QCOMPARE(f.c.Minik()->KalanVakit(), "Kalan: " + kalan);
+    }
+
+    void the_period_and_the_countdown_switch_at_the_second_of_the_shown_time() {
+        Fixture f;
+        const DayTimes r = day_record();  // fajr at 312.7: shown as 05:13
+        f.c.the_vakit(r, 312 + 59.0 / 60);  // 05:12:59
+        QCOMPARE(f.c.Vakit(), QString("Yatsı"));
+        QCOMPARE(f.c.KalanVakit(), QString("Fecr 05:13 · 00:01 kaldı"));  // never "00:00"
+        f.c.the_vakit(r, 313);  // 05:13:00
+        QCOMPARE(f.c.Vakit(), QString("Fecr"));
+        QCOMPARE(f.c.KalanVakit(), QString("Güneş 06:40 · 01:27 kaldı"));
+        f.c.the_vakit(r, 313 + 1.0 / 60);  // 05:13:01: 86 minutes 59 seconds left
+        QCOMPARE(f.c.KalanVakit(), QString("Güneş 06:40 · 01:27 kaldı"));
     }
 
     void the_third_shows_in_brackets() {
@@ -346,10 +348,10 @@ private slots:
         f.c.start();
         QCOMPARE(f.c.dil(), QString("en"));
         QVERIFY2(f.c.Miladi().endsWith("Thursday"), qPrintable(f.c.Miladi()));
-        QVERIFY(f.c.KalanVakit().startsWith("Time left: "));
+        QVERIFY2(f.c.KalanVakit().endsWith(" left"), qPrintable(f.c.KalanVakit()));
         f.c.set_language("tr");
         QVERIFY(f.c.Miladi().endsWith("Perşembe"));
-        QVERIFY(f.c.KalanVakit().startsWith("Kalan Süre: "));
+        QVERIFY(f.c.KalanVakit().endsWith(" kaldı"));
     }
 
     void close_saves_and_quits() {

@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(g.lat, 0.0);
         QCOMPARE(g.lon, 28.9);  // the well-typed neighbour still reads
         QCOMPARE(g.timezone_offset_hours, Record(0));
-        QCOMPARE(g.hafta_son_gun, 1);
+        QCOMPARE(g.hafta_son_gun, 0);  // Sunday: weeks from Monday to Sunday
         // A choice the schema does not spell keeps its default too.
         QVERIFY(g.calc == CalcSettings{});
         QVERIFY(!g.sehir);

@@ -119,9 +119,9 @@ private slots:
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
         QTRY_VERIFY(pop->isVisible());
-        QVERIFY(find(window_, "AllTimesTable")->property("text").toString().contains("Kıble Saati"));
+        QVERIFY(find(window_, "AllTimesTable")->property("count").toInt() > 20);
         grab("all-times-360x640");
-        QQuickItem* close = find(window_, "AllTimesClose");
+        QQuickItem* close = find(window_, "AllTimesPopClose");
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
         QTRY_VERIFY(!pop->isVisible());
@@ -179,7 +179,7 @@ private slots:
 
         c_->Programlar();
         QTRY_VERIFY(find(window_, "Notlar")->isVisible());
-        find(window_, "notlarEditor")->forceActiveFocus();
+        // The editor has the focus as soon as the popup opens.
         for (const char ch : {'C', 'u', 'm', 'a'}) QTest::keyClick(window_, ch);
         QTRY_COMPARE(c_->notlar(), QString("Cuma"));
         grab("notes-360x640");
@@ -218,7 +218,7 @@ private slots:
         QTest::mouseMove(window_, QPoint(5, 5));
         QTRY_VERIFY(!find_mini(window_, "tarih")->isVisible());
         c_->set_language("en");
-        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().startsWith("Left:"));
+        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().startsWith("Left: "));
         grab("mini-en");
         c_->set_language("tr");
         click(window_, find_mini(window_, "Maximize"));

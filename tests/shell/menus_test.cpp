@@ -93,7 +93,7 @@ class MenusTest : public QObject {
 private slots:
     // ---- window modes ----
 
-    void mini_mode_takes_its_size_and_position_and_fills_its_labels_at_once() {
+    void mini_mode_takes_its_size_and_the_widgets_place_and_fills_its_labels_at_once() {
         Home home;
         Start s(home.opts());
         s.start_ready();
@@ -105,7 +105,9 @@ private slots:
         QVERIFY(s.c.minik());
         QVERIFY(s.g.minik);
         QCOMPARE(s.window.size(), QSize(232, 60));
-        QCOMPARE(s.window.position(), QPoint(40, 50));
+        // The strip opens where the widget stood, not at an older mini position.
+        QCOMPARE(s.window.position(), QPoint(300, 200));
+        QCOMPARE(s.g.small_pos, QPoint(300, 200));
         QCOMPARE(s.g.normal_pos, QPoint(300, 200));
         QVERIFY(shown(s.c.maxi()).isEmpty());
         // The tick ran at once: the strip's clock and period are there without waiting.
@@ -329,7 +331,7 @@ private slots:
         QCOMPARE(switched.first().first().toString(), QString("en"));
         QCOMPARE(dil.count(), 1);
         QVERIFY2(s.c.Miladi().endsWith("Thursday"), qPrintable(s.c.Miladi()));
-        QVERIFY(s.c.KalanVakit().startsWith("Time left: "));
+        QVERIFY(s.c.KalanVakit().endsWith(" left"));
         QVERIFY(s.c.AllTimesPop().contains("Qibla"));
         QCOMPARE(s.c.yazi_basliklari().value(5), QString("The qibla direction and the qibla time"));
         QVERIFY(s.c.hakkinda().contains("Data sources"));
@@ -437,6 +439,11 @@ private slots:
             return true;
         });
         s.c.Web();
+        if (s.c.web_adresi().isEmpty()) {  // the default build has no web site: nothing opens
+            QVERIFY(opened.isEmpty());
+            QVERIFY(!s.c.hakkimizda().contains("http"));
+            return;
+        }
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first(), QUrl(s.c.web_adresi()));
         QVERIFY(opened.first().scheme().startsWith("http"));
@@ -483,6 +490,15 @@ private slots:
         s.c.TakvimAc();
         QVERIFY(s.c.takvim_ui);
         QCOMPARE(s.c.takvim_ui->week_end_day(), handed);
+    }
+
+    void a_fresh_installation_runs_its_weeks_from_monday_to_sunday() {
+        Home home;
+        Start s(home.opts());
+        s.start_ready();
+        QCOMPARE(s.g.hafta_son_gun, 0);
+        s.c.TakvimAc();
+        QCOMPARE(s.c.takvim_ui->week_end_day(), 7);
     }
 
     void the_calendar_opens_on_the_calculated_day_and_its_colours_are_saved() {

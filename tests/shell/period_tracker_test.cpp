@@ -101,3 +101,36 @@ TEST(PeriodTracker, ThirdsRunFromTheDaysToTheNights) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(UpcomingPeriod, NamesTheNextEntryAndTheSecondsUntilItAcrossMidnight) {
+    const PeriodTable t = as_shown({{TimeId::fajr, "Fecr", 312.7}, {TimeId::isha, "Yatsı", 1140.2}});
+    EXPECT_EQ(t[0].minute, 313.0);  // the minute the screen shows
+    EXPECT_EQ(t[1].minute, 1140.0);
+    const auto before = upcoming_period(t, 312.5);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->entry.id, TimeId::fajr);
+    EXPECT_DOUBLE_EQ(before->seconds_left, 30.0);
+    const auto night = upcoming_period(t, 1200);
+    ASSERT_TRUE(night);
+    EXPECT_EQ(night->entry.id, TimeId::fajr);
+    EXPECT_EQ(night->entry.minute, 313.0);  // the start as a minute of the day, not 1753
+    EXPECT_DOUBLE_EQ(night->seconds_left, (240 + 313) * 60.0);
+    // At the second of the start, the next entry is the one after.
+    EXPECT_EQ(upcoming_period(t, 313)->entry.id, TimeId::isha);
+    EXPECT_FALSE(upcoming_period({}, 500));
+}
+
+TEST(UpcomingPeriod, TimeLeftRoundsUpToWholeMinutes) {
+    EXPECT_EQ(time_left_text(1), "00:01");
+    EXPECT_EQ(time_left_text(60), "00:01");
+    EXPECT_EQ(time_left_text(61), "00:02");
+    EXPECT_EQ(time_left_text(120.0000001), "00:02");
+    EXPECT_EQ(time_left_text(553 * 60), "09:13");
+    EXPECT_EQ(time_left_text(0), "00:00");
+}
+
+}  // namespace
+}  // namespace orv

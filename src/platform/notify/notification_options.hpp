@@ -4,6 +4,7 @@
 // and the owner takes settings().
 #include <QAbstractListModel>
 #include <QString>
+#include <QUrl>
 
 #include "notify/holy_day_plan.hpp"
 #include "notify/notification_plan.hpp"
@@ -45,6 +46,8 @@ public:
     void set_holy_days(bool on);
     QString holy_days_time() const { return QString::fromStdString(clock_minute_text(settings_.holy_days_minute)); }
     void set_holy_days_time(const QString& text);
+    // The file a file dialog chose (a local file's URL).
+    Q_INVOKABLE void choose_sound(const QUrl& file) { set_sound_file(file.toLocalFile()); }
 
 signals:
     void soundChanged();

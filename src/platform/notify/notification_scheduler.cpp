@@ -127,15 +127,16 @@ void NotificationScheduler::tick(std::int64_t now_unix) {
                                       [&](const HolyDayNotice& n) { return n.at_unix <= now_unix; });
     if (!times_due && !holy_due) return;
     bool shown = false;
-    const auto show = [&](const QString& summary, const QString& body) {
-        if (notifier_ != nullptr) notifier_->show(summary, body);
-        emit notified(summary, body);
-        shown = true;
-    };
     if (times_due)
-        for (const auto& n : take_due_notices(pending_, now_unix)) show(summary_for(n.id), body_for(n));
+        for (const auto& n : take_due_notices(pending_, now_unix)) {
+            show_now(summary_for(n.id), body_for(n));
+            shown = true;
+        }
     if (holy_due)
-        for (const auto& n : take_due(pending_holy_, now_unix)) show(summary_for(n), body_for(n));
+        for (const auto& n : take_due(pending_holy_, now_unix)) {
+            show_now(summary_for(n), body_for(n));
+            shown = true;
+        }
     if (shown && settings.sound) play_sound();
 }
 
@@ -165,10 +166,12 @@ QString NotificationScheduler::body_for(const HolyDayNotice& n) {
     return tr_text(n.tomorrow ? w->tomorrow : w->today);
 }
 
-QString NotificationScheduler::sound_path() const {
+QString NotificationScheduler::sound_path() const { return sound_path_for(settings.sound_file); }
+
+QString NotificationScheduler::sound_path_for(const std::string& file) const {
     const QString chime = QString::fromStdString((data_dir() / kChimeFile).string());
-    if (settings.sound_file.empty()) return chime;
-    const QFileInfo user(QString::fromStdString(settings.sound_file));
+    if (file.empty()) return chime;
+    const QFileInfo user(QString::fromStdString(file));
     if (user.isFile() && user.isReadable()) return user.absoluteFilePath();
     if (!sound_warned_)
         qWarning().noquote() << "Notifications: the sound file" << user.filePath()
@@ -177,8 +180,15 @@ QString NotificationScheduler::sound_path() const {
     return chime;
 }
 
-void NotificationScheduler::play_sound() {
-    const QString path = sound_path();
+void NotificationScheduler::play_sound() { play_sound_file(settings.sound_file); }
+
+void NotificationScheduler::show_now(const QString& summary, const QString& body) {
+    if (notifier_ != nullptr) notifier_->show(summary, body);
+    emit notified(summary, body);
+}
+
+void NotificationScheduler::play_sound_file(const std::string& file) {
+    const QString path = sound_path_for(file);
     if (sound_ == nullptr) sound_ = new QSoundEffect(this);
     if (path != sound_loaded_) {
         sound_->setSource(QUrl::fromLocalFile(path));

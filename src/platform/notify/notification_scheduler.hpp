@@ -52,12 +52,17 @@ public:
 
     // The sound file that plays: the user's when it can be read, else the chime that ships.
     QString sound_path() const;
+    // Plays `file` (empty: the chime; unreadable: the chime, with a warning) at once: the preview.
+    void play_sound_file(const std::string& file);
+    // Shows a notification at once through the notifier, as the options' try-out does.
+    void show_now(const QString& summary, const QString& body);
 
 signals:
     void notified(const QString& summary, const QString& body);
 
 private:
     void play_sound();
+    QString sound_path_for(const std::string& file) const;
 
     Notifier* notifier_;
     std::vector<PlannedNotice> pending_;

@@ -28,8 +28,27 @@ DBusNotifier::DBusNotifier(Notifier* fallback, QObject* parent) : QObject(parent
 void DBusNotifier::fail(const QString& why, const QString& summary, const QString& body) {
     if (!failed_)
         qWarning().noquote() << "Notifications: the desktop's notification service did not answer:" << why;
+    const bool first = !failed_;
     failed_ = true;
-    if (fallback_ != nullptr) fallback_->show(summary, body);
+    if (first) emit failedChanged();
+    if (fallback_ != nullptr && !summary.isEmpty()) fallback_->show(summary, body);
+}
+
+void DBusNotifier::probe() {
+    if (failed_) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        fail(QStringLiteral("no session bus"), {}, {});
+        return;
+    }
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("GetServerInformation"));
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<QString, QString, QString, QString> reply = *w;
+        if (reply.isError()) fail(reply.error().message(), {}, {});
+        w->deleteLater();
+    });
 }
 
 void DBusNotifier::show(const QString& summary, const QString& body) {
@@ -61,10 +80,14 @@ TrayNotifier::TrayNotifier(QObject* parent) : QObject(parent) {}
 
 TrayNotifier::~TrayNotifier() { delete tray_; }
 
+bool TrayNotifier::available() const {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+           QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void TrayNotifier::show(const QString& summary, const QString& body) {
     // A tray icon needs the widget application object and a desktop that has a tray.
-    if (tray_ == nullptr && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
-        QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (tray_ == nullptr && available()) {
         tray_ = new QSystemTrayIcon(QIcon::fromTheme(QString::fromLatin1(kIconName)));
         tray_->show();
     }

@@ -24,6 +24,13 @@ public:
     explicit DBusNotifier(Notifier* fallback = nullptr, QObject* parent = nullptr);
     void show(const QString& summary, const QString& body) override;
     bool failed() const { return failed_; }
+    // Asks the service for its name, without showing anything: a service that does not answer
+    // counts as failed at once, not only at the day's first notification.
+    void probe();
+
+signals:
+    // The service failed: from now on the notifications go to the fallback.
+    void failedChanged();
 
 private:
     void fail(const QString& why, const QString& summary, const QString& body);
@@ -39,6 +46,8 @@ public:
     explicit TrayNotifier(QObject* parent = nullptr);
     ~TrayNotifier() override;
     void show(const QString& summary, const QString& body) override;
+    // There is a tray to show the message in.
+    bool available() const;
 
 private:
     QSystemTrayIcon* tray_ = nullptr;

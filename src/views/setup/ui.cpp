@@ -193,6 +193,11 @@ void UI::on_p4_pressed() {
     sehir_list_.set_s(0);
 }
 
+void UI::on_p4_3_pressed() {
+    set_page(3, false);
+    set_page(2, true);
+}
+
 void UI::on_bitir_pressed() { finish(); }
 void UI::on_tamamla_pressed() { finish(); }
 

@@ -163,6 +163,7 @@ public:
     Q_INVOKABLE void on_p3_pressed();  // takes cihaz_zaman
     Q_INVOKABLE void on_p3_2_pressed();
     Q_INVOKABLE void on_p4_pressed();
+    Q_INVOKABLE void on_p4_3_pressed();  // back from the last choice to the zone page
     Q_INVOKABLE void on_bitir_pressed();
     Q_INVOKABLE void on_tamamla_pressed();
     Q_INVOKABLE void on_p5_4_pressed();
@@ -386,7 +387,7 @@ private:
     // The temkin minutes box: the stored minutes with "manual".
     double temkin_minutes_ = 0;
     QString hijri_rule_ = QStringLiteral("ummalqura");
-    int week_end_ = 1;  // Monday, the settings' default week-end day
+    int week_end_ = 0;  // Sunday, the settings' default week-end day
 
     bool p5_hibrit_ = true;
     bool p5_praytimes_ = false;

@@ -74,24 +74,26 @@ QString degrees_text(double value) {
     return number(std::floor(value / kStep + 0.5) * kStep) + QStringLiteral("°");
 }
 
-void AllTimesTable::_rt_satir(const QString& label, const QString& value) {
-    rows_.push_back({label, value, stripe_ == 0});
+void AllTimesTable::_rt_satir(const QString& label, const QString& value, std::optional<TimeId> time) {
+    rows_.push_back({label, value, stripe_ == 0, time});
     stripe_ = 1 - stripe_;
 }
 
 void AllTimesTable::blank_row() { _rt_satir(QStringLiteral(" "), QStringLiteral(" ")); }
 
-void AllTimesTable::time_rows(const DayTimes& day, std::uint16_t group) {
+void AllTimesTable::time_rows(const DayTimes& day, std::uint16_t group, bool mark) {
     // A time the method does not compute has no row; one it has none of that day shows "—".
     for (const auto& t : time_catalogue())
         if ((t.groups & group) && day.has(t.id))
-            _rt_satir(label_text(t.name.data()), QString::fromStdString(day.text(t.id)));
+            _rt_satir(label_text(t.name.data()), QString::fromStdString(day.text(t.id)),
+                      mark ? std::optional(t.id) : std::nullopt);
 }
 
 void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
                                       const DayTimes& day, const Record& qib, const Record& deg,
                                       const std::array<bool, 3>& vakit_goster) {
     rows_.clear();
+    stripe_ = 0;
     _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "📅Tarih")),
               QStringLiteral("%1.%2.%3").arg(date.day).arg(date.month).arg(date.year));
     _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "📍Konum")),
@@ -101,13 +103,13 @@ void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& near
     blank_row();
 
     if (vakit_goster[0]) {
-        time_rows(day, kTableTime);
+        time_rows(day, kTableTime, true);
         blank_row();
     }
     if (vakit_goster[1]) {
-        // The night's thirds first: the night of the table begins at the previous maghrib.
-        time_rows(day, kNightThird);
+        // In the order of the day: the day's thirds from fajr on, then the night's from maghrib.
         time_rows(day, kDayThird);
+        time_rows(day, kNightThird);
         blank_row();
     }
     if (vakit_goster[2]) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "calc/calc_settings.hpp"
@@ -24,6 +25,8 @@ public:
         QString label;
         QString value;
         bool grey;  // written while the stripe state was 0
+        // The time of a row of the list of times (the section the current period is marked in).
+        std::optional<TimeId> time = std::nullopt;
     };
 
     // Rebuilds the table from scratch for `day`; `qib` is the QiblaTimeRecord (its time shows
@@ -33,9 +36,9 @@ public:
                            const DayTimes& day, const Record& qib, const Record& deg,
                            const std::array<bool, 3>& vakit_goster);
 
-    // Writes one row and flips the stripe state; the state is never reset, so that a rebuild
-    // carries the alternation on.
-    void _rt_satir(const QString& label, const QString& value);
+    // Writes one row and flips the stripe state. Each build starts the alternation afresh at its
+    // first row, so that a row looks the same at every opening.
+    void _rt_satir(const QString& label, const QString& value, std::optional<TimeId> time = std::nullopt);
 
     const std::vector<Row>& rows() const { return rows_; }
     int stripe() const { return stripe_; }
@@ -46,7 +49,7 @@ public:
 
 private:
     // One row for each time of `group` that the day reports, in the catalogue's order.
-    void time_rows(const DayTimes& day, std::uint16_t group);
+    void time_rows(const DayTimes& day, std::uint16_t group, bool mark = false);
     void blank_row();
 
     std::vector<Row> rows_;

@@ -1,6 +1,9 @@
 #include "control_or.hpp"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStyleHints>
 #include <QQmlEngine>
 #include <QTranslator>
 #include <QtDebug>
@@ -23,6 +26,7 @@
 #include "notify/notifier.hpp"
 #include "shell/global.hpp"
 #include "shell/period_tracker.hpp"
+#include "shell/polar_day.hpp"
 #include "shell/sky.hpp"
 
 namespace orv {
@@ -121,6 +125,7 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
       minik_(new MiniStrip(this)),
       dial_(new DayDial(data_directory_, this)),
       dunya_(new Dunya(this)) {
+    tablo_ = new AllTimesModel(this);
     the_sun_timer_.setInterval(kTickMs);
     connect(&the_sun_timer_, &QTimer::timeout, this, &ControlOR::tick);
     the_sun2(12 * 60);  // a daylight sky until the first calculation
@@ -166,6 +171,8 @@ void ControlOR::start() {
     tray_notifier_ = std::make_unique<TrayNotifier>();
     bus_notifier_ = std::make_unique<DBusNotifier>(tray_notifier_.get());
     if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(bus_notifier_.get(), this);
+    connect(bus_notifier_.get(), &DBusNotifier::failedChanged, this, &ControlOR::bildirim_yokChanged);
+    bus_notifier_->probe();
 
     // 7. The day, then the stored mode; or the setup wizard.
     if (g_.ayarlar_tamam) {
@@ -241,6 +248,12 @@ void ControlOR::start_calc() {
                : res.day();
 
     // 11. Every display, in order.
+    set_label(konum_,
+              g_.sehir ? QString::fromStdString(*g_.sehir)
+                       : QString::fromStdString(number_text(lat) + ", " + number_text(lon)),
+              &ControlOR::konumChanged);
+    set_label(kutup_, polar_line(*day_, QLocale(dil_ == QLatin1String("en") ? QLocale::English : QLocale::Turkish)),
+              &ControlOR::kutupChanged);
     tum_vakitleri_yaz(date, nearest, lat, lon, *day_, qib, deg);
     hijri_ = conv().gregorian_to_hijri(date.year, date.month, date.day, g_.method);
     gregorian_ = usable_date(hijri_)
@@ -290,6 +303,19 @@ QObject* ControlOR::bildirimler() const {
     return bildirim_secenekleri_;
 }
 
+bool ControlOR::bildirim_yok() const {
+    return bus_notifier_ && bus_notifier_->failed() && !(tray_notifier_ && tray_notifier_->available());
+}
+
+void ControlOR::deneme_bildirimi() {
+    if (scheduler_ != nullptr) scheduler_->show_now(tr("Deneme bildirimi"), tr("Vakit bildirimleri böyle görünecek."));
+}
+
+void ControlOR::ses_dene() {
+    if (scheduler_ != nullptr)
+        scheduler_->play_sound_file(static_cast<NotificationOptions*>(bildirimler())->sound_file().toStdString());
+}
+
 void ControlOR::set_notifier(Notifier* notifier) {
     auto* fresh = new NotificationScheduler(notifier, this);
     if (scheduler_ != nullptr) fresh->settings = scheduler_->settings;
@@ -336,23 +362,40 @@ void ControlOR::the_sun(double fm, double im, double tz, const DayTimes& day) {
     dial_->the_sun(fm, im, x, day);
     the_sun2(x);
     the_time(now.hour, now.minute);
-    the_vakit(day, x);
+    the_vakit(day, x + now.second / 60.0);
 }
 
 void ControlOR::the_sun2(double x) {
-    const Rgba c = dial_->sky().sample(x / 1440.0);
+    Rgba c = dial_->sky().sample(x / 1440.0);
+    Rgba t = background_tint(x);
+    // Without sunrise or sunset the sky of the lower latitude the times come from would show a
+    // day or a night that the place does not have: it keeps to the place's own dusk or daylight.
+    constexpr double kPolarBlend = 0.75;
+    constexpr double kMidnightMinute = 0, kNoonMinute = 720;
+    if (const PolarDay polar = day_ ? polar_day(*day_) : PolarDay::none; polar != PolarDay::none) {
+        const double own_minute = polar == PolarDay::polar_night ? kMidnightMinute : kNoonMinute;
+        const auto blend = [](const Rgba& from, const Rgba& to) {
+            return Rgba{from.r + (to.r - from.r) * kPolarBlend, from.g + (to.g - from.g) * kPolarBlend,
+                        from.b + (to.b - from.b) * kPolarBlend, from.a};
+        };
+        c = blend(c, dial_->sky().sample(own_minute / 1440.0));
+        t = blend(t, background_tint(own_minute));
+    }
     const QColor top = to_qcolor(c);
     const QColor bottom = to_qcolor(lighten(c, 0.65));
-    const QColor tint = to_qcolor(background_tint(x));
+    const QColor tint = to_qcolor(t);
     if (top == sun_top_ && bottom == sun_bottom_ && tint == bg_) return;
     sun_top_ = top;
     sun_bottom_ = bottom;
     bg_ = tint;
-    // The gradient's middle decides: relative luminance below the mid grey counts as dark.
-    const double mid_luminance = 0.2126 * (top.redF() + bottom.redF()) / 2 +
-                                 0.7152 * (top.greenF() + bottom.greenF()) / 2 +
-                                 0.0722 * (top.blueF() + bottom.blueF()) / 2;
-    sun_dark_ = mid_luminance < 0.6;
+    // The gradient's middle, where the text sits, decides: white text where it reads better than
+    // black, by the contrast ratio of relative luminances (sRGB).
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double mid_luminance = 0.2126 * linear((top.redF() + bottom.redF()) / 2) +
+                                 0.7152 * linear((top.greenF() + bottom.greenF()) / 2) +
+                                 0.0722 * linear((top.blueF() + bottom.blueF()) / 2);
+    constexpr double kFlare = 0.05;  // the contrast ratio's allowance for ambient light
+    sun_dark_ = (1.0 + kFlare) / (mid_luminance + kFlare) >= (mid_luminance + kFlare) / kFlare;
     emit skyChanged();
 }
 
@@ -365,12 +408,12 @@ void ControlOR::the_time(int hour, int minute) {
     }
 }
 
-void ControlOR::the_vakit(const DayTimes& day, int xx) {
-    const PeriodTable main = main_periods(day);
+void ControlOR::the_vakit(const DayTimes& day, double xx) {
+    const PeriodTable main = as_shown(main_periods(day));
     const Record v1 = the_vakit_x(main, xx);
-    const Record v2 = the_vakit_x(special_periods(day), xx);
-    const Record v3 = the_vakit_x(thirds_periods(day), xx);
-    const Record left = the_vakit_x(main, xx, true);
+    const Record v2 = the_vakit_x(as_shown(special_periods(day)), xx);
+    const Record v3 = the_vakit_x(as_shown(thirds_periods(day)), xx);
+    const std::optional<UpcomingPeriod> next = upcoming_period(main, xx);
 
     const QString main_name = v1.is_string() ? QString::fromStdString(v1.get<std::string>()) : QString();
     if (!old_vakit1.isEmpty() && main_name != old_vakit1) emit attention_requested();
@@ -380,21 +423,27 @@ void ControlOR::the_vakit(const DayTimes& day, int xx) {
     std::optional<QString> vakit2;
     if (v2.is_string())
         vakit2 = is_main_period_name(v2.get<std::string>()) ? QString() : '(' + period(v2) + ')';
-    const auto remaining = [&left] {
-        return QString::fromStdString(left["hour"].get<std::string>() + ":" +
-                                      left["minute"].get<std::string>());
-    };
+    const QString remaining = next ? QString::fromStdString(time_left_text(next->seconds_left)) : QString();
+    std::optional<TimeId> in_force;
+    for (const auto& entry : main)
+        if (v1.is_string() && v1.get<std::string>() == entry.name) in_force = entry.id;
+    tablo_->set_marks(in_force, next ? std::optional(next->entry.id) : std::nullopt);
 
     if (g_.minik) {
         if (vakit) minik_->set_Vakit(*vakit);
         if (vakit2) minik_->set_Vakit2(*vakit2);
-        if (left.is_object()) minik_->set_KalanVakit(tr("Kalan:") + remaining());
+        if (next) minik_->set_KalanVakit(tr("Kalan: %1").arg(remaining));
     } else {
         if (vakit) set_label(vakit_, *vakit, &ControlOR::VakitChanged);
         if (vakit2) set_label(vakit2_, *vakit2, &ControlOR::Vakit2Changed);
         set_label(vakit3_, v3.is_string() ? '(' + period(v3) + ')' : QString(), &ControlOR::Vakit3Changed);
-        if (left.is_object())
-            set_label(kalan_, tr("Kalan Süre: ") + remaining(), &ControlOR::KalanVakitChanged);
+        // "İkindi 17:12 · 00:12 kaldı": the next time, its clock time and the time left.
+        if (next)
+            set_label(kalan_,
+                      tr("%1 %2 · %3 kaldı")
+                          .arg(translated("Period", next->entry.name),
+                               QString::fromStdString(minutes_to_hhmm(next->entry.minute)), remaining),
+                      &ControlOR::KalanVakitChanged);
     }
     old_vakit1 = main_name;
 }
@@ -408,6 +457,7 @@ void ControlOR::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest,
     table_inputs_ = TableInputs{date, nearest, lat, lon, qib, deg};
     set_label(yontem_, method_title(g_.calc.method_choice), &ControlOR::yontemChanged);
     table_.tum_vakitleri_yaz(date, nearest, lat, lon, day, qib, deg, g_.vakit_goster);
+    tablo_->set_rows(table_.rows());
     set_label(all_times_html_, table_.html(), &ControlOR::AllTimesPopChanged);
 }
 
@@ -446,6 +496,9 @@ void ControlOR::set_language(const QString& code) {
     if (engine_) engine_->retranslate();
     // Texts written from C++ are written again in the new language.
     if (hijri_.is_object()) render_date_labels();
+    if (day_)
+        set_label(kutup_, polar_line(*day_, QLocale(dil_ == QLatin1String("en") ? QLocale::English : QLocale::Turkish)),
+                  &ControlOR::kutupChanged);
     if (fm2 && im2 && tz2 && day_) the_sun(*fm2, *im2, *tz2, *day_);
     rebuild_table();
     if (changed) emit dilChanged();
@@ -455,6 +508,17 @@ void ControlOR::Close() {
     settle_popups();
     g_.remember_window();
     g_.write_con(true, false);
+}
+
+QAbstractItemModel* ControlOR::tablo() const { return tablo_; }
+
+void ControlOR::popup_closed() { popup_closed_at_.start(); }
+
+bool ControlOR::close_clicked() {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (popup_closed_at_.isValid() && popup_closed_at_.elapsed() < interval) return false;
+    Close();
+    return true;
 }
 
 void ControlOR::set_label(QString& field, const QString& value, void (ControlOR::*changed)()) {

@@ -6,6 +6,7 @@
 // the date changes in the chosen zone. A property changes (and the screen redraws) only when its
 // text does.
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -25,6 +26,7 @@
 #include "common/date.hpp"
 #include "common/record.hpp"
 #include "autostart/auto_start.hpp"
+#include "shell/all_times_model.hpp"
 #include "shell/all_times_table.hpp"
 #include "shell/clock.hpp"
 #include "shell/day_services.hpp"
@@ -39,6 +41,8 @@ namespace orv {
 class AutoStart;
 class NotificationScheduler;
 class Notifier;
+class DBusNotifier;
+class TrayNotifier;
 class NotificationOptions;
 class Global;
 class HijriCalendar;
@@ -103,6 +107,12 @@ class ControlOR : public QObject {
     Q_PROPERTY(orv::Dunya* dunya READ dunya CONSTANT)
     // The rich text of AllTimesPop.
     Q_PROPERTY(QString AllTimesPop READ AllTimesPop NOTIFY AllTimesPopChanged)
+    // The all-times table as a list, with the rows of the period in force and of the next marked.
+    Q_PROPERTY(QAbstractItemModel* tablo READ tablo CONSTANT)
+    // Where the times are for: the city, or the coordinates.
+    Q_PROPERTY(QString konum READ konum NOTIFY konumChanged)
+    // On a day without sunrise or sunset, the line that says so and where the times come from.
+    Q_PROPERTY(QString kutup READ kutup NOTIFY kutupChanged)
     // The sky: the colour multiplier of BG and the two colours of BG_sun's gradient.
     Q_PROPERTY(QColor BG READ BG NOTIFY skyChanged)
     Q_PROPERTY(QColor BG_sun_top READ BG_sun_top NOTIFY skyChanged)
@@ -156,6 +166,8 @@ class ControlOR : public QObject {
     Q_PROPERTY(QString web_adresi READ web_adresi CONSTANT)
     // The options popup's notification page: a row per time, and the sound.
     Q_PROPERTY(QObject* bildirimler READ bildirimler CONSTANT)
+    // Neither the desktop's notification service nor a system tray answers: notices cannot show.
+    Q_PROPERTY(bool bildirim_yok READ bildirim_yok NOTIFY bildirim_yokChanged)
 
 public:
     // `data_directory` holds the shipped data files (empty: the application's data directory).
@@ -187,7 +199,9 @@ public:
     void the_time(int hour, int minute);
     // The period labels of the current mode for minute `xx`; requests the user's attention when the
     // main period changes after the first update. Removes the record's null time entries in place.
-    void the_vakit(const DayTimes& day, int xx);
+    // `xx` may carry the seconds as a fraction: a period begins at the second the clock reaches
+    // the minute the screen shows for it.
+    void the_vakit(const DayTimes& day, double xx);
 
     // The dial and the globe (drawn by their own display; here the record is prepared for it).
     void vakit_ciz(const DayTimes& day);
@@ -205,6 +219,11 @@ public:
 
     // The Close button: save, then quit.
     Q_INVOKABLE void Close();
+    // A click on the Close button: Close, unless a popup closed within the double-click interval
+    // (the second click of a double click on a popup's cross). True when it closed.
+    Q_INVOKABLE bool close_clicked();
+    // A popup of the view's own (the all-times table) closed.
+    Q_INVOKABLE void popup_closed();
 
     // ---- window modes and menus ----
     // Mini mode: the window becomes the 232 x 60 strip at the stored mini position, and back.
@@ -287,6 +306,10 @@ public:
     DayDial* dial() const { return dial_; }
     Dunya* dunya() const { return dunya_; }
     QString AllTimesPop() const { return all_times_html_; }
+    QAbstractItemModel* tablo() const;
+    const AllTimesModel& table_model() const { return *tablo_; }
+    QString konum() const { return konum_; }
+    QString kutup() const { return kutup_; }
     QColor BG() const { return bg_; }
     QColor BG_sun_top() const { return sun_top_; }
     QColor BG_sun_bottom() const { return sun_bottom_; }
@@ -346,6 +369,8 @@ signals:
     void MiladiChanged();
     void yontemChanged();
     void AllTimesPopChanged();
+    void konumChanged();
+    void kutupChanged();
     void skyChanged();
     void ayarlar_tamamChanged();
     void dilChanged();
@@ -370,6 +395,14 @@ public:
     NotificationScheduler* notification_scheduler() const { return scheduler_; }
     QObject* bildirimler() const;
     void set_notifier(Notifier* notifier);
+    bool bildirim_yok() const;
+    // The options' try-outs: a notification at once, and the sound chosen in the options.
+    Q_INVOKABLE void deneme_bildirimi();
+    Q_INVOKABLE void ses_dene();
+signals:
+    void bildirim_yokChanged();
+
+public:
 
 private:
     void set_label(QString& field, const QString& value, void (ControlOR::*changed)());
@@ -397,7 +430,8 @@ private:
     DayServices* services_ = nullptr;
     AutoStart* autoS_ = nullptr;
     NotificationScheduler* scheduler_ = nullptr;
-    std::unique_ptr<Notifier> tray_notifier_, bus_notifier_;
+    std::unique_ptr<TrayNotifier> tray_notifier_;
+    std::unique_ptr<DBusNotifier> bus_notifier_;
     NotificationOptions* bildirim_secenekleri_ = nullptr;
     // The day the notifications were last planned for, to plan it again when the choices change.
     DateRecord notified_date_;
@@ -427,7 +461,9 @@ private:
     Record hijri_ = nullptr, gregorian_ = nullptr;
     int weekday_ = 0;
 
-    QString saat_, vakit_, vakit2_, vakit3_, kalan_, hicri_, miladi_, all_times_html_, yontem_;
+    QString saat_, vakit_, vakit2_, vakit3_, kalan_, hicri_, miladi_, all_times_html_, yontem_, konum_, kutup_;
+    AllTimesModel* tablo_;
+    QElapsedTimer popup_closed_at_;  // invalid until a popup closes
     QColor bg_{Qt::white}, sun_top_, sun_bottom_;
     bool sun_dark_ = false;
     bool no_mobil_ = true;

@@ -18,7 +18,7 @@
 #include "shell/window_handles.hpp"
 
 #ifndef ORV_WEB_URL
-#define ORV_WEB_URL "https://example.org/"
+#define ORV_WEB_URL ""
 #endif
 
 namespace orv {
@@ -77,7 +77,11 @@ void ControlOR::set_maxi(const QString& name, bool shown) {
 
 void ControlOR::Minimize() {
     if (mini_shown_) return;
+    // The stored mode at start-up brings the strip back where it was; a switch by the user puts
+    // it where the widget stands, its top-left corner.
+    const bool restoring = g_.minik;
     QWindow* w = g_.window();
+    if (w && !restoring) g_.small_pos = w->position();
     if (w) {
         g_.normal_pos = w->position();
         g_.normal_size = w->size();
@@ -145,6 +149,7 @@ void ControlOR::Sifirci_cancelled() { set_popup(sifirci_, false); }
 void ControlOR::set_popup(bool& field, bool on) {
     if (field == on) return;
     field = on;
+    if (!on) popup_closed();
     emit popupsChanged();
 }
 
@@ -330,6 +335,7 @@ QString ControlOR::web_adresi() const { return QStringLiteral(ORV_WEB_URL); }
 
 void ControlOR::Web() {
     set_popup(ayarlar_pop_, false);
+    if (web_adresi().isEmpty()) return;  // a build without a web site shows no link
     const QUrl url(web_adresi());
     if (!url.isValid() || !open_url_ || !open_url_(url))
         qWarning().noquote() << "The web site could not be opened:" << web_adresi();

@@ -61,7 +61,7 @@ public:
     // the others, written by a full save and read with its defaults from older files.
     NotificationSettings bildirimler = NotificationSettings::defaults();
     std::string method = "ummalqura";
-    int hafta_son_gun = 1;
+    int hafta_son_gun = 0;  // 0 = Sunday ... 6 = Saturday: weeks run Monday to Sunday
 
     // ---- never stored ----
     bool first_time = true;    // true until a settings file has been loaded at this start

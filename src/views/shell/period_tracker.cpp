@@ -1,5 +1,6 @@
 #include "period_tracker.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -56,6 +57,33 @@ Record the_vakit_x(const PeriodTable& table, double xx, bool fark) {
     r["hour"] = two_digits(static_cast<int>(left / 60));
     r["minute"] = two_digits(static_cast<int>(left % 60));
     return r;
+}
+
+PeriodTable as_shown(PeriodTable table) {
+    for (auto& entry : table) entry.minute = static_cast<double>(std::llround(entry.minute));
+    return table;
+}
+
+std::optional<UpcomingPeriod> upcoming_period(const PeriodTable& table, double now) {
+    std::optional<UpcomingPeriod> best;
+    for (const auto& entry : table) {
+        for (const double offset : {-kMinutesPerDay, 0.0, kMinutesPerDay}) {
+            const double t = entry.minute + offset;
+            if (t > now && (!best || t - now < best->seconds_left / 60.0)) {
+                PeriodEntry start = entry;
+                start.minute = std::fmod(std::fmod(entry.minute, kMinutesPerDay) + kMinutesPerDay, kMinutesPerDay);
+                best = UpcomingPeriod{start, (t - now) * 60.0};
+            }
+        }
+    }
+    return best;
+}
+
+std::string time_left_text(double seconds_left) {
+    // A hair under a whole minute still counts as that minute: 120.0000001 s is "00:02".
+    constexpr double kSlackSeconds = 1e-6;
+    const auto minutes = static_cast<long long>(std::ceil(std::max(0.0, seconds_left - kSlackSeconds) / 60.0));
+    return two_digits(static_cast<int>(minutes / 60)) + ":" + two_digits(static_cast<int>(minutes % 60));
 }
 
 }  // namespace orv

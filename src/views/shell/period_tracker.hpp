@@ -35,4 +35,19 @@ bool is_main_period_name(const std::string& name);
 // two-digit texts (rounded to whole minutes, halves away from zero), or null.
 Record the_vakit_x(const PeriodTable& table, double xx, bool fark = false);
 
+// The table with every entry at the whole minute the screens show for it (halves away from zero):
+// a period then begins at the second the clock reaches the time the screen lists for it.
+PeriodTable as_shown(PeriodTable table);
+
+// The entry that begins next after minute `now` (fractional: seconds count), wrapping around
+// midnight, with the seconds until it; empty for an empty table.
+struct UpcomingPeriod {
+    PeriodEntry entry;  // its minute is the start, 0 <= minute < 1440
+    double seconds_left;
+};
+std::optional<UpcomingPeriod> upcoming_period(const PeriodTable& table, double now);
+
+// "HH:MM" of a time left, in whole minutes rounded up: "00:00" never shows while a period runs.
+std::string time_left_text(double seconds_left);
+
 }  // namespace orv

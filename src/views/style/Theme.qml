@@ -2,23 +2,37 @@ pragma Singleton
 import QtQuick
 
 // Every colour, size, radius and font of the main screen. Sizes are in the units of the
-// normal-mode layout (540 x 960), which the window scales as a whole.
+// normal-mode layout (540 x 960), which the window scales as a whole. Text sizes never come out
+// below minTextPx screen pixels: on a small window they grow in layout units instead (`fit`).
 QtObject {
+    // The scale of the layout on screen; the main window keeps it current.
+    property real viewScale: 1
+    readonly property real minTextPx: 10
+    function fit(size) { return Math.max(size, minTextPx / Math.max(viewScale, 0.01)) }
+    // Whether `item` is `container` or lies inside it (for the keyboard focus of popups).
+    function holds(container: Item, item: Item): bool {
+        for (let i = item; i; i = i.parent)
+            if (i === container) return true
+        return false
+    }
+
     readonly property size baseSize: Qt.size(540, 960)
     readonly property size miniBaseSize: Qt.size(464, 120)
 
     readonly property string fontFamily: "Quicksand"
 
     // The background: a day-sky blue that the hour's tint darkens towards midnight.
-    readonly property color bgBase: "#7aa7dc"
-    readonly property color bgBaseLow: "#5a86c2"
+    // Deep enough that white text reads at 4.5:1 or better at noon, the lightest hour.
+    readonly property color bgBase: "#3b6aa6"
+    readonly property color bgBaseLow: "#2c5690"
     readonly property real bgRadius: 44
     readonly property color bgBorder: "#33ffffff"
 
     readonly property color text: "#ffffff"
-    readonly property color textSoft: "#dbe7f7"
-    readonly property color textOnCard: "#13253f"
-    readonly property color textOnCardSoft: "#3a4f6e"
+    readonly property color textSoft: "#e8eff9"
+    // On a light sky: black reads at 4.5:1 wherever white does not.
+    readonly property color textOnCard: "#000000"
+    readonly property color textOnCardSoft: "#000000"
     readonly property color shadow: "#55000000"
 
     readonly property real margin: 28
@@ -42,12 +56,15 @@ QtObject {
 
     readonly property real clockSize: 124
     readonly property real periodSize: 54
-    readonly property real specialSize: 28
-    readonly property real thirdSize: 26
-    readonly property real countdownSize: 32
-    readonly property real dateSize: 25
-    readonly property real hintSize: 26
-    readonly property real buttonTextSize: 24
+    readonly property real specialSize: fit(28)
+    readonly property real thirdSize: fit(26)
+    readonly property real countdownSize: fit(32)
+    readonly property real dateSize: fit(25)
+    readonly property real hintSize: fit(26)
+    readonly property real buttonTextSize: fit(24)
+    readonly property real placeSize: fit(24)
+    readonly property real polarSize: fit(19)
+    readonly property real bellSize: 32
 
     readonly property real cardRadius: 30
     readonly property real cardHeight: 132
@@ -72,13 +89,33 @@ QtObject {
     readonly property color popupBack: "#f4f7fb"
     readonly property color popupText: "#1a2a40"
     readonly property real popupRadius: 30
-    readonly property real popupTitleSize: 32
-    readonly property real popupTextSize: 22
+    readonly property real popupTitleSize: fit(32)
+    readonly property real popupTextSize: fit(22)
     readonly property real popupInset: 26
     readonly property real popupPadding: 22
     readonly property real popupBodyTop: 90
     readonly property real popupCloseInset: 14
     readonly property real popupCloseSize: 56
+    // A popup's card starts below the window's own buttons, so that its cross never lies over
+    // them (a double click on the cross would reach the window's Close).
+    readonly property real popupTop: barInset + handleSize + spacing
+
+    // The all-times table.
+    readonly property real tableRowPadding: 10
+    readonly property real tableBlankHeight: 14
+    readonly property color tableStripe: "#e6ecf4"
+    readonly property color tableCurrent: "#2a62b8"
+    readonly property color tableCurrentText: "#ffffff"
+    readonly property color tableNext: "#2a62b8"
+    readonly property real tableNextBar: 6
+    readonly property color polarBack: "#fff4d6"
+    readonly property color polarText: "#4a3200"
+
+    // The keyboard focus.
+    readonly property color focusRing: "#ffd54a"
+    readonly property color focusRingOnLight: "#2a62b8"
+    readonly property real focusWidth: 3
+    readonly property real focusGap: 3
     readonly property color popupCloseBack: "#1a1a2a40"
 
     // The mini strip (laid out for 464 x 120).
@@ -88,16 +125,16 @@ QtObject {
     readonly property real miniButtonColumn: miniInset + miniButtonSize + spacing / 2
     readonly property real miniClockX: miniInset + miniButtonSize + spacing
     readonly property real miniClockSize: 64
-    readonly property real miniPeriodSize: 32
-    readonly property real miniSpecialSize: 20
-    readonly property real miniCountdownSize: 23
-    readonly property real miniDateSize: 22
+    readonly property real miniPeriodSize: fit(32)
+    readonly property real miniSpecialSize: fit(20)
+    readonly property real miniCountdownSize: fit(23)
+    readonly property real miniDateSize: fit(22)
 
     // Tooltips.
     readonly property color tipBack: "#cc13253f"
     readonly property real tipGap: 6
     readonly property real tipPadding: 10
-    readonly property real tipSize: 16
+    readonly property real tipSize: fit(16)
 
     // The settings menu, the options and the other popups.
     readonly property real menuWidth: 330
@@ -107,7 +144,7 @@ QtObject {
     readonly property color menuHover: "#1a2a62b8"
     readonly property color menuRule: "#1f1a2a40"
     readonly property color popupTextSoft: "#5b6b82"
-    readonly property real popupSmallSize: 18
+    readonly property real popupSmallSize: fit(18)
     readonly property real optionRowHeight: 58
     readonly property real sectionGap: 18
     readonly property real sectionLetterSpacing: 0.6

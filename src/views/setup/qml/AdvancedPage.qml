@@ -21,7 +21,7 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.textOnCardSoft
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.popupTextSize * 0.9
+            font.pixelSize: Theme.fit(Theme.popupTextSize * 0.9)
         }
     }
     component Check: CheckBox {
@@ -121,7 +121,7 @@ Item {
                         text: qsTr("Geleneksel yöntem")
                         color: Theme.textOnCardSoft
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.popupTextSize * 0.9
+                        font.pixelSize: Theme.fit(Theme.popupTextSize * 0.9)
                     }
                     Selector {
                         objectName: "metod"

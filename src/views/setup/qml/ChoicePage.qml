@@ -47,5 +47,13 @@ Item {
             text: qsTr("Gelişmiş ayarlar")
             onTriggered: UI.on_p4_pressed()
         }
+        WizardButton {
+            objectName: "p4_3"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width * 0.7
+            primary: false
+            text: qsTr("Geri")
+            onTriggered: UI.on_p4_3_pressed()
+        }
     }
 }

@@ -61,7 +61,7 @@ Item {
                 wrapMode: Text.Wrap
                 color: Theme.textOnCardSoft
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.popupTextSize * 0.85
+                font.pixelSize: Theme.popupSmallSize
             }
         }
 
@@ -113,7 +113,7 @@ Item {
         wrapMode: Text.Wrap
         color: Theme.closeHover
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.popupTextSize * 0.9
+        font.pixelSize: Theme.fit(Theme.popupTextSize * 0.9)
     }
 
     Item {

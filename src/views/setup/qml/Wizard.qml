@@ -10,6 +10,8 @@ Item {
     id: wizard
     objectName: "UI"
     visible: UI.visible
+    // Opened from the menu, Escape leaves it as "Vazgeç" does.
+    Keys.onEscapePressed: if (UI.vazgec) UI.on_vazgec_pressed()
 
     Item {
         id: sheet

@@ -74,7 +74,7 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.textOnCardSoft
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.popupTextSize * 0.85
+            font.pixelSize: Theme.popupSmallSize
         }
         Item { width: 1; height: Theme.spacing }
         Text {

@@ -1,95 +1,146 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Orvanta.Core
 import Orvanta.Style
 
-// The all-times table over the main screen; a click beside it or on its cross closes it.
-Item {
+// The all-times table over the main screen: a list of label and time, the label eliding and the
+// time never, the row of the period in force highlighted and the next one marked. On a day
+// without sunrise or sunset a line above the list says so. A click beside it, its cross or
+// Escape closes it.
+PopupCard {
     id: pop
     objectName: "AllTimesPop"
-    visible: false
+    title: qsTr("Tüm Vakitler")
+    initialFocus: list
 
-    function open() { visible = true }
-    function close() { visible = false }
+    function open() { shown = true }
+    function close() {
+        if (!shown) return
+        shown = false
+        ControlOR.popup_closed()
+    }
+    onCloseRequested: close()
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: pop.close()
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.bgRadius
-            color: Theme.popupBackdrop
-        }
+    // The method whose times the table lists.
+    Text {
+        id: methodLine
+        objectName: "AllTimesMethod"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: text.length > 0 ? implicitHeight + Theme.spacing / 2 : 0
+        elide: Text.ElideRight
+        text: ControlOR.yontem
+        color: Theme.popupText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.popupSmallSize
     }
 
     Rectangle {
-        id: card
-        anchors.fill: parent
-        anchors.margins: Theme.popupInset
-        radius: Theme.popupRadius
-        color: Theme.popupBack
-
-        MouseArea { anchors.fill: parent }  // clicks on the card stay on it
+        id: polar
+        objectName: "kutupNotu"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: methodLine.bottom
+        visible: ControlOR.kutup.length > 0
+        height: visible ? polarText.implicitHeight + 2 * Theme.tableRowPadding : 0
+        radius: Theme.menuEntryRadius
+        color: Theme.polarBack
 
         Text {
-            id: title
+            id: polarText
             anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.margins: Theme.popupInset
-            text: qsTr("Tüm Vakitler")
-            color: Theme.popupText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.popupTitleSize
-            font.weight: Font.Bold
-        }
-
-        // The method whose times the table lists.
-        Text {
-            id: methodLine
-            objectName: "AllTimesMethod"
-            anchors.left: title.left
-            anchors.right: parent.right
-            anchors.top: title.bottom
-            anchors.rightMargin: Theme.popupInset
-            elide: Text.ElideRight
-            text: ControlOR.yontem
-            color: Theme.popupText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.popupTextSize
-        }
-
-        CloseButton {
-            objectName: "AllTimesClose"
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: Theme.popupCloseInset
-            width: Theme.popupCloseSize
-            height: Theme.popupCloseSize
-            glyph: Theme.popupText
-            glyphHover: Theme.text
-            back: Theme.popupCloseBack
-            onClicked: pop.close()
+            anchors.margins: Theme.tableRowPadding
+            text: ControlOR.kutup
+            wrapMode: Text.WordWrap
+            color: Theme.polarText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.popupSmallSize
+            font.weight: Font.DemiBold
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "AllTimesTable"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: polar.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: polar.visible ? Theme.spacing : 0
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: ControlOR.tablo
+        keyNavigationEnabled: true
+        Keys.onEscapePressed: pop.close()
+
+        ScrollBar.vertical: ScrollBar {
+            objectName: "AllTimesScroll"
+            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
-        Flickable {
-            id: flick
-            anchors.fill: parent
-            anchors.topMargin: Theme.popupBodyTop + methodLine.implicitHeight
-            anchors.leftMargin: Theme.popupPadding
-            anchors.rightMargin: Theme.popupPadding
-            anchors.bottomMargin: Theme.popupPadding
-            contentHeight: table.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
+        delegate: Rectangle {
+            id: row
+            required property string label
+            required property string value
+            required property bool blank
+            required property bool stripe
+            required property bool current
+            required property bool next
+            objectName: "row"
+            width: list.width - (list.ScrollBar.vertical.visible ? list.ScrollBar.vertical.width : 0)
+            height: blank ? Theme.tableBlankHeight : Math.max(labelText.implicitHeight, valueText.implicitHeight)
+                                                     + Theme.tableRowPadding
+            radius: Theme.menuEntryRadius / 2
+            color: current ? Theme.tableCurrent : (stripe && !blank ? Theme.tableStripe : "transparent")
+
+            // The next period: a bar at the row's start.
+            Rectangle {
+                visible: row.next
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.tableNextBar
+                height: parent.height * 0.7
+                radius: width / 2
+                color: Theme.tableNext
+            }
 
             Text {
-                id: table
-                objectName: "AllTimesTable"
-                width: flick.width
-                textFormat: Text.RichText
-                text: ControlOR.AllTimesPop
-                color: Theme.popupText
+                id: labelText
+                objectName: "label"
+                visible: !row.blank
+                anchors.left: parent.left
+                anchors.right: valueText.left
+                anchors.leftMargin: Theme.tableRowPadding + Theme.tableNextBar
+                anchors.rightMargin: Theme.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.label
+                elide: Text.ElideRight
+                color: row.current ? Theme.tableCurrentText : Theme.popupText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize
+                font.weight: row.current || row.next ? Font.Bold : Font.DemiBold
+            }
+
+            Text {
+                id: valueText
+                objectName: "value"
+                visible: !row.blank
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.tableRowPadding
+                anchors.verticalCenter: parent.verticalCenter
+                // The time side never elides: it takes its full width, at most the row's.
+                width: Math.min(implicitWidth, row.width * 0.7)
+                horizontalAlignment: Text.AlignRight
+                text: row.value
+                elide: Text.ElideRight
+                color: row.current ? Theme.tableCurrentText : Theme.popupText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize
+                font.weight: Font.Bold
             }
         }
     }

@@ -10,6 +10,13 @@ Item {
     visible: ControlOR.AyarlarPop
     z: 15
 
+    // The first entry takes the keyboard focus; Escape closes the menu.
+    onVisibleChanged: {
+        if (visible) entries.children[0].forceActiveFocus()
+        else if (Theme.holds(menu, menu.Window.activeFocusItem)) menu.Window.activeFocusItem.focus = false
+    }
+    Keys.onEscapePressed: ControlOR.AyarlarPop = false
+
     MouseArea {
         anchors.fill: parent
         onClicked: ControlOR.AyarlarPop = false
@@ -40,7 +47,14 @@ Item {
             MenuEntry { objectName: "Hakkinda"; width: parent.width; text: qsTr("Program hakkında"); onClicked: ControlOR.Hakkinda() }
             MenuEntry { objectName: "Hakkimizda"; width: parent.width; text: qsTr("Hakkımızda"); onClicked: ControlOR.Hakkimizda() }
             Rectangle { width: parent.width; height: Theme.borderWidth; color: Theme.menuRule }
-            MenuEntry { objectName: "Web"; width: parent.width; text: qsTr("Web sitesi"); onClicked: ControlOR.Web() }
+            // Only with a real address, which a build may configure.
+            MenuEntry {
+                objectName: "Web"
+                width: parent.width
+                visible: ControlOR.web_adresi.length > 0
+                text: qsTr("Web sitesi")
+                onClicked: ControlOR.Web()
+            }
             MenuEntry { objectName: "Sifirla"; width: parent.width; text: qsTr("Ayarları sıfırla…"); onClicked: ControlOR.Sifirla() }
         }
     }

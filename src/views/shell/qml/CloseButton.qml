@@ -14,6 +14,12 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Kapat")
+    // The keyboard: Tab reaches it, Enter and the space bar press it.
+    activeFocusOnTab: true
+    Keys.onReturnPressed: area.clicked(null)
+    Keys.onEnterPressed: area.clicked(null)
+    Keys.onSpacePressed: area.clicked(null)
+    Accessible.onPressAction: area.clicked(null)
 
     Rectangle {
         anchors.fill: parent
@@ -21,6 +27,8 @@ MouseArea {
         color: area.containsMouse ? Theme.closeHover : area.back
         opacity: area.containsMouse || area.pressed ? 1 : 0.6
     }
+
+    FocusRing { light: area.back !== Theme.handleBack }
 
     Shape {
         anchors.centerIn: parent

@@ -14,6 +14,12 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
     Accessible.role: Accessible.Button
     Accessible.name: label
+    // The keyboard: Tab reaches it, Enter and the space bar press it.
+    activeFocusOnTab: true
+    Keys.onReturnPressed: area.clicked(null)
+    Keys.onEnterPressed: area.clicked(null)
+    Keys.onSpacePressed: area.clicked(null)
+    Accessible.onPressAction: area.clicked(null)
 
     Rectangle {
         anchors.fill: parent
@@ -42,6 +48,8 @@ MouseArea {
             }
         }
     }
+
+    FocusRing {}
 
     ToolTipText { text: area.label; shown: area.containsMouse && area.label.length > 0 }
 }

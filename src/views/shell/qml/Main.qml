@@ -24,6 +24,9 @@ Window {
         anchors.centerIn: parent
         scale: Math.min(window.width / width, window.height / height)
 
+        // The text sizes keep to their minimum on screen at this scale.
+        Binding { target: Theme; property: "viewScale"; value: content.scale }
+
         MiniStrip {}
 
         MainScreen {

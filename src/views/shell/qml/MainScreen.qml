@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Orvanta.Core
 import Orvanta.Dial
 import Orvanta.Style
@@ -37,8 +38,10 @@ Item {
     }
 
     // ---- top bar: the drag handle on the left, the window buttons on the right ----
+    // The bar lies above the clock and the card, so that its tooltips do too.
     DragHandle {
         id: drag
+        z: 5
         objectName: "tasiyici"
         x: ControlOR.minik ? Theme.miniInset : Theme.barInset
         y: ControlOR.minik ? (parent.height - height) / 2 : Theme.barInset
@@ -48,9 +51,11 @@ Item {
     }
 
     IconButton {
+        id: takvimAc
         objectName: "TakvimAc"
         glyph: "calendar"
         label: qsTr("Takvim")
+        z: 5
         anchors.left: drag.right
         anchors.leftMargin: Theme.spacing
         y: Theme.barInset
@@ -61,8 +66,10 @@ Item {
     }
 
     Row {
+        id: windowButtons
         // The settings menu, mini mode and Close; in mini mode only Close, smaller.
         objectName: "windowButtons"
+        z: 5
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: ControlOR.minik ? Theme.miniInset : Theme.barInset
@@ -94,7 +101,45 @@ Item {
             width: ControlOR.minik ? Theme.miniButtonSize : Theme.handleSize
             height: width
             visible: ControlOR.no_mobil
-            onClicked: ControlOR.Close()
+            onClicked: ControlOR.close_clicked()
+        }
+    }
+
+    // Where the times are for, between the bar's buttons.
+    Text {
+        objectName: "konum"
+        visible: screen.maxi.Saat && ControlOR.ayarlar_tamam
+        anchors.verticalCenter: drag.verticalCenter
+        anchors.left: takvimAc.right
+        anchors.right: windowButtons.left
+        anchors.leftMargin: Theme.spacing
+        anchors.rightMargin: Theme.spacing
+        horizontalAlignment: Text.AlignHCenter
+        text: ControlOR.konum
+        elide: Text.ElideRight
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.placeSize
+        font.weight: Font.DemiBold
+    }
+
+    // Notices cannot show (no notification service, no tray): a bell with a slash says so.
+    Shape {
+        objectName: "bildirimYok"
+        visible: ControlOR.bildirim_yok && !ControlOR.minik
+        z: 5
+        // Beside the clock, clear of the bar's buttons.
+        x: Theme.barInset + Theme.spacing
+        y: Theme.clockTop + Theme.spacing
+        width: Theme.bellSize
+        height: Theme.bellSize
+        ShapePath {
+            strokeColor: Theme.text
+            strokeWidth: 2.5
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            PathSvg { path: "M 6 20 L 26 20 L 23 16 L 23 11 C 23 7 20 4 16 4 C 12 4 9 7 9 11 L 9 16 Z M 13 24 C 14 27 18 27 19 24 M 4 4 L 28 28" }
         }
     }
 
@@ -150,7 +195,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ControlOR.Vakit2
                 visible: text.length > 0
-                color: ControlOR.BG_sun_dark ? Theme.textSoft : Theme.textOnCardSoft
+                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
                 style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
                 styleColor: Theme.shadow
                 font.family: Theme.fontFamily
@@ -175,9 +220,31 @@ Item {
         styleColor: Theme.shadow
     }
 
+    // A day without sunrise or sunset says so where the third of the day stands.
+    Text {
+        objectName: "kutup"
+        visible: screen.maxi.Vakit3 && text.length > 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: bgSun.bottom
+        anchors.topMargin: Theme.thirdGap
+        width: parent.width - 2 * Theme.cardInset
+        horizontalAlignment: Text.AlignHCenter
+        text: ControlOR.kutup
+        wrapMode: Text.WordWrap
+        // On the smallest windows one line, clear of the dial; the table has it in full.
+        maximumLineCount: Theme.viewScale < 0.5 ? 1 : 2
+        elide: Text.ElideRight
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.polarSize
+        font.weight: Font.DemiBold
+        style: Text.Raised
+        styleColor: Theme.shadow
+    }
+
     Text {
         objectName: "Vakit3"
-        visible: screen.maxi.Vakit3
+        visible: screen.maxi.Vakit3 && ControlOR.kutup.length === 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.thirdGap

@@ -10,12 +10,20 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
     Accessible.role: Accessible.MenuItem
     Accessible.name: label.text
+    // The keyboard: Tab reaches it, Enter and the space bar press it.
+    activeFocusOnTab: true
+    Keys.onReturnPressed: entry.clicked(null)
+    Keys.onEnterPressed: entry.clicked(null)
+    Keys.onSpacePressed: entry.clicked(null)
+    Accessible.onPressAction: entry.clicked(null)
 
     Rectangle {
         anchors.fill: parent
         radius: Theme.menuEntryRadius
         color: entry.containsMouse ? Theme.menuHover : "transparent"
     }
+
+    FocusRing { light: true; radius: Theme.menuEntryRadius; anchors.margins: 0 }
 
     Text {
         id: label

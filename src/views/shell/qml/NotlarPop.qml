@@ -5,6 +5,7 @@ import Orvanta.Style
 // The notes editor; closing it stores and saves the notes.
 PopupCard {
     objectName: "Notlar"
+    initialFocus: editor
     title: qsTr("Notlarım")
     shown: ControlOR.Notlar
     onCloseRequested: ControlOR.Notlar = false
@@ -20,7 +21,7 @@ PopupCard {
             id: flick
             anchors.fill: parent
             anchors.margins: Theme.popupPadding / 2
-            contentHeight: editor.implicitHeight
+            contentHeight: editor.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
@@ -29,16 +30,18 @@ PopupCard {
                 else if (contentY + height <= r.y + r.height) contentY = r.y + r.height - height
             }
 
+            // The editor fills the box, so that a click anywhere in it places the cursor.
             TextEdit {
                 id: editor
                 objectName: "notlarEditor"
                 width: flick.width
+                height: Math.max(implicitHeight, flick.height)
                 text: ControlOR.notlar
                 onTextChanged: if (text !== ControlOR.notlar) ControlOR.notlar = text
                 onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
-                focus: true
+                activeFocusOnPress: true
                 color: Theme.popupText
                 selectionColor: Theme.switchOn
                 font.family: Theme.fontFamily

@@ -15,6 +15,12 @@ MouseArea {
     Accessible.name: label.text
     Accessible.checked: checked
     onClicked: row.toggled(!row.checked)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: row.toggled(!row.checked)
+    Keys.onEnterPressed: row.toggled(!row.checked)
+    Keys.onSpacePressed: row.toggled(!row.checked)
+
+    FocusRing { light: true; radius: Theme.menuEntryRadius; anchors.margins: 0 }
 
     Text {
         id: label

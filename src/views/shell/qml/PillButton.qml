@@ -15,6 +15,12 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
     Accessible.role: Accessible.Button
     Accessible.name: label.text
+    // The keyboard: Tab reaches it, Enter and the space bar press it.
+    activeFocusOnTab: true
+    Keys.onReturnPressed: area.clicked(null)
+    Keys.onEnterPressed: area.clicked(null)
+    Keys.onSpacePressed: area.clicked(null)
+    Accessible.onPressAction: area.clicked(null)
 
     Rectangle {
         anchors.fill: parent
@@ -25,6 +31,8 @@ MouseArea {
         border.color: area.dark || area.danger ? "transparent" : Theme.cardBorder
         border.width: Theme.buttonBorderWidth
     }
+
+    FocusRing { light: area.dark }
 
     Text {
         id: label

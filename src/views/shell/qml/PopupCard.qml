@@ -3,18 +3,25 @@ import Orvanta.Style
 
 // A popup over the main screen: a dimmed backdrop, a light card with a title and a cross. A
 // click beside the card, the cross or Escape asks to close it (`closeRequested`); the owner
-// binds `shown` to its controller.
+// binds `shown` to its controller. The card starts below the window's own buttons. On opening,
+// `initialFocus` (the popup itself unless set) takes the keyboard focus.
 Item {
     id: pop
     property bool shown: false
     property alias title: heading.text
     default property alias body: holder.data
+    property Item initialFocus: null
     signal closeRequested()
     visible: shown
     anchors.fill: parent
     z: 20
 
-    onVisibleChanged: if (visible) forceActiveFocus()
+    // A hidden popup gives the keyboard back to the window: no key may reach a control that is
+    // not on screen (a Tab typed into the hidden notes).
+    onVisibleChanged: {
+        if (visible) (initialFocus ? initialFocus : pop).forceActiveFocus()
+        else if (Theme.holds(pop, pop.Window.activeFocusItem)) pop.Window.activeFocusItem.focus = false
+    }
     Keys.onEscapePressed: pop.closeRequested()
 
     MouseArea {
@@ -31,6 +38,7 @@ Item {
         id: card
         anchors.fill: parent
         anchors.margins: Theme.popupInset
+        anchors.topMargin: Theme.popupTop
         radius: Theme.popupRadius
         color: Theme.popupBack
 

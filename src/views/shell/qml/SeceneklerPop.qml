@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Dialogs
 import Orvanta.Core
 import Orvanta.Style
 
@@ -132,6 +133,24 @@ PopupCard {
             // Notifications: a switch per time for the notification at the time itself, and the
             // minutes before it at which a reminder comes ("10, 20").
             SectionTitle { text: qsTr("Bildirimler") }
+            // Where notices cannot show, the options say so; a try-out shows one at once.
+            Text {
+                objectName: "bildirim_yok"
+                width: parent.width
+                visible: ControlOR.bildirim_yok
+                text: qsTr("Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.")
+                wrapMode: Text.WordWrap
+                color: Theme.danger
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupSmallSize
+                font.weight: Font.DemiBold
+            }
+            PillButton {
+                objectName: "deneme_bildirimi"
+                dark: true
+                text: qsTr("Deneme bildirimi")
+                onClicked: ControlOR.deneme_bildirimi()
+            }
             Column {
                 objectName: "bildirimler"
                 width: parent.width
@@ -159,7 +178,7 @@ PopupCard {
                             Text {
                                 anchors.left: parent.left
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: qsTr("Kaç dakika önce hatırlatılsın")
+                                text: qsTr("Kaç dakika önce hatırlatılsın (dk)")
                                 color: Theme.popupText
                                 opacity: 0.75
                                 font.family: Theme.fontFamily
@@ -187,6 +206,15 @@ PopupCard {
                                     // Digits, commas and spaces: "10, 20".
                                     validator: RegularExpressionValidator { regularExpression: /[0-9, ]*/ }
                                     onEditingFinished: card.bildirimler.set_before(row.index, text)
+                                }
+                                // An example while the field is empty.
+                                Text {
+                                    anchors.centerIn: parent
+                                    visible: row.before.length === 0
+                                    text: qsTr("örn. 10, 20 dk")
+                                    color: Theme.popupTextSoft
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.popupSmallSize
                                 }
                             }
                         }
@@ -244,6 +272,49 @@ PopupCard {
                             validator: RegularExpressionValidator { regularExpression: /[0-9:]{0,5}/ }
                             onEditingFinished: card.bildirimler.holyDaysTime = text
                         }
+                    }
+                }
+                // The sound: the chime that ships, or a file of the user's; a preview plays it.
+                Item {
+                    width: parent.width
+                    height: Math.max(Theme.optionRowHeight, soundButtons.height)
+                    Text {
+                        objectName: "ses_dosyasi"
+                        anchors.left: parent.left
+                        anchors.right: soundButtons.left
+                        anchors.rightMargin: Theme.spacing
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.bildirimler.soundFile.length > 0
+                              ? card.bildirimler.soundFile.replace(/^.*[\\/]/, "")
+                              : qsTr("Zil sesi (yerleşik)")
+                        elide: Text.ElideMiddle
+                        color: Theme.popupText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.popupSmallSize
+                    }
+                    Row {
+                        id: soundButtons
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.spacing / 2
+                        PillButton {
+                            objectName: "ses_sec"
+                            dark: true
+                            text: qsTr("Seç…")
+                            onClicked: soundDialog.open()
+                        }
+                        PillButton {
+                            objectName: "ses_dene"
+                            dark: true
+                            text: qsTr("Dinle")
+                            onClicked: ControlOR.ses_dene()
+                        }
+                    }
+                    FileDialog {
+                        id: soundDialog
+                        title: qsTr("Bildirim sesi")
+                        nameFilters: [qsTr("Ses dosyaları (*.wav)")]
+                        onAccepted: card.bildirimler.choose_sound(selectedFile)
                     }
                 }
             }

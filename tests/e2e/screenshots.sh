@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Screenshots of every screen of the real widget, to look at before a change to the screens is
+# done: the main screen, the all-times table, the settings menu, the options, the notes, the setup
+# wizard and the mini strip, in Turkish and English, at 180 x 320, 360 x 640 and 720 x 1280, in
+# İstanbul, Auckland, Tromsø in December and in June, and at a place with a very long name.
+#   ORV_E2E_SHOTS=DIR tests/e2e/screenshots.sh ORVANTA_BINARY [DISPLAY_NUMBER]
+# ORV_E2E_PLACES, a list of the place names below, takes only those places.
+# Runs under Xvfb with openbox, in a throw-away home; faketime sets the clock of each place (so
+# the binary must not be an ASan build). Needs xvfb-run, openbox, xdotool, faketime and
+# ImageMagick's import (scripts/bootstrap installs them).
+set -u
+bin=${1:?usage: ORV_E2E_SHOTS=DIR screenshots.sh ORVANTA_BINARY [DISPLAY_NUMBER]}
+out=${ORV_E2E_SHOTS:?set ORV_E2E_SHOTS to the directory for the screenshots}
+display=${2:-99}
+
+if [ "${ORV_E2E_INNER:-}" != 1 ]; then
+  for tool in xvfb-run openbox xdotool faketime import; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (scripts/bootstrap)"; exit 77; }
+  done
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$out"
+  ORV_E2E_INNER=1 ORV_E2E_WORK="$work" xvfb-run -n "$display" -s "-screen 0 1600x1400x24" \
+    bash "$0" "$(readlink -f "$bin")" "$display"
+  exit $?
+fi
+
+work=$ORV_E2E_WORK
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run TZ=UTC
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/orvanta" && chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+opts=$XDG_DATA_HOME/orvanta/opts.ini
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null' EXIT
+
+window() { xdotool search --onlyvisible --name '^Orvanta$' 2>/dev/null | tail -1; }
+geometry() {
+  xdotool getwindowgeometry --shell "$(window)" |
+    awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} $1=="WIDTH"{w=$2} $1=="HEIGHT"{h=$2} END{print x, y, w, h}'
+}
+# A click at (x, y) of the 540 x 960 layout.
+click_layout() {
+  local gx gy gw gh
+  read -r gx gy gw gh <<<"$(geometry)"
+  xdotool mousemove $((gx + $1 * gw / 540)) $((gy + $2 * gh / 960)) click 1
+  sleep 0.6
+}
+key() { xdotool key --window "$(window)" "$@"; sleep 0.5; }
+shot() {
+  sleep 0.6
+  local gx gy gw gh
+  read -r gx gy gw gh <<<"$(geometry)"
+  import -window root -crop "$((gw + 24))x$((gh + 24))+$((gx - 12))+$((gy - 12))" "$out/$1.png" 2>/dev/null ||
+    echo "no screenshot $1"
+}
+
+# name lat lon zone "city" "country" "UTC moment"
+places=(
+  "istanbul 41.0082 28.9784 3 İstanbul Türkiye 2026-03-19_09:30:00"
+  "auckland -36.8485 174.7633 12 Auckland Yeni_Zelanda 2026-06-21_03:10:00"
+  "tromso-dec 69.6492 18.9553 1 Tromsø Norveç 2026-12-21_11:00:00"
+  "tromso-jun 69.6492 18.9553 2 Tromsø Norveç 2026-06-21_21:30:00"
+  "long-name 40.5870 22.9490 2 Θεσσαλονίκη_Καλαμαριά_Πανεπιστημιούπολη_Νέα_Κρήνη Yunanistan 2026-03-19_10:15:00"
+)
+
+for place in "${places[@]}"; do
+  read -r name lat lon tz city country moment <<<"$place"
+  # ORV_E2E_PLACES="istanbul tromso-dec" takes only those.
+  if [ -n "${ORV_E2E_PLACES:-}" ] && [[ " $ORV_E2E_PLACES " != *" $name "* ]]; then continue; fi
+  for lang in tr en; do
+    for size in "180 320" "360 640" "720 1280"; do
+      read -r w h <<<"$size"
+      tag="$name-$lang-${w}x$h"
+      cat >"$opts" <<INI
+[Ayarlar]
+Pencere Konum = [100, 40]
+Pencere Boyut = [$w, $h]
+Kurulum = true
+Dil = "$lang"
+[Seçenekler]
+sehir = "${city//_/ }"
+ulke = "${country//_/ }"
+lat = $lat
+lon = $lon
+cihaz_zaman = false
+timezone_offset_hours = $tz
+INI
+      faketime -f "@${moment/_/ }" "$bin" >"$work/out" 2>"$work/err" &
+      pid=$!
+      for _ in $(seq 1 100); do [ -n "$(window)" ] && break; sleep 0.2; done
+      if [ -z "$(window)" ]; then echo "no window for $tag"; cat "$work/err"; kill "$pid"; continue; fi
+      sleep 1.5
+      xdotool windowactivate "$(window)" 2>/dev/null
+      shot "$tag-main"
+      click_layout 270 765; shot "$tag-table"; key Escape
+      click_layout 336 52; shot "$tag-menu"
+      click_layout 355 135; shot "$tag-options"
+      # The notifications, at the end of the options.
+      read -r gx gy gw gh <<<"$(geometry)"
+      xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2)) click --repeat 30 --delay 20 5
+      shot "$tag-options-notifications"; key Escape
+      if [ "$name" = istanbul ]; then
+        click_layout 336 52; click_layout 355 251; xdotool type --delay 40 "Sahur 04:40"; shot "$tag-notes"; key Escape
+        click_layout 336 52; click_layout 355 309; shot "$tag-wizard-place"
+        key Escape
+      fi
+      click_layout 412 52; shot "$tag-mini"
+      xdotool windowclose "$(window)" 2>/dev/null || kill "$pid"
+      for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+      # faketime may run the widget as its child: end both.
+      pkill -P "$pid" 2>/dev/null
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+      grep -q '\[HATA\]' "$work/out" && echo "$tag: $(grep '\[HATA\]' "$work/out")"
+    done
+  done
+done
+echo "screenshots in $out: $(ls "$out" | wc -l)"
