@@ -174,7 +174,7 @@ private slots:
     }
 
     void a_double_click_on_a_popups_cross_does_not_quit() {
-        QSignalSpy quit(g_.get(), &Global::quit_requested);
+        QSignalSpy quit(g_, &Global::quit_requested);
         c_->Hakkinda();
         QTRY_VERIFY(named(window_, "HakkindaPop")->isVisible());
         QTest::mouseClick(window_, Qt::LeftButton, {}, centre_of(named(window_, "HakkindaPopClose")));
@@ -278,10 +278,7 @@ private slots:
         QTRY_VERIFY(!named(window_, "kutup")->isVisible());
     }
 
-    void cleanupTestCase() {
-        engine_.reset();
-        c_.reset();
-    }
+    void cleanupTestCase() { app_.reset(); }
 };
 
 int main(int argc, char** argv) {

@@ -337,7 +337,7 @@ Item {
             color: Theme.text
             opacity: 0.75
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.dateSize * 0.7
+            font.pixelSize: Theme.fit(Theme.dateSize * 0.7)
         }
 
         Text {
