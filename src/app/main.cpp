@@ -10,6 +10,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include "app/language_service.hpp"
 #include "app/qml_core_types.hpp"
 #include "common/data_dir.hpp"
 #include "setup/ui.hpp"
@@ -60,11 +61,15 @@ int main(int argc, char* argv[]) {
 
     orv::SystemClock clock;
     orv::Global global;
+    // The one language switch; every screen's controller follows it.
+    orv::LanguageService language;
     orv::ControlOR controlor(global, clock);
+    controlor.set_language_service(&language);
     orv::WindowHandles handles(global);
     // The setup wizard: opened when setup is not complete, and from the settings menu; its
     // completion runs the day's calculation.
     orv::UI ui(global);
+    ui.set_language_service(&language);
     controlor.set_wizard(&ui);
     QObject::connect(&controlor, &orv::ControlOR::setup_requested, &ui, &orv::UI::basla);
     QObject::connect(&ui, &orv::UI::kayit_tamam, &controlor, &orv::ControlOR::start_calc);
@@ -79,11 +84,8 @@ int main(int argc, char* argv[]) {
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     orv::expose_to_qml(&controlor, &handles, &ui);
-    // The wizard keeps its own catalogue; it follows the main screen's language.
-    QObject::connect(&controlor, &orv::ControlOR::dilChanged, &ui, [&] {
-        ui.set_language(controlor.dil());
-        engine.retranslate();
-    });
+    orv::expose_language_to_qml(&language);
+    language.set_engine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Shell/Main.qml")));
     auto* window =
         engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());

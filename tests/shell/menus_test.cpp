@@ -38,9 +38,7 @@ class FakeWizard : public QObject {
     Q_OBJECT
 public:
     int opened = 0;
-    QString language;
     Q_INVOKABLE void menuden_ac() { ++opened; }
-    Q_INVOKABLE void set_language(const QString& code) { language = code; }
 };
 
 // A settings file in a throw-away home, a window, a store, a clock at 12:00 in Istanbul and a main
@@ -216,8 +214,6 @@ private slots:
         QCOMPARE(wizard.opened, 1);
         // Opening it changes nothing: only completing it saves.
         QCOMPARE(read_file(home.opts()), saved);
-        s.c.set_Dil(1);
-        QCOMPARE(wizard.language, QString("en"));
     }
 
     void the_wizard_is_found_as_the_views_singleton() {

@@ -7,11 +7,11 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <set>
 
+#include "app/language_service.hpp"
 #include "calendar/takvim.hpp"
 #include "calendar_window/calendar_texts.hpp"
 
@@ -79,6 +79,7 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
       app_window_(app_window) {
     clear_detail_row(month_detail_);
     clear_detail_row(year_detail_);
+    set_language_service(nullptr);
     if (!engine_) return;
 
     // One provider per engine serves the squares; a later window of the same engine takes it over.
@@ -127,7 +128,6 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
 }
 
 Takvimcik::~Takvimcik() {
-    if (translator_) QCoreApplication::removeTranslator(translator_);
     if (window_) {
         window_->disconnect(this);  // its hiding while it is destroyed is no closing of ours
         delete window_.data();
@@ -213,20 +213,14 @@ void Takvimcik::closing() {
     if (window_ && window_->isVisible()) window_->hide();
 }
 
-void Takvimcik::set_language(const QString& code) {
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_);
-        delete translator_;
-        translator_ = nullptr;
-    }
-    if (code == QLatin1String("en")) {
-        translator_ = new QTranslator(this);
-        if (translator_->load(QStringLiteral(":/i18n/calendar_window_en.qm")))
-            QCoreApplication::installTranslator(translator_);
-        else
-            qWarning("The calendar window's English catalogue is missing; its texts stay Turkish.");
-    }
-    if (engine_) engine_->retranslate();
+void Takvimcik::set_language(const QString& code) { language_->set_language(code); }
+
+void Takvimcik::set_language_service(LanguageService* service) {
+    language_ = LanguageService::attach(language_, service, this, &Takvimcik::language_applied);
+    if (engine_) language_->set_engine(engine_);
+}
+
+void Takvimcik::language_applied(const QString&) {
     refresh();
     build_category_settings();
 }

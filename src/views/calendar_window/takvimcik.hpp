@@ -28,9 +28,10 @@
 #include "common/record.hpp"
 
 class QQmlEngine;
-class QTranslator;
 
 namespace orv {
+
+class LanguageService;
 
 class Takvim;
 
@@ -86,9 +87,10 @@ public:
     // view that `setup` prepared shows.
     Q_INVOKABLE void open_calendar();
 
-    // Loads the catalogue of `code` ("en"; anything else is the Turkish source) and writes the
-    // window's texts again.
+    // Switches the language through the language service; the window's texts follow every switch.
     void set_language(const QString& code);
+    // The language service the screens share (not owned; null: an own one).
+    void set_language_service(LanguageService* service);
 
     // The computer's local date, for the today highlight and a `setup` without a date.
     void set_today_source(std::function<QDate()> today) { today_ = std::move(today); }
@@ -240,7 +242,8 @@ private:
     bool built_with_engine_ = false;
     QPointer<QWindow> app_window_;
     QPointer<QQuickWindow> window_;
-    QTranslator* translator_ = nullptr;
+    LanguageService* language_ = nullptr;
+    void language_applied(const QString& code);
 };
 
 }  // namespace orv
