@@ -5,85 +5,85 @@
     <name>CalendarWindow</name>
     <message>
         <source>Takvim</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvim</translation>
     </message>
     <message>
         <source>Ay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay</translation>
     </message>
     <message>
         <source>Yıl</source>
-        <translation type="unfinished"></translation>
+        <translation>Yıl</translation>
     </message>
     <message>
         <source>Renkler</source>
-        <translation type="unfinished"></translation>
+        <translation>Renkler</translation>
     </message>
     <message>
         <source>Hicri</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri</translation>
     </message>
     <message>
         <source>Miladi</source>
-        <translation type="unfinished"></translation>
+        <translation>Miladi</translation>
     </message>
     <message>
         <source>İkisi</source>
-        <translation type="unfinished"></translation>
+        <translation>İkisi</translation>
     </message>
 </context>
 <context>
     <name>ColourPopup</name>
     <message>
         <source>Renk kategorileri</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk kategorileri</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>orv::Takvimcik</name>
     <message>
         <source>%1. Hicri ay / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Hicri ay / %2</translation>
     </message>
     <message>
         <source>%1. ay / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ay / %2</translation>
     </message>
     <message>
         <source>%1 Hicri Yili</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hicri Yili</translation>
     </message>
     <message>
         <source>%1 Miladi Yili</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Miladi Yili</translation>
     </message>
     <message>
         <source>%1 / Hicri tarih yok</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / Hicri tarih yok</translation>
     </message>
     <message>
         <source>Takvim verisi bulunamadi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvim verisi bulunamadi.</translation>
     </message>
     <message>
         <source>Yil verisi bulunamadi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yil verisi bulunamadi.</translation>
     </message>
     <message>
         <source>Hicri: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri: </translation>
     </message>
     <message>
         <source>Miladi: </source>
-        <translation type="unfinished"></translation>
+        <translation>Miladi: </translation>
     </message>
     <message>
         <source>Kaynak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak: </translation>
     </message>
 </context>
 </TS>

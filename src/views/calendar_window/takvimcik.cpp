@@ -220,7 +220,10 @@ void Takvimcik::set_language_service(LanguageService* service) {
     if (engine_) language_->set_engine(engine_);
 }
 
+bool Takvimcik::right_to_left() const { return language_->right_to_left(); }
+
 void Takvimcik::language_applied(const QString&) {
+    emit right_to_leftChanged();
     refresh();
     build_category_settings();
 }

@@ -64,6 +64,8 @@ class Takvimcik : public QObject {
     // The colour-category popup: its lines and whether it is open.
     Q_PROPERTY(orv::CategorySettings* categories READ categories CONSTANT)
     Q_PROPERTY(bool colour_popup_open READ colour_popup_open NOTIFY colour_popup_openChanged)
+    // The language is written right to left: the window is laid out mirrored.
+    Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY right_to_leftChanged)
 
 public:
     static constexpr int kDayCells = 42;
@@ -91,6 +93,7 @@ public:
     void set_language(const QString& code);
     // The language service the screens share (not owned; null: an own one).
     void set_language_service(LanguageService* service);
+    bool right_to_left() const;
 
     // The computer's local date, for the today highlight and a `setup` without a date.
     void set_today_source(std::function<QDate()> today) { today_ = std::move(today); }
@@ -157,6 +160,7 @@ public slots:
     void closing();
 
 signals:
+    void right_to_leftChanged();
     // After every switch of a colour category: the states of all thirteen categories.
     void color_settings_changed(const orv::Record& settings);
 

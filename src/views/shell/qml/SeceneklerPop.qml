@@ -45,41 +45,14 @@ PopupCard {
                     font.pixelSize: Theme.popupTextSize
                     font.weight: Font.Medium
                 }
-                // The language selector: item 0 Turkish, item 1 English, each named in itself.
-                Row {
+                // The language selector: a button per language offered, each named in itself.
+                LanguageRow {
                     objectName: "Dil"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.spacing / 2
-                    Repeater {
-                        model: ["Türkçe", "English"]
-                        MouseArea {
-                            id: language
-                            required property int index
-                            required property string modelData
-                            objectName: "Dil" + index
-                            width: Theme.languageWidth
-                            height: Theme.switchHeight + Theme.spacing
-                            cursorShape: Qt.PointingHandCursor
-                            Accessible.role: Accessible.RadioButton
-                            Accessible.name: modelData
-                            Accessible.checked: ControlOR.Dil === index
-                            onClicked: ControlOR.Dil = index
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: height / 2
-                                color: ControlOR.Dil === language.index ? Theme.switchOn : Theme.switchOff
-                            }
-                            Text {
-                                anchors.centerIn: parent
-                                text: language.modelData
-                                color: ControlOR.Dil === language.index ? Theme.text : Theme.popupText
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.popupSmallSize
-                                font.weight: Font.Bold
-                            }
-                        }
-                    }
+                    languages: Language.languages
+                    current: ControlOR.dil
+                    onChosen: (index) => ControlOR.Dil = index
                 }
             }
 
