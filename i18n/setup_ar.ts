@@ -309,6 +309,10 @@
         <source>Ara…</source>
         <translation>بحث…</translation>
     </message>
+    <message>
+        <source>Eşleşen yer yok</source>
+        <translation>لا يوجد مكان مطابق</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

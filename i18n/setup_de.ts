@@ -309,6 +309,10 @@
         <source>Ara…</source>
         <translation>Suchen…</translation>
     </message>
+    <message>
+        <source>Eşleşen yer yok</source>
+        <translation>Kein passender Ort</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
