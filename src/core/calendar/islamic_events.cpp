@@ -41,9 +41,6 @@ constexpr Rule kRamadan{"ramadan", "Ramazan",
                         "Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur'an'da bildirilmiştir.",
                         "Kur'an 2:183-185"};
 
-// The description of a Qadr-night event continues this opening sentence.
-constexpr std::string_view kQadrOpening = "Bu takvim gününün günbatımında ";
-constexpr std::string_view kQadrNightStarts = ". Ramazan gecesi başlar.";
 constexpr Rule kQadr{"qadr_nights", "Kadir Gecesi",
                      " Kadir Gecesi Ramazan'ın son on gecesinde, özellikle tek gecelerinde aranır; bu "
                      "tarihin Kadir Gecesi olduğu kesin değildir.",
@@ -132,9 +129,9 @@ Record event(const Rule& rule) {
 
 Record qadr_event(int hijri_day) {
     const int night = hijri_day + 1;  // the night that begins at this day's sunset
-    std::string description(kQadrOpening);
+    std::string description(QADR_OPENING);
     description += std::to_string(night);
-    description += kQadrNightStarts;
+    description += QADR_NIGHT_STARTS;
     description += kQadr.description;
     Record e = event(kQadr);
     e["description"] = std::move(description);

@@ -41,6 +41,11 @@ inline constexpr std::array<CategoryRow, 13> CATEGORY_TABLE{{
     {"friday", "Cuma", "#279B62", 20, true},
 }};
 
+// A Qadr-night event's description: QADR_OPENING, the number of the night, QADR_NIGHT_STARTS,
+// then the rule's own description.
+inline constexpr std::string_view QADR_OPENING = "Bu takvim gününün günbatımında ";
+inline constexpr std::string_view QADR_NIGHT_STARTS = ". Ramazan gecesi başlar.";
+
 // The position of a category id in CATEGORY_TABLE; nullopt for an id that is not in it.
 std::optional<std::size_t> category_index(std::string_view id);
 

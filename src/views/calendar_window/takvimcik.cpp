@@ -13,6 +13,7 @@
 
 #include "app/language_service.hpp"
 #include "calendar/takvim.hpp"
+#include "calendar_window/calendar_names.hpp"
 #include "calendar_window/calendar_texts.hpp"
 
 namespace orv {
@@ -56,10 +57,10 @@ bool has_days(const Record& month) {
 
 // An entry's tooltip: the title, then the description and the source when they are not "".
 QString event_tooltip(const Record& event) {
-    QString tip = qs(text(event, "title"));
-    if (const std::string d = text(event, "description"); !d.empty()) tip += u'\n' + qs(d);
+    QString tip = named(text(event, "title"));
+    if (!text(event, "description").empty()) tip += u'\n' + event_description(event);
     if (const std::string s = text(event, "source"); !s.empty())
-        tip += u'\n' + Takvimcik::tr("Kaynak: ") + qs(s);
+        tip += u'\n' + Takvimcik::tr("Kaynak: ") + words_named(s);
     return tip;
 }
 
@@ -367,13 +368,13 @@ Record Takvimcik::current_month_record() const {
 QString Takvimcik::month_title(const Record& month) const {
     if (date_mode_ == kHijri) {
         if (is_error(month)) return tr("%1. Hicri ay / %2").arg(hijri_month_).arg(hijri_year_);
-        return qs(text(month, "month_name")) + u' ' + QString::number(hijri_year_);
+        return named(text(month, "month_name")) + u' ' + QString::number(hijri_year_);
     }
     if (is_error(month)) return tr("%1. ay / %2").arg(gregorian_month_).arg(gregorian_year_);
-    QString title = qs(text(month, "month_name")) + u' ' + QString::number(gregorian_year_);
+    QString title = named(text(month, "month_name")) + u' ' + QString::number(gregorian_year_);
     if (date_mode_ == kBoth && has_days(month))
         if (const std::string range = hijri_range_text(month["days"]); !range.empty())
-            title += QStringLiteral(" • ") + qs(range);
+            title += QStringLiteral(" • ") + words_named(range);
     return title;
 }
 
@@ -425,8 +426,8 @@ CalendarCell Takvimcik::month_cell(const Record& month) const {
     const Record& days = month["days"];
     cell.enabled = true;
     const std::string name = text(month, "month_name");
-    cell.text = qs(date_mode_ == kHijri ? short_hijri_month(name) : name);
-    if (date_mode_ == kBoth) cell.secondary = qs(month_hijri_names_text(days));
+    cell.text = named(date_mode_ == kHijri ? short_hijri_month(name) : name);
+    if (date_mode_ == kBoth) cell.secondary = words_named(month_hijri_names_text(days));
     cell.secondary_visible = date_mode_ == kBoth && !cell.secondary.isEmpty();
     cell.markers = marker_colours(month_markers(days));
     cell.text_color = to_qcolor(month_main_colour(days));
@@ -453,7 +454,7 @@ void Takvimcik::build_month_view(const Record& month) {
     QStringList names;
     if (has(month, "weekday_names"))
         for (const Record& name : month["weekday_names"])
-            names.append(qs(short_weekday(name.is_string() ? name.get<std::string>() : std::string())));
+            names.append(named(short_weekday(name.is_string() ? name.get<std::string>() : std::string())));
     set_weekday_names(names);
 
     int i = 0;
@@ -531,8 +532,8 @@ void Takvimcik::day_entered(int index) {
         hover_->hide();
         return;
     }
-    hover_->show(qs(text(day, "weekday_name")), tr("Hicri: ") + qs(text(day, "hijri_text")),
-                 tr("Miladi: ") + qs(text(day, "gregorian_text")));
+    hover_->show(named(text(day, "weekday_name")), tr("Hicri: ") + words_named(text(day, "hijri_text")),
+                 tr("Miladi: ") + words_named(text(day, "gregorian_text")));
 }
 
 void Takvimcik::month_entered(int index) {
@@ -544,15 +545,15 @@ void Takvimcik::month_entered(int index) {
     }
     const Record& first = month["days"].front();
     const Record& last = month["days"].back();
-    const QString month_year = qs(text(month, "month_name")) + u' ' + QString::number(whole(month, "year"));
+    const QString month_year = named(text(month, "month_name")) + u' ' + QString::number(whole(month, "year"));
     if (text(month, "calendar_type") == "hijri") {
         hover_->show(QString(), tr("Hicri: ") + month_year,
-                     tr("Miladi: ") + qs(text(first, "gregorian_text")) + QStringLiteral(" – ") +
-                         qs(text(last, "gregorian_text")));
+                     tr("Miladi: ") + words_named(text(first, "gregorian_text")) + QStringLiteral(" – ") +
+                         words_named(text(last, "gregorian_text")));
     } else {
-        QString hijri = tr("Hicri: ") + qs(text(first, "hijri_text"));
+        QString hijri = tr("Hicri: ") + words_named(text(first, "hijri_text"));
         if (text(first, "hijri_text") != text(last, "hijri_text"))
-            hijri += QStringLiteral(" – ") + qs(text(last, "hijri_text"));
+            hijri += QStringLiteral(" – ") + words_named(text(last, "hijri_text"));
         hover_->show(QString(), hijri, tr("Miladi: ") + month_year);
     }
 }
@@ -571,7 +572,7 @@ void Takvimcik::clear_detail_row(EventLine* row, const QString& message) {
 EventLine::Entry Takvimcik::event_entry(const Record& event) const {
     QColor colour = to_qcolor(has(event, "color") ? event["color"] : Record("#FFFFFF"), QColor(Qt::white));
     if (data_ && !data_->is_category_enabled(text(event, "category"))) colour = kSwitchedOffGrey;
-    return {colour, qs(text(event, "title")), event_tooltip(event)};
+    return {colour, named(text(event, "title")), event_tooltip(event)};
 }
 
 void Takvimcik::show_day_events(EventLine* row, const Record& day) {
@@ -586,11 +587,11 @@ void Takvimcik::show_day_events(EventLine* row, const Record& day) {
     QString tip =
         QString::number(whole(g, "day")) + u' ' +
         QString::fromLatin1(m >= 1 && m <= 12 ? kTooltipMonthNames[static_cast<std::size_t>(m)] : "") + u' ' +
-        QString::number(whole(g, "year")) + QStringLiteral(" | ") + qs(text(day, "hijri_text")) +
-        QStringLiteral(" | ") + qs(text(day, "weekday_name"));
+        QString::number(whole(g, "year")) + QStringLiteral(" | ") + words_named(text(day, "hijri_text")) +
+        QStringLiteral(" | ") + named(text(day, "weekday_name"));
     for (const Record& event : events)
-        tip += QStringLiteral("\n\n") + qs(text(event, "title")) + u'\n' + qs(text(event, "description")) +
-               u'\n' + tr("Kaynak: ") + qs(text(event, "source"));
+        tip += QStringLiteral("\n\n") + named(text(event, "title")) + u'\n' + event_description(event) +
+               u'\n' + tr("Kaynak: ") + words_named(text(event, "source"));
     set_detail_tooltips(tip, year_detail_tooltip_);
 }
 
@@ -620,7 +621,7 @@ void Takvimcik::build_category_settings() {
     std::vector<CategorySettings::Line> lines;
     for (const Record& info : data_->get_category_info()) {
         const std::string id = text(info, "id");
-        lines.push_back({qs(id), qs(text(info, "name")),
+        lines.push_back({qs(id), named(text(info, "name")),
                          to_qcolor(has(info, "color") ? info["color"] : Record("#FFFFFF"), QColor(Qt::white)),
                          data_->is_category_enabled(id)});
     }
