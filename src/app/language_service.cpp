@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QTranslator>
 #include <QVariantMap>
@@ -11,6 +12,10 @@
 namespace orv {
 
 namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="orvanta.language.info=true"): each switch, with its
+// reason, for the first-start tests and for a user's bug report.
+Q_LOGGING_CATEGORY(lc_language, "orvanta.language", QtWarningMsg)
 
 // The catalogues of each language, built into the program's resources by the screens' libraries;
 // a program that links only some of the screens has only their catalogues.
@@ -100,6 +105,8 @@ void LanguageService::set_language(const QString& code) {
     install(QStringLiteral("qt_") + wanted, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     language_ = wanted;
+    qCInfo(lc_language, "interface language: %s (%s)", qPrintable(wanted),
+           index_of(code) >= 0 ? "chosen" : "the system's");
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(right_to_left() ? Qt::RightToLeft : Qt::LeftToRight);
     if (engine_) engine_->retranslate();
