@@ -145,23 +145,23 @@
     </message>
     <message>
         <source>Pzt</source>
-        <translation>اثن</translation>
+        <translation>اثنين</translation>
     </message>
     <message>
         <source>Sal</source>
-        <translation>ثلا</translation>
+        <translation>ثلاثاء</translation>
     </message>
     <message>
         <source>Çar</source>
-        <translation>أرب</translation>
+        <translation>أربعاء</translation>
     </message>
     <message>
         <source>Per</source>
-        <translation>خمي</translation>
+        <translation>خميس</translation>
     </message>
     <message>
         <source>Cum</source>
-        <translation>جمع</translation>
+        <translation>جمعة</translation>
     </message>
     <message>
         <source>Cmt</source>

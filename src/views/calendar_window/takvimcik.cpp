@@ -217,8 +217,11 @@ void Takvimcik::closing() {
 void Takvimcik::set_language(const QString& code) { language_->set_language(code); }
 
 void Takvimcik::set_language_service(LanguageService* service) {
+    const bool replaced = language_ != nullptr;
     language_ = LanguageService::attach(language_, service, this, &Takvimcik::language_applied);
     if (engine_) language_->set_engine(engine_);
+    // The window was built in the previous service's language and direction.
+    if (replaced) language_applied(language_->language());
 }
 
 bool Takvimcik::right_to_left() const { return language_->right_to_left(); }
