@@ -560,7 +560,7 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
     </message>
     <message>
         <source>Özel vakitler (kerahat, teheccüd, seher)</source>
-        <translation>أوقات خاصة (الكراهة، التهجد، السحر)</translation>
+        <translation>الكراهة والتهجد والسحر</translation>
     </message>
     <message>
         <source>Gece ve gündüzün üçte birleri</source>
@@ -568,7 +568,7 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
     </message>
     <message>
         <source>Ek vakitler (dahve, gece yarısı, kıble)</source>
-        <translation>أوقات إضافية (الضحوة، منتصف الليل، القبلة)</translation>
+        <translation>الضحوة ومنتصف الليل والقبلة</translation>
     </message>
     <message>
         <source>Ana ekran</source>

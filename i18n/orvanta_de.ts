@@ -548,7 +548,7 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
     </message>
     <message>
         <source>Bilgisayar açılınca başlat</source>
-        <translation>Beim Hochfahren des Computers starten</translation>
+        <translation>Mit dem Computer starten</translation>
     </message>
     <message>
         <source>Dil</source>
@@ -560,7 +560,7 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
     </message>
     <message>
         <source>Özel vakitler (kerahat, teheccüd, seher)</source>
-        <translation>Besondere Zeiten (Karaha, Tahadschud, Sahar)</translation>
+        <translation>Karaha, Tahadschud und Sahar</translation>
     </message>
     <message>
         <source>Gece ve gündüzün üçte birleri</source>
@@ -568,7 +568,7 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
     </message>
     <message>
         <source>Ek vakitler (dahve, gece yarısı, kıble)</source>
-        <translation>Weitere Zeiten (Dahwa, Mitternacht, Qibla)</translation>
+        <translation>Dahwa, Mitternacht und Qibla</translation>
     </message>
     <message>
         <source>Ana ekran</source>

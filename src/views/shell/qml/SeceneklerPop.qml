@@ -33,12 +33,15 @@ PopupCard {
                 onToggled: (on) => ControlOR.OtoS = on
             }
 
+            // The label above, the buttons below: four languages need the row's whole width.
             Item {
                 width: parent.width
-                height: Theme.optionRowHeight
+                height: Theme.optionRowHeight + languages.height
                 Text {
                     anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.top: parent.top
+                    height: Theme.optionRowHeight
+                    verticalAlignment: Text.AlignVCenter
                     text: qsTr("Dil")
                     color: Theme.popupText
                     font.family: Theme.fontFamily
@@ -47,9 +50,10 @@ PopupCard {
                 }
                 // The language selector: a button per language offered, each named in itself.
                 LanguageRow {
+                    id: languages
                     objectName: "Dil"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.bottom: parent.bottom
                     languages: Language.languages
                     current: ControlOR.dil
                     onChosen: (index) => ControlOR.Dil = index
