@@ -329,6 +329,13 @@ private slots:
         QVERIFY(s.c.AllTimesPop().contains("Qibla"));
         QCOMPARE(s.c.yazi_basliklari().value(5), QString("The qibla direction and the qibla time"));
         QVERIFY(s.c.hakkinda().contains("Data sources"));
+        // The notification rows are named again: the view is told, and reads English.
+        auto* rows = static_cast<QAbstractItemModel*>(s.c.bildirimler());
+        QSignalSpy renamed(rows, &QAbstractItemModel::dataChanged);
+        s.c.set_Dil(2);
+        QCOMPARE(renamed.size(), 1);
+        QCOMPARE(rows->index(0, 0).data(Qt::DisplayRole).toString(), QString("Fadschr"));
+        s.c.set_Dil(1);
         s.c.set_Dil(0);
         QCOMPARE(s.g.dil, std::string("tr"));
         QVERIFY(s.c.Miladi().endsWith(QString::fromUtf8("Perşembe")));

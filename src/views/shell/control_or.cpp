@@ -430,6 +430,7 @@ void ControlOR::language_applied(const QString& code) {
     if (hijri_.is_object()) render_date_labels();
     if (fm2 && im2 && tz2 && day_) the_sun(*fm2, *im2, *tz2, *day_);
     rebuild_table();
+    if (bildirim_secenekleri_) bildirim_secenekleri_->retranslate();
     if (changed) emit dilChanged();
 }
 
