@@ -92,10 +92,6 @@
         <translation>منتصف الليل</translation>
     </message>
     <message>
-        <source>📅Tarih</source>
-        <translation>📅التاريخ</translation>
-    </message>
-    <message>
         <source>📍Konum</source>
         <translation>📍المكان</translation>
     </message>
@@ -118,6 +114,10 @@
     <message>
         <source>Kıble Saati</source>
         <translation>ساعة القبلة</translation>
+    </message>
+    <message>
+        <source>🗓Tarih</source>
+        <translation>🗓التاريخ</translation>
     </message>
 </context>
 <context>

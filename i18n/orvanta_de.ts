@@ -92,10 +92,6 @@
         <translation>Mitternacht</translation>
     </message>
     <message>
-        <source>📅Tarih</source>
-        <translation>📅Datum</translation>
-    </message>
-    <message>
         <source>📍Konum</source>
         <translation>📍Ort</translation>
     </message>
@@ -118,6 +114,10 @@
     <message>
         <source>Kıble Saati</source>
         <translation>Qibla-Zeit</translation>
+    </message>
+    <message>
+        <source>🗓Tarih</source>
+        <translation>🗓Datum</translation>
     </message>
 </context>
 <context>

@@ -92,10 +92,6 @@
         <translation>Gece Yarısı</translation>
     </message>
     <message>
-        <source>📅Tarih</source>
-        <translation>📅Tarih</translation>
-    </message>
-    <message>
         <source>📍Konum</source>
         <translation>📍Konum</translation>
     </message>
@@ -118,6 +114,10 @@
     <message>
         <source>Kıble Saati</source>
         <translation>Kıble Saati</translation>
+    </message>
+    <message>
+        <source>🗓Tarih</source>
+        <translation>🗓Tarih</translation>
     </message>
 </context>
 <context>
