@@ -70,6 +70,8 @@ Item {
                 id: table
                 objectName: "AllTimesTable"
                 width: flick.width
+                // A long label wraps inside its cell rather than pushing the times past the edge.
+                wrapMode: Text.Wrap
                 textFormat: Text.RichText
                 text: ControlOR.AllTimesPop
                 color: Theme.popupText
