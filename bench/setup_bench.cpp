@@ -1,6 +1,7 @@
 // The setup wizard's city list. Target on a desktop core: filling the list button with any
 // country's cities, and filtering it on a keystroke, each well under 30 ms (the longest country,
-// the United States, has over 4,000 cities; Türkiye over 900) - the model alone, and with its
+// the United States, has over 4,000 cities; Türkiye over 900; a keystroke over the whole
+// directory, some 40,000 cities, too) - the model alone, and with its
 // popup open on screen, where a keystroke also lays out and draws a frame.
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "calc/prayer_calc.hpp"
+#include "common/search_text.hpp"
 #include "setup/ListButton/list_button.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
@@ -99,6 +101,27 @@ void BM_filter_keystroke_largest_country(benchmark::State& state) {
 }
 BENCHMARK(BM_filter_keystroke_largest_country)->Unit(benchmark::kMicrosecond);
 
+// The same over the whole directory in one list (every city of every country), the most a
+// search ever goes through.
+void BM_filter_keystroke_whole_directory(benchmark::State& state) {
+    orv::ListButton b;
+    Items all;
+    for (const auto& [name, c] : loaded().city_directory().cities_by_country().items()) {
+        if (!c.contains("cities")) continue;
+        for (const auto& [city, entry] : c["cities"].items()) all.emplace_back(QString::fromStdString(city), QString());
+    }
+    b.add_items(all);
+    const QStringList typed{"s", "sa", "san", "sanl", "sanli", "sanliu"};
+    qsizetype i = 0;
+    for (auto _ : state) {
+        b.set_LineEdit(typed[i]);
+        i = (i + 1) % typed.size();
+        benchmark::DoNotOptimize(b.rowCount());
+    }
+    state.counters["cities"] = static_cast<double>(all.size());
+}
+BENCHMARK(BM_filter_keystroke_whole_directory)->Unit(benchmark::kMillisecond);
+
 void BM_clear_largest_country(benchmark::State& state) {
     const Items items = cities();
     for (auto _ : state) {
@@ -117,6 +140,12 @@ void BM_kucult_city_name(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(orv::kucult(name));
 }
 BENCHMARK(BM_kucult_city_name);
+
+void BM_search_key_city_name(benchmark::State& state) {
+    const std::string name = "İSKENDERUN ÇAĞLAYANCERİT";
+    for (auto _ : state) benchmark::DoNotOptimize(orv::search_key(name));
+}
+BENCHMARK(BM_search_key_city_name);
 
 // The list button's QML in a window of the wizard's size, on the software renderer.
 struct View {

@@ -25,6 +25,7 @@ target_compile_definitions(orvanta PRIVATE ORV_VERSION="${PROJECT_VERSION}")
 # catalogues are built into the shell's resources (":/i18n/") and installed beside the data.
 qt_add_translations(orv_shell
   TS_FILES "${PROJECT_SOURCE_DIR}/i18n/orvanta_tr.ts" "${PROJECT_SOURCE_DIR}/i18n/orvanta_en.ts"
+           "${PROJECT_SOURCE_DIR}/i18n/orvanta_de.ts" "${PROJECT_SOURCE_DIR}/i18n/orvanta_ar.ts"
   SOURCES ${ORV_SHELL_TRANSLATED_SOURCES} ${ORV_DIAL_TRANSLATED_SOURCES}
   RESOURCE_PREFIX /i18n
   LUPDATE_OPTIONS -no-obsolete -locations none)
@@ -50,4 +51,15 @@ else()
 endif()
 install(FILES fonts/OFL.txt DESTINATION "${ORV_INSTALL_DATA_SUBDIR}/fonts")
 install(FILES "${CMAKE_BINARY_DIR}/orvanta_tr.qm" "${CMAKE_BINARY_DIR}/orvanta_en.qm"
+  "${CMAKE_BINARY_DIR}/orvanta_de.qm" "${CMAKE_BINARY_DIR}/orvanta_ar.qm"
   DESTINATION "${ORV_INSTALL_DATA_SUBDIR}/i18n")
+
+# The catalogues have no unfinished entry: every screen text is translated into every language.
+if(ORV_BUILD_TESTS)
+  add_test(NAME translations_complete
+    COMMAND "${CMAKE_COMMAND}" -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
+            -DGENERATOR=${Qt6LinguistTools_DIR}/GenerateLUpdateProject.cmake
+            "-DPROJECTS=${CMAKE_BINARY_DIR}/.lupdate/orv_shell_project.cmake$<SEMICOLON>${CMAKE_BINARY_DIR}/src/views/setup/.lupdate/orv_setup_project.cmake$<SEMICOLON>${CMAKE_BINARY_DIR}/src/views/calendar_window/.lupdate/orv_calendar_window_project.cmake"
+            -DWORK=${CMAKE_BINARY_DIR}/translations_check
+            -P "${PROJECT_SOURCE_DIR}/cmake/OrvCheckTranslations.cmake")
+endif()

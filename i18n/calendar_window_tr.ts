@@ -2,18 +2,317 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="tr_TR">
 <context>
+    <name>CalendarNames</name>
+    <message>
+        <source>Muharrem</source>
+        <translation>Muharrem</translation>
+    </message>
+    <message>
+        <source>Safer</source>
+        <translation>Safer</translation>
+    </message>
+    <message>
+        <source>Rebiülevvel</source>
+        <translation>Rebiülevvel</translation>
+    </message>
+    <message>
+        <source>Rebiülahir</source>
+        <translation>Rebiülahir</translation>
+    </message>
+    <message>
+        <source>Cemaziyelevvel</source>
+        <translation>Cemaziyelevvel</translation>
+    </message>
+    <message>
+        <source>Cemaziyelahir</source>
+        <translation>Cemaziyelahir</translation>
+    </message>
+    <message>
+        <source>Receb</source>
+        <translation>Receb</translation>
+    </message>
+    <message>
+        <source>Şaban</source>
+        <translation>Şaban</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>Ramazan</translation>
+    </message>
+    <message>
+        <source>Şevval</source>
+        <translation>Şevval</translation>
+    </message>
+    <message>
+        <source>Zilkade</source>
+        <translation>Zilkade</translation>
+    </message>
+    <message>
+        <source>Zilhicce</source>
+        <translation>Zilhicce</translation>
+    </message>
+    <message>
+        <source>Reb.I</source>
+        <translation>Reb.I</translation>
+    </message>
+    <message>
+        <source>Reb.II</source>
+        <translation>Reb.II</translation>
+    </message>
+    <message>
+        <source>Cem.I</source>
+        <translation>Cem.I</translation>
+    </message>
+    <message>
+        <source>Cem.II</source>
+        <translation>Cem.II</translation>
+    </message>
+    <message>
+        <source>Ocak</source>
+        <translation>Ocak</translation>
+    </message>
+    <message>
+        <source>Şubat</source>
+        <translation>Şubat</translation>
+    </message>
+    <message>
+        <source>Mart</source>
+        <translation>Mart</translation>
+    </message>
+    <message>
+        <source>Nisan</source>
+        <translation>Nisan</translation>
+    </message>
+    <message>
+        <source>Mayıs</source>
+        <translation>Mayıs</translation>
+    </message>
+    <message>
+        <source>Haziran</source>
+        <translation>Haziran</translation>
+    </message>
+    <message>
+        <source>Temmuz</source>
+        <translation>Temmuz</translation>
+    </message>
+    <message>
+        <source>Ağustos</source>
+        <translation>Ağustos</translation>
+    </message>
+    <message>
+        <source>Eylül</source>
+        <translation>Eylül</translation>
+    </message>
+    <message>
+        <source>Ekim</source>
+        <translation>Ekim</translation>
+    </message>
+    <message>
+        <source>Kasım</source>
+        <translation>Kasım</translation>
+    </message>
+    <message>
+        <source>Aralık</source>
+        <translation>Aralık</translation>
+    </message>
+    <message>
+        <source>Pazartesi</source>
+        <translation>Pazartesi</translation>
+    </message>
+    <message>
+        <source>Salı</source>
+        <translation>Salı</translation>
+    </message>
+    <message>
+        <source>Çarşamba</source>
+        <translation>Çarşamba</translation>
+    </message>
+    <message>
+        <source>Perşembe</source>
+        <translation>Perşembe</translation>
+    </message>
+    <message>
+        <source>Cuma</source>
+        <translation>Cuma</translation>
+    </message>
+    <message>
+        <source>Cumartesi</source>
+        <translation>Cumartesi</translation>
+    </message>
+    <message>
+        <source>Pazar</source>
+        <translation>Pazar</translation>
+    </message>
+    <message>
+        <source>Pzt</source>
+        <translation>Pzt</translation>
+    </message>
+    <message>
+        <source>Sal</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Çar</source>
+        <translation>Çar</translation>
+    </message>
+    <message>
+        <source>Per</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>Cum</source>
+        <translation>Cum</translation>
+    </message>
+    <message>
+        <source>Cmt</source>
+        <translation>Cmt</translation>
+    </message>
+    <message>
+        <source>Paz</source>
+        <translation>Paz</translation>
+    </message>
+    <message>
+        <source>Hicri tarih bulunamadi</source>
+        <translation>Hicri tarih bulunamadi</translation>
+    </message>
+    <message>
+        <source>Kur&apos;an</source>
+        <translation>Kur&apos;an</translation>
+    </message>
+    <message>
+        <source>Üç ayların başlangıcı (Receb)</source>
+        <translation>Üç ayların başlangıcı (Receb)</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi</source>
+        <translation>Kadir Gecesi</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı</source>
+        <translation>Ramazan Bayramı</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin ilk on günü</source>
+        <translation>Zilhicce&apos;nin ilk on günü</translation>
+    </message>
+    <message>
+        <source>Arefe Günü</source>
+        <translation>Arefe Günü</translation>
+    </message>
+    <message>
+        <source>Kurban Bayramı</source>
+        <translation>Kurban Bayramı</translation>
+    </message>
+    <message>
+        <source>Teşrik günü</source>
+        <translation>Teşrik günü</translation>
+    </message>
+    <message>
+        <source>Tâsûâ Günü (9 Muharrem)</source>
+        <translation>Tâsûâ Günü (9 Muharrem)</translation>
+    </message>
+    <message>
+        <source>Âşûrâ Günü (10 Muharrem)</source>
+        <translation>Âşûrâ Günü (10 Muharrem)</translation>
+    </message>
+    <message>
+        <source>Eyyâmü&apos;l-Bîd</source>
+        <translation>Eyyâmü&apos;l-Bîd</translation>
+    </message>
+    <message>
+        <source>Üç aylar başlangıcı</source>
+        <translation>Üç aylar başlangıcı</translation>
+    </message>
+    <message>
+        <source>Kadir gecesi arama</source>
+        <translation>Kadir gecesi arama</translation>
+    </message>
+    <message>
+        <source>Teşrik günleri</source>
+        <translation>Teşrik günleri</translation>
+    </message>
+    <message>
+        <source>Arefe</source>
+        <translation>Arefe</translation>
+    </message>
+    <message>
+        <source>Tasu&apos;a ve Aşure</source>
+        <translation>Tasu&apos;a ve Aşure</translation>
+    </message>
+    <message>
+        <source>Receb ayı başlıyor. Receb, Kur&apos;an&apos;da bildirilen dört haram aydan biridir. Şaban ve Ramazan&apos;ın faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm ya da derece vermez.</source>
+        <translation>Receb ayı başlıyor. Receb, Kur&apos;an&apos;da bildirilen dört haram aydan biridir. Şaban ve Ramazan&apos;ın faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm ya da derece vermez.</translation>
+    </message>
+    <message>
+        <source>Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur&apos;an&apos;da bildirilmiştir.</source>
+        <translation>Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur&apos;an&apos;da bildirilmiştir.</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi Ramazan&apos;ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin Kadir Gecesi olduğu kesin değildir.</source>
+        <translation>Kadir Gecesi Ramazan&apos;ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin Kadir Gecesi olduğu kesin değildir.</translation>
+    </message>
+    <message>
+        <source>Bu takvim gününün günbatımında %1. Ramazan gecesi başlar.</source>
+        <translation>Bu takvim gününün günbatımında %1. Ramazan gecesi başlar.</translation>
+    </message>
+    <message>
+        <source>1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.</source>
+        <translation>1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.</translation>
+    </message>
+    <message>
+        <source>Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih amellerin faziletinden söz edilir.</source>
+        <translation>Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih amellerin faziletinden söz edilir.</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 9. günü Arefe günüdür.</source>
+        <translation>Zilhicce&apos;nin 9. günü Arefe günüdür.</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 10. günü Kurban Bayramı günüdür.</source>
+        <translation>Zilhicce&apos;nin 10. günü Kurban Bayramı günüdür.</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve Allah&apos;ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.</source>
+        <translation>Zilhicce&apos;nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve Allah&apos;ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.</translation>
+    </message>
+    <message>
+        <source>Âşûrâ orucuna Muharrem&apos;in dokuzuncu gününü de ekleme niyeti Sahîh-i Müslim&apos;de rivayet edilmiştir.</source>
+        <translation>Âşûrâ orucuna Muharrem&apos;in dokuzuncu gününü de ekleme niyeti Sahîh-i Müslim&apos;de rivayet edilmiştir.</translation>
+    </message>
+    <message>
+        <source>Muharrem&apos;in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine dair bir rivayet vardır.</source>
+        <translation>Muharrem&apos;in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine dair bir rivayet vardır.</translation>
+    </message>
+    <message>
+        <source>Hicri ayların 13, 14 ve 15. günleri Eyyâmü&apos;l-Bîd (beyaz günler) olarak bilinir. Zilhicce&apos;nin 13. günü teşrik günü olduğu için burada işaretlenmez.</source>
+        <translation>Hicri ayların 13, 14 ve 15. günleri Eyyâmü&apos;l-Bîd (beyaz günler) olarak bilinir. Zilhicce&apos;nin 13. günü teşrik günü olduğu için burada işaretlenmez.</translation>
+    </message>
+    <message>
+        <source>Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
+        <translation>Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</translation>
+    </message>
+    <message>
+        <source>Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
+        <translation>Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</translation>
+    </message>
+    <message>
+        <source>Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç için özel olarak ayırmaya karşı bir uyarı vardır.</source>
+        <translation>Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç için özel olarak ayırmaya karşı bir uyarı vardır.</translation>
+    </message>
+</context>
+<context>
     <name>CalendarWindow</name>
     <message>
         <source>Takvim</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvim</translation>
     </message>
     <message>
         <source>Ay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay</translation>
     </message>
     <message>
         <source>Yıl</source>
-        <translation type="unfinished"></translation>
+        <translation>Yıl</translation>
     </message>
     <message>
         <source>Grafik</source>
@@ -21,30 +320,30 @@
     </message>
     <message>
         <source>Renkler</source>
-        <translation type="unfinished"></translation>
+        <translation>Renkler</translation>
     </message>
     <message>
         <source>Hicri</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri</translation>
     </message>
     <message>
         <source>Miladi</source>
-        <translation type="unfinished"></translation>
+        <translation>Miladi</translation>
     </message>
     <message>
         <source>İkisi</source>
-        <translation type="unfinished"></translation>
+        <translation>İkisi</translation>
     </message>
 </context>
 <context>
     <name>ColourPopup</name>
     <message>
         <source>Renk kategorileri</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk kategorileri</translation>
     </message>
     <message>
         <source>Kapat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -242,43 +541,43 @@
     <name>orv::Takvimcik</name>
     <message>
         <source>%1. Hicri ay / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Hicri ay / %2</translation>
     </message>
     <message>
         <source>%1. ay / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ay / %2</translation>
     </message>
     <message>
         <source>%1 Hicri Yili</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hicri Yili</translation>
     </message>
     <message>
         <source>%1 Miladi Yili</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Miladi Yili</translation>
     </message>
     <message>
         <source>%1 / Hicri tarih yok</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / Hicri tarih yok</translation>
     </message>
     <message>
         <source>Takvim verisi bulunamadi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvim verisi bulunamadi.</translation>
     </message>
     <message>
         <source>Yil verisi bulunamadi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yil verisi bulunamadi.</translation>
     </message>
     <message>
         <source>Hicri: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri: </translation>
     </message>
     <message>
         <source>Miladi: </source>
-        <translation type="unfinished"></translation>
+        <translation>Miladi: </translation>
     </message>
     <message>
         <source>Kaynak: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak: </translation>
     </message>
 </context>
 <context>

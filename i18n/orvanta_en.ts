@@ -144,10 +144,6 @@
         <translation>Midnight</translation>
     </message>
     <message>
-        <source>📅Tarih</source>
-        <translation>📅Date</translation>
-    </message>
-    <message>
         <source>📍Konum</source>
         <translation>📍Location</translation>
     </message>
@@ -170,6 +166,10 @@
     <message>
         <source>Kıble Saati</source>
         <translation>Qibla Time</translation>
+    </message>
+    <message>
+        <source>🗓Tarih</source>
+        <translation>🗓Date</translation>
     </message>
 </context>
 <context>

@@ -144,10 +144,6 @@
         <translation>Gece Yarısı</translation>
     </message>
     <message>
-        <source>📅Tarih</source>
-        <translation>📅Tarih</translation>
-    </message>
-    <message>
         <source>📍Konum</source>
         <translation>📍Konum</translation>
     </message>
@@ -170,6 +166,10 @@
     <message>
         <source>Kıble Saati</source>
         <translation>Kıble Saati</translation>
+    </message>
+    <message>
+        <source>🗓Tarih</source>
+        <translation>🗓Tarih</translation>
     </message>
 </context>
 <context>

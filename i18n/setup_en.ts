@@ -457,6 +457,10 @@
         <source>Ara…</source>
         <translation>Search…</translation>
     </message>
+    <message>
+        <source>Eşleşen yer yok</source>
+        <translation>No matching place</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -457,6 +457,10 @@
         <source>Ara…</source>
         <translation>Ara…</translation>
     </message>
+    <message>
+        <source>Eşleşen yer yok</source>
+        <translation>Eşleşen yer yok</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

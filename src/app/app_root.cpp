@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include "app/language_service.hpp"
 #include "app/qml_core_types.hpp"
 #include "setup/ui.hpp"
 #include "shell/clock.hpp"
@@ -30,6 +31,7 @@ AppRoot::AppRoot(const Clock& clock, Config config)
     : services_(config.services),
       global_(std::make_unique<Global>(
           config.settings_path.isEmpty() ? Global::default_settings_path() : config.settings_path, config.console)),
+      language_(std::make_unique<LanguageService>()),
       main_screen_(std::make_unique<ControlOR>(*global_, clock, config.data_directory, config.console)),
       handles_(std::make_unique<WindowHandles>(*global_)),
       wizard_(std::make_unique<UI>(*global_)) {
@@ -38,6 +40,8 @@ AppRoot::AppRoot(const Clock& clock, Config config)
             std::async(std::launch::async, read_day_services, config.data_directory, config.console);
     // The wizard opens when setup is not complete and from the settings menu; its completion runs
     // the day's calculation.
+    main_screen_->set_language_service(language_.get());
+    wizard_->set_language_service(language_.get());
     main_screen_->set_wizard(wizard_.get());
     QObject::connect(main_screen_.get(), &ControlOR::setup_requested, wizard_.get(), &UI::basla);
     QObject::connect(wizard_.get(), &UI::kayit_tamam, main_screen_.get(), &ControlOR::start_calc);
@@ -47,11 +51,6 @@ AppRoot::AppRoot(const Clock& clock, Config config)
         global_.get(), &Global::quit_requested, global_.get(), [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     QObject::connect(global_.get(), &Global::restart_requested, global_.get(), [this] { restart_ = true; });
-    // The wizard keeps its own catalogue; it follows the main screen's language.
-    QObject::connect(main_screen_.get(), &ControlOR::dilChanged, wizard_.get(), [this] {
-        wizard_->set_language(main_screen_->dil());
-        if (engine_) engine_->retranslate();
-    });
 }
 
 AppRoot::~AppRoot() {
@@ -71,6 +70,8 @@ QQuickWindow* AppRoot::open_main_window() {
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     expose_to_qml(main_screen_.get(), handles_.get(), wizard_.get());
+    expose_language_to_qml(language_.get());
+    language_->set_engine(engine_.get());
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Orvanta/Shell/Main.qml")));
     window_ = engine_->rootObjects().isEmpty() ? nullptr
                                                : qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
@@ -92,6 +93,7 @@ void AppRoot::start() {
 
 void AppRoot::close_engine() {
     if (main_screen_) main_screen_->set_engine(nullptr);
+    if (language_) language_->set_engine(nullptr);
     engine_.reset();
     window_ = nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The composition root of the widget: it makes every long-lived piece once — the settings store,
 // the day's services (calculator, Hijri converter, calendar data), the main screen, the window
-// handles, the setup wizard and the QML engine — and wires them to each other. The application
+// handles, the setup wizard, the language service and the QML engine — and wires them to each
+// other. The application
 // and the view tests build the widget through it, so that both run the same wiring.
 #include <QString>
 #include <filesystem>
@@ -18,6 +19,7 @@ class Clock;
 class ControlOR;
 class DayServices;
 class Global;
+class LanguageService;
 class UI;
 class WindowHandles;
 
@@ -50,6 +52,8 @@ public:
     ControlOR& main_screen() { return *main_screen_; }
     WindowHandles& handles() { return *handles_; }
     UI& wizard() { return *wizard_; }
+    // The one language switch: every screen's controller follows it.
+    LanguageService& language() { return *language_; }
     QQmlApplicationEngine* engine() { return engine_.get(); }
     QQuickWindow* window() { return window_; }
     // Drops the engine and its windows; the controllers stay.
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<DayServices> own_services_;
     DayServices* services_ = nullptr;
     std::unique_ptr<Global> global_;
+    std::unique_ptr<LanguageService> language_;
     std::unique_ptr<ControlOR> main_screen_;
     std::unique_ptr<WindowHandles> handles_;
     std::unique_ptr<UI> wizard_;

@@ -13,6 +13,7 @@ namespace {
 ControlOR* g_controlor = nullptr;
 WindowHandles* g_handles = nullptr;
 UI* g_ui = nullptr;
+LanguageService* g_language = nullptr;
 
 // The engine must not delete an instance that C++ owns when the engine goes.
 template <class T>
@@ -34,5 +35,11 @@ void expose_to_qml(ControlOR* controlor, WindowHandles* handles, UI* ui) {
 ControlOR* ControlORForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_controlor); }
 WindowHandles* WindowHandlesForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_handles); }
 UI* UIForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_ui); }
+
+void expose_language_to_qml(LanguageService* language) { g_language = language; }
+
+LanguageService* LanguageServiceForeign::create(QQmlEngine* qml, QJSEngine*) {
+    return g_language ? hand_over(g_language) : new LanguageService(qml);
+}
 
 }  // namespace orv

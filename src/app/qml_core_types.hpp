@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QtQml/qqml.h>
 
+#include "app/language_service.hpp"
 #include "notify/notification_options.hpp"
 #include "setup/ListButton/list_button.hpp"
 #include "setup/ui.hpp"
@@ -22,6 +23,9 @@ namespace orv {
 // engine reads it. Call before an engine loads its first view: an engine takes each instance
 // once, the first time a view reads it.
 void expose_to_qml(ControlOR* controlor, WindowHandles* handles, UI* ui);
+// The language service behind the singleton Language (null: each engine makes its own, which
+// still lists the languages offered).
+void expose_language_to_qml(LanguageService* language);
 
 struct ControlORForeign {
     Q_GADGET
@@ -48,6 +52,15 @@ struct UIForeign {
     QML_NAMED_ELEMENT(UI)
 public:
     static UI* create(QQmlEngine* qml, QJSEngine* js);
+};
+
+struct LanguageServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(orv::LanguageService)
+    QML_SINGLETON
+    QML_NAMED_ELEMENT(Language)
+public:
+    static LanguageService* create(QQmlEngine* qml, QJSEngine* js);
 };
 
 // The options popup's notification rows and sound (ControlOR.bildirimler), named so that the view

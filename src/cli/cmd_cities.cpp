@@ -1,9 +1,12 @@
-// orvanta-cli cities: the countries of the city directory, or one country's cities.
+// orvanta-cli cities: the countries of the city directory, one country's cities, or the cities
+// that a search finds.
 #include <algorithm>
+#include <vector>
 
 #include "calc/prayer_calc.hpp"
 #include "cli.hpp"
 #include "command.hpp"
+#include "common/search_text.hpp"
 #include "common/text.hpp"
 
 namespace orv::cli {
@@ -15,8 +18,81 @@ std::string cell(const Record& entry, const char* key) {
     return it != entry.end() && it->is_number() ? number_text(it->get<double>()) : "—";
 }
 
+// The country as the directory names it, or the one whose name has the same search key (any case,
+// with or without diacritics); end() when there is none.
+Record::const_iterator find_country(const Record& root, const std::string& name) {
+    const auto exact = root.find(name);
+    if (exact != root.end()) return exact;
+    const std::string key = search_key(name);
+    for (auto it = root.begin(); it != root.end(); ++it)
+        if (search_key(it.key()) == key) return it;
+    return root.end();
+}
+
+struct Found {
+    const std::string* country;
+    const std::string* city;
+    const Record* entry;
+};
+
+// The cities whose names match `text` as the wizard's list matches them: those that begin with
+// it first, then those with a later word that does, each group in directory order.
+std::vector<Found> search_cities(const Record& root, const std::string& text) {
+    const std::string needle = search_key(text);
+    std::vector<Found> first, later;
+    for (auto c = root.begin(); c != root.end(); ++c) {
+        const auto cities = c->find("cities");
+        if (cities == c->end() || !cities->is_object()) continue;
+        for (auto it = cities->begin(); it != cities->end(); ++it) {
+            const auto rank = search_rank(search_key(it.key()), needle);
+            if (rank) (*rank == 0 ? first : later).push_back({&c.key(), &it.key(), &*it});
+        }
+    }
+    first.insert(first.end(), later.begin(), later.end());
+    return first;
+}
+
+int run_search(const Record& root, const std::string& typed, bool json, std::ostream& out) {
+    const std::size_t first = typed.find_first_not_of(' ');
+    if (first == std::string::npos) throw UsageError("--search needs a text to search for");
+    const std::string text = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    const std::vector<Found> found = search_cities(root, text);
+    if (json) {
+        Record list = Record::array();
+        for (const Found& f : found) {
+            Record row = {{"country", *f.country}, {"city", *f.city}};
+            for (auto it = f.entry->begin(); it != f.entry->end(); ++it) row[it.key()] = *it;
+            list.push_back(std::move(row));
+        }
+        print_json(out, list);
+        return kExitOk;
+    }
+    std::size_t width = display_width("city");
+    std::size_t country_width = display_width("country");
+    for (const Found& f : found) {
+        width = std::max(width, display_width(*f.city));
+        country_width = std::max(country_width, display_width(*f.country));
+    }
+    const auto row = [&](const std::string& city, const std::string& country, const std::string& lat,
+                         const std::string& lon, const std::string& tz, const std::string& alt) {
+        out << city << std::string(width - display_width(city) + 2, ' ') << country
+            << std::string(country_width - display_width(country) + 2, ' ') << lat << '\t' << lon << '\t' << tz
+            << '\t' << alt << '\n';
+    };
+    if (found.empty()) {
+        out << "no matching place\n";
+        return kExitOk;
+    }
+    row("city", "country", "lat", "lon", "tz", "alt");
+    for (const Found& f : found)
+        row(*f.city, *f.country, cell(*f.entry, "lat"), cell(*f.entry, "lon"), cell(*f.entry, "tz"),
+            cell(*f.entry, "alt"));
+    return kExitOk;
+}
+
 int run(const Args& args, std::ostream& out, std::ostream& err) {
     const Record& root = shipped_calc(err).city_directory().cities_by_country();
+    if (const auto text = args.value("search")) return run_search(root, *text, args.flag("json"), out);
     const auto country = args.value("country");
     if (!country) {
         if (args.flag("json")) {
@@ -28,7 +104,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         }
         return root.empty() ? kExitErrorRecord : kExitOk;
     }
-    const auto found = root.find(*country);
+    const auto found = find_country(root, *country);
     if (found == root.end() || !found->is_object() || !found->contains("cities"))
         throw UsageError("no country '" + *country + "' in the city directory (see 'orvanta-cli cities')");
     const Record& cities = (*found)["cities"];
@@ -54,8 +130,11 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
 Command cities_command() {
     Command c;
     c.name = "cities";
-    c.summary = "the countries of the city directory, or with --country its cities (lat, lon, tz, alt)";
-    c.options = {{"country", "NAME", "a country as the directory names it, e.g. Türkiye", false}};
+    c.summary =
+        "the countries of the city directory, with --country its cities (lat, lon, tz, alt), with --search "
+        "the cities that a search finds, the best match first";
+    c.options = {{"country", "NAME", "a country, in any case, with or without diacritics, e.g. Turkiye", false},
+                 {"search", "TEXT", "the beginning of a city's name or of one of its words, e.g. sanliurfa", false}};
     c.run = run;
     return c;
 }

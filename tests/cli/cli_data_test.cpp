@@ -163,5 +163,28 @@ TEST(CitiesCommand, CountriesThenOneCountrysCities) {
     EXPECT_THAT(none.err, HasSubstr("no country 'Atlantis'"));
 }
 
+TEST(CitiesCommand, ASearchFindsAnySpellingTheBestMatchFirst) {
+    const CliRun izm = run({"cities", "--search", "Izm", "--json"});
+    ASSERT_EQ(izm.code, kExitOk) << izm.err;
+    const Record found = Record::parse(izm.out);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0]["city"], "İzmir");
+    EXPECT_EQ(found[0]["country"], "Türkiye");
+    EXPECT_EQ(found[0]["tz"], 3);
+    for (const Record& f : found) EXPECT_NE(f["city"], "Kağızman");  // "izm" inside a word
+
+    const CliRun urfa = run({"cities", "--search", "sanliurfa"});
+    ASSERT_EQ(urfa.code, kExitOk);
+    EXPECT_THAT(urfa.out, HasSubstr("\nŞanlıurfa "));
+    const CliRun none = run({"cities", "--search", "no such"});
+    EXPECT_EQ(none.code, kExitOk);
+    EXPECT_EQ(none.out, "no matching place\n");
+    EXPECT_EQ(run({"cities", "--search", " "}).code, kExitUsage);
+    // A country in any case, with or without its diacritics.
+    const CliRun tr = run({"cities", "--country", "TURKIYE"});
+    ASSERT_EQ(tr.code, kExitOk) << tr.err;
+    EXPECT_THAT(tr.out, HasSubstr("\nİstanbul "));
+}
+
 }  // namespace
 }  // namespace orv::cli

@@ -1,5 +1,5 @@
 // The searchable list button: self-selection of the first item, picks, clearing, the
-// Turkish-aware filter, the filter reset on closing, and where its view places the popup.
+// filter that finds names by any spelling, the filter reset on closing, and where its view places the popup.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -137,53 +137,77 @@ private slots:
         QCOMPARE(kucult(text), lowered);
     }
 
-    void the_filter_matches_substrings_after_lowering_data() {
+    // A name matches where one of its words begins with the typed text, in any case and with or
+    // without its diacritics, on either side.
+    void the_filter_matches_word_starts_in_any_spelling_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("expected");
-        const QStringList all{"İkindi", "ISNA", "Üsküdar", "Uşak", "Çorum"};
-        QTest::newRow("i is not ı") << "i" << QStringList{"İkindi"};
-        QTest::newRow("I is ı") << "I" << QStringList{"ISNA"};
-        QTest::newRow("Ü matches ü") << "Ü" << QStringList{"Üsküdar"};
-        QTest::newRow("ü matches Ü") << "ü" << QStringList{"Üsküdar"};
-        QTest::newRow("u is not ü") << "u" << QStringList{"Uşak", "Çorum"};
-        QTest::newRow("inside a word") << "kindi" << QStringList{"İkindi"};
-        QTest::newRow("c is not ç") << "c" << QStringList{};
-        QTest::newRow("Ç matches ç") << "ç" << QStringList{"Çorum"};
-        QTest::newRow("empty shows all") << "" << all;
+        QTest::newRow("dotless capital finds the dotted i") << "Izm" << QStringList{"İzmir"};
+        QTest::newRow("plain letters find Turkish ones") << "sanliurfa" << QStringList{"Şanlıurfa"};
+        QTest::newRow("Turkish letters find plain ones") << "şanlıurfa" << QStringList{"Şanlıurfa"};
+        QTest::newRow("no umlaut") << "munchen" << QStringList{"München"};
+        QTest::newRow("umlaut") << "München" << QStringList{"München"};
+        QTest::newRow("capitals") << "MÜNCHEN" << QStringList{"München"};
+        QTest::newRow("a later word") << "zeal" << QStringList{"New Zealand"};
+        QTest::newRow("the word after a hyphen") << "ayd" << QStringList{"Ağrı-Aydın"};
+        QTest::newRow("c finds ç") << "c" << QStringList{"Çorum"};
+        QTest::newRow("not inside a word") << "izman" << QStringList{};
+        QTest::newRow("no match") << "no such" << QStringList{};
+        QTest::newRow("spaces around are ignored") << "  usak " << QStringList{"Uşak"};
     }
-    void the_filter_matches_substrings_after_lowering() {
+    void the_filter_matches_word_starts_in_any_spelling() {
         QFETCH(QString, filter);
         QFETCH(QStringList, expected);
         ListButton b;
-        fill(b, {"İkindi", "ISNA", "Üsküdar", "Uşak", "Çorum"});
+        fill(b, {"Kağızman", "İzmir", "Şanlıurfa", "München", "New Zealand", "Ağrı-Aydın", "Uşak", "Çorum"});
+        QSignalSpy no_match(&b, &ListButton::no_matchChanged);
         b.set_LineEdit(filter);
         QCOMPARE(shown(b), expected);
         QCOMPARE(rows(b), expected);
+        QCOMPARE(b.no_match(), expected.isEmpty());
+        QVERIFY(no_match.size() >= 1);
+        b.set_LineEdit(QString());
+        QCOMPARE(b.rowCount(), b.item_count());
+        QVERIFY(!b.no_match());
+    }
+
+    void the_best_matches_come_first() {
+        ListButton b;
+        fill(b, {"Yeni Karaman", "Ankara", "Karabük", "Bursa", "Karaman"});
+        b.set_LineEdit("kara");
+        // Names that begin with the text, in list order, then the later words.
+        QCOMPARE(rows(b), (QStringList{"Karabük", "Karaman", "Yeni Karaman"}));
+        b.pick(2);
+        QCOMPARE(b.text(), QString("Yeni Karaman"));
+        QCOMPARE(b.marked(), 0);
+        QVERIFY(!b.no_match());  // an empty list is no failed search
+        b.clear();
+        QVERIFY(!b.no_match());
     }
 
     void filtering_keeps_the_order_and_the_selection_and_picks_by_view_row() {
         ListButton b;
-        fill(b, {"Adana", "Bursa", "Konya", "Sakarya"});
+        fill(b, {"Adana", "Bursa", "Konya", "Sakarya", "Kocaeli"});
         b.pick(1);  // Bursa
         QSignalSpy spy(&b, &ListButton::item_selected);
-        b.set_LineEdit("a");
-        QCOMPARE(rows(b), (QStringList{"Adana", "Bursa", "Konya", "Sakarya"}));
-        b.set_LineEdit("ya");
-        QCOMPARE(rows(b), (QStringList{"Konya", "Sakarya"}));
+        b.set_LineEdit("k");
+        QCOMPARE(rows(b), (QStringList{"Konya", "Kocaeli"}));
+        b.set_LineEdit("ko");
+        QCOMPARE(rows(b), (QStringList{"Konya", "Kocaeli"}));
         QCOMPARE(b.selected(), (QStringList{"Bursa", "Bursa#"}));
         QCOMPARE(b.marked(), 1);
         QCOMPARE(spy.size(), 0);
 
         b.pick(1);  // the second shown row
-        QCOMPARE(b.selected(), (QStringList{"Sakarya", "Sakarya#"}));
-        QCOMPARE(b.row_of("Sakarya"), 3);  // the filter was reset by the pick
+        QCOMPARE(b.selected(), (QStringList{"Kocaeli", "Kocaeli#"}));
+        QCOMPARE(b.row_of("Kocaeli"), 4);  // the filter was reset by the pick
     }
 
     void every_closing_resets_the_filter() {
         ListButton b;
         fill(b, {"İkindi", "ISNA"});
         b.open_popup();
-        b.set_LineEdit("kindi");
+        b.set_LineEdit("ikin");
         QCOMPARE(shown(b), QStringList{"İkindi"});
         b.close_popup();  // a click beside the popup
         QVERIFY(!b.Popup());
@@ -191,7 +215,7 @@ private slots:
         QCOMPARE(shown(b), (QStringList{"İkindi", "ISNA"}));
 
         b.open_popup();
-        b.set_LineEdit("I");
+        b.set_LineEdit("IS");
         b.pick(0);  // ISNA, the only row shown
         QCOMPARE(b.text(), QString("ISNA"));
         QCOMPARE(b.LineEdit(), QString());

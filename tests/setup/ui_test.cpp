@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "calc/prayer_calc.hpp"
+#include "app/language_service.hpp"
 #include "setup/ui.hpp"
 #include "shell/global.hpp"
 
@@ -479,6 +480,28 @@ private slots:
         w.ui.set_language("tr");
         QCOMPARE(relabelled.size(), 2);
         QCOMPARE(rows_of(w.ui.hafta_choices()).first().first, QString("Cuma"));
+    }
+
+    // The welcome page's choice is the user's: stored, and applied to every screen of the service.
+    void the_welcome_pages_language_is_stored_and_shared() {
+        Wizard w;
+        orv::LanguageService shared;
+        w.ui.set_language_service(&shared);
+        QSignalSpy dil(&w.ui, &UI::dilChanged);
+        w.ui.choose_language("de");
+        QCOMPARE(w.g.dil, std::string("de"));
+        QCOMPARE(shared.language(), QString("de"));
+        QCOMPARE(w.ui.dil(), QString("de"));
+        QCOMPARE(dil.size(), 1);
+        QCOMPARE(rows_of(w.ui.hafta_choices()).first().first, QString("Freitag"));
+        shared.set_language("ar");  // a switch from the options follows into the wizard
+        QCOMPARE(w.ui.dil(), QString("ar"));
+        QCOMPARE(rows_of(w.ui.hafta_choices()).first().first, QString::fromUtf8("الجمعة"));
+        w.ui.choose_language("fr");  // not offered: nothing changes
+        QCOMPARE(w.g.dil, std::string("de"));
+        QCOMPARE(w.ui.dil(), QString("ar"));
+        w.ui.set_language_service(nullptr);
+        shared.set_language("tr");
     }
 
     void selectors_map_to_the_stored_words_data() {

@@ -38,9 +38,7 @@ class FakeWizard : public QObject {
     Q_OBJECT
 public:
     int opened = 0;
-    QString language;
     Q_INVOKABLE void menuden_ac() { ++opened; }
-    Q_INVOKABLE void set_language(const QString& code) { language = code; }
 };
 
 // A settings file in a throw-away home, a window, a store, a clock at 12:00 in Istanbul and a main
@@ -218,8 +216,6 @@ private slots:
         QCOMPARE(wizard.opened, 1);
         // Opening it changes nothing: only completing it saves.
         QCOMPARE(read_file(home.opts()), saved);
-        s.c.set_Dil(1);
-        QCOMPARE(wizard.language, QString("en"));
     }
 
     void the_wizard_is_found_as_the_views_singleton() {
@@ -335,6 +331,13 @@ private slots:
         QVERIFY(s.c.AllTimesPop().contains("Qibla"));
         QCOMPARE(s.c.yazi_basliklari().value(5), QString("The qibla direction and the qibla time"));
         QVERIFY(s.c.hakkinda().contains("Data sources"));
+        // The notification rows are named again: the view is told, and reads English.
+        auto* rows = static_cast<QAbstractItemModel*>(s.c.bildirimler());
+        QSignalSpy renamed(rows, &QAbstractItemModel::dataChanged);
+        s.c.set_Dil(2);
+        QCOMPARE(renamed.size(), 1);
+        QCOMPARE(rows->index(0, 0).data(Qt::DisplayRole).toString(), QString("Fadschr"));
+        s.c.set_Dil(1);
         s.c.set_Dil(0);
         QCOMPARE(s.g.dil, std::string("tr"));
         QVERIFY(s.c.Miladi().endsWith(QString::fromUtf8("Perşembe")));

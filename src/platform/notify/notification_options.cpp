@@ -31,6 +31,10 @@ int NotificationOptions::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(settings_.times.size());
 }
 
+void NotificationOptions::retranslate() {
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {NameRole, Qt::DisplayRole});
+}
+
 QVariant NotificationOptions::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
     const auto& [id, notice] = settings_.times[static_cast<std::size_t>(index.row())];

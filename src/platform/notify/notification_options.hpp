@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE void set_at_time(int row, bool on);
     Q_INVOKABLE void set_before(int row, const QString& before);
 
+    // The rows' names again, in the language now installed (after a switch of the language).
+    void retranslate();
+
     bool sound() const { return settings_.sound; }
     void set_sound(bool on);
     QString sound_file() const { return QString::fromStdString(settings_.sound_file); }

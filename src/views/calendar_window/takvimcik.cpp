@@ -7,12 +7,13 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <set>
 
+#include "app/language_service.hpp"
 #include "calendar/takvim.hpp"
+#include "calendar_window/calendar_names.hpp"
 #include "calendar_window/calendar_texts.hpp"
 
 // Written by the QML type registrar for the module Orvanta.Calendar (the chart page's item and
@@ -80,7 +81,7 @@ QString event_tooltip(const Record& event) {
     QString tip = event_title(event);
     if (const QString d = event_description(event); !d.isEmpty()) tip += u'\n' + d;
     if (const std::string s = text(event, "source"); !s.empty())
-        tip += u'\n' + Takvimcik::tr("Kaynak: ") + qs(s);
+        tip += u'\n' + Takvimcik::tr("Kaynak: ") + words_named(s);
     return tip;
 }
 
@@ -101,6 +102,7 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
       app_window_(app_window) {
     clear_detail_row(month_detail_);
     clear_detail_row(year_detail_);
+    set_language_service(nullptr);
     if (!engine_) return;
     volatile auto registration = &qml_register_types_Orvanta_Calendar;
     Q_UNUSED(registration);
@@ -151,7 +153,6 @@ Takvimcik::Takvimcik(QQmlEngine* engine, QWindow* app_window, QObject* parent)
 }
 
 Takvimcik::~Takvimcik() {
-    if (translator_) QCoreApplication::removeTranslator(translator_);
     if (window_) {
         window_->disconnect(this);  // its hiding while it is destroyed is no closing of ours
         delete window_.data();
@@ -237,21 +238,21 @@ void Takvimcik::closing() {
     if (window_ && window_->isVisible()) window_->hide();
 }
 
-void Takvimcik::set_language(const QString& code) {
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_);
-        delete translator_;
-        translator_ = nullptr;
-    }
-    if (code == QLatin1String("en")) {
-        translator_ = new QTranslator(this);
-        if (translator_->load(QStringLiteral(":/i18n/calendar_window_en.qm")))
-            QCoreApplication::installTranslator(translator_);
-        else
-            qWarning("The calendar window's English catalogue is missing; its texts stay Turkish.");
-    }
+void Takvimcik::set_language(const QString& code) { language_->set_language(code); }
+
+void Takvimcik::set_language_service(LanguageService* service) {
+    const bool replaced = language_ != nullptr;
+    language_ = LanguageService::attach(language_, service, this, &Takvimcik::language_applied);
+    if (engine_) language_->set_engine(engine_);
+    // The window was built in the previous service's language and direction.
+    if (replaced) language_applied(language_->language());
+}
+
+bool Takvimcik::right_to_left() const { return language_->right_to_left(); }
+
+void Takvimcik::language_applied(const QString& code) {
     chart_->set_language(code);
-    if (engine_) engine_->retranslate();
+    emit right_to_leftChanged();
     refresh();
     build_category_settings();
 }
@@ -398,13 +399,13 @@ Record Takvimcik::current_month_record() const {
 QString Takvimcik::month_title(const Record& month) const {
     if (date_mode_ == kHijri) {
         if (is_error(month)) return tr("%1. Hicri ay / %2").arg(hijri_month_).arg(hijri_year_);
-        return qs(text(month, "month_name")) + u' ' + QString::number(hijri_year_);
+        return named(text(month, "month_name")) + u' ' + QString::number(hijri_year_);
     }
     if (is_error(month)) return tr("%1. ay / %2").arg(gregorian_month_).arg(gregorian_year_);
-    QString title = qs(text(month, "month_name")) + u' ' + QString::number(gregorian_year_);
+    QString title = named(text(month, "month_name")) + u' ' + QString::number(gregorian_year_);
     if (date_mode_ == kBoth && has_days(month))
         if (const std::string range = hijri_range_text(month["days"]); !range.empty())
-            title += QStringLiteral(" • ") + qs(range);
+            title += QStringLiteral(" • ") + words_named(range);
     return title;
 }
 
@@ -463,8 +464,8 @@ CalendarCell Takvimcik::month_cell(const Record& month) const {
     const Record& days = month["days"];
     cell.enabled = true;
     const std::string name = text(month, "month_name");
-    cell.text = qs(date_mode_ == kHijri ? short_hijri_month(name) : name);
-    if (date_mode_ == kBoth) cell.secondary = qs(month_hijri_names_text(days));
+    cell.text = named(date_mode_ == kHijri ? short_hijri_month(name) : name);
+    if (date_mode_ == kBoth) cell.secondary = words_named(month_hijri_names_text(days));
     cell.secondary_visible = date_mode_ == kBoth && !cell.secondary.isEmpty();
     cell.markers = marker_colours(month_markers(days));
     cell.text_color = to_qcolor(month_main_colour(days));
@@ -491,7 +492,7 @@ void Takvimcik::build_month_view(const Record& month) {
     QStringList names;
     if (has(month, "weekday_names"))
         for (const Record& name : month["weekday_names"])
-            names.append(qs(short_weekday(name.is_string() ? name.get<std::string>() : std::string())));
+            names.append(named(short_weekday(name.is_string() ? name.get<std::string>() : std::string())));
     set_weekday_names(names);
 
     int i = 0;
@@ -569,8 +570,8 @@ void Takvimcik::day_entered(int index) {
         hover_->hide();
         return;
     }
-    hover_->show(qs(text(day, "weekday_name")), tr("Hicri: ") + qs(text(day, "hijri_text")),
-                 tr("Miladi: ") + qs(text(day, "gregorian_text")));
+    hover_->show(named(text(day, "weekday_name")), tr("Hicri: ") + words_named(text(day, "hijri_text")),
+                 tr("Miladi: ") + words_named(text(day, "gregorian_text")));
 }
 
 void Takvimcik::month_entered(int index) {
@@ -582,15 +583,15 @@ void Takvimcik::month_entered(int index) {
     }
     const Record& first = month["days"].front();
     const Record& last = month["days"].back();
-    const QString month_year = qs(text(month, "month_name")) + u' ' + QString::number(whole(month, "year"));
+    const QString month_year = named(text(month, "month_name")) + u' ' + QString::number(whole(month, "year"));
     if (text(month, "calendar_type") == "hijri") {
         hover_->show(QString(), tr("Hicri: ") + month_year,
-                     tr("Miladi: ") + qs(text(first, "gregorian_text")) + QStringLiteral(" – ") +
-                         qs(text(last, "gregorian_text")));
+                     tr("Miladi: ") + words_named(text(first, "gregorian_text")) + QStringLiteral(" – ") +
+                         words_named(text(last, "gregorian_text")));
     } else {
-        QString hijri = tr("Hicri: ") + qs(text(first, "hijri_text"));
+        QString hijri = tr("Hicri: ") + words_named(text(first, "hijri_text"));
         if (text(first, "hijri_text") != text(last, "hijri_text"))
-            hijri += QStringLiteral(" – ") + qs(text(last, "hijri_text"));
+            hijri += QStringLiteral(" – ") + words_named(text(last, "hijri_text"));
         hover_->show(QString(), hijri, tr("Miladi: ") + month_year);
     }
 }
@@ -624,11 +625,11 @@ void Takvimcik::show_day_events(EventLine* row, const Record& day) {
     QString tip =
         QString::number(whole(g, "day")) + u' ' +
         QString::fromLatin1(m >= 1 && m <= 12 ? kTooltipMonthNames[static_cast<std::size_t>(m)] : "") + u' ' +
-        QString::number(whole(g, "year")) + QStringLiteral(" | ") + qs(text(day, "hijri_text")) +
-        QStringLiteral(" | ") + qs(text(day, "weekday_name"));
+        QString::number(whole(g, "year")) + QStringLiteral(" | ") + words_named(text(day, "hijri_text")) +
+        QStringLiteral(" | ") + named(text(day, "weekday_name"));
     for (const Record& event : events)
         tip += QStringLiteral("\n\n") + event_title(event) + u'\n' + event_description(event) + u'\n' +
-               tr("Kaynak: ") + qs(text(event, "source"));
+               tr("Kaynak: ") + words_named(text(event, "source"));
     set_detail_tooltips(tip, year_detail_tooltip_);
 }
 

@@ -29,9 +29,10 @@
 #include "common/record.hpp"
 
 class QQmlEngine;
-class QTranslator;
 
 namespace orv {
+
+class LanguageService;
 
 class Takvim;
 
@@ -67,6 +68,8 @@ class Takvimcik : public QObject {
     Q_PROPERTY(bool colour_popup_open READ colour_popup_open NOTIFY colour_popup_openChanged)
     // The chart page's year; its owner hands it the place (YearChartModel::set_place).
     Q_PROPERTY(orv::YearChartModel* chart READ chart CONSTANT)
+    // The language is written right to left: the window is laid out mirrored.
+    Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY right_to_leftChanged)
 
 public:
     static constexpr int kDayCells = 42;
@@ -90,9 +93,11 @@ public:
     // view that `setup` prepared shows.
     Q_INVOKABLE void open_calendar();
 
-    // Loads the catalogue of `code` ("en"; anything else is the Turkish source) and writes the
-    // window's texts again.
+    // Switches the language through the language service; the window's texts follow every switch.
     void set_language(const QString& code);
+    // The language service the screens share (not owned; null: an own one).
+    void set_language_service(LanguageService* service);
+    bool right_to_left() const;
 
     // The computer's local date, for the today highlight and a `setup` without a date.
     void set_today_source(std::function<QDate()> today) { today_ = std::move(today); }
@@ -160,6 +165,7 @@ public slots:
     void closing();
 
 signals:
+    void right_to_leftChanged();
     // After every switch of a colour category: the states of all thirteen categories.
     void color_settings_changed(const orv::Record& settings);
 
@@ -248,7 +254,8 @@ private:
     bool built_with_engine_ = false;
     QPointer<QWindow> app_window_;
     QPointer<QQuickWindow> window_;
-    QTranslator* translator_ = nullptr;
+    LanguageService* language_ = nullptr;
+    void language_applied(const QString& code);
 };
 
 }  // namespace orv

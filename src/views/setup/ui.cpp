@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <QTranslator>
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
 
+#include "app/language_service.hpp"
 #include "calc/prayer_calc.hpp"
 #include "shell/global.hpp"
 
@@ -31,6 +31,7 @@ std::optional<double> number_of(const Record& entry, const char* key) {
 }  // namespace
 
 UI::UI(Global& global, QObject* parent) : QObject(parent), g_(global) {
+    set_language_service(nullptr);
     take_draft();
     // The two lists span the page's width: their popups are kept inside the window sideways too.
     ulke_list_.setProperty("x_auto", true);
@@ -272,23 +273,24 @@ bool UI::ayarlar_kaydet() {
 
 // ---------------------------------------------------------------- language
 
-void UI::set_language(const QString& code) {
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_);
-        delete translator_;
-        translator_ = nullptr;
-    }
-    // The source texts are Turkish: only English needs a catalogue.
-    if (code == QLatin1String("en")) {
-        translator_ = new QTranslator(this);
-        if (translator_->load(QStringLiteral(":/i18n/setup_en.qm"))) {
-            QCoreApplication::installTranslator(translator_);
-        } else {
-            qWarning("The wizard's English catalogue is missing; its texts stay Turkish.");
-        }
-    }
+void UI::set_language(const QString& code) { language_->set_language(code); }
+
+void UI::choose_language(const QString& code) {
+    if (LanguageService::index_of(code) < 0) return;
+    g_.dil = code.toStdString();  // reaches the file with the wizard's save
+    set_language(code);
+}
+
+void UI::set_language_service(LanguageService* service) {
+    language_ = LanguageService::attach(language_, service, this, &UI::language_applied);
+}
+
+QString UI::dil() const { return language_->language(); }
+
+void UI::language_applied(const QString&) {
     // The selectors' labels are written here, not by the QML engine's retranslation.
     emit choicesChanged();
+    emit dilChanged();
 }
 
 // ---------------------------------------------------------------- widgets

@@ -26,9 +26,10 @@
 #include "setup/ListButton/list_button.hpp"
 #include "setup/choices.hpp"
 
-class QTranslator;
 
 namespace orv {
+
+class LanguageService;
 
 class Global;
 
@@ -64,6 +65,8 @@ class UI : public QObject {
     Q_PROPERTY(bool p5_yardim MEMBER p5_yardim_ NOTIFY dialogsChanged)
     // The settings could not be written to disk: the wizard says so before it closes.
     Q_PROPERTY(QString kayit_hatasi READ kayit_hatasi NOTIFY kayit_hatasiChanged)
+    // The interface language's code, chosen on the welcome page (Language.languages lists them).
+    Q_PROPERTY(QString dil READ dil NOTIFY dilChanged)
 
     // Advanced page P5_ayars. The selectors' values: model the family (0 hybrid, 1 conventional,
     // 2 almanac), hafta the stored week-end day (0 Sunday ... 6 Saturday), asr the shadow factor,
@@ -152,9 +155,14 @@ public:
     // kayit_tamam. Returns whether the file was written.
     Q_INVOKABLE bool ayarlar_kaydet();
 
-    // Loads the catalogue of the wizard's texts for `code` ("en"; anything else: the Turkish
-    // source texts). The caller retranslates the QML engine afterwards.
+    // Switches the language through the language service (the wizard's selectors' labels
+    // follow every switch).
     Q_INVOKABLE void set_language(const QString& code);
+    // The welcome page's language choice: the user's, stored and applied at once.
+    Q_INVOKABLE void choose_language(const QString& code);
+    // The language service the screens share (not owned; null: an own one).
+    void set_language_service(LanguageService* service);
+    QString dil() const;
 
     // ---- button presses ----
     Q_INVOKABLE void on_p1_pressed();
@@ -310,6 +318,7 @@ public:
     bool temikin_min_metod_min_shown() const { return temikin_min_metod_min_shown_; }
 
 signals:
+    void dilChanged();
     // The settings are in the store and the file was saved (or could not be: kayit_hatasi says
     // so); the day is to be calculated with them.
     void kayit_tamam();
@@ -352,7 +361,8 @@ private:
     Global& g_;
     ListButton ulke_list_;
     ListButton sehir_list_;
-    QTranslator* translator_ = nullptr;
+    LanguageService* language_ = nullptr;
+    void language_applied(const QString& code);
 
     // The wizard's state for the whole run.
     bool baslandi_ = false;

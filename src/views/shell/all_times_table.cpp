@@ -94,7 +94,7 @@ void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& near
                                       const std::array<bool, 3>& vakit_goster) {
     rows_.clear();
     stripe_ = 0;
-    _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "📅Tarih")),
+    _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "🗓Tarih")),
               QStringLiteral("%1.%2.%3").arg(date.day).arg(date.month).arg(date.year));
     _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "📍Konum")),
               text_of(nearest, "country") + QStringLiteral(", ") + text_of(nearest, "city"));

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QStyleHints>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QtDebug>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iostream>
@@ -17,7 +17,9 @@
 #include "calc/prayer_data.hpp"
 #include "calc/qibla.hpp"
 #include "calendar/hijri_calendar.hpp"
+#include "app/language_service.hpp"
 #include "calendar/takvim.hpp"
+#include "calendar_window/takvimcik.hpp"
 #include "common/data_dir.hpp"
 #include "common/text.hpp"
 #include "autostart/auto_start.hpp"
@@ -131,6 +133,7 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
     the_sun2(12 * 60);  // a daylight sky until the first calculation
     init_menus();
     connect(&g_, &Global::closing, this, &ControlOR::settle_popups);
+    set_language_service(nullptr);
 }
 
 ControlOR::~ControlOR() = default;
@@ -468,32 +471,28 @@ bool ControlOR::rebuild_table() {
     return true;
 }
 
-void ControlOR::set_language(const QString& code) {
-    const QString wanted = code == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("tr");
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_);
-        delete translator_;
-        translator_ = nullptr;
-    }
-    // The source texts are Turkish: only English needs a catalogue.
-    if (wanted == QLatin1String("en")) {
-        translator_ = new QTranslator(this);
-        if (translator_->load(QStringLiteral(":/i18n/orvanta_en.qm"))) {
-            QCoreApplication::installTranslator(translator_);
-        } else {
-            qWarning("The English catalogue is missing; the texts stay Turkish.");
-        }
-    }
-    const bool changed = wanted != dil_;
-    dil_ = wanted;
-    if (dil_index_ != (wanted == QLatin1String("en") ? 1 : 0)) {
-        dil_index_ = wanted == QLatin1String("en") ? 1 : 0;
+void ControlOR::set_language(const QString& code) { language_->set_language(code); }
+
+void ControlOR::set_engine(QQmlEngine* engine) {
+    engine_ = engine;
+    language_->set_engine(engine);
+}
+
+void ControlOR::set_language_service(LanguageService* service) {
+    language_ = LanguageService::attach(language_, service, this, &ControlOR::language_applied);
+    if (engine_) language_->set_engine(engine_);
+    if (takvim_ui) takvim_ui->set_language_service(language_);
+}
+
+void ControlOR::language_applied(const QString& code) {
+    const bool changed = code != dil_;
+    dil_ = code;
+    const int index = std::max(0, LanguageService::index_of(code));
+    if (dil_index_ != index) {
+        dil_index_ = index;
         emit optionsChanged();
     }
-    // The other windows take their catalogues before the screens are translated again.
-    if (QObject* ui = wizard()) QMetaObject::invokeMethod(ui, "set_language", Q_ARG(QString, wanted));
-    emit language_switched(wanted);
-    if (engine_) engine_->retranslate();
+    emit language_switched(code);
     // Texts written from C++ are written again in the new language.
     if (hijri_.is_object()) render_date_labels();
     if (day_)
@@ -501,6 +500,7 @@ void ControlOR::set_language(const QString& code) {
                   &ControlOR::kutupChanged);
     if (fm2 && im2 && tz2 && day_) the_sun(*fm2, *im2, *tz2, *day_);
     rebuild_table();
+    if (bildirim_secenekleri_) bildirim_secenekleri_->retranslate();
     if (changed) emit dilChanged();
 }
 

@@ -34,9 +34,10 @@
 #include "dial/dunya.hpp"
 
 class QQmlEngine;
-class QTranslator;
 
 namespace orv {
+
+class LanguageService;
 
 class AutoStart;
 class NotificationScheduler;
@@ -213,9 +214,13 @@ public:
     // Rebuilds the table from its last inputs (after the display toggles changed); false before any.
     bool rebuild_table();
 
-    // Switches the translation catalogue and retranslates every screen text.
+    // Switches the language (through the language service) and writes every screen text again.
     Q_INVOKABLE void set_language(const QString& code);
-    void set_engine(QQmlEngine* engine) { engine_ = engine; }
+    void set_engine(QQmlEngine* engine);
+    // The language service that the screens share (not owned; null: an own one). The calendar
+    // window takes the same one.
+    void set_language_service(LanguageService* service);
+    LanguageService* language_service() const { return language_; }
 
     // The Close button: save, then quit.
     Q_INVOKABLE void Close();
@@ -441,7 +446,9 @@ private:
     Dunya* dunya_;
     QTimer the_sun_timer_;
     QQmlEngine* engine_ = nullptr;
-    QTranslator* translator_ = nullptr;
+    LanguageService* language_ = nullptr;
+    // After every switch of the service: the texts written here, in the new language.
+    void language_applied(const QString& code);
 
     std::optional<DayTimes> day_;  // the day that every display reads
     CalcOptions last_options_;

@@ -13,8 +13,7 @@ namespace orv {
 void ControlOR::TakvimAc() {
     if (!takvim_ui) {
         takvim_ui = new Takvimcik(engine_, g_.window(), this);
-        takvim_ui->set_language(dil_);
-        connect(this, &ControlOR::language_switched, takvim_ui, &Takvimcik::set_language);
+        takvim_ui->set_language_service(language_);
         connect(takvim_ui, &Takvimcik::color_settings_changed, this, [this](const Record& settings) {
             g_.takvim_renkleri = settings;
             g_.write_con();

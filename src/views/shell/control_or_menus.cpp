@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QtDebug>
 
+#include "app/language_service.hpp"
 #include "autostart/auto_start.hpp"
 #include "notify/notification_scheduler.hpp"
 #include "notify/notification_options.hpp"
@@ -215,7 +216,7 @@ void ControlOR::set_HakkimizdaPop(bool on) { set_popup(hakkimizda_pop_, on); }
 
 void ControlOR::set_controls_from_settings() {
     oto_s_ = g_.oto_ac;
-    dil_index_ = g_.dil == "en" ? 1 : 0;
+    dil_index_ = std::max(0, LanguageService::index_of(dil_));
     v_ = g_.vakit_goster;
     gun_ = g_.gun_goster;
     emit optionsChanged();
@@ -238,12 +239,10 @@ void ControlOR::set_g3(bool on) {
 void ControlOR::set_OtoS(bool on) { set_toggle(oto_s_, on); }
 
 void ControlOR::set_Dil(int index) {
-    const QString code = index == 0 ? QStringLiteral("tr") : QStringLiteral("en");
-    if (dil_index_ != (index == 0 ? 0 : 1)) {
-        dil_index_ = index == 0 ? 0 : 1;
-        emit optionsChanged();
-    }
-    g_.dil = code.toStdString();  // reaches the file with the next save
+    const auto& offered = LanguageService::offered();
+    if (index < 0 || index >= offered.size()) return;
+    const QString code = QString::fromLatin1(offered[index].code);
+    g_.dil = code.toStdString();  // the user's choice; it reaches the file with the next save
     set_language(code);
 }
 

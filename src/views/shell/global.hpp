@@ -42,7 +42,7 @@ public:
     QPoint small_pos{0, 0};
     QPoint normal_pos{0, 0};
     QSize normal_size{0, 0};
-    std::string dil = "tr";
+    std::string dil;  // the language's code; "" until the user chooses: the system's language
     std::string notlar;
     std::array<bool, 3> vakit_goster{true, true, true};
     std::array<bool, 4> gun_goster{true, true, true, true};

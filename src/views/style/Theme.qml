@@ -154,7 +154,7 @@ QtObject {
     readonly property color switchOn: "#2a62b8"
     readonly property color switchOff: "#d3dbe6"
     readonly property color switchKnob: "#ffffff"
-    readonly property real languageWidth: 104
+    readonly property real languageWidth: 96
     readonly property color popupButton: "#e2e8f0"
     readonly property color popupButtonHover: "#d3dbe6"
     readonly property color danger: "#c4453c"

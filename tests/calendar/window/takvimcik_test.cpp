@@ -7,6 +7,8 @@
 
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/takvim.hpp"
+#include "calendar/islamic_events.hpp"
+#include "calendar_window/calendar_names.hpp"
 #include "calendar_window/takvimcik.hpp"
 #include "common/data_dir.hpp"
 
@@ -518,9 +520,45 @@ private slots:
         w_->miladi();
         QCOMPARE(w_->title(), QString("Gregorian year 2025"));
         w_->month_entered(2);
-        QCOMPARE(w_->hover()->hijri_line(), QString("Hijri: 1 Ramazan 1446 – 2 Şevval 1446"));
+        // The data layer's names too: months, weekdays, observances, colour categories.
+        QCOMPARE(w_->hover()->hijri_line(), QString("Hijri: 1 Ramadan 1446 – 2 Shawwal 1446"));
+        QVERIFY2(w_->weekday_names().contains("Mon"), qPrintable(w_->weekday_names().join(' ')));
+        QCOMPARE(w_->categories()->line(1).name, QString("Ramadan"));
+        QCOMPARE(w_->categories()->line(3).name, QString("Eid al-Fitr"));
+        QVERIFY(!w_->right_to_left());
+        w_->set_language("ar");
+        w_->month_entered(2);
+        QCOMPARE(w_->hover()->hijri_line(), QString("هجري: 1 رمضان 1446 – 2 شوال 1446"));
+        QCOMPARE(w_->categories()->line(4).name, QString("عيد الأضحى"));
+        QVERIFY(w_->right_to_left());
+        w_->set_language("de");
+        QCOMPARE(w_->title(), QString("Gregorianisches Jahr 2025"));
+        w_->tabs(0);
+        QVERIFY2(w_->weekday_names().contains("Mo"), qPrintable(w_->weekday_names().join(' ')));
+        w_->tabs(1);
         w_->set_language("tr");
         QCOMPARE(w_->title(), QString("2025 Miladi Yili"));
+        QCOMPARE(w_->categories()->line(1).name, QString("Ramazan"));
+        w_->tabs(0);
+        QVERIFY(w_->weekday_names().contains("Pzt"));
+    }
+
+    // A Qadr night's description keeps its night's number in every language.
+    void a_qadr_night_is_described_with_its_number() {
+        Record event = {{"title", "Kadir Gecesi"},
+                        {"description", std::string(orv::QADR_OPENING) + "27" + std::string(orv::QADR_NIGHT_STARTS) +
+                                            " Kadir Gecesi Ramazan'ın son on gecesinde, özellikle tek gecelerinde "
+                                            "aranır; bu tarihin Kadir Gecesi olduğu kesin değildir."},
+                        {"target_night_day", 27}};
+        w_->set_language("en");
+        QCOMPARE(orv::calendar_window::event_description(event),
+                 QString("At sunset of this calendar day, night 27 of Ramadan begins. The Night of Qadr is sought "
+                         "in the last ten nights of Ramadan, especially in the odd ones; it is not certain that "
+                         "this date is the Night of Qadr."));
+        QCOMPARE(orv::calendar_window::words_named("Kur'an 2:183-185"), QString("Quran 2:183-185"));
+        QCOMPARE(orv::calendar_window::words_named("Hicri tarih bulunamadi"), QString("No Hijri date found"));
+        w_->set_language("tr");
+        QCOMPARE(orv::calendar_window::event_description(event), QString::fromStdString(event["description"]));
     }
 
     void the_observances_read_in_the_language_of_the_window() {

@@ -30,6 +30,9 @@ Window {
         height: CalendarStyle.baseSize.height
         anchors.centerIn: parent
         scale: Math.min(dialog.width / width, dialog.height / height)
+        // A right-to-left language lays the calendar out mirrored (the grid's columns too).
+        LayoutMirroring.enabled: dialog.controller.right_to_left
+        LayoutMirroring.childrenInherit: true
 
         ColumnLayout {
             anchors.fill: parent

@@ -153,6 +153,17 @@ Item {
                     left: parent.left; right: parent.right; top: lineEdit.bottom; bottom: parent.bottom
                     margins: Theme.spacing
                 }
+                // The filter matches no item.
+                Text {
+                    objectName: "no_match"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
+                    visible: root.controller ? root.controller.no_match : false
+                    text: qsTr("Eşleşen yer yok")
+                    wrapMode: Text.Wrap
+                    color: Theme.popupTextSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.popupTextSize
+                }
                 Instantiator {
                     active: popup.visible
                     ListView {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/search_text.hpp"
+
 namespace orv {
 
 QString kucult(const QString& text) {
@@ -26,7 +28,7 @@ const QColor ListButton::kNeutral = QColor::fromRgbF(1.0f, 1.0f, 1.0f, 1.0f);
 
 ListButton::ListButton(QObject* parent) : QAbstractListModel(parent) {}
 
-bool ListButton::passes(const Item& item) const { return needle_.isEmpty() || item.folded.contains(needle_); }
+std::optional<int> ListButton::rank(const Item& item) const { return search_rank(item.key, needle_); }
 
 void ListButton::add_item(const QString& text, const QString& data) { add_items({{text, data}}); }
 
@@ -38,8 +40,8 @@ void ListButton::add_items(const std::vector<std::pair<QString, QString>>& items
     const std::size_t needed = items_.size() + items.size();
     if (needed > items_.capacity()) items_.reserve(std::max(needed, 2 * items_.size()));
     for (const auto& [text, data] : items) {
-        Item item{text, data, kucult(text), true};
-        item.shown = passes(item);
+        Item item{text, data, search_key(text.toStdString()), true};
+        item.shown = rank(item).has_value();
         if (item.shown) new_rows.push_back(static_cast<int>(items_.size()));
         items_.push_back(std::move(item));
     }
@@ -49,6 +51,7 @@ void ListButton::add_items(const std::vector<std::pair<QString, QString>>& items
         rows_.insert(rows_.end(), new_rows.begin(), new_rows.end());
         endInsertRows();
     }
+    emit no_matchChanged();
     if (was_empty) select(0);
 }
 
@@ -61,6 +64,7 @@ void ListButton::clear() {
     endResetModel();
     selected_.clear();
     emit selectedChanged();
+    emit no_matchChanged();
 }
 
 void ListButton::select(int index) {
@@ -70,8 +74,8 @@ void ListButton::select(int index) {
     selected_ = QStringList{item.text, item.data};
     // Only the rows whose mark changed are redrawn.
     for (const int changed : {old, index}) {
-        const auto row = std::lower_bound(rows_.begin(), rows_.end(), changed);
-        if (changed >= 0 && row != rows_.end() && *row == changed) {
+        const auto row = std::find(rows_.begin(), rows_.end(), changed);
+        if (changed >= 0 && row != rows_.end()) {
             const QModelIndex at = createIndex(static_cast<int>(row - rows_.begin()), 0);
             emit dataChanged(at, at, {MarkedRole, ModulationRole});
         }
@@ -112,17 +116,24 @@ void ListButton::set_LineEdit(const QString& text) {
 }
 
 void ListButton::apply_filter() {
-    const QString needle = kucult(filter_);
+    std::string needle = search_key(filter_.trimmed().toStdString());
     if (needle == needle_) return;
-    needle_ = needle;
+    needle_ = std::move(needle);
     beginResetModel();
     rows_.clear();
+    // The names that begin with the text first, then those with a later word that does; each
+    // group in list order.
+    std::vector<int> later_words;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
-        item.shown = passes(item);
-        if (item.shown) rows_.push_back(static_cast<int>(i));
+        const std::optional<int> r = rank(item);
+        item.shown = r.has_value();
+        if (r == 0) rows_.push_back(static_cast<int>(i));
+        else if (r) later_words.push_back(static_cast<int>(i));
     }
+    rows_.insert(rows_.end(), later_words.begin(), later_words.end());
     endResetModel();
+    emit no_matchChanged();
 }
 
 void ListButton::set_s(qreal offset) {

@@ -4,13 +4,17 @@
 // visible text and a hidden data text, handed out together when the item is chosen. The first
 // item added to an empty list selects itself, so a freshly filled list always has a selection.
 //
-// The control is its own list model: the rows are the items that pass the filter, in the order
-// in which they were added, so a view only ever holds the rows on screen. Items hidden by the
-// filter keep their place; the filter never changes the order or the selection.
+// The control is its own list model: the rows are the items that pass the filter, so a view only
+// ever holds the rows on screen. Without a filter the rows are in the order in which the items
+// were added; a filter shows the items whose text begins with it first, then those with a later
+// word that begins with it, each group in that order, ignoring case and diacritics
+// (search_key). The filter never changes the items' order or the selection.
 #include <QAbstractListModel>
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +35,8 @@ class ListButton : public QAbstractListModel {
     Q_PROPERTY(int marked READ marked NOTIFY selectedChanged)
     // The text of the filter field; every change filters the list again.
     Q_PROPERTY(QString LineEdit READ LineEdit WRITE set_LineEdit NOTIFY LineEditChanged)
+    // The filter shows no item although the list has some: the view says "no matching place".
+    Q_PROPERTY(bool no_match READ no_match NOTIFY no_matchChanged)
     // Whether the popup is open.
     Q_PROPERTY(bool Popup READ Popup NOTIFY PopupChanged)
     // The list's scroll offset from its top, in the view's units; 0 is the top.
@@ -83,6 +89,7 @@ public:
     QString LineEdit() const { return filter_; }
     void set_LineEdit(const QString& text);
     bool Popup() const { return popup_open_; }
+    bool no_match() const { return rows_.empty() && !items_.empty(); }
     qreal s() const { return s_; }
     void set_s(qreal offset);
 
@@ -104,6 +111,7 @@ signals:
     void selectedChanged();
     void LineEditChanged();
     void PopupChanged();
+    void no_matchChanged();
     void sChanged();
     void geometry_settingsChanged();
 
@@ -111,17 +119,17 @@ private:
     struct Item {
         QString text;
         QString data;
-        QString folded;  // kucult(text), kept so that filtering only folds the typed text
+        std::string key;  // search_key(text), kept so that filtering only folds the typed text
         bool shown = true;
     };
 
-    bool passes(const Item& item) const;
+    std::optional<int> rank(const Item& item) const;
     void select(int index);
     void apply_filter();
 
     std::vector<Item> items_;
     std::vector<int> rows_;  // the items the filter shows, in list order
-    QString needle_;         // kucult(filter_)
+    std::string needle_;     // search_key(filter_)
     QString filter_;
     QStringList selected_;
     int marked_ = -1;

@@ -31,6 +31,15 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.popupTextSize
         }
+        // The interface language, applied at once; the system's language until the user chooses.
+        LanguageRow {
+            objectName: "p1_dil"
+            namePrefix: "p1_dil"
+            anchors.horizontalCenter: parent.horizontalCenter
+            languages: Language.languages
+            current: UI.dil
+            onChosen: (index, code) => UI.choose_language(code)
+        }
     }
 
     WizardButton {

@@ -23,6 +23,9 @@ Window {
         height: ControlOR.minik ? Theme.miniBaseSize.height : Theme.baseSize.height
         anchors.centerIn: parent
         scale: Math.min(window.width / width, window.height / height)
+        // A right-to-left language lays the screens out mirrored.
+        LayoutMirroring.enabled: Language.right_to_left
+        LayoutMirroring.childrenInherit: true
 
         // The text sizes keep to their minimum on screen at this scale.
         Binding { target: Theme; property: "viewScale"; value: content.scale }

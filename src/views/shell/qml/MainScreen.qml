@@ -37,13 +37,15 @@ Item {
         }
     }
 
-    // ---- top bar: the drag handle on the left, the window buttons on the right ----
+    // ---- top bar: the drag handle on the left, the window buttons on the right (mirrored in a
+    // right-to-left language) ----
     // The bar lies above the clock and the card, so that its tooltips do too.
     DragHandle {
         id: drag
         z: 5
         objectName: "tasiyici"
-        x: ControlOR.minik ? Theme.miniInset : Theme.barInset
+        anchors.left: parent.left
+        anchors.leftMargin: ControlOR.minik ? Theme.miniInset : Theme.barInset
         y: ControlOR.minik ? (parent.height - height) / 2 : Theme.barInset
         width: ControlOR.minik ? Theme.miniButtonSize : Theme.handleSize
         height: width
@@ -358,6 +360,8 @@ Item {
 
     ResizeGrip {
         objectName: "resize"
+        // It resizes the window from its bottom-right corner, in every language.
+        LayoutMirroring.enabled: false
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.rightMargin: Theme.gripInset

@@ -34,53 +34,30 @@ PopupCard {
                 onToggled: (on) => ControlOR.OtoS = on
             }
 
+            // The label above, the buttons below: four languages need the row's whole width.
             Item {
                 width: parent.width
-                height: Theme.optionRowHeight
+                height: Theme.optionRowHeight + languages.height
                 Text {
                     anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.top: parent.top
+                    height: Theme.optionRowHeight
+                    verticalAlignment: Text.AlignVCenter
                     text: qsTr("Dil")
                     color: Theme.popupText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.popupTextSize
                     font.weight: Font.Medium
                 }
-                // The language selector: item 0 Turkish, item 1 English, each named in itself.
-                Row {
+                // The language selector: a button per language offered, each named in itself.
+                LanguageRow {
+                    id: languages
                     objectName: "Dil"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.spacing / 2
-                    Repeater {
-                        model: ["Türkçe", "English"]
-                        MouseArea {
-                            id: language
-                            required property int index
-                            required property string modelData
-                            objectName: "Dil" + index
-                            width: Theme.languageWidth
-                            height: Theme.switchHeight + Theme.spacing
-                            cursorShape: Qt.PointingHandCursor
-                            Accessible.role: Accessible.RadioButton
-                            Accessible.name: modelData
-                            Accessible.checked: ControlOR.Dil === index
-                            onClicked: ControlOR.Dil = index
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: height / 2
-                                color: ControlOR.Dil === language.index ? Theme.switchOn : Theme.switchOff
-                            }
-                            Text {
-                                anchors.centerIn: parent
-                                text: language.modelData
-                                color: ControlOR.Dil === language.index ? Theme.text : Theme.popupText
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.popupSmallSize
-                                font.weight: Font.Bold
-                            }
-                        }
-                    }
+                    anchors.bottom: parent.bottom
+                    languages: Language.languages
+                    current: ControlOR.dil
+                    onChosen: (index) => ControlOR.Dil = index
                 }
             }
 
