@@ -179,126 +179,6 @@
         <source>Kur&apos;an</source>
         <translation>القرآن</translation>
     </message>
-    <message>
-        <source>Üç ayların başlangıcı (Receb)</source>
-        <translation>بداية الأشهر الثلاثة (رجب)</translation>
-    </message>
-    <message>
-        <source>Kadir Gecesi</source>
-        <translation>ليلة القدر</translation>
-    </message>
-    <message>
-        <source>Ramazan Bayramı</source>
-        <translation>عيد الفطر</translation>
-    </message>
-    <message>
-        <source>Zilhicce&apos;nin ilk on günü</source>
-        <translation>العشر الأوائل من ذي الحجة</translation>
-    </message>
-    <message>
-        <source>Arefe Günü</source>
-        <translation>يوم عرفة</translation>
-    </message>
-    <message>
-        <source>Kurban Bayramı</source>
-        <translation>عيد الأضحى</translation>
-    </message>
-    <message>
-        <source>Teşrik günü</source>
-        <translation>يوم التشريق</translation>
-    </message>
-    <message>
-        <source>Tâsûâ Günü (9 Muharrem)</source>
-        <translation>يوم تاسوعاء (9 محرم)</translation>
-    </message>
-    <message>
-        <source>Âşûrâ Günü (10 Muharrem)</source>
-        <translation>يوم عاشوراء (10 محرم)</translation>
-    </message>
-    <message>
-        <source>Eyyâmü&apos;l-Bîd</source>
-        <translation>الأيام البيض</translation>
-    </message>
-    <message>
-        <source>Üç aylar başlangıcı</source>
-        <translation>بداية الأشهر الثلاثة</translation>
-    </message>
-    <message>
-        <source>Kadir gecesi arama</source>
-        <translation>تحري ليلة القدر</translation>
-    </message>
-    <message>
-        <source>Teşrik günleri</source>
-        <translation>أيام التشريق</translation>
-    </message>
-    <message>
-        <source>Arefe</source>
-        <translation>عرفة</translation>
-    </message>
-    <message>
-        <source>Tasu&apos;a ve Aşure</source>
-        <translation>تاسوعاء وعاشوراء</translation>
-    </message>
-    <message>
-        <source>Receb ayı başlıyor. Receb, Kur&apos;an&apos;da bildirilen dört haram aydan biridir. Şaban ve Ramazan&apos;ın faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm ya da derece vermez.</source>
-        <translation>يبدأ شهر رجب. ورجب أحد الأشهر الحرم الأربعة المذكورة في القرآن. وتقوم فضائل شعبان ورمضان على روايات مستقلة؛ ولذلك لا يمنح ذكر الأشهر الثلاثة معًا حكمًا واحدًا ولا منزلة واحدة.</translation>
-    </message>
-    <message>
-        <source>Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur&apos;an&apos;da bildirilmiştir.</source>
-        <translation>إنه شهر رمضان. والأحكام الأساسية للصيام في هذا الشهر مبيّنة في القرآن.</translation>
-    </message>
-    <message>
-        <source>Kadir Gecesi Ramazan&apos;ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin Kadir Gecesi olduğu kesin değildir.</source>
-        <translation>تُتحرّى ليلة القدر في العشر الأواخر من رمضان، ولا سيما في الليالي الوتر منها؛ وليس من المؤكد أن هذا التاريخ هو ليلة القدر.</translation>
-    </message>
-    <message>
-        <source>Bu takvim gününün günbatımında %1. Ramazan gecesi başlar.</source>
-        <translation>عند غروب شمس هذا اليوم تبدأ الليلة %1 من رمضان.</translation>
-    </message>
-    <message>
-        <source>1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.</source>
-        <translation>الأول من شوال يوم عيد الفطر. ولا يُعلَّم يومًا دينيًا إلا هذا التاريخ؛ أما العطلة الرسمية الأطول فأمر آخر.</translation>
-    </message>
-    <message>
-        <source>Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih amellerin faziletinden söz edilir.</source>
-        <translation>هذه هي الأيام العشر الأوائل من ذي الحجة. وفي حديث ذكرُ فضل العمل الصالح فيها.</translation>
-    </message>
-    <message>
-        <source>Zilhicce&apos;nin 9. günü Arefe günüdür.</source>
-        <translation>التاسع من ذي الحجة يوم عرفة.</translation>
-    </message>
-    <message>
-        <source>Zilhicce&apos;nin 10. günü Kurban Bayramı günüdür.</source>
-        <translation>العاشر من ذي الحجة يوم عيد الأضحى.</translation>
-    </message>
-    <message>
-        <source>Zilhicce&apos;nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve Allah&apos;ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.</source>
-        <translation>الحادي عشر والثاني عشر والثالث عشر من ذي الحجة أيام التشريق؛ وفي حديث أنها أيام أكل وشرب وذكر لله. والحكم العام ألا يُصام فيها؛ ورُويت رخصة للحاج المتمتع أو القارن الذي لم يجد الهدي.</translation>
-    </message>
-    <message>
-        <source>Âşûrâ orucuna Muharrem&apos;in dokuzuncu gününü de ekleme niyeti Sahîh-i Müslim&apos;de rivayet edilmiştir.</source>
-        <translation>رُويت في صحيح مسلم نيةُ إضافة التاسع من محرم إلى صيام عاشوراء.</translation>
-    </message>
-    <message>
-        <source>Muharrem&apos;in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine dair bir rivayet vardır.</source>
-        <translation>العاشر من محرم يوم عاشوراء؛ وفي رواية نيةُ صيام اليوم التاسع أيضًا.</translation>
-    </message>
-    <message>
-        <source>Hicri ayların 13, 14 ve 15. günleri Eyyâmü&apos;l-Bîd (beyaz günler) olarak bilinir. Zilhicce&apos;nin 13. günü teşrik günü olduğu için burada işaretlenmez.</source>
-        <translation>الأيام الثالث عشر والرابع عشر والخامس عشر من الشهور الهجرية تُعرف بالأيام البيض. ولا يُعلَّم هنا الثالث عشر من ذي الحجة لأنه من أيام التشريق.</translation>
-    </message>
-    <message>
-        <source>Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
-        <translation>وردت رواية في فضل صيام يوم الاثنين؛ وهذا تذكير بعبادة نافلة لا فريضة.</translation>
-    </message>
-    <message>
-        <source>Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
-        <translation>وردت رواية في فضل صيام يوم الخميس؛ وهذا تذكير بعبادة نافلة لا فريضة.</translation>
-    </message>
-    <message>
-        <source>Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç için özel olarak ayırmaya karşı bir uyarı vardır.</source>
-        <translation>يُعلِّم يوم الجمعة. وهذا اللون وحده ليس دعوة إلى صيام الجمعة؛ فقد ورد النهي عن تخصيص يوم الجمعة بالصيام.</translation>
-    </message>
 </context>
 <context>
     <name>CalendarWindow</name>
@@ -330,6 +210,10 @@
         <source>İkisi</source>
         <translation>كلاهما</translation>
     </message>
+    <message>
+        <source>Grafik</source>
+        <translation>الرسم البياني</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>
@@ -340,6 +224,197 @@
     <message>
         <source>Kapat</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>Observance</name>
+    <message>
+        <source>Üç ayların başlangıcı (Receb)</source>
+        <translation>بداية الأشهر الثلاثة (رجب)</translation>
+    </message>
+    <message>
+        <source>Receb ayı başlıyor. Receb, Kur&apos;an&apos;da bildirilen dört haram aydan biridir. Şaban ve Ramazan&apos;ın faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm ya da derece vermez.</source>
+        <translation>يبدأ شهر رجب. ورجب أحد الأشهر الحرم الأربعة المذكورة في القرآن. وتقوم فضائل شعبان ورمضان على روايات مستقلة؛ ولذلك لا يمنح ذكر الأشهر الثلاثة معًا حكمًا واحدًا ولا منزلة واحدة.</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>رمضان</translation>
+    </message>
+    <message>
+        <source>Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur&apos;an&apos;da bildirilmiştir.</source>
+        <translation>إنه شهر رمضان. والأحكام الأساسية للصيام في هذا الشهر مبيّنة في القرآن.</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi</source>
+        <translation>ليلة القدر</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı</source>
+        <translation>عيد الفطر</translation>
+    </message>
+    <message>
+        <source>1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.</source>
+        <translation>الأول من شوال يوم عيد الفطر. ولا يُعلَّم يومًا دينيًا إلا هذا التاريخ؛ أما العطلة الرسمية الأطول فأمر آخر.</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin ilk on günü</source>
+        <translation>العشر الأوائل من ذي الحجة</translation>
+    </message>
+    <message>
+        <source>Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih amellerin faziletinden söz edilir.</source>
+        <translation>هذه هي الأيام العشر الأوائل من ذي الحجة. وفي حديث ذكرُ فضل العمل الصالح فيها.</translation>
+    </message>
+    <message>
+        <source>Arefe Günü</source>
+        <translation>يوم عرفة</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 9. günü Arefe günüdür.</source>
+        <translation>التاسع من ذي الحجة يوم عرفة.</translation>
+    </message>
+    <message>
+        <source>Kurban Bayramı</source>
+        <translation>عيد الأضحى</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 10. günü Kurban Bayramı günüdür.</source>
+        <translation>العاشر من ذي الحجة يوم عيد الأضحى.</translation>
+    </message>
+    <message>
+        <source>Teşrik günü</source>
+        <translation>يوم التشريق</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve Allah&apos;ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.</source>
+        <translation>الحادي عشر والثاني عشر والثالث عشر من ذي الحجة أيام التشريق؛ وفي حديث أنها أيام أكل وشرب وذكر لله. والحكم العام ألا يُصام فيها؛ ورُويت رخصة للحاج المتمتع أو القارن الذي لم يجد الهدي.</translation>
+    </message>
+    <message>
+        <source>Tâsûâ Günü (9 Muharrem)</source>
+        <translation>يوم تاسوعاء (9 محرم)</translation>
+    </message>
+    <message>
+        <source>Âşûrâ orucuna Muharrem&apos;in dokuzuncu gününü de ekleme niyeti Sahîh-i Müslim&apos;de rivayet edilmiştir.</source>
+        <translation>رُويت في صحيح مسلم نيةُ إضافة التاسع من محرم إلى صيام عاشوراء.</translation>
+    </message>
+    <message>
+        <source>Âşûrâ Günü (10 Muharrem)</source>
+        <translation>يوم عاشوراء (10 محرم)</translation>
+    </message>
+    <message>
+        <source>Muharrem&apos;in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine dair bir rivayet vardır.</source>
+        <translation>العاشر من محرم يوم عاشوراء؛ وفي رواية نيةُ صيام اليوم التاسع أيضًا.</translation>
+    </message>
+    <message>
+        <source>Eyyâmü&apos;l-Bîd</source>
+        <translation>الأيام البيض</translation>
+    </message>
+    <message>
+        <source>Hicri ayların 13, 14 ve 15. günleri Eyyâmü&apos;l-Bîd (beyaz günler) olarak bilinir. Zilhicce&apos;nin 13. günü teşrik günü olduğu için burada işaretlenmez.</source>
+        <translation>الأيام الثالث عشر والرابع عشر والخامس عشر من الشهور الهجرية تُعرف بالأيام البيض. ولا يُعلَّم هنا الثالث عشر من ذي الحجة لأنه من أيام التشريق.</translation>
+    </message>
+    <message>
+        <source>Pazartesi</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
+        <translation>وردت رواية في فضل صيام يوم الاثنين؛ وهذا تذكير بعبادة نافلة لا فريضة.</translation>
+    </message>
+    <message>
+        <source>Perşembe</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
+        <translation>وردت رواية في فضل صيام يوم الخميس؛ وهذا تذكير بعبادة نافلة لا فريضة.</translation>
+    </message>
+    <message>
+        <source>Cuma</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç için özel olarak ayırmaya karşı bir uyarı vardır.</source>
+        <translation>يُعلِّم يوم الجمعة. وهذا اللون وحده ليس دعوة إلى صيام الجمعة؛ فقد ورد النهي عن تخصيص يوم الجمعة بالصيام.</translation>
+    </message>
+    <message>
+        <source>Mevlid Kandili</source>
+        <translation>المولد النبوي</translation>
+    </message>
+    <message>
+        <source>Bu akşam 12 Rebiülevvel gecesi başlar; Hz. Peygamber&apos;in doğumu bu geceyle anılır. Doğum tarihi kaynaklarda farklı rivayet edilir; Pazartesi günü doğduğu Sahîh-i Müslim&apos;de bildirilir.</source>
+        <translation>تبدأ هذا المساء ليلة الثاني عشر من ربيع الأول، ويُذكر فيها مولد النبي. تختلف المصادر في تاريخ المولد؛ وروى صحيح مسلم أنه وُلد يوم الاثنين.</translation>
+    </message>
+    <message>
+        <source>Regaib Kandili</source>
+        <translation>ليلة الرغائب</translation>
+    </message>
+    <message>
+        <source>Bu akşam Receb ayının ilk Cuma gecesi başlar ve Regaib Kandili olarak anılır. Bu geceye özel bir namaz ya da ibadet sahih bir rivayetle bildirilmemiştir; Receb, haram aylardan biridir.</source>
+        <translation>تبدأ هذا المساء ليلة أول جمعة من رجب، وتُعرف بليلة الرغائب. لم تثبت برواية صحيحة صلاة أو عبادة خاصة بهذه الليلة؛ ورجب من الأشهر الحرم.</translation>
+    </message>
+    <message>
+        <source>Miraç Kandili</source>
+        <translation>الإسراء والمعراج</translation>
+    </message>
+    <message>
+        <source>Bu akşam 27 Receb gecesi başlar ve İsrâ ve Miraç hadisesi anılır. Hadise Kur&apos;an&apos;da ve hadislerde anlatılır; tarihi kaynaklarda farklı rivayet edilir, 27 Receb yaygın kabuldür.</source>
+        <translation>تبدأ هذا المساء ليلة السابع والعشرين من رجب، ويُذكر فيها الإسراء والمعراج. ورد ذكرهما في القرآن والحديث؛ وتختلف المصادر في تاريخهما، والسابع والعشرون من رجب هو المشهور.</translation>
+    </message>
+    <message>
+        <source>Berat Kandili</source>
+        <translation>ليلة النصف من شعبان</translation>
+    </message>
+    <message>
+        <source>Bu akşam 15 Şaban gecesi başlar ve Berat Kandili olarak anılır. Şaban&apos;ın ortasındaki geceye dair rivayetler vardır; bu rivayetlerin sıhhati tartışmalıdır.</source>
+        <translation>تبدأ هذا المساء ليلة الخامس عشر من شعبان، وتُعرف بليلة البراءة. وردت روايات في ليلة النصف من شعبان؛ وصحتها محل خلاف.</translation>
+    </message>
+    <message>
+        <source>Bu akşam 27 Ramazan gecesi başlar ve Kadir Gecesi olarak ihya edilir. Kur&apos;an&apos;da bin aydan hayırlı olduğu bildirilen gecenin 27. gece olduğuna dair bir rivayet vardır; kesin tarihi bilinmez.</source>
+        <translation>تبدأ هذا المساء ليلة السابع والعشرين من رمضان، وتُحيا على أنها ليلة القدر. وردت رواية بأن الليلة التي وصفها القرآن بأنها خير من ألف شهر هي ليلة السابع والعشرين؛ وتاريخها على وجه اليقين غير معلوم.</translation>
+    </message>
+    <message>
+        <source>Hicri Yılbaşı</source>
+        <translation>رأس السنة الهجرية</translation>
+    </message>
+    <message>
+        <source>1 Muharrem, hicri yılın ilk günüdür. Hicri takvim, Hz. Peygamber&apos;in Medine&apos;ye hicretini başlangıç alır; Muharrem haram aylardan biridir.</source>
+        <translation>الأول من محرم هو أول أيام السنة الهجرية. يبدأ التقويم الهجري من هجرة النبي إلى المدينة؛ ومحرم من الأشهر الحرم.</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı Arefesi</source>
+        <translation>يوم وقفة عيد الفطر</translation>
+    </message>
+    <message>
+        <source>Ramazan&apos;ın son günü, Ramazan Bayramı&apos;nın arefesidir. Fıtır sadakasının bayram namazından önce verilmesi bildirilmiştir.</source>
+        <translation>آخر يوم من رمضان هو يوم وقفة عيد الفطر. وقد ورد أن زكاة الفطر تُخرج قبل صلاة العيد.</translation>
+    </message>
+    <message>
+        <source>Üç aylar başlangıcı</source>
+        <translation>بداية الأشهر الثلاثة</translation>
+    </message>
+    <message>
+        <source>Kadir gecesi arama</source>
+        <translation>تحري ليلة القدر</translation>
+    </message>
+    <message>
+        <source>Teşrik günleri</source>
+        <translation>أيام التشريق</translation>
+    </message>
+    <message>
+        <source>Arefe</source>
+        <translation>عرفة</translation>
+    </message>
+    <message>
+        <source>Tasu&apos;a ve Aşure</source>
+        <translation>تاسوعاء وعاشوراء</translation>
+    </message>
+    <message>
+        <source>Bu takvim gününün günbatımında %1. Ramazan gecesi başlar.</source>
+        <translation>عند غروب شمس هذا اليوم تبدأ الليلة %1 من رمضان.</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi Ramazan&apos;ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin Kadir Gecesi olduğu kesin değildir.</source>
+        <translation>تُتحرّى ليلة القدر في العشر الأواخر من رمضان، ولا سيما في الليالي الوتر منها؛ وليس من المؤكد أن هذا التاريخ هو ليلة القدر.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +458,17 @@
     <message>
         <source>Kaynak: </source>
         <translation>المصدر: </translation>
+    </message>
+</context>
+<context>
+    <name>orv::YearChartModel</name>
+    <message>
+        <source>Grafik için önce bir konum seçilmeli.</source>
+        <translation>اختر مكاناً أولاً لعرض الرسم البياني.</translation>
+    </message>
+    <message>
+        <source>Bu yıl için takvim verisi yok.</source>
+        <translation>لا توجد بيانات تقويم لهذه السنة.</translation>
     </message>
 </context>
 </TS>

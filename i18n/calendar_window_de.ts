@@ -179,126 +179,6 @@
         <source>Kur&apos;an</source>
         <translation>Koran</translation>
     </message>
-    <message>
-        <source>Üç ayların başlangıcı (Receb)</source>
-        <translation>Beginn der drei Monate (Radschab)</translation>
-    </message>
-    <message>
-        <source>Kadir Gecesi</source>
-        <translation>Nacht der Bestimmung (Qadr)</translation>
-    </message>
-    <message>
-        <source>Ramazan Bayramı</source>
-        <translation>Fest des Fastenbrechens</translation>
-    </message>
-    <message>
-        <source>Zilhicce&apos;nin ilk on günü</source>
-        <translation>Die ersten zehn Tage des Dhu l-Hiddscha</translation>
-    </message>
-    <message>
-        <source>Arefe Günü</source>
-        <translation>Tag von Arafa</translation>
-    </message>
-    <message>
-        <source>Kurban Bayramı</source>
-        <translation>Opferfest</translation>
-    </message>
-    <message>
-        <source>Teşrik günü</source>
-        <translation>Taschriq-Tag</translation>
-    </message>
-    <message>
-        <source>Tâsûâ Günü (9 Muharrem)</source>
-        <translation>Tag von Tasua (9. Muharram)</translation>
-    </message>
-    <message>
-        <source>Âşûrâ Günü (10 Muharrem)</source>
-        <translation>Aschura-Tag (10. Muharram)</translation>
-    </message>
-    <message>
-        <source>Eyyâmü&apos;l-Bîd</source>
-        <translation>Die weißen Tage (Ayyam al-Bid)</translation>
-    </message>
-    <message>
-        <source>Üç aylar başlangıcı</source>
-        <translation>Beginn der drei Monate</translation>
-    </message>
-    <message>
-        <source>Kadir gecesi arama</source>
-        <translation>Suche nach der Nacht der Bestimmung</translation>
-    </message>
-    <message>
-        <source>Teşrik günleri</source>
-        <translation>Taschriq-Tage</translation>
-    </message>
-    <message>
-        <source>Arefe</source>
-        <translation>Arafa</translation>
-    </message>
-    <message>
-        <source>Tasu&apos;a ve Aşure</source>
-        <translation>Tasua und Aschura</translation>
-    </message>
-    <message>
-        <source>Receb ayı başlıyor. Receb, Kur&apos;an&apos;da bildirilen dört haram aydan biridir. Şaban ve Ramazan&apos;ın faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm ya da derece vermez.</source>
-        <translation>Der Monat Radschab beginnt. Radschab ist einer der vier heiligen Monate, die der Koran nennt. Die Vorzüge von Schaban und Ramadan beruhen auf eigenen Überlieferungen; dass die drei Monate zusammen genannt werden, gibt ihnen daher keinen gemeinsamen Rang und kein gemeinsames Urteil.</translation>
-    </message>
-    <message>
-        <source>Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur&apos;an&apos;da bildirilmiştir.</source>
-        <translation>Es ist der Monat Ramadan. Die grundlegenden Bestimmungen des Fastens in diesem Monat sind im Koran dargelegt.</translation>
-    </message>
-    <message>
-        <source>Kadir Gecesi Ramazan&apos;ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin Kadir Gecesi olduğu kesin değildir.</source>
-        <translation>Die Nacht der Bestimmung wird in den letzten zehn Nächten des Ramadan gesucht, besonders in den ungeraden; dass dieses Datum die Nacht der Bestimmung ist, steht nicht fest.</translation>
-    </message>
-    <message>
-        <source>Bu takvim gününün günbatımında %1. Ramazan gecesi başlar.</source>
-        <translation>Mit dem Sonnenuntergang dieses Kalendertages beginnt die %1. Nacht des Ramadan.</translation>
-    </message>
-    <message>
-        <source>1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.</source>
-        <translation>Der 1. Schawwal ist der Tag des Fastenbrechenfestes. Nur dieses Datum wird als religiöser Tag markiert; längere gesetzliche Feiertage sind eine eigene Entscheidung.</translation>
-    </message>
-    <message>
-        <source>Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih amellerin faziletinden söz edilir.</source>
-        <translation>Dies sind die ersten zehn Tage des Dhu l-Hiddscha. Ein Hadith spricht vom Vorzug der guten Taten an diesen Tagen.</translation>
-    </message>
-    <message>
-        <source>Zilhicce&apos;nin 9. günü Arefe günüdür.</source>
-        <translation>Der 9. Dhu l-Hiddscha ist der Tag von Arafa.</translation>
-    </message>
-    <message>
-        <source>Zilhicce&apos;nin 10. günü Kurban Bayramı günüdür.</source>
-        <translation>Der 10. Dhu l-Hiddscha ist der Tag des Opferfestes.</translation>
-    </message>
-    <message>
-        <source>Zilhicce&apos;nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve Allah&apos;ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.</source>
-        <translation>Der 11., 12. und 13. Dhu l-Hiddscha sind die Taschriq-Tage; ein Hadith nennt sie Tage des Essens, des Trinkens und des Gedenkens an Allah. Die allgemeine Regel ist, an diesen Tagen nicht zu fasten; für den Pilger, der Tamattu- oder Qiran-Haddsch verrichtet und kein Opfertier findet, ist eine Ausnahme überliefert.</translation>
-    </message>
-    <message>
-        <source>Âşûrâ orucuna Muharrem&apos;in dokuzuncu gününü de ekleme niyeti Sahîh-i Müslim&apos;de rivayet edilmiştir.</source>
-        <translation>Die Absicht, dem Aschura-Fasten auch den neunten Muharram hinzuzufügen, ist in Sahih Muslim überliefert.</translation>
-    </message>
-    <message>
-        <source>Muharrem&apos;in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine dair bir rivayet vardır.</source>
-        <translation>Der 10. Muharram ist der Aschura-Tag; es gibt eine Überlieferung über die Absicht, auch den neunten Tag zu fasten.</translation>
-    </message>
-    <message>
-        <source>Hicri ayların 13, 14 ve 15. günleri Eyyâmü&apos;l-Bîd (beyaz günler) olarak bilinir. Zilhicce&apos;nin 13. günü teşrik günü olduğu için burada işaretlenmez.</source>
-        <translation>Der 13., 14. und 15. Tag der Hidschri-Monate sind als die weißen Tage (Ayyam al-Bid) bekannt. Der 13. Dhu l-Hiddscha wird hier nicht markiert, weil er ein Taschriq-Tag ist.</translation>
-    </message>
-    <message>
-        <source>Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
-        <translation>Es gibt eine Überlieferung über den Vorzug des Fastens am Montag; dies ist die Erinnerung an einen freiwilligen, nicht an einen verpflichtenden Gottesdienst.</translation>
-    </message>
-    <message>
-        <source>Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
-        <translation>Es gibt eine Überlieferung über den Vorzug des Fastens am Donnerstag; dies ist die Erinnerung an einen freiwilligen, nicht an einen verpflichtenden Gottesdienst.</translation>
-    </message>
-    <message>
-        <source>Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç için özel olarak ayırmaya karşı bir uyarı vardır.</source>
-        <translation>Kennzeichnet den Freitag. Diese Farbe allein ist keine Empfehlung, am Freitag zu fasten; es gibt eine Warnung davor, den Freitag eigens zum Fasten auszuwählen.</translation>
-    </message>
 </context>
 <context>
     <name>CalendarWindow</name>
@@ -330,6 +210,10 @@
         <source>İkisi</source>
         <translation>Beide</translation>
     </message>
+    <message>
+        <source>Grafik</source>
+        <translation>Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>
@@ -340,6 +224,197 @@
     <message>
         <source>Kapat</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Observance</name>
+    <message>
+        <source>Üç ayların başlangıcı (Receb)</source>
+        <translation>Beginn der drei Monate (Radschab)</translation>
+    </message>
+    <message>
+        <source>Receb ayı başlıyor. Receb, Kur&apos;an&apos;da bildirilen dört haram aydan biridir. Şaban ve Ramazan&apos;ın faziletleri ayrı rivayetlere dayanır; bu yüzden üç ayın birlikte anılması onlara tek bir hüküm ya da derece vermez.</source>
+        <translation>Der Monat Radschab beginnt. Radschab ist einer der vier heiligen Monate, die der Koran nennt. Die Vorzüge von Schaban und Ramadan beruhen auf eigenen Überlieferungen; dass die drei Monate zusammen genannt werden, gibt ihnen daher keinen gemeinsamen Rang und kein gemeinsames Urteil.</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Ramazan ayıdır. Bu ayda tutulan orucun temel hükümleri Kur&apos;an&apos;da bildirilmiştir.</source>
+        <translation>Es ist der Monat Ramadan. Die grundlegenden Bestimmungen des Fastens in diesem Monat sind im Koran dargelegt.</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi</source>
+        <translation>Nacht der Bestimmung (Qadr)</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı</source>
+        <translation>Fest des Fastenbrechens</translation>
+    </message>
+    <message>
+        <source>1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.</source>
+        <translation>Der 1. Schawwal ist der Tag des Fastenbrechenfestes. Nur dieses Datum wird als religiöser Tag markiert; längere gesetzliche Feiertage sind eine eigene Entscheidung.</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin ilk on günü</source>
+        <translation>Die ersten zehn Tage des Dhu l-Hiddscha</translation>
+    </message>
+    <message>
+        <source>Zilhicce ayının ilk on günüdür. Bir hadiste bu günlerde yapılan salih amellerin faziletinden söz edilir.</source>
+        <translation>Dies sind die ersten zehn Tage des Dhu l-Hiddscha. Ein Hadith spricht vom Vorzug der guten Taten an diesen Tagen.</translation>
+    </message>
+    <message>
+        <source>Arefe Günü</source>
+        <translation>Tag von Arafa</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 9. günü Arefe günüdür.</source>
+        <translation>Der 9. Dhu l-Hiddscha ist der Tag von Arafa.</translation>
+    </message>
+    <message>
+        <source>Kurban Bayramı</source>
+        <translation>Opferfest</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 10. günü Kurban Bayramı günüdür.</source>
+        <translation>Der 10. Dhu l-Hiddscha ist der Tag des Opferfestes.</translation>
+    </message>
+    <message>
+        <source>Teşrik günü</source>
+        <translation>Taschriq-Tag</translation>
+    </message>
+    <message>
+        <source>Zilhicce&apos;nin 11, 12 ve 13. günleri teşrik günleridir; bir hadiste bu günler yeme, içme ve Allah&apos;ı anma günleri olarak anılır. Genel hüküm bu günlerde oruç tutulmamasıdır; kurbanlık bulamayan temettü veya kıran haccı yapan hacı için bir istisna rivayet edilmiştir.</source>
+        <translation>Der 11., 12. und 13. Dhu l-Hiddscha sind die Taschriq-Tage; ein Hadith nennt sie Tage des Essens, des Trinkens und des Gedenkens an Allah. Die allgemeine Regel ist, an diesen Tagen nicht zu fasten; für den Pilger, der Tamattu- oder Qiran-Haddsch verrichtet und kein Opfertier findet, ist eine Ausnahme überliefert.</translation>
+    </message>
+    <message>
+        <source>Tâsûâ Günü (9 Muharrem)</source>
+        <translation>Tag von Tasua (9. Muharram)</translation>
+    </message>
+    <message>
+        <source>Âşûrâ orucuna Muharrem&apos;in dokuzuncu gününü de ekleme niyeti Sahîh-i Müslim&apos;de rivayet edilmiştir.</source>
+        <translation>Die Absicht, dem Aschura-Fasten auch den neunten Muharram hinzuzufügen, ist in Sahih Muslim überliefert.</translation>
+    </message>
+    <message>
+        <source>Âşûrâ Günü (10 Muharrem)</source>
+        <translation>Aschura-Tag (10. Muharram)</translation>
+    </message>
+    <message>
+        <source>Muharrem&apos;in 10. günü Âşûrâ günüdür; dokuzuncu günü de oruçla geçirme niyetine dair bir rivayet vardır.</source>
+        <translation>Der 10. Muharram ist der Aschura-Tag; es gibt eine Überlieferung über die Absicht, auch den neunten Tag zu fasten.</translation>
+    </message>
+    <message>
+        <source>Eyyâmü&apos;l-Bîd</source>
+        <translation>Die weißen Tage (Ayyam al-Bid)</translation>
+    </message>
+    <message>
+        <source>Hicri ayların 13, 14 ve 15. günleri Eyyâmü&apos;l-Bîd (beyaz günler) olarak bilinir. Zilhicce&apos;nin 13. günü teşrik günü olduğu için burada işaretlenmez.</source>
+        <translation>Der 13., 14. und 15. Tag der Hidschri-Monate sind als die weißen Tage (Ayyam al-Bid) bekannt. Der 13. Dhu l-Hiddscha wird hier nicht markiert, weil er ein Taschriq-Tag ist.</translation>
+    </message>
+    <message>
+        <source>Pazartesi</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Pazartesi orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
+        <translation>Es gibt eine Überlieferung über den Vorzug des Fastens am Montag; dies ist die Erinnerung an einen freiwilligen, nicht an einen verpflichtenden Gottesdienst.</translation>
+    </message>
+    <message>
+        <source>Perşembe</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Perşembe orucunun faziletine dair bir rivayet vardır; bu, farz değil nafile bir ibadetin hatırlatmasıdır.</source>
+        <translation>Es gibt eine Überlieferung über den Vorzug des Fastens am Donnerstag; dies ist die Erinnerung an einen freiwilligen, nicht an einen verpflichtenden Gottesdienst.</translation>
+    </message>
+    <message>
+        <source>Cuma</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Cuma gününü gösterir. Bu renk tek başına Cuma orucu tavsiyesi değildir; Cuma gününü oruç için özel olarak ayırmaya karşı bir uyarı vardır.</source>
+        <translation>Kennzeichnet den Freitag. Diese Farbe allein ist keine Empfehlung, am Freitag zu fasten; es gibt eine Warnung davor, den Freitag eigens zum Fasten auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Mevlid Kandili</source>
+        <translation>Maulid (Mevlid Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu akşam 12 Rebiülevvel gecesi başlar; Hz. Peygamber&apos;in doğumu bu geceyle anılır. Doğum tarihi kaynaklarda farklı rivayet edilir; Pazartesi günü doğduğu Sahîh-i Müslim&apos;de bildirilir.</source>
+        <translation>Heute Abend beginnt die Nacht zum 12. Rabi al-Awwal, in der der Geburt des Propheten gedacht wird. Die Quellen überliefern das Datum unterschiedlich; Sahih Muslim berichtet, dass er an einem Montag geboren wurde.</translation>
+    </message>
+    <message>
+        <source>Regaib Kandili</source>
+        <translation>Nacht der Wünsche (Regaib Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu akşam Receb ayının ilk Cuma gecesi başlar ve Regaib Kandili olarak anılır. Bu geceye özel bir namaz ya da ibadet sahih bir rivayetle bildirilmemiştir; Receb, haram aylardan biridir.</source>
+        <translation>Heute Abend beginnt die Nacht zum ersten Freitag des Radschab, die als Nacht der Wünsche begangen wird. Ein dieser Nacht eigenes Gebet oder eine eigene Andacht ist durch keine gesicherte Überlieferung bekannt; Radschab ist einer der heiligen Monate.</translation>
+    </message>
+    <message>
+        <source>Miraç Kandili</source>
+        <translation>Nachtreise und Himmelfahrt (Miraç Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu akşam 27 Receb gecesi başlar ve İsrâ ve Miraç hadisesi anılır. Hadise Kur&apos;an&apos;da ve hadislerde anlatılır; tarihi kaynaklarda farklı rivayet edilir, 27 Receb yaygın kabuldür.</source>
+        <translation>Heute Abend beginnt die Nacht zum 27. Radschab, in der der Nachtreise und der Himmelfahrt gedacht wird. Der Koran und die Hadithe berichten davon; die Quellen überliefern das Datum unterschiedlich, der 27. Radschab ist das weithin angenommene.</translation>
+    </message>
+    <message>
+        <source>Berat Kandili</source>
+        <translation>Nacht der Vergebung (Berat Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu akşam 15 Şaban gecesi başlar ve Berat Kandili olarak anılır. Şaban&apos;ın ortasındaki geceye dair rivayetler vardır; bu rivayetlerin sıhhati tartışmalıdır.</source>
+        <translation>Heute Abend beginnt die Nacht zum 15. Schaban, die als Nacht der Vergebung begangen wird. Es gibt Überlieferungen über die mittlere Nacht des Schaban; ihre Echtheit ist umstritten.</translation>
+    </message>
+    <message>
+        <source>Bu akşam 27 Ramazan gecesi başlar ve Kadir Gecesi olarak ihya edilir. Kur&apos;an&apos;da bin aydan hayırlı olduğu bildirilen gecenin 27. gece olduğuna dair bir rivayet vardır; kesin tarihi bilinmez.</source>
+        <translation>Heute Abend beginnt die Nacht zum 27. Ramadan, die als Nacht der Bestimmung in Andacht verbracht wird. Eine Überlieferung legt die Nacht, die der Koran besser als tausend Monate nennt, auf die 27.; ihr genaues Datum ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Hicri Yılbaşı</source>
+        <translation>Islamisches Neujahr</translation>
+    </message>
+    <message>
+        <source>1 Muharrem, hicri yılın ilk günüdür. Hicri takvim, Hz. Peygamber&apos;in Medine&apos;ye hicretini başlangıç alır; Muharrem haram aylardan biridir.</source>
+        <translation>Der 1. Muharram ist der erste Tag des Hidschra-Jahres. Der Hidschra-Kalender zählt von der Auswanderung des Propheten nach Medina; Muharram ist einer der heiligen Monate.</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı Arefesi</source>
+        <translation>Vorabend des Ramadanfestes</translation>
+    </message>
+    <message>
+        <source>Ramazan&apos;ın son günü, Ramazan Bayramı&apos;nın arefesidir. Fıtır sadakasının bayram namazından önce verilmesi bildirilmiştir.</source>
+        <translation>Der letzte Tag des Ramadan ist der Vorabend des Ramadanfestes. Überliefert ist, dass die Fitra vor dem Festgebet gegeben wird.</translation>
+    </message>
+    <message>
+        <source>Üç aylar başlangıcı</source>
+        <translation>Beginn der drei Monate</translation>
+    </message>
+    <message>
+        <source>Kadir gecesi arama</source>
+        <translation>Suche nach der Nacht der Bestimmung</translation>
+    </message>
+    <message>
+        <source>Teşrik günleri</source>
+        <translation>Taschriq-Tage</translation>
+    </message>
+    <message>
+        <source>Arefe</source>
+        <translation>Arafa</translation>
+    </message>
+    <message>
+        <source>Tasu&apos;a ve Aşure</source>
+        <translation>Tasua und Aschura</translation>
+    </message>
+    <message>
+        <source>Bu takvim gününün günbatımında %1. Ramazan gecesi başlar.</source>
+        <translation>Mit dem Sonnenuntergang dieses Kalendertages beginnt die %1. Nacht des Ramadan.</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi Ramazan&apos;ın son on gecesinde, özellikle tek gecelerinde aranır; bu tarihin Kadir Gecesi olduğu kesin değildir.</source>
+        <translation>Die Nacht der Bestimmung wird in den letzten zehn Nächten des Ramadan gesucht, besonders in den ungeraden; dass dieses Datum die Nacht der Bestimmung ist, steht nicht fest.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +458,17 @@
     <message>
         <source>Kaynak: </source>
         <translation>Quelle: </translation>
+    </message>
+</context>
+<context>
+    <name>orv::YearChartModel</name>
+    <message>
+        <source>Grafik için önce bir konum seçilmeli.</source>
+        <translation>Für das Diagramm zuerst einen Ort wählen.</translation>
+    </message>
+    <message>
+        <source>Bu yıl için takvim verisi yok.</source>
+        <translation>Für dieses Jahr gibt es keine Kalenderdaten.</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,58 @@
         <source>🗓Tarih</source>
         <translation>🗓التاريخ</translation>
     </message>
+    <message>
+        <source>Karma yöntem</source>
+        <translation>الطريقة المركّبة</translation>
+    </message>
+    <message>
+        <source>Almanak yöntemi</source>
+        <translation>طريقة التقويم الفلكي</translation>
+    </message>
+    <message>
+        <source>Diyanet resmi takvimi</source>
+        <translation>التقويم الرسمي للديانة التركية</translation>
+    </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ resmi takvimi</source>
+        <translation>تقويم أم القرى الرسمي</translation>
+    </message>
+    <message>
+        <source>JAKIM resmi takvimi</source>
+        <translation>التقويم الرسمي لجاكيم</translation>
+    </message>
+    <message>
+        <source>MUIS resmi takvimi</source>
+        <translation>التقويم الرسمي لموي</translation>
+    </message>
+    <message>
+        <source>Kemenag resmi takvimi</source>
+        <translation>التقويم الرسمي لكيميناغ</translation>
+    </message>
+    <message>
+        <source>BAE Evkaf resmi takvimi</source>
+        <translation>التقويم الرسمي لأوقاف الإمارات</translation>
+    </message>
+    <message>
+        <source>Kuveyt resmi takvimi</source>
+        <translation>التقويم الرسمي للكويت</translation>
+    </message>
+    <message>
+        <source>Katar resmi takvimi</source>
+        <translation>التقويم الرسمي لقطر</translation>
+    </message>
+    <message>
+        <source>Tahran resmi takvimi</source>
+        <translation>التقويم الرسمي لطهران</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi takvimi</source>
+        <translation>تقويم لجنة رؤية الهلال</translation>
+    </message>
+    <message>
+        <source>Geleneksel yöntem</source>
+        <translation>الطريقة التقليدية</translation>
+    </message>
 </context>
 <context>
     <name>AyarlarPop</name>
@@ -228,6 +280,138 @@
     <message>
         <source>Seher vaktine %1 dakika kaldı (%2)</source>
         <translation>بقي %1 دقيقة على السحر (%2)</translation>
+    </message>
+    <message>
+        <source>Mevlid Kandili</source>
+        <translation>المولد النبوي</translation>
+    </message>
+    <message>
+        <source>Bu gece Mevlid Kandili</source>
+        <translation>الليلة ليلة المولد النبوي</translation>
+    </message>
+    <message>
+        <source>Yarın gece Mevlid Kandili</source>
+        <translation>ليلة الغد ليلة المولد النبوي</translation>
+    </message>
+    <message>
+        <source>Regaib Kandili</source>
+        <translation>ليلة الرغائب</translation>
+    </message>
+    <message>
+        <source>Bu gece Regaib Kandili</source>
+        <translation>الليلة ليلة الرغائب</translation>
+    </message>
+    <message>
+        <source>Yarın gece Regaib Kandili</source>
+        <translation>ليلة الغد ليلة الرغائب</translation>
+    </message>
+    <message>
+        <source>Miraç Kandili</source>
+        <translation>الإسراء والمعراج</translation>
+    </message>
+    <message>
+        <source>Bu gece Miraç Kandili</source>
+        <translation>الليلة ليلة الإسراء والمعراج</translation>
+    </message>
+    <message>
+        <source>Yarın gece Miraç Kandili</source>
+        <translation>ليلة الغد ليلة الإسراء والمعراج</translation>
+    </message>
+    <message>
+        <source>Berat Kandili</source>
+        <translation>ليلة النصف من شعبان</translation>
+    </message>
+    <message>
+        <source>Bu gece Berat Kandili</source>
+        <translation>الليلة ليلة النصف من شعبان</translation>
+    </message>
+    <message>
+        <source>Yarın gece Berat Kandili</source>
+        <translation>ليلة الغد ليلة النصف من شعبان</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi</source>
+        <translation>ليلة القدر</translation>
+    </message>
+    <message>
+        <source>Bu gece Kadir Gecesi</source>
+        <translation>الليلة ليلة القدر</translation>
+    </message>
+    <message>
+        <source>Yarın gece Kadir Gecesi</source>
+        <translation>ليلة الغد ليلة القدر</translation>
+    </message>
+    <message>
+        <source>Hicri Yılbaşı</source>
+        <translation>رأس السنة الهجرية</translation>
+    </message>
+    <message>
+        <source>Bugün Hicri Yılbaşı</source>
+        <translation>اليوم رأس السنة الهجرية</translation>
+    </message>
+    <message>
+        <source>Yarın Hicri Yılbaşı</source>
+        <translation>غداً رأس السنة الهجرية</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>رمضان</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan&apos;ın ilk günü</source>
+        <translation>اليوم أول أيام رمضان</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan başlıyor; ilk sahur bu gece</source>
+        <translation>يبدأ رمضان غداً؛ وأول سحور الليلة</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı Arefesi</source>
+        <translation>يوم وقفة عيد الفطر</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan Bayramı arefesi</source>
+        <translation>اليوم وقفة عيد الفطر</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan Bayramı arefesi</source>
+        <translation>غداً وقفة عيد الفطر</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı</source>
+        <translation>عيد الفطر</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan Bayramı</source>
+        <translation>اليوم عيد الفطر</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan Bayramı</source>
+        <translation>غداً عيد الفطر</translation>
+    </message>
+    <message>
+        <source>Arefe</source>
+        <translation>عرفة</translation>
+    </message>
+    <message>
+        <source>Bugün Kurban Bayramı arefesi</source>
+        <translation>اليوم يوم عرفة، وقفة عيد الأضحى</translation>
+    </message>
+    <message>
+        <source>Yarın Kurban Bayramı arefesi</source>
+        <translation>غداً يوم عرفة، وقفة عيد الأضحى</translation>
+    </message>
+    <message>
+        <source>Kurban Bayramı</source>
+        <translation>عيد الأضحى</translation>
+    </message>
+    <message>
+        <source>Bugün Kurban Bayramı</source>
+        <translation>اليوم عيد الأضحى</translation>
+    </message>
+    <message>
+        <source>Yarın Kurban Bayramı</source>
+        <translation>غداً عيد الأضحى</translation>
     </message>
 </context>
 <context>
@@ -541,6 +725,21 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
     </message>
 </context>
 <context>
+    <name>PolarDay</name>
+    <message>
+        <source>Güneş bugün doğmuyor</source>
+        <translation>لا تشرق الشمس اليوم</translation>
+    </message>
+    <message>
+        <source>Güneş bugün batmıyor</source>
+        <translation>لا تغرب الشمس اليوم</translation>
+    </message>
+    <message>
+        <source>%1; vakitler %2° enlemine göre uyarlandı</source>
+        <translation>%1؛ الأوقات مقدّرة على خط العرض %2°</translation>
+    </message>
+</context>
+<context>
     <name>SeceneklerPop</name>
     <message>
         <source>Seçenekler</source>
@@ -595,12 +794,52 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
         <translation>الإشعارات</translation>
     </message>
     <message>
-        <source>Kaç dakika önce hatırlatılsın</source>
-        <translation>التذكير قبل هذا العدد من الدقائق</translation>
-    </message>
-    <message>
         <source>Bildirimle birlikte ses çal</source>
         <translation>تشغيل صوت مع الإشعار</translation>
+    </message>
+    <message>
+        <source>Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.</source>
+        <translation>لم يُعثر على خدمة الإشعارات: لا يمكن عرض الإشعارات.</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>إشعار تجريبي</translation>
+    </message>
+    <message>
+        <source>Kaç dakika önce hatırlatılsın (dk)</source>
+        <translation>التذكير قبل كم دقيقة (د)</translation>
+    </message>
+    <message>
+        <source>örn. 10, 20 dk</source>
+        <translation>مثلاً 10، 20 د</translation>
+    </message>
+    <message>
+        <source>Mübarek gün ve geceleri hatırlat</source>
+        <translation>التذكير بالأيام والليالي المباركة</translation>
+    </message>
+    <message>
+        <source>Bir gün önce ve o gün, saat</source>
+        <translation>قبل يوم وفي اليوم نفسه، الساعة</translation>
+    </message>
+    <message>
+        <source>Zil sesi (yerleşik)</source>
+        <translation>نغمة الجرس (مدمجة)</translation>
+    </message>
+    <message>
+        <source>Seç…</source>
+        <translation>اختيار…</translation>
+    </message>
+    <message>
+        <source>Dinle</source>
+        <translation>استماع</translation>
+    </message>
+    <message>
+        <source>Bildirim sesi</source>
+        <translation>صوت الإشعار</translation>
+    </message>
+    <message>
+        <source>Ses dosyaları (*.wav)</source>
+        <translation>ملفات الصوت (*.wav)</translation>
     </message>
 </context>
 <context>
@@ -762,12 +1001,20 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
 <context>
     <name>orv::ControlOR</name>
     <message>
-        <source>Kalan:</source>
-        <translation>باقٍ:</translation>
+        <source>Deneme bildirimi</source>
+        <translation>إشعار تجريبي</translation>
     </message>
     <message>
-        <source>Kalan Süre: </source>
-        <translation>الوقت المتبقي: </translation>
+        <source>Vakit bildirimleri böyle görünecek.</source>
+        <translation>هكذا ستظهر إشعارات الأوقات.</translation>
+    </message>
+    <message>
+        <source>Kalan: %1</source>
+        <translation>المتبقي: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 · %3 kaldı</source>
+        <translation>%1 %2 · بقي %3</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,58 @@
         <source>🗓Tarih</source>
         <translation>🗓Datum</translation>
     </message>
+    <message>
+        <source>Karma yöntem</source>
+        <translation>Hybridverfahren</translation>
+    </message>
+    <message>
+        <source>Almanak yöntemi</source>
+        <translation>Almanach-Methode</translation>
+    </message>
+    <message>
+        <source>Diyanet resmi takvimi</source>
+        <translation>Amtlicher Gebetsplan der Diyanet</translation>
+    </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ resmi takvimi</source>
+        <translation>Amtlicher Umm-al-Qura-Kalender</translation>
+    </message>
+    <message>
+        <source>JAKIM resmi takvimi</source>
+        <translation>Amtlicher Gebetsplan von JAKIM</translation>
+    </message>
+    <message>
+        <source>MUIS resmi takvimi</source>
+        <translation>Amtlicher Gebetsplan von MUIS</translation>
+    </message>
+    <message>
+        <source>Kemenag resmi takvimi</source>
+        <translation>Amtlicher Gebetsplan von Kemenag</translation>
+    </message>
+    <message>
+        <source>BAE Evkaf resmi takvimi</source>
+        <translation>Amtlicher Gebetsplan der Awqaf der VAE</translation>
+    </message>
+    <message>
+        <source>Kuveyt resmi takvimi</source>
+        <translation>Amtlicher Gebetsplan Kuwaits</translation>
+    </message>
+    <message>
+        <source>Katar resmi takvimi</source>
+        <translation>Amtlicher Gebetsplan Katars</translation>
+    </message>
+    <message>
+        <source>Tahran resmi takvimi</source>
+        <translation>Amtlicher Gebetsplan Teherans</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi takvimi</source>
+        <translation>Gebetsplan des Moonsighting Committee</translation>
+    </message>
+    <message>
+        <source>Geleneksel yöntem</source>
+        <translation>Herkömmliche Methode</translation>
+    </message>
 </context>
 <context>
     <name>AyarlarPop</name>
@@ -228,6 +280,138 @@
     <message>
         <source>Seher vaktine %1 dakika kaldı (%2)</source>
         <translation>Noch %1 Minuten bis Sahar (%2)</translation>
+    </message>
+    <message>
+        <source>Mevlid Kandili</source>
+        <translation>Maulid (Mevlid Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu gece Mevlid Kandili</source>
+        <translation>Heute Nacht ist Maulid (Mevlid Kandili)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Mevlid Kandili</source>
+        <translation>Morgen Nacht ist Maulid (Mevlid Kandili)</translation>
+    </message>
+    <message>
+        <source>Regaib Kandili</source>
+        <translation>Nacht der Wünsche (Regaib Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu gece Regaib Kandili</source>
+        <translation>Heute Nacht ist die Nacht der Wünsche (Regaib Kandili)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Regaib Kandili</source>
+        <translation>Morgen Nacht ist die Nacht der Wünsche (Regaib Kandili)</translation>
+    </message>
+    <message>
+        <source>Miraç Kandili</source>
+        <translation>Nachtreise und Himmelfahrt (Miraç Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu gece Miraç Kandili</source>
+        <translation>Heute Nacht ist die Nacht der Himmelfahrt (Miraç Kandili)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Miraç Kandili</source>
+        <translation>Morgen Nacht ist die Nacht der Himmelfahrt (Miraç Kandili)</translation>
+    </message>
+    <message>
+        <source>Berat Kandili</source>
+        <translation>Nacht der Vergebung (Berat Kandili)</translation>
+    </message>
+    <message>
+        <source>Bu gece Berat Kandili</source>
+        <translation>Heute Nacht ist die Nacht der Vergebung (Berat Kandili)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Berat Kandili</source>
+        <translation>Morgen Nacht ist die Nacht der Vergebung (Berat Kandili)</translation>
+    </message>
+    <message>
+        <source>Kadir Gecesi</source>
+        <translation>Nacht der Bestimmung (Qadr)</translation>
+    </message>
+    <message>
+        <source>Bu gece Kadir Gecesi</source>
+        <translation>Heute Nacht ist die Nacht der Bestimmung (Kadir Gecesi)</translation>
+    </message>
+    <message>
+        <source>Yarın gece Kadir Gecesi</source>
+        <translation>Morgen Nacht ist die Nacht der Bestimmung (Kadir Gecesi)</translation>
+    </message>
+    <message>
+        <source>Hicri Yılbaşı</source>
+        <translation>Islamisches Neujahr</translation>
+    </message>
+    <message>
+        <source>Bugün Hicri Yılbaşı</source>
+        <translation>Heute ist das islamische Neujahr</translation>
+    </message>
+    <message>
+        <source>Yarın Hicri Yılbaşı</source>
+        <translation>Morgen ist das islamische Neujahr</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan&apos;ın ilk günü</source>
+        <translation>Heute ist der erste Tag des Ramadan</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan başlıyor; ilk sahur bu gece</source>
+        <translation>Morgen beginnt der Ramadan; das erste Sahur ist heute Nacht</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı Arefesi</source>
+        <translation>Vorabend des Ramadanfestes</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan Bayramı arefesi</source>
+        <translation>Heute ist der Vorabend des Ramadanfestes</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan Bayramı arefesi</source>
+        <translation>Morgen ist der Vorabend des Ramadanfestes</translation>
+    </message>
+    <message>
+        <source>Ramazan Bayramı</source>
+        <translation>Fest des Fastenbrechens</translation>
+    </message>
+    <message>
+        <source>Bugün Ramazan Bayramı</source>
+        <translation>Heute ist das Ramadanfest</translation>
+    </message>
+    <message>
+        <source>Yarın Ramazan Bayramı</source>
+        <translation>Morgen ist das Ramadanfest</translation>
+    </message>
+    <message>
+        <source>Arefe</source>
+        <translation>Arafa</translation>
+    </message>
+    <message>
+        <source>Bugün Kurban Bayramı arefesi</source>
+        <translation>Heute ist der Tag von Arafat, der Vorabend des Opferfestes</translation>
+    </message>
+    <message>
+        <source>Yarın Kurban Bayramı arefesi</source>
+        <translation>Morgen ist der Tag von Arafat, der Vorabend des Opferfestes</translation>
+    </message>
+    <message>
+        <source>Kurban Bayramı</source>
+        <translation>Opferfest</translation>
+    </message>
+    <message>
+        <source>Bugün Kurban Bayramı</source>
+        <translation>Heute ist das Opferfest</translation>
+    </message>
+    <message>
+        <source>Yarın Kurban Bayramı</source>
+        <translation>Morgen ist das Opferfest</translation>
     </message>
 </context>
 <context>
@@ -541,6 +725,21 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
     </message>
 </context>
 <context>
+    <name>PolarDay</name>
+    <message>
+        <source>Güneş bugün doğmuyor</source>
+        <translation>Die Sonne geht heute nicht auf</translation>
+    </message>
+    <message>
+        <source>Güneş bugün batmıyor</source>
+        <translation>Die Sonne geht heute nicht unter</translation>
+    </message>
+    <message>
+        <source>%1; vakitler %2° enlemine göre uyarlandı</source>
+        <translation>%1; die Zeiten sind nach dem Breitengrad %2° angepasst</translation>
+    </message>
+</context>
+<context>
     <name>SeceneklerPop</name>
     <message>
         <source>Seçenekler</source>
@@ -595,12 +794,52 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
         <translation>Benachrichtigungen</translation>
     </message>
     <message>
-        <source>Kaç dakika önce hatırlatılsın</source>
-        <translation>So viele Minuten vorher erinnern</translation>
-    </message>
-    <message>
         <source>Bildirimle birlikte ses çal</source>
         <translation>Mit der Benachrichtigung einen Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Bildirim hizmeti bulunamadı: bildirimler gösterilemiyor.</source>
+        <translation>Kein Benachrichtigungsdienst gefunden: Benachrichtigungen können nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Deneme bildirimi</source>
+        <translation>Testbenachrichtigung</translation>
+    </message>
+    <message>
+        <source>Kaç dakika önce hatırlatılsın (dk)</source>
+        <translation>Wie viele Minuten vorher erinnern (Min.)</translation>
+    </message>
+    <message>
+        <source>örn. 10, 20 dk</source>
+        <translation>z. B. 10, 20 Min.</translation>
+    </message>
+    <message>
+        <source>Mübarek gün ve geceleri hatırlat</source>
+        <translation>An heilige Tage und Nächte erinnern</translation>
+    </message>
+    <message>
+        <source>Bir gün önce ve o gün, saat</source>
+        <translation>Am Vortag und am Tag selbst, um</translation>
+    </message>
+    <message>
+        <source>Zil sesi (yerleşik)</source>
+        <translation>Glockenton (eingebaut)</translation>
+    </message>
+    <message>
+        <source>Seç…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Dinle</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Bildirim sesi</source>
+        <translation>Benachrichtigungston</translation>
+    </message>
+    <message>
+        <source>Ses dosyaları (*.wav)</source>
+        <translation>Tondateien (*.wav)</translation>
     </message>
 </context>
 <context>
@@ -762,12 +1001,20 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
 <context>
     <name>orv::ControlOR</name>
     <message>
-        <source>Kalan:</source>
-        <translation>Noch:</translation>
+        <source>Deneme bildirimi</source>
+        <translation>Testbenachrichtigung</translation>
     </message>
     <message>
-        <source>Kalan Süre: </source>
-        <translation>Verbleibende Zeit: </translation>
+        <source>Vakit bildirimleri böyle görünecek.</source>
+        <translation>So sehen die Benachrichtigungen der Gebetszeiten aus.</translation>
+    </message>
+    <message>
+        <source>Kalan: %1</source>
+        <translation>Noch: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 · %3 kaldı</source>
+        <translation>%1 %2 · noch %3</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@
         <translation>Diyanet official timetable</translation>
     </message>
     <message>
-        <source>Ümmü'l-Kurâ resmi takvimi</source>
+        <source>Ümmü&apos;l-Kurâ resmi takvimi</source>
         <translation>Umm al-Qura official timetable</translation>
     </message>
     <message>

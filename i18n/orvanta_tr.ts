@@ -20,8 +20,8 @@
         <translation>Diyanet resmi takvimi</translation>
     </message>
     <message>
-        <source>Ümmü'l-Kurâ resmi takvimi</source>
-        <translation>Ümmü'l-Kurâ resmi takvimi</translation>
+        <source>Ümmü&apos;l-Kurâ resmi takvimi</source>
+        <translation>Ümmü&apos;l-Kurâ resmi takvimi</translation>
     </message>
     <message>
         <source>JAKIM resmi takvimi</source>

@@ -283,6 +283,151 @@
         <source>&lt;b&gt;Hesaplama yöntemi.&lt;/b&gt; Karma yöntem, ekvatora yakın yerlerde sabit açılarla, orta enlemlerde ölçülmüş bir açı tablosuyla, çok kuzeyde ya da güneyde gecenin kesirleriyle hesaplar; çoğu kullanıcı için en doğrusu budur. Geleneksel yöntemler, kurumların yayımladığı sabit açıları kullanır; kendi camiinizin takvimine uymak istiyorsanız onun kurumunu seçin. Almanak yöntemi, Türkiye&apos;de yaygın takvimlerin hesabına göredir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kuşak sınırları.&lt;/b&gt; Karma yöntemin enlem kuşakları: birinci sınıra kadar sabit açılar, ikinciye kadar açılardan tabloya geçiş, üçüncüye kadar tablo, dördüncüye kadar güneşin yeterince alçaldığı en yakın enlemin tablosu, ötesinde gecenin kesirleri geçerlidir. Geleneksel yöntemlerde tek sınır, gece kesirlerine geçilen enlemdir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İmsak ve yatsı açısı.&lt;/b&gt; Güneşin ufkun kaç derece altındayken tan yerinin ağardığı ve şafağın kaybolduğu. Büyük açı, daha erken imsak ve daha geç yatsı demektir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Atmosfer ve bölgesel düzeltme.&lt;/b&gt; Atmosfer düzeltmesi iki açıyı yarım derece küçültür; bölgesel düzeltme, açı tablosunun yakın enlemlerdeki eğilimini hesaba katar.&lt;br&gt;&lt;br&gt;&lt;b&gt;Gecenin uzunluğu ve gece kesri.&lt;/b&gt; Güneşin hiç yeterince alçalmadığı yaz gecelerinde imsak ve yatsı, gecenin yedide biri, üçte biri ya da yarısıyla bulunur. Gece, güneşin batışından doğuşuna ya da gece yarısı üzerinden ölçülebilir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İkindi.&lt;/b&gt; İkindi, bir cismin gölgesi kendi boyunun bir misli (Şafii, Maliki, Hanbeli) ya da iki misli (Hanefi) uzadığında girer; gölgenin öğle vaktindeki boyu da eklenir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Temkin.&lt;/b&gt; Temkin, vakitlerin bir ihtiyat payıyla kaydırılmasıdır: şehrin genişliği, yüksekliği ve hesabın küçük hataları için imsak biraz erkene, öğle, ikindi, akşam ve yatsı biraz geçe alınır. Standart temkin rakıma ve enleme göre hesaplanır; “Temkin yok” hesabın kendisini gösterir; elle girilen süre her yerde aynıdır. Her vaktin katsayısı, temkinin o vakte kaç kat ve hangi yönde uygulanacağıdır: −1 bir temkin erkene, 2 iki temkin geçe.&lt;br&gt;&lt;br&gt;&lt;b&gt;Rakım.&lt;/b&gt; Yüksek yerlerde güneş daha erken doğar ve daha geç batar. Değer, seçtiğiniz yere en yakın şehirden alınır.&lt;br&gt;&lt;br&gt;&lt;b&gt;Hicri takvim ve haftanın son günü.&lt;/b&gt; Hicri tarih Ümmü&apos;l-Kurâ tablolarından ya da hesabi takvimden bulunur. Haftanın son günü, takvim penceresinde haftaların hangi günle bittiğidir.</source>
         <translation>&lt;b&gt;طريقة الحساب.&lt;/b&gt; تحسب الطريقة المختلطة بزوايا ثابتة قرب خط الاستواء، وبجدول من الزوايا المقيسة في خطوط العرض الوسطى، وبكسور الليل في أقصى الشمال أو الجنوب؛ وهي الأدق لمعظم المستخدمين. أما الطرق التقليدية فتستخدم الزوايا الثابتة التي تنشرها الهيئات؛ فإن أردت موافقة تقويم مسجدك فاختر هيئته. وتتبع طريقة التقويم الفلكي حساب التقاويم الشائعة في تركيا.&lt;br&gt;&lt;br&gt;&lt;b&gt;حدود الأحزمة.&lt;/b&gt; أحزمة خطوط العرض في الطريقة المختلطة: زوايا ثابتة حتى الحد الأول، ثم انتقال من الزوايا إلى الجدول حتى الثاني، ثم الجدول حتى الثالث، ثم حتى الرابع جدول أقرب خط عرض تنخفض فيه الشمس بما يكفي، وبعده كسور الليل. وللطرق التقليدية حد واحد هو خط العرض الذي تبدأ منه كسور الليل.&lt;br&gt;&lt;br&gt;&lt;b&gt;زاوية الفجر والعشاء.&lt;/b&gt; كم درجةً تكون الشمس تحت الأفق حين يطلع الفجر وحين يغيب الشفق. والزاوية الأكبر تعني فجرًا أبكر وعشاءً أتأخر.&lt;br&gt;&lt;br&gt;&lt;b&gt;تصحيح الغلاف الجوي والتصحيح الإقليمي.&lt;/b&gt; يُنقص تصحيح الغلاف الجوي الزاويتين نصف درجة؛ ويراعي التصحيح الإقليمي تغيّر جدول الزوايا في خطوط العرض القريبة.&lt;br&gt;&lt;br&gt;&lt;b&gt;طول الليل وكسر الليل.&lt;/b&gt; في ليالي الصيف التي لا تنخفض فيها الشمس بما يكفي يُحدَّد الفجر والعشاء بسُبع الليل أو ثلثه أو نصفه. ويمكن قياس الليل من الغروب إلى الشروق أو عبر منتصف الليل.&lt;br&gt;&lt;br&gt;&lt;b&gt;العصر.&lt;/b&gt; يدخل العصر حين يزيد ظل الشيء على ظله وقت الزوال بمثل طوله (الشافعية والمالكية والحنابلة) أو بمثليه (الحنفية).&lt;br&gt;&lt;br&gt;&lt;b&gt;التمكين.&lt;/b&gt; التمكين احتياط تُزاح به الأوقات: مراعاةً لامتداد المدينة وارتفاعها وللأخطاء الصغيرة في الحساب يُقدَّم الفجر قليلًا ويُؤخَّر الظهر والعصر والمغرب والعشاء قليلًا. ويُحسب التمكين القياسي من الارتفاع وخط العرض؛ و«بلا تمكين» يعرض الحساب نفسه؛ والدقائق التي تحددها بنفسك واحدة في كل مكان. ومعامل كل وقت يبيّن كم مرة وفي أي اتجاه يُطبَّق التمكين عليه: ‎−1 تمكين واحد أبكر، و2 تمكينان أتأخر.&lt;br&gt;&lt;br&gt;&lt;b&gt;الارتفاع.&lt;/b&gt; في الأماكن المرتفعة تشرق الشمس أبكر وتغرب أتأخر. وتؤخذ القيمة من أقرب مدينة إلى المكان الذي اخترته.&lt;br&gt;&lt;br&gt;&lt;b&gt;التقويم الهجري وآخر أيام الأسبوع.&lt;/b&gt; يؤخذ التاريخ الهجري من جداول أم القرى أو من التقويم الحسابي. وآخر أيام الأسبوع هو اليوم الذي تنتهي به الأسابيع في نافذة التقويم.</translation>
     </message>
+    <message>
+        <source>Resmi takvim</source>
+        <translation>تقويم رسمي</translation>
+    </message>
+    <message>
+        <source>Kurumun yayımladığı dakikalar: temkin, yükseklik ve düzeltmeler uygulanmaz.</source>
+        <translation>الدقائق التي تنشرها الجهة: لا تُطبَّق التمكين ولا الارتفاع ولا التصحيحات.</translation>
+    </message>
+    <message>
+        <source>%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;), %2: whose timetable (&quot;Diyanet&quot;)</extracomment>
+        <translation>المساجد %1 تعتمد تقويم %2 — اختر تقويم %2 الرسمي</translation>
+    </message>
+    <message>
+        <source>Resmi takvimler</source>
+        <translation>التقاويم الرسمية</translation>
+    </message>
+    <message>
+        <source>Türkiye&apos;deki</source>
+        <translation>في تركيا</translation>
+    </message>
+    <message>
+        <source>Diyanet</source>
+        <translation>الديانة التركية</translation>
+    </message>
+    <message>
+        <source>Suudi Arabistan&apos;daki</source>
+        <translation>في السعودية</translation>
+    </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ</source>
+        <translation>أم القرى</translation>
+    </message>
+    <message>
+        <source>Malezya&apos;daki</source>
+        <translation>في ماليزيا</translation>
+    </message>
+    <message>
+        <source>JAKIM</source>
+        <translation>جاكيم</translation>
+    </message>
+    <message>
+        <source>Singapur&apos;daki</source>
+        <translation>في سنغافورة</translation>
+    </message>
+    <message>
+        <source>MUIS</source>
+        <translation>موي</translation>
+    </message>
+    <message>
+        <source>Endonezya&apos;daki</source>
+        <translation>في إندونيسيا</translation>
+    </message>
+    <message>
+        <source>Kemenag</source>
+        <translation>كيميناغ</translation>
+    </message>
+    <message>
+        <source>BAE&apos;deki</source>
+        <translation>في الإمارات</translation>
+    </message>
+    <message>
+        <source>BAE Evkaf</source>
+        <translation>أوقاف الإمارات</translation>
+    </message>
+    <message>
+        <source>Kuveyt&apos;teki</source>
+        <translation>في الكويت</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf</source>
+        <translation>أوقاف الكويت</translation>
+    </message>
+    <message>
+        <source>Katar&apos;daki</source>
+        <translation>في قطر</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf</source>
+        <translation>أوقاف قطر</translation>
+    </message>
+    <message>
+        <source>İran&apos;daki</source>
+        <translation>في إيران</translation>
+    </message>
+    <message>
+        <source>Tahran Jeofizik Enstitüsü</source>
+        <translation>معهد الجيوفيزياء في طهران</translation>
+    </message>
+    <message>
+        <source>Birleşik Krallık&apos;taki</source>
+        <translation>في المملكة المتحدة</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi</source>
+        <translation>لجنة رؤية الهلال</translation>
+    </message>
+    <message>
+        <source>ABD&apos;deki</source>
+        <translation>في الولايات المتحدة</translation>
+    </message>
+    <message>
+        <source>Kanada&apos;daki</source>
+        <translation>في كندا</translation>
+    </message>
+    <message>
+        <source>Diyanet İşleri Başkanlığı (Türkiye)</source>
+        <translation>رئاسة الشؤون الدينية، الديانة (تركيا)</translation>
+    </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ takvimi (Suudi Arabistan)</source>
+        <translation>تقويم أم القرى (السعودية)</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat (Malezya)</source>
+        <translation>جاكيم إي-صلاة (ماليزيا)</translation>
+    </message>
+    <message>
+        <source>MUIS (Singapur)</source>
+        <translation>موي (سنغافورة)</translation>
+    </message>
+    <message>
+        <source>Kemenag (Endonezya)</source>
+        <translation>كيميناغ (إندونيسيا)</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü (Birleşik Arap Emirlikleri)</source>
+        <translation>الهيئة العامة للشؤون الإسلامية والأوقاف (الإمارات العربية المتحدة)</translation>
+    </message>
+    <message>
+        <source>Evkaf ve İslami İşler Bakanlığı (Kuveyt)</source>
+        <translation>وزارة الأوقاف والشؤون الإسلامية (الكويت)</translation>
+    </message>
+    <message>
+        <source>Evkaf ve İslami İşler Bakanlığı (Katar)</source>
+        <translation>وزارة الأوقاف والشؤون الإسلامية (قطر)</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü (İran)</source>
+        <translation>معهد الجيوفيزياء بجامعة طهران (إيران)</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</source>
+        <translation>لجنة رؤية الهلال (المملكة المتحدة، الولايات المتحدة، كندا)</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>
@@ -301,6 +446,10 @@
     <message>
         <source>Gelişmiş ayarlar</source>
         <translation>الإعدادات المتقدمة</translation>
+    </message>
+    <message>
+        <source>Geri</source>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>

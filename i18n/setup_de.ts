@@ -283,6 +283,151 @@
         <source>&lt;b&gt;Hesaplama yöntemi.&lt;/b&gt; Karma yöntem, ekvatora yakın yerlerde sabit açılarla, orta enlemlerde ölçülmüş bir açı tablosuyla, çok kuzeyde ya da güneyde gecenin kesirleriyle hesaplar; çoğu kullanıcı için en doğrusu budur. Geleneksel yöntemler, kurumların yayımladığı sabit açıları kullanır; kendi camiinizin takvimine uymak istiyorsanız onun kurumunu seçin. Almanak yöntemi, Türkiye&apos;de yaygın takvimlerin hesabına göredir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kuşak sınırları.&lt;/b&gt; Karma yöntemin enlem kuşakları: birinci sınıra kadar sabit açılar, ikinciye kadar açılardan tabloya geçiş, üçüncüye kadar tablo, dördüncüye kadar güneşin yeterince alçaldığı en yakın enlemin tablosu, ötesinde gecenin kesirleri geçerlidir. Geleneksel yöntemlerde tek sınır, gece kesirlerine geçilen enlemdir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İmsak ve yatsı açısı.&lt;/b&gt; Güneşin ufkun kaç derece altındayken tan yerinin ağardığı ve şafağın kaybolduğu. Büyük açı, daha erken imsak ve daha geç yatsı demektir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Atmosfer ve bölgesel düzeltme.&lt;/b&gt; Atmosfer düzeltmesi iki açıyı yarım derece küçültür; bölgesel düzeltme, açı tablosunun yakın enlemlerdeki eğilimini hesaba katar.&lt;br&gt;&lt;br&gt;&lt;b&gt;Gecenin uzunluğu ve gece kesri.&lt;/b&gt; Güneşin hiç yeterince alçalmadığı yaz gecelerinde imsak ve yatsı, gecenin yedide biri, üçte biri ya da yarısıyla bulunur. Gece, güneşin batışından doğuşuna ya da gece yarısı üzerinden ölçülebilir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İkindi.&lt;/b&gt; İkindi, bir cismin gölgesi kendi boyunun bir misli (Şafii, Maliki, Hanbeli) ya da iki misli (Hanefi) uzadığında girer; gölgenin öğle vaktindeki boyu da eklenir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Temkin.&lt;/b&gt; Temkin, vakitlerin bir ihtiyat payıyla kaydırılmasıdır: şehrin genişliği, yüksekliği ve hesabın küçük hataları için imsak biraz erkene, öğle, ikindi, akşam ve yatsı biraz geçe alınır. Standart temkin rakıma ve enleme göre hesaplanır; “Temkin yok” hesabın kendisini gösterir; elle girilen süre her yerde aynıdır. Her vaktin katsayısı, temkinin o vakte kaç kat ve hangi yönde uygulanacağıdır: −1 bir temkin erkene, 2 iki temkin geçe.&lt;br&gt;&lt;br&gt;&lt;b&gt;Rakım.&lt;/b&gt; Yüksek yerlerde güneş daha erken doğar ve daha geç batar. Değer, seçtiğiniz yere en yakın şehirden alınır.&lt;br&gt;&lt;br&gt;&lt;b&gt;Hicri takvim ve haftanın son günü.&lt;/b&gt; Hicri tarih Ümmü&apos;l-Kurâ tablolarından ya da hesabi takvimden bulunur. Haftanın son günü, takvim penceresinde haftaların hangi günle bittiğidir.</source>
         <translation>&lt;b&gt;Berechnungsmethode.&lt;/b&gt; Die Hybridmethode rechnet nahe dem Äquator mit festen Winkeln, in mittleren Breiten mit einer Tabelle gemessener Winkel und weit im Norden oder Süden mit Bruchteilen der Nacht; für die meisten Nutzer ist sie die genaueste. Die herkömmlichen Methoden verwenden die festen Winkel, die Institutionen veröffentlichen; um dem Gebetskalender Ihrer Moschee zu folgen, wählen Sie deren Institution. Die Almanach-Methode folgt der Rechnung der in der Türkei verbreiteten Almanache.&lt;br&gt;&lt;br&gt;&lt;b&gt;Gürtelgrenzen.&lt;/b&gt; Die Breitengürtel der Hybridmethode: bis zur ersten Grenze feste Winkel, bis zur zweiten ein Übergang von den Winkeln zur Tabelle, bis zur dritten die Tabelle, bis zur vierten die Tabelle des nächsten Breitengrads, an dem die Sonne tief genug sinkt, und darüber hinaus Bruchteile der Nacht. Die herkömmlichen Methoden haben eine einzige Grenze, den Breitengrad, ab dem Nachtbruchteile gelten.&lt;br&gt;&lt;br&gt;&lt;b&gt;Fadschr- und Ischa-Winkel.&lt;/b&gt; Wie viele Grad unter dem Horizont die Sonne steht, wenn die Morgendämmerung anbricht und wenn die Abenddämmerung vergeht. Ein größerer Winkel bedeutet ein früheres Fadschr und ein späteres Ischa.&lt;br&gt;&lt;br&gt;&lt;b&gt;Atmosphärische und regionale Korrektur.&lt;/b&gt; Die atmosphärische Korrektur verringert beide Winkel um ein halbes Grad; die regionale Korrektur berücksichtigt, wie sich die Winkeltabelle in benachbarten Breiten verändert.&lt;br&gt;&lt;br&gt;&lt;b&gt;Länge der Nacht und Nachtbruchteil.&lt;/b&gt; In Sommernächten, in denen die Sonne nie tief genug sinkt, werden Fadschr und Ischa aus einem Siebtel, einem Drittel oder der Hälfte der Nacht bestimmt. Die Nacht kann von Sonnenuntergang bis Sonnenaufgang oder über Mitternacht gemessen werden.&lt;br&gt;&lt;br&gt;&lt;b&gt;Asr.&lt;/b&gt; Asr beginnt, wenn der Schatten eines Gegenstands um seine einfache Höhe (schafiitisch, malikitisch, hanbalitisch) oder seine doppelte Höhe (hanafitisch) gewachsen ist, zusätzlich zu seiner Länge am Mittag.&lt;br&gt;&lt;br&gt;&lt;b&gt;Temkin.&lt;/b&gt; Temkin ist eine Vorsichtszeit, um die die Zeiten verschoben werden: wegen der Ausdehnung und Höhe einer Stadt und der kleinen Fehler der Rechnung wird Fadschr etwas früher, Dhuhr, Asr, Maghrib und Ischa etwas später angesetzt. Das Standard-Temkin wird aus Höhe und Breitengrad berechnet; „Kein Temkin“ zeigt die Rechnung selbst; eigene Minuten gelten überall gleich. Der Faktor jeder Zeit gibt an, wie oft und in welche Richtung das Temkin auf sie angewandt wird: −1 ein Temkin früher, 2 zwei Temkin später.&lt;br&gt;&lt;br&gt;&lt;b&gt;Höhe über dem Meer.&lt;/b&gt; An hoch gelegenen Orten geht die Sonne früher auf und später unter. Der Wert wird von der Stadt übernommen, die dem gewählten Ort am nächsten liegt.&lt;br&gt;&lt;br&gt;&lt;b&gt;Hidschri-Kalender und letzter Tag der Woche.&lt;/b&gt; Das Hidschri-Datum stammt aus den Umm-al-Qura-Tabellen oder aus dem rechnerischen Kalender. Der letzte Tag der Woche ist der Tag, mit dem die Wochen im Kalenderfenster enden.</translation>
     </message>
+    <message>
+        <source>Resmi takvim</source>
+        <translation>Amtlicher Gebetsplan</translation>
+    </message>
+    <message>
+        <source>Kurumun yayımladığı dakikalar: temkin, yükseklik ve düzeltmeler uygulanmaz.</source>
+        <translation>Die Minuten, die die Behörde veröffentlicht: kein Temkin, keine Höhe, keine Korrekturen.</translation>
+    </message>
+    <message>
+        <source>%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;), %2: whose timetable (&quot;Diyanet&quot;)</extracomment>
+        <translation>Moscheen %1 nutzen den Gebetsplan von %2 — den amtlichen Gebetsplan von %2 wählen</translation>
+    </message>
+    <message>
+        <source>Resmi takvimler</source>
+        <translation>Amtliche Gebetspläne</translation>
+    </message>
+    <message>
+        <source>Türkiye&apos;deki</source>
+        <translation>in der Türkei</translation>
+    </message>
+    <message>
+        <source>Diyanet</source>
+        <translation>Diyanet</translation>
+    </message>
+    <message>
+        <source>Suudi Arabistan&apos;daki</source>
+        <translation>in Saudi-Arabien</translation>
+    </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ</source>
+        <translation>Umm al-Qura</translation>
+    </message>
+    <message>
+        <source>Malezya&apos;daki</source>
+        <translation>in Malaysia</translation>
+    </message>
+    <message>
+        <source>JAKIM</source>
+        <translation>JAKIM</translation>
+    </message>
+    <message>
+        <source>Singapur&apos;daki</source>
+        <translation>in Singapur</translation>
+    </message>
+    <message>
+        <source>MUIS</source>
+        <translation>MUIS</translation>
+    </message>
+    <message>
+        <source>Endonezya&apos;daki</source>
+        <translation>in Indonesien</translation>
+    </message>
+    <message>
+        <source>Kemenag</source>
+        <translation>Kemenag</translation>
+    </message>
+    <message>
+        <source>BAE&apos;deki</source>
+        <translation>in den VAE</translation>
+    </message>
+    <message>
+        <source>BAE Evkaf</source>
+        <translation>Awqaf der VAE</translation>
+    </message>
+    <message>
+        <source>Kuveyt&apos;teki</source>
+        <translation>in Kuwait</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf</source>
+        <translation>Awqaf Kuwait</translation>
+    </message>
+    <message>
+        <source>Katar&apos;daki</source>
+        <translation>in Katar</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf</source>
+        <translation>Awqaf Katar</translation>
+    </message>
+    <message>
+        <source>İran&apos;daki</source>
+        <translation>im Iran</translation>
+    </message>
+    <message>
+        <source>Tahran Jeofizik Enstitüsü</source>
+        <translation>Geophysikalisches Institut Teheran</translation>
+    </message>
+    <message>
+        <source>Birleşik Krallık&apos;taki</source>
+        <translation>im Vereinigten Königreich</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi</source>
+        <translation>Moonsighting Committee</translation>
+    </message>
+    <message>
+        <source>ABD&apos;deki</source>
+        <translation>in den USA</translation>
+    </message>
+    <message>
+        <source>Kanada&apos;daki</source>
+        <translation>in Kanada</translation>
+    </message>
+    <message>
+        <source>Diyanet İşleri Başkanlığı (Türkiye)</source>
+        <translation>Präsidium für Religionsangelegenheiten, Diyanet (Türkei)</translation>
+    </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ takvimi (Suudi Arabistan)</source>
+        <translation>Umm-al-Qura-Kalender (Saudi-Arabien)</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat (Malezya)</source>
+        <translation>JAKIM e-Solat (Malaysia)</translation>
+    </message>
+    <message>
+        <source>MUIS (Singapur)</source>
+        <translation>MUIS (Singapur)</translation>
+    </message>
+    <message>
+        <source>Kemenag (Endonezya)</source>
+        <translation>Kemenag (Indonesien)</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü (Birleşik Arap Emirlikleri)</source>
+        <translation>Allgemeine Behörde für islamische Angelegenheiten und Stiftungen (Vereinigte Arabische Emirate)</translation>
+    </message>
+    <message>
+        <source>Evkaf ve İslami İşler Bakanlığı (Kuveyt)</source>
+        <translation>Ministerium für Stiftungen und islamische Angelegenheiten (Kuwait)</translation>
+    </message>
+    <message>
+        <source>Evkaf ve İslami İşler Bakanlığı (Katar)</source>
+        <translation>Ministerium für Stiftungen und islamische Angelegenheiten (Katar)</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü (İran)</source>
+        <translation>Geophysikalisches Institut der Universität Teheran (Iran)</translation>
+    </message>
+    <message>
+        <source>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</source>
+        <translation>Moonsighting Committee (Vereinigtes Königreich, USA, Kanada)</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>
@@ -301,6 +446,10 @@
     <message>
         <source>Gelişmiş ayarlar</source>
         <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Geri</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;), %2: whose timetable (&quot;Diyanet&quot;)</extracomment>
         <translation>Mosques %1 use the %2 timetable — choose the official %2 timetable</translation>
     </message>
     <message>
@@ -24,7 +25,7 @@
         <translation>Presidency of Religious Affairs, Diyanet (Türkiye)</translation>
     </message>
     <message>
-        <source>Ümmü'l-Kurâ takvimi (Suudi Arabistan)</source>
+        <source>Ümmü&apos;l-Kurâ takvimi (Suudi Arabistan)</source>
         <translation>Umm al-Qura calendar (Saudi Arabia)</translation>
     </message>
     <message>
@@ -60,51 +61,51 @@
         <translation>Moonsighting Committee (United Kingdom, USA, Canada)</translation>
     </message>
     <message>
-        <source>Türkiye'deki</source>
+        <source>Türkiye&apos;deki</source>
         <translation>in Türkiye</translation>
     </message>
     <message>
-        <source>Suudi Arabistan'daki</source>
+        <source>Suudi Arabistan&apos;daki</source>
         <translation>in Saudi Arabia</translation>
     </message>
     <message>
-        <source>Malezya'daki</source>
+        <source>Malezya&apos;daki</source>
         <translation>in Malaysia</translation>
     </message>
     <message>
-        <source>Singapur'daki</source>
+        <source>Singapur&apos;daki</source>
         <translation>in Singapore</translation>
     </message>
     <message>
-        <source>Endonezya'daki</source>
+        <source>Endonezya&apos;daki</source>
         <translation>in Indonesia</translation>
     </message>
     <message>
-        <source>BAE'deki</source>
+        <source>BAE&apos;deki</source>
         <translation>in the UAE</translation>
     </message>
     <message>
-        <source>Kuveyt'teki</source>
+        <source>Kuveyt&apos;teki</source>
         <translation>in Kuwait</translation>
     </message>
     <message>
-        <source>Katar'daki</source>
+        <source>Katar&apos;daki</source>
         <translation>in Qatar</translation>
     </message>
     <message>
-        <source>İran'daki</source>
+        <source>İran&apos;daki</source>
         <translation>in Iran</translation>
     </message>
     <message>
-        <source>Birleşik Krallık'taki</source>
+        <source>Birleşik Krallık&apos;taki</source>
         <translation>in the United Kingdom</translation>
     </message>
     <message>
-        <source>ABD'deki</source>
+        <source>ABD&apos;deki</source>
         <translation>in the USA</translation>
     </message>
     <message>
-        <source>Kanada'daki</source>
+        <source>Kanada&apos;daki</source>
         <translation>in Canada</translation>
     </message>
     <message>
@@ -112,7 +113,7 @@
         <translation>Diyanet</translation>
     </message>
     <message>
-        <source>Ümmü'l-Kurâ</source>
+        <source>Ümmü&apos;l-Kurâ</source>
         <translation>Umm al-Qura</translation>
     </message>
     <message>

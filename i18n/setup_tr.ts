@@ -17,6 +17,7 @@
     </message>
     <message>
         <source>%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;), %2: whose timetable (&quot;Diyanet&quot;)</extracomment>
         <translation>%1 camiler %2 takvimini kullanır — %2 resmi takvimini seç</translation>
     </message>
     <message>
@@ -24,8 +25,8 @@
         <translation>Diyanet İşleri Başkanlığı (Türkiye)</translation>
     </message>
     <message>
-        <source>Ümmü'l-Kurâ takvimi (Suudi Arabistan)</source>
-        <translation>Ümmü'l-Kurâ takvimi (Suudi Arabistan)</translation>
+        <source>Ümmü&apos;l-Kurâ takvimi (Suudi Arabistan)</source>
+        <translation>Ümmü&apos;l-Kurâ takvimi (Suudi Arabistan)</translation>
     </message>
     <message>
         <source>JAKIM e-Solat (Malezya)</source>
@@ -60,60 +61,60 @@
         <translation>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</translation>
     </message>
     <message>
-        <source>Türkiye'deki</source>
-        <translation>Türkiye'deki</translation>
+        <source>Türkiye&apos;deki</source>
+        <translation>Türkiye&apos;deki</translation>
     </message>
     <message>
-        <source>Suudi Arabistan'daki</source>
-        <translation>Suudi Arabistan'daki</translation>
+        <source>Suudi Arabistan&apos;daki</source>
+        <translation>Suudi Arabistan&apos;daki</translation>
     </message>
     <message>
-        <source>Malezya'daki</source>
-        <translation>Malezya'daki</translation>
+        <source>Malezya&apos;daki</source>
+        <translation>Malezya&apos;daki</translation>
     </message>
     <message>
-        <source>Singapur'daki</source>
-        <translation>Singapur'daki</translation>
+        <source>Singapur&apos;daki</source>
+        <translation>Singapur&apos;daki</translation>
     </message>
     <message>
-        <source>Endonezya'daki</source>
-        <translation>Endonezya'daki</translation>
+        <source>Endonezya&apos;daki</source>
+        <translation>Endonezya&apos;daki</translation>
     </message>
     <message>
-        <source>BAE'deki</source>
-        <translation>BAE'deki</translation>
+        <source>BAE&apos;deki</source>
+        <translation>BAE&apos;deki</translation>
     </message>
     <message>
-        <source>Kuveyt'teki</source>
-        <translation>Kuveyt'teki</translation>
+        <source>Kuveyt&apos;teki</source>
+        <translation>Kuveyt&apos;teki</translation>
     </message>
     <message>
-        <source>Katar'daki</source>
-        <translation>Katar'daki</translation>
+        <source>Katar&apos;daki</source>
+        <translation>Katar&apos;daki</translation>
     </message>
     <message>
-        <source>İran'daki</source>
-        <translation>İran'daki</translation>
+        <source>İran&apos;daki</source>
+        <translation>İran&apos;daki</translation>
     </message>
     <message>
-        <source>Birleşik Krallık'taki</source>
-        <translation>Birleşik Krallık'taki</translation>
+        <source>Birleşik Krallık&apos;taki</source>
+        <translation>Birleşik Krallık&apos;taki</translation>
     </message>
     <message>
-        <source>ABD'deki</source>
-        <translation>ABD'deki</translation>
+        <source>ABD&apos;deki</source>
+        <translation>ABD&apos;deki</translation>
     </message>
     <message>
-        <source>Kanada'daki</source>
-        <translation>Kanada'daki</translation>
+        <source>Kanada&apos;daki</source>
+        <translation>Kanada&apos;daki</translation>
     </message>
     <message>
         <source>Diyanet</source>
         <translation>Diyanet</translation>
     </message>
     <message>
-        <source>Ümmü'l-Kurâ</source>
-        <translation>Ümmü'l-Kurâ</translation>
+        <source>Ümmü&apos;l-Kurâ</source>
+        <translation>Ümmü&apos;l-Kurâ</translation>
     </message>
     <message>
         <source>JAKIM</source>

@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(w_->hover()->hijri_line(), QString("Hijri: 1 Ramadan 1446 – 2 Shawwal 1446"));
         QVERIFY2(w_->weekday_names().contains("Mon"), qPrintable(w_->weekday_names().join(' ')));
         QCOMPARE(w_->categories()->line(1).name, QString("Ramadan"));
-        QCOMPARE(w_->categories()->line(3).name, QString("Eid al-Fitr"));
+        QCOMPARE(w_->categories()->line(3).name, QString("Eid al-Fitr (Ramazan Bayramı)"));
         QVERIFY(!w_->right_to_left());
         w_->set_language("ar");
         w_->month_entered(2);
@@ -545,20 +545,16 @@ private slots:
 
     // A Qadr night's description keeps its night's number in every language.
     void a_qadr_night_is_described_with_its_number() {
-        Record event = {{"title", "Kadir Gecesi"},
-                        {"description", std::string(orv::QADR_OPENING) + "27" + std::string(orv::QADR_NIGHT_STARTS) +
-                                            " Kadir Gecesi Ramazan'ın son on gecesinde, özellikle tek gecelerinde "
-                                            "aranır; bu tarihin Kadir Gecesi olduğu kesin değildir."},
-                        {"target_night_day", 27}};
+        open_at(2025, 3, 24);  // 24 Ramazan 1446: night 25 begins at its sunset
         w_->set_language("en");
-        QCOMPARE(orv::calendar_window::event_description(event),
-                 QString("At sunset of this calendar day, night 27 of Ramadan begins. The Night of Qadr is sought "
-                         "in the last ten nights of Ramadan, especially in the odd ones; it is not certain that "
-                         "this date is the Night of Qadr."));
+        w_->day_clicked(cell_of(*w_->month_cells(), 2025, 3, 24));
+        QVERIFY2(w_->month_detail_tooltip().contains("At sunset of this day night 25 of Ramadan begins."),
+                 qPrintable(w_->month_detail_tooltip()));
         QCOMPARE(orv::calendar_window::words_named("Kur'an 2:183-185"), QString("Quran 2:183-185"));
         QCOMPARE(orv::calendar_window::words_named("Hicri tarih bulunamadi"), QString("No Hijri date found"));
         w_->set_language("tr");
-        QCOMPARE(orv::calendar_window::event_description(event), QString::fromStdString(event["description"]));
+        QVERIFY2(w_->month_detail_tooltip().contains("Bu takvim gününün günbatımında 25. Ramazan gecesi başlar."),
+                 qPrintable(w_->month_detail_tooltip()));
     }
 
     void the_observances_read_in_the_language_of_the_window() {
