@@ -67,7 +67,9 @@ macro(orv_configure_package)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # orvanta_<version>_<arch>.deb
   set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
   set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORV_WEB_URL}")
+  if(ORV_WEB_URL)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORV_WEB_URL}")
+  endif()
   # The shared libraries' packages come from dpkg-shlibdeps; the QML modules and the icon theme are
   # loaded at run time, where it cannot see them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
