@@ -93,7 +93,7 @@ void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
 Record parse_json_value(const std::string& key, const std::string& text) {
     try {
         return Record::parse(text);
-    } catch (const Record::parse_error&) {
+    } catch (const Record::exception&) {  // a syntax error, or a number beyond a double's range (1e999)
         throw UsageError("--set " + key + ": '" + text +
                          "' is not a JSON value (write texts in quotes: --set temkin_mode='\"none\"')");
     }

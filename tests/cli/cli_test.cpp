@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "--set altitude_m: expected a number from -500 to 9000"},
         BadInput{"angle huge", with("times", {"--set", "fajr_angle=1e308"}),
                  "--set fajr_angle: expected a number from 0 to 30"},
+        BadInput{"number beyond a double", with("times", {"--set", "fajr_angle=1e999"}),
+                 "--set fajr_angle: '1e999' is not a JSON value"},
         BadInput{"angle as a word", with("times", {"--set", "fajr_angle=\"x\""}),
                  "--set fajr_angle: expected a number from 0 to 30, got '\"x\"'"},
         BadInput{"flag as a list", with("times", {"--set", "apply_bias_cor=[1]"}),
