@@ -183,7 +183,12 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const std::string current_name = s.current ? period_name(s.current->id, lang) : "\u2014";
     std::string text = current_name;
-    if (s.next) text += " " + minutes_to_hhmm(s.next->minute) + " \u00b7 " + left_text;
+    if (s.next) {  // appended piece by piece: GCC 12 at -O3 warns falsely about `" " + std::string`
+        text += ' ';
+        text += minutes_to_hhmm(s.next->minute);
+        text += " \u00b7 ";
+        text += left_text;
+    }
 
     if (format == "text") {
         out << text << '\n';

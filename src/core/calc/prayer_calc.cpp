@@ -1,6 +1,7 @@
 #include "prayer_calc.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,20 @@ double place_qibla_deg(double lat, double lon) {
     } last;
     if (lat != last.lat || lon != last.lon) last = {lat, lon, qibla_azimuth_deg(lat, lon)};
     return last.azimuth;
+}
+
+// The temkin length of the last place, as place_qibla_deg keeps its azimuth: a timetable asks
+// for it day after day. The arguments are compared bit for bit, so a kept value is the one
+// computed for them.
+double place_temkin_minutes(double lat, double altitude_m) {
+    thread_local struct {
+        std::uint64_t lat = 0, altitude = 0;
+        double minutes = 0;
+        bool set = false;
+    } last;
+    const auto a = std::bit_cast<std::uint64_t>(lat), b = std::bit_cast<std::uint64_t>(altitude_m);
+    if (!last.set || a != last.lat || b != last.altitude) last = {a, b, compute_temkin_minutes(lat, altitude_m), true};
+    return last.minutes;
 }
 
 std::optional<double> rise_of(const std::optional<AltitudeTimes>& t) {
@@ -168,7 +183,8 @@ Record PrayerCalc::calculate_all_times_for(double lat, double lon, const DateRec
 
 DayResult PrayerCalc::day_times(double lat, double lon, const DateRecord& date, const CalcOptions& o) const {
     if (!o.method_choice) return hybrid_day(lat, lon, date, o, 0);
-    if (const OfficialMethod* official = official_method(*o.method_choice)) {
+    if (const OfficialMethod* official = is_official_method(*o.method_choice) ? official_method(*o.method_choice)
+                                                                              : nullptr) {
         // The authority's own timetable: no temkin, no altitude, its own shadow unless one is given.
         const std::optional<int> month = hijri_month_of_ ? hijri_month_of_(date) : std::nullopt;
         DayTimes day = official_day(*official, lat, lon, date, o.timezone_offset_hours.value_or(0.0),
@@ -181,7 +197,7 @@ DayResult PrayerCalc::day_times(double lat, double lon, const DateRecord& date, 
     // The temkin length is taken before the dispatch, so every method receives it.
     const double tz = o.timezone_offset_hours.value_or(0.0);
     const double altitude_m = o.altitude_m.value_or(0.0);
-    const double temkin_len = o.temkin_min.value_or(compute_temkin_minutes(lat, altitude_m));
+    const double temkin_len = o.temkin_min ? *o.temkin_min : place_temkin_minutes(lat, altitude_m);
     DayTimes day = *o.method_choice == Method::turktakvim
                        ? almanac_day(lat, lon, date, tz, o, temkin_len,
                                      o.temkin_mode ? o.temkin_mode_text : "standard", altitude_m, warn_)
