@@ -77,7 +77,7 @@ macro(orv_configure_package)
     set(ORV_PACKAGE_FONT_DEPENDS ", fonts-quicksand")
   endif()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtqml-models, hicolor-icon-theme${ORV_PACKAGE_FONT_DEPENDS}")
+      "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-shapes, qml6-module-qtquick-window, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, qml6-module-qtqml-workerscript, qml6-module-qtqml-models, hicolor-icon-theme${ORV_PACKAGE_FONT_DEPENDS}")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dbus-user-session | dbus-x11")  # the notification service's bus
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   set(CPACK_STRIP_FILES ON)
