@@ -5,7 +5,15 @@
 # executable is built, as gtest_discover_tests does for GoogleTest). SCENARIO: the functions
 # walk one scenario in order (a wizard from its first page to its last), so they run as one test.
 function(orv_add_qtest name)
-  cmake_parse_arguments(ARG "SCENARIO" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SCENARIO;NO_LEAK_CHECK" "" "LIBS" ${ARGN})
+  # NO_LEAK_CHECK: the binaries that build the whole widget load Qt Quick plugins whose dynamic
+  # thread-local storage GCC 12's LeakSanitizer misreads on Debian 12's glibc: its thread tracer
+  # crashes at exit ("Tracer caught signal 11", a bogus DTLS range). Address and undefined-behaviour
+  # checks stay on for them; every other test binary keeps the leak check.
+  set(test_env "QT_QPA_PLATFORM=offscreen")
+  if(ARG_NO_LEAK_CHECK)
+    string(APPEND test_env "$<SEMICOLON>ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  endif()
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test orv_warnings)
@@ -17,7 +25,7 @@ function(orv_add_qtest name)
   set(test_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -D "TEST_EXE=$<TARGET_FILE:${name}>" -D "TEST_NAME=${name}"
-            -D "TEST_FILE=${test_file}" -D "TEST_ENV=QT_QPA_PLATFORM=offscreen"
+            -D "TEST_FILE=${test_file}" -D "TEST_ENV=${test_env}"
             -P "${PROJECT_SOURCE_DIR}/cmake/OrvQtestDiscover.cmake"
     BYPRODUCTS "${test_file}"
     VERBATIM)
