@@ -42,7 +42,7 @@ AppRoot::AppRoot(const Clock& clock, Config config)
     // the day's calculation.
     main_screen_->set_language_service(language_.get());
     wizard_->set_language_service(language_.get());
-    main_screen_->set_wizard(wizard_.get());
+    QObject::connect(main_screen_.get(), &ControlOR::wizard_requested, wizard_.get(), &UI::menuden_ac);
     QObject::connect(main_screen_.get(), &ControlOR::setup_requested, wizard_.get(), &UI::basla);
     QObject::connect(wizard_.get(), &UI::kayit_tamam, main_screen_.get(), &ControlOR::start_calc);
     // exit(), not quit(): quit() would first ask every window to close, and the store refuses

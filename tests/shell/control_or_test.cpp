@@ -76,8 +76,8 @@ private slots:
         Fixture f;
         f.clock.set(utc(2026, 3, 19, 20, 59, 58));  // 23:59:58 at +3
         f.c.start();
-        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-3-19"));
-        QCOMPARE(f.c.gunne, QString("Perşembe"));
+        QCOMPARE(f.c.cycle().calculated_date(), QString("2026-3-19"));
+        QCOMPARE(f.c.cycle().day()->weekday, 4);  // Thursday
         QCOMPARE(f.c.Saat(), QString("23:59"));
         QVERIFY(f.c.Miladi().startsWith("19 Mart\n2026\nPerşembe"));
         const QString hijri_before = f.c.Hicri();
@@ -85,10 +85,10 @@ private slots:
 
         f.clock.advance(1);
         f.c.tick();
-        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-3-19"));
+        QCOMPARE(f.c.cycle().calculated_date(), QString("2026-3-19"));
         f.clock.advance(1);  // 00:00:00 at +3
         f.c.tick();
-        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-3-20"));
+        QCOMPARE(f.c.cycle().calculated_date(), QString("2026-3-20"));
         QCOMPARE(f.c.Miladi(), QString("20 Mart\n2026\nCuma"));
         QVERIFY(f.c.Hicri() != hijri_before);
         QCOMPARE(f.c.Saat(), QString("00:00"));
@@ -101,11 +101,11 @@ private slots:
         f.g.timezone_offset_hours = 5.5;
         f.clock.set(utc(2026, 6, 1, 18, 29, 59));
         f.c.start();
-        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-6-1"));
+        QCOMPARE(f.c.cycle().calculated_date(), QString("2026-6-1"));
         QCOMPARE(f.c.Saat(), QString("23:59"));
         f.clock.advance(1);
         f.c.tick();
-        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-6-2"));
+        QCOMPARE(f.c.cycle().calculated_date(), QString("2026-6-2"));
     }
 
     void the_device_offset_is_read_only_at_the_daily_calculation() {
@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(f.g.pc, &f.c.pc());
         QVERIFY(f.g.citi && f.g.citi->contains("Türkiye"));
         QVERIFY(f.c.resS2() && f.c.resS2()->at(TimeId::qibla_time).has_value());
-        QVERIFY(f.c.AllTimesPop().contains("Kıble Saati"));
+        QVERIFY(std::any_of(f.c.table().rows().begin(), f.c.table().rows().end(),
+                            [](const auto& row) { return row.label == QString::fromUtf8("Kıble Saati"); }));
     }
 
     void before_setup_nothing_is_calculated_and_the_wizard_is_asked_for() {
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(setup.count(), 1);
         f.c.tick();
         QCOMPARE(f.c.Saat(), QString());
-        QVERIFY(f.c.son_hesaplanan_tarih.isEmpty());
+        QVERIFY(f.c.cycle().calculated_date().isEmpty());
         QVERIFY(f.out.str().find("[HATA]") == std::string::npos);
         // The very first start registers the start-with-system entry before any setup.
         QVERIFY(QFile::exists(f.home.filePath("config/autostart/Orvanta.desktop")));
@@ -235,7 +236,7 @@ private slots:
         QVERIFY(out.find("Load warnings:[") != std::string::npos);
         QVERIFY(out.find("[HATA]: CSV data not available") != std::string::npos);
         QCOMPARE(f.c.Saat(), QString());
-        QCOMPARE(f.c.son_hesaplanan_tarih, QString("2026-3-19"));  // the date counts as calculated
+        QCOMPARE(f.c.cycle().calculated_date(), QString("2026-3-19"));  // the date counts as calculated
         f.c.tick();
         QCOMPARE(f.c.Saat(), QString());
     }

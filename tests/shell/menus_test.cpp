@@ -77,10 +77,10 @@ public:
     QString entry() const { return dir.filePath("config/autostart/Orvanta.desktop"); }
 };
 
-QStringList shown(const QVariantMap& maxi) {
-    QStringList out;
-    for (auto it = maxi.begin(); it != maxi.end(); ++it)
-        if (it.value().toBool()) out << it.key();
+// The all-times table's rows as one text, a row a line.
+QString table_text(const ControlOR& c) {
+    QString out;
+    for (const auto& row : c.table().rows()) out += row.label + '\t' + row.value + '\n';
     return out;
 }
 
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(s.window.position(), QPoint(300, 200));
         QCOMPARE(s.g.small_pos, QPoint(300, 200));
         QCOMPARE(s.g.normal_pos, QPoint(300, 200));
-        QVERIFY(shown(s.c.maxi()).isEmpty());
+        QCOMPARE(s.c.window_mode()->mode(), WindowMode::Mode::Mini);
         // The tick ran at once: the strip's clock and period are there without waiting.
         QCOMPARE(s.c.Minik()->Saat(), QString("12:00"));
         QVERIFY(!s.c.Minik()->Vakit().isEmpty());
@@ -162,20 +162,17 @@ private slots:
         QCOMPARE(s.g.small_pos, s.window.position());
     }
 
-    void hidden_maxi_members_stay_hidden_after_mini_mode() {
+    void desktop_only_controls_stay_hidden_through_mini_mode() {
         Home home;
         Start s(home.opts());
         s.c.set_system(DesktopSystem::Other);  // no desktop of the widget's kind: no_mobil hides
         s.start_ready();
         QVERIFY(!s.c.no_mobil());
-        const QStringList before = shown(s.c.maxi());
-        QVERIFY(!before.contains("Minimize"));
-        QVERIFY(!before.contains("resize"));
-        QVERIFY(before.contains("Saat"));
         s.c.Minimize();
-        QCOMPARE(s.c.ne_gozukuyor(), before);
+        QCOMPARE(s.c.window_mode()->mode(), WindowMode::Mode::Mini);
         s.c.Maximize();
-        QCOMPARE(shown(s.c.maxi()), before);
+        QCOMPARE(s.c.window_mode()->mode(), WindowMode::Mode::Normal);
+        QVERIFY(!s.c.no_mobil());
     }
 
     // ---- settings menu ----
@@ -209,7 +206,7 @@ private slots:
         s.start_ready();
         const QString saved = read_file(home.opts());
         FakeWizard wizard;
-        s.c.set_wizard(&wizard);
+        QObject::connect(&s.c, &ControlOR::wizard_requested, &wizard, &FakeWizard::menuden_ac);
         s.c.Ayarlar();
         s.c.Ayarlarr();
         QVERIFY(!s.c.AyarlarPop());
@@ -218,15 +215,14 @@ private slots:
         QCOMPARE(read_file(home.opts()), saved);
     }
 
-    void the_wizard_is_found_as_the_views_singleton() {
+    void without_a_wizard_the_menu_entry_only_closes_the_menu() {
         Home home;
         Start s(home.opts());
-        FakeWizard wizard;
-        qmlRegisterSingletonInstance("Orvanta.Core", 1, 0, "UI", &wizard);
-        QQmlEngine engine;
-        s.c.set_engine(&engine);
+        s.start_ready();
+        s.c.Ayarlar();
+        QTest::ignoreMessage(QtWarningMsg, "The setup wizard is not available.");
         s.c.Ayarlarr();
-        QCOMPARE(wizard.opened, 1);
+        QVERIFY(!s.c.AyarlarPop());
     }
 
     // ---- options ----
@@ -279,17 +275,17 @@ private slots:
         Start s(home.opts());
         s.start_ready();
         const QString third = QString::fromUtf8("Gece İlk Üçte Bir");
-        QVERIFY(s.c.AllTimesPop().contains(third));
+        QVERIFY(table_text(s.c).contains(third));
         s.c.Secenekler();
         s.c.set_v2(false);
-        QVERIFY(s.c.AllTimesPop().contains(third));  // the table follows when the popup closes
+        QVERIFY(table_text(s.c).contains(third));  // the table follows when the popup closes
         s.c.set_SeceneklerPop(false);
-        QVERIFY(!s.c.AllTimesPop().contains(third));
-        QVERIFY(s.c.AllTimesPop().contains(QString::fromUtf8("Kıble Saati")));
+        QVERIFY(!table_text(s.c).contains(third));
+        QVERIFY(table_text(s.c).contains(QString::fromUtf8("Kıble Saati")));
         s.c.Secenekler();
         s.c.set_v2(true);
         s.c.set_SeceneklerPop(false);
-        QVERIFY(s.c.AllTimesPop().contains(third));
+        QVERIFY(table_text(s.c).contains(third));
     }
 
     void closing_the_options_before_any_day_leaves_the_table_empty() {
@@ -298,7 +294,7 @@ private slots:
         s.c.start();  // setup not complete
         s.c.Secenekler();
         s.c.set_SeceneklerPop(false);
-        QVERIFY(s.c.AllTimesPop().isEmpty());
+        QVERIFY(table_text(s.c).isEmpty());
         QVERIFY(!s.c.table_built());
     }
 
@@ -328,7 +324,7 @@ private slots:
         QCOMPARE(dil.count(), 1);
         QVERIFY2(s.c.Miladi().endsWith("Thursday"), qPrintable(s.c.Miladi()));
         QVERIFY(s.c.KalanVakit().endsWith(" left"));
-        QVERIFY(s.c.AllTimesPop().contains("Qibla"));
+        QVERIFY(table_text(s.c).contains("Qibla"));
         QCOMPARE(s.c.yazi_basliklari().value(5), QString("The qibla direction and the qibla time"));
         QVERIFY(s.c.hakkinda().contains("Data sources"));
         // The notification rows are named again: the view is told, and reads English.

@@ -4,6 +4,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "main_window_fixture.hpp"
@@ -34,9 +35,11 @@ private slots:
         QCOMPARE(engine()->singletonInstance<QObject*>(id), handed.value(name));
     }
 
-    void the_main_screen_finds_the_wizard_by_name() {
-        c_->set_wizard(nullptr);
-        QCOMPARE(c_->wizard(), static_cast<QObject*>(ui_));
+    void the_menu_entry_opens_the_wizard_that_the_root_made() {
+        QSignalSpy asked(c_, &ControlOR::wizard_requested);
+        c_->Ayarlarr();
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(ui_->vazgec());  // opened from the menu: it can be left without saving
     }
 
     void an_engine_that_goes_leaves_the_instances() {

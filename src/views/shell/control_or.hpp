@@ -1,44 +1,42 @@
 #pragma once
-// ControlOR: the main screen's controller. It owns the calculator, the converter, the calendar
-// data layer and the start-with-system component, runs the daily calculation `start_calc`, and
-// keeps the labels of the main screen and of the mini strip as properties that the QML binds.
-// Its timer TheSunT moves the displays on once a second and calculates the day again as soon as
-// the date changes in the chosen zone. A property changes (and the screen redraws) only when its
-// text does.
+// ControlOR: the façade of the main window that the QML binds to. It holds the focused pieces and
+// wires them: the daily cycle (the calculation, the tick, the date's roll-over), the main screen's
+// model (labels, sky colours, the table, the dial and the globe), the window mode (normal or
+// mini), the settings menu and its popups (one open at a time), the options draft and the
+// articles. Its properties and slots are the ones the views and the settings menu name; each
+// forwards to the piece that owns the state.
 #include <QColor>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
-#include <QVariantMap>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 
+#include "autostart/auto_start.hpp"
 #include "calc/calc_settings.hpp"
 #include "calc/day_times.hpp"
-#include "common/date.hpp"
-#include "common/record.hpp"
-#include "autostart/auto_start.hpp"
 #include "shell/all_times_model.hpp"
 #include "shell/all_times_table.hpp"
+#include "shell/articles.hpp"
 #include "shell/clock.hpp"
+#include "shell/daily_cycle.hpp"
 #include "shell/day_services.hpp"
-#include "dial/day_dial.hpp"
-#include "dial/dunya.hpp"
+#include "shell/main_screen_model.hpp"
+#include "shell/options_draft.hpp"
+#include "shell/popup_menu.hpp"
+#include "shell/window_mode.hpp"
 
 class QQmlEngine;
 
 namespace orv {
 
 class LanguageService;
-
 class AutoStart;
 class NotificationScheduler;
 class Notifier;
@@ -50,45 +48,6 @@ class HijriCalendar;
 class PrayerCalc;
 class Takvim;
 class Takvimcik;
-
-// The labels of the mini strip `Minik`.
-class MiniStrip : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString Saat READ Saat NOTIFY SaatChanged)
-    Q_PROPERTY(QString Vakit READ Vakit NOTIFY VakitChanged)
-    Q_PROPERTY(QString Vakit2 READ Vakit2 NOTIFY Vakit2Changed)
-    Q_PROPERTY(QString KalanVakit READ KalanVakit NOTIFY KalanVakitChanged)
-    Q_PROPERTY(QString tarih READ tarih NOTIFY tarihChanged)
-    // `tarih` shows while the pointer is over the button `year`.
-    Q_PROPERTY(bool tarih_visible READ tarih_visible NOTIFY tarih_visibleChanged)
-public:
-    using QObject::QObject;
-    QString Saat() const { return saat_; }
-    QString Vakit() const { return vakit_; }
-    QString Vakit2() const { return vakit2_; }
-    QString KalanVakit() const { return kalan_; }
-    QString tarih() const { return tarih_; }
-    bool tarih_visible() const { return tarih_visible_; }
-    void set_tarih_visible(bool on);
-
-    void set_Saat(const QString& v);
-    void set_Vakit(const QString& v);
-    void set_Vakit2(const QString& v);
-    void set_KalanVakit(const QString& v);
-    void set_tarih(const QString& v);
-
-signals:
-    void SaatChanged();
-    void VakitChanged();
-    void Vakit2Changed();
-    void KalanVakitChanged();
-    void tarihChanged();
-    void tarih_visibleChanged();
-
-private:
-    QString saat_, vakit_, vakit2_, kalan_, tarih_;
-    bool tarih_visible_ = false;
-};
 
 class ControlOR : public QObject {
     Q_OBJECT
@@ -106,8 +65,6 @@ class ControlOR : public QObject {
     // The day dial and the globe.
     Q_PROPERTY(orv::DayDial* dial READ dial CONSTANT)
     Q_PROPERTY(orv::Dunya* dunya READ dunya CONSTANT)
-    // The rich text of AllTimesPop.
-    Q_PROPERTY(QString AllTimesPop READ AllTimesPop NOTIFY AllTimesPopChanged)
     // The all-times table as a list, with the rows of the period in force and of the next marked.
     Q_PROPERTY(QAbstractItemModel* tablo READ tablo CONSTANT)
     // Where the times are for: the city, or the coordinates.
@@ -120,21 +77,22 @@ class ControlOR : public QObject {
     Q_PROPERTY(QColor BG_sun_bottom READ BG_sun_bottom NOTIFY skyChanged)
     // Light or dark text, whichever reads better on BG_sun's gradient.
     Q_PROPERTY(bool BG_sun_dark READ BG_sun_dark NOTIFY skyChanged)
-    // False on systems without a desktop of the widget's kind: the widgets of the set no_mobil hide.
+    // False on systems without a desktop of the widget's kind: the drag handle, Close, the mini
+    // button and the resize grip hide.
     Q_PROPERTY(bool no_mobil READ no_mobil NOTIFY no_mobilChanged)
     // Whether the setup wizard has been completed; the screen shows a hint until it is.
     Q_PROPERTY(bool ayarlar_tamam READ ayarlar_tamam NOTIFY ayarlar_tamamChanged)
-    // The language in force, "tr" or "en"; every binding of a translated text depends on it.
+    // The language in force ("tr", "en", ...); every binding of a translated text depends on it.
     Q_PROPERTY(QString dil READ dil NOTIFY dilChanged)
 
     // ---- window modes and menus ----
-    // The mode on screen: true while the mini strip is shown.
+    // The mode on screen: true while the mini strip is shown; the normal screen's widgets hide.
     Q_PROPERTY(bool minik READ minik NOTIFY minikChanged)
-    // The widget set maxi: member name -> shown. Mini mode hides the members that are shown and
-    // brings back exactly those when it ends.
-    Q_PROPERTY(QVariantMap maxi READ maxi NOTIFY maxiChanged)
-    // The settings menu and the popups it opens, shown or hidden. Hiding SeceneklerPop takes the
-    // options over; hiding Notlar stores the notes.
+    Q_PROPERTY(orv::WindowMode* window_mode READ window_mode CONSTANT)
+    // The popup open, if any (PopupMenu.Popup).
+    Q_PROPERTY(orv::PopupMenu* menu READ menu CONSTANT)
+    // The settings menu and the popups it opens, shown or hidden; at most one is open. Hiding
+    // SeceneklerPop takes the options over; hiding Notlar stores the notes.
     Q_PROPERTY(bool AyarlarPop READ AyarlarPop WRITE set_AyarlarPop NOTIFY popupsChanged)
     Q_PROPERTY(bool SeceneklerPop READ SeceneklerPop WRITE set_SeceneklerPop NOTIFY popupsChanged)
     Q_PROPERTY(bool YazilarPop READ YazilarPop WRITE set_YazilarPop NOTIFY popupsChanged)
@@ -142,9 +100,9 @@ class ControlOR : public QObject {
     Q_PROPERTY(bool HakkindaPop READ HakkindaPop WRITE set_HakkindaPop NOTIFY popupsChanged)
     Q_PROPERTY(bool HakkimizdaPop READ HakkimizdaPop WRITE set_HakkimizdaPop NOTIFY popupsChanged)
     Q_PROPERTY(bool Sifirci READ Sifirci NOTIFY popupsChanged)
-    // The options popup's controls: start with the system, the language (0 Turkish, 1 English),
-    // the all-times table's sections (v1-v3) and the main screen's displays (g1-g4: the Hijri
-    // date, the Gregorian date, the weekday, the globe).
+    // The options popup's controls: start with the system, the language (its index among the
+    // languages offered), the all-times table's sections (v1-v3) and the main screen's displays
+    // (g1-g4: the Hijri date, the Gregorian date, the weekday, the globe).
     Q_PROPERTY(bool OtoS READ OtoS WRITE set_OtoS NOTIFY optionsChanged)
     Q_PROPERTY(int Dil READ Dil WRITE set_Dil NOTIFY optionsChanged)
     Q_PROPERTY(bool v1 READ v1 WRITE set_v1 NOTIFY optionsChanged)
@@ -180,39 +138,13 @@ public:
     // Start-up of the main screen, after Global's own; starts TheSunT.
     void start();
 
-    // The daily calculation: place, zone, today's date in it, options, the day's times, then every
-    // display. A failed calculation prints "[HATA]: " with its text and changes nothing on screen.
+    // The daily calculation and every display after it. A failed calculation prints "[HATA]: "
+    // with its text and changes nothing on screen.
     Q_INVOKABLE void start_calc();
-
-    // One tick of TheSunT: the whole day again when the date in the zone has changed, else the
-    // clock, the sky and the current period. Nothing happens before the first calculation.
+    // One tick of TheSunT: the notifications due, then the daily cycle's tick.
     Q_INVOKABLE void tick();
-
-    // The device's offset from UTC in hours, by the clock.
-    double get_system_timezone_offset_hours() const;
-
-    // The sun-hand update: stores the last hand inputs and refreshes the sky, the clock and the
-    // current period for the present minute in zone `tz`.
-    void the_sun(double fm, double im, double tz, const DayTimes& day);
-    // The sky colours for a minute of the day.
-    void the_sun2(double x);
-    // The clock label of the current mode, "HH:MM".
-    void the_time(int hour, int minute);
-    // The period labels of the current mode for minute `xx`; requests the user's attention when the
-    // main period changes after the first update. Removes the record's null time entries in place.
-    // `xx` may carry the seconds as a fraction: a period begins at the second the clock reaches
-    // the minute the screen shows for it.
+    // The period labels of the current mode for minute `xx` (seconds as a fraction).
     void the_vakit(const DayTimes& day, double xx);
-
-    // The dial and the globe (drawn by their own display; here the record is prepared for it).
-    void vakit_ciz(const DayTimes& day);
-    void dunya_cevir(double lat, double lon);
-
-    // The all-times table, from the arguments of a calculation; kept for rebuilds.
-    void tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
-                           const DayTimes& day, const Record& qib, const Record& deg);
-    // Rebuilds the table from its last inputs (after the display toggles changed); false before any.
-    bool rebuild_table();
 
     // Switches the language (through the language service) and writes every screen text again.
     Q_INVOKABLE void set_language(const QString& code);
@@ -231,9 +163,9 @@ public:
     Q_INVOKABLE void popup_closed();
 
     // ---- window modes and menus ----
-    // Mini mode: the window becomes the 232 x 60 strip at the stored mini position, and back.
-    // Each switch saves the position of the mode it leaves and runs one tick at once, so that the
-    // labels of the mode shown are filled. A switch to the mode on screen does nothing.
+    // Mini mode: the window becomes the 232 x 60 strip, and back. Each switch runs one tick at
+    // once, so that the labels of the mode shown are filled. A switch to the mode on screen does
+    // nothing.
     Q_INVOKABLE void Minimize();
     Q_INVOKABLE void Maximize();
     // The reset: Sifirla asks, Sifirci_confirmed saves, deletes the settings and restarts.
@@ -267,19 +199,13 @@ public:
     // ... 6 = Saturday).
     static int calendar_week_end(int hafta_son_gun);
 
-    // The setup wizard's controller (its menuden_ac opens it from the menu, its set_language
-    // follows the language); not owned. Without one set here, the QML singleton UI of
-    // Orvanta.Core that the wizard's view binds is taken, once the engine has it.
-    void set_wizard(QObject* ui) { UI_ = ui; }
-    QObject* wizard();
-    // The list of the maxi members that mini mode hid.
-    const QStringList& ne_gozukuyor() const { return ne_gozukuyor_; }
     // Seams for tests: the system whose desktop-only widgets show, and the browser.
     void set_system(DesktopSystem system) { system_ = system; }
     void set_url_opener(std::function<bool(const QUrl&)> opener) { open_url_ = std::move(opener); }
+    // The start-with-system entry to use (not owned; null: an own one made at start()).
+    void use_autostart(AutoStart* autostart) { autoS_ = autostart; }
 
-    // ---- components and cycle state, read by tests and by the features that join later;
-    //      the components exist from start() on ----
+    // ---- the pieces, read by tests and by the composition root ----
     PrayerCalc& pc() { return services_->calc(); }
     HijriCalendar& conv() { return services_->converter(); }
     Takvim& takvim_veri() { return services_->calendar(); }
@@ -287,82 +213,90 @@ public:
     void use_services(DayServices& services) { services_ = &services; }
     AutoStart* autoS() const { return autoS_; }
     Takvimcik* takvim_ui = nullptr;  // the calendar window, created on first use
-    QTimer& TheSunT() { return the_sun_timer_; }
+    QTimer& TheSunT() { return cycle_->timer(); }
+    DailyCycle& cycle() { return *cycle_; }
+    MainScreenModel& screen() { return *screen_; }
+    WindowMode* window_mode() const { return mode_; }
+    PopupMenu* menu() const { return menu_; }
 
-    QString son_hesaplanan_tarih;
-    QString gunne;
-    std::optional<double> fm2, im2, tz2;
     // The published day, with the qibla time; empty before the first successful calculation.
-    const std::optional<DayTimes>& resS2() const { return day_; }
-    const CalcOptions& last_options() const { return last_options_; }
-    const AllTimesTable& table() const { return table_; }
-    bool table_built() const { return table_inputs_.has_value(); }
+    std::optional<DayTimes> resS2() const;
+    CalcOptions last_options() const;
+    const AllTimesTable& table() const { return screen_->table(); }
+    bool table_built() const { return screen_->table_built(); }
 
     // ---- property readers ----
-    QString Saat() const { return saat_; }
-    QString Vakit() const { return vakit_; }
-    QString Vakit2() const { return vakit2_; }
-    QString Vakit3() const { return vakit3_; }
-    QString KalanVakit() const { return kalan_; }
-    QString Hicri() const { return hicri_; }
-    QString Miladi() const { return miladi_; }
-    QString yontem() const { return yontem_; }
-    MiniStrip* Minik() const { return minik_; }
-    DayDial* dial() const { return dial_; }
-    Dunya* dunya() const { return dunya_; }
-    QString AllTimesPop() const { return all_times_html_; }
-    QAbstractItemModel* tablo() const;
-    const AllTimesModel& table_model() const { return *tablo_; }
-    QString konum() const { return konum_; }
-    QString kutup() const { return kutup_; }
-    QColor BG() const { return bg_; }
-    QColor BG_sun_top() const { return sun_top_; }
-    QColor BG_sun_bottom() const { return sun_bottom_; }
-    bool BG_sun_dark() const { return sun_dark_; }
+    QString Saat() const { return screen_->Saat(); }
+    QString Vakit() const { return screen_->Vakit(); }
+    QString Vakit2() const { return screen_->Vakit2(); }
+    QString Vakit3() const { return screen_->Vakit3(); }
+    QString KalanVakit() const { return screen_->KalanVakit(); }
+    QString Hicri() const { return screen_->Hicri(); }
+    QString Miladi() const { return screen_->Miladi(); }
+    QString yontem() const { return screen_->yontem(); }
+    MiniStrip* Minik() const { return screen_->mini_strip(); }
+    DayDial* dial() const { return screen_->dial(); }
+    Dunya* dunya() const { return screen_->dunya(); }
+    QAbstractItemModel* tablo() const { return screen_->table_model(); }
+    const AllTimesModel& table_model() const { return *screen_->table_model(); }
+    QString konum() const { return screen_->konum(); }
+    QString kutup() const { return screen_->kutup(); }
+    QColor BG() const { return screen_->BG(); }
+    QColor BG_sun_top() const { return screen_->BG_sun_top(); }
+    QColor BG_sun_bottom() const { return screen_->BG_sun_bottom(); }
+    bool BG_sun_dark() const { return screen_->BG_sun_dark(); }
     bool no_mobil() const { return no_mobil_; }
     bool ayarlar_tamam() const;
     QString dil() const { return dil_; }
-    bool minik() const { return mini_shown_; }
-    QVariantMap maxi() const { return maxi_; }
-    bool AyarlarPop() const { return ayarlar_pop_; }
-    bool SeceneklerPop() const { return secenekler_pop_; }
-    bool YazilarPop() const { return yazilar_pop_; }
-    bool Notlar() const { return notlar_pop_; }
-    bool HakkindaPop() const { return hakkinda_pop_; }
-    bool HakkimizdaPop() const { return hakkimizda_pop_; }
-    bool Sifirci() const { return sifirci_; }
-    void set_AyarlarPop(bool on);
-    void set_SeceneklerPop(bool on);
-    void set_YazilarPop(bool on);
-    void set_Notlar(bool on);
-    void set_HakkindaPop(bool on);
-    void set_HakkimizdaPop(bool on);
-    bool OtoS() const { return oto_s_; }
+    bool minik() const { return mode_->mini(); }
+    bool AyarlarPop() const { return menu_->is_open(PopupMenu::Popup::Menu); }
+    bool SeceneklerPop() const { return menu_->is_open(PopupMenu::Popup::Options); }
+    bool YazilarPop() const { return menu_->is_open(PopupMenu::Popup::Articles); }
+    bool Notlar() const { return menu_->is_open(PopupMenu::Popup::Notes); }
+    bool HakkindaPop() const { return menu_->is_open(PopupMenu::Popup::AboutProgram); }
+    bool HakkimizdaPop() const { return menu_->is_open(PopupMenu::Popup::AboutMakers); }
+    bool Sifirci() const { return menu_->is_open(PopupMenu::Popup::ResetConfirm); }
+    void set_AyarlarPop(bool on) { menu_->show(PopupMenu::Popup::Menu, on); }
+    void set_SeceneklerPop(bool on) { menu_->show(PopupMenu::Popup::Options, on); }
+    void set_YazilarPop(bool on) { menu_->show(PopupMenu::Popup::Articles, on); }
+    void set_Notlar(bool on) { menu_->show(PopupMenu::Popup::Notes, on); }
+    void set_HakkindaPop(bool on) { menu_->show(PopupMenu::Popup::AboutProgram, on); }
+    void set_HakkimizdaPop(bool on) { menu_->show(PopupMenu::Popup::AboutMakers, on); }
+    bool OtoS() const { return options_->autostart(); }
     int Dil() const { return dil_index_; }
-    bool v1() const { return v_[0]; }
-    bool v2() const { return v_[1]; }
-    bool v3() const { return v_[2]; }
-    bool g1() const { return gun_[0]; }
-    bool g2() const { return gun_[1]; }
-    bool g3() const { return gun_[2]; }
-    bool g4() const { return gun_[3]; }
-    void set_OtoS(bool on);
+    bool v1() const { return options_->sections()[0]; }
+    bool v2() const { return options_->sections()[1]; }
+    bool v3() const { return options_->sections()[2]; }
+    bool g1() const { return options_->displays()[OptionsDraft::HijriDate]; }
+    bool g2() const { return options_->displays()[OptionsDraft::GregorianDate]; }
+    bool g3() const { return options_->displays()[OptionsDraft::Weekday]; }
+    bool g4() const { return options_->displays()[OptionsDraft::Globe]; }
+    void set_OtoS(bool on) { options_->set_autostart(on); }
     void set_Dil(int index);
-    void set_v1(bool on) { set_toggle(v_[0], on); }
-    void set_v2(bool on) { set_toggle(v_[1], on); }
-    void set_v3(bool on) { set_toggle(v_[2], on); }
-    void set_g1(bool on) { set_toggle(gun_[0], on); }
-    void set_g2(bool on) { set_toggle(gun_[1], on); }
+    void set_v1(bool on) { options_->set_section(0, on); }
+    void set_v2(bool on) { options_->set_section(1, on); }
+    void set_v3(bool on) { options_->set_section(2, on); }
+    void set_g1(bool on) { options_->set_display(OptionsDraft::HijriDate, on); }
+    void set_g2(bool on) { options_->set_display(OptionsDraft::GregorianDate, on); }
     void set_g3(bool on);
-    void set_g4(bool on) { set_toggle(gun_[3], on); }
+    void set_g4(bool on) { options_->set_display(OptionsDraft::Globe, on); }
     QString notlar() const { return notlar_; }
     void set_notlar(const QString& text);
-    int yazi() const { return yazi_; }
-    QStringList yazi_basliklari() const;
-    QStringList yazilar() const;
-    QString hakkinda() const;
-    QString hakkimizda() const;
+    int yazi() const { return articles_->shown(); }
+    QStringList yazi_basliklari() const { return Articles::titles(); }
+    QStringList yazilar() const { return Articles::texts(); }
+    QString hakkinda() const { return Articles::about_program(); }
+    QString hakkimizda() const { return Articles::about_makers(web_adresi()); }
     QString web_adresi() const;
+
+    // The day's notifications; their notifier can be replaced (tests give a fake one).
+    NotificationScheduler* notification_scheduler() const { return scheduler_; }
+    QObject* bildirimler() const;
+    void set_notifier(Notifier* notifier);
+    bool bildirim_yok() const;
+    // The options' try-outs: a notification at once, and the sound chosen in the options.
+    Q_INVOKABLE void deneme_bildirimi();
+    Q_INVOKABLE void ses_dene();
 
 signals:
     void SaatChanged();
@@ -373,7 +307,6 @@ signals:
     void HicriChanged();
     void MiladiChanged();
     void yontemChanged();
-    void AllTimesPopChanged();
     void konumChanged();
     void kutupChanged();
     void skyChanged();
@@ -387,45 +320,35 @@ signals:
     // The language switched to `code`: the other windows load their catalogues (before the
     // screens are translated again).
     void language_switched(const QString& code);
+    // The settings menu asked for the setup wizard (on its place page, from the menu).
+    void wizard_requested();
 
     void minikChanged();
-    void maxiChanged();
     void popupsChanged();
     void optionsChanged();
     void notlarChanged();
     void yaziChanged();
-
-public:
-    // The day's notifications; their notifier can be replaced (tests give a fake one).
-    NotificationScheduler* notification_scheduler() const { return scheduler_; }
-    QObject* bildirimler() const;
-    void set_notifier(Notifier* notifier);
-    bool bildirim_yok() const;
-    // The options' try-outs: a notification at once, and the sound chosen in the options.
-    Q_INVOKABLE void deneme_bildirimi();
-    Q_INVOKABLE void ses_dene();
-signals:
     void bildirim_yokChanged();
 
-public:
-
 private:
-    void set_label(QString& field, const QString& value, void (ControlOR::*changed)());
-    void render_date_labels();
+    // After the cycle published a day: every display, then the day's notifications.
+    void show_day();
+    // After a tick of the published day: the hand, the sky, the clock and the periods.
+    void show_moment();
     // Plans the day's notifications, and the holy-day reminders when they are on, from now on.
     void schedule_notifications();
-    // Start-up step 9: the options popup's controls and the notes editor from the settings.
+    // The options popup's controls and the notes editor from the settings.
     void set_controls_from_settings();
-    // The closing steps of SeceneklerPop.
+    // What a popup held, when it closes: the options draft, the notes, the article list.
+    void popup_gone(PopupMenu::Popup p);
+    // The options draft into the settings, the file, the autostart entry and the displays.
     void take_over_options();
-    void set_toggle(bool& field, bool on);
-    void set_popup(bool& field, bool on);
-    void set_maxi(const QString& name, bool shown);
     // Before a quit: an open options popup or notes editor is closed, so that what it holds is
     // taken over and saved rather than lost.
     void settle_popups();
-    void init_menus();
-    void hide_no_mobil();
+    // After every switch of the service: the texts written here, in the new language.
+    void language_applied(const QString& code);
+    void forward_screen_signals();
 
     Global& g_;
     const Clock& clock_;
@@ -438,59 +361,22 @@ private:
     std::unique_ptr<TrayNotifier> tray_notifier_;
     std::unique_ptr<DBusNotifier> bus_notifier_;
     NotificationOptions* bildirim_secenekleri_ = nullptr;
-    // The day the notifications were last planned for, to plan it again when the choices change.
-    DateRecord notified_date_;
-    double notified_tz_ = 0;
-    MiniStrip* minik_;
-    DayDial* dial_;
-    Dunya* dunya_;
-    QTimer the_sun_timer_;
     QQmlEngine* engine_ = nullptr;
     LanguageService* language_ = nullptr;
-    // After every switch of the service: the texts written here, in the new language.
-    void language_applied(const QString& code);
 
-    std::optional<DayTimes> day_;  // the day that every display reads
-    CalcOptions last_options_;
-    QString old_vakit1;
+    DailyCycle* cycle_;
+    MainScreenModel* screen_;
+    WindowMode* mode_;
+    PopupMenu* menu_;
+    OptionsDraft* options_;
+    Articles* articles_;
 
-    // The arguments of the last table build.
-    struct TableInputs {
-        DateRecord date;
-        Record nearest;
-        double lat, lon;
-        Record qib, deg;
-    };
-    std::optional<TableInputs> table_inputs_;
-    AllTimesTable table_;
-
-    // The last conversion, kept so that a language switch can write the date labels again.
-    Record hijri_ = nullptr, gregorian_ = nullptr;
-    int weekday_ = 0;
-
-    QString saat_, vakit_, vakit2_, vakit3_, kalan_, hicri_, miladi_, all_times_html_, yontem_, konum_, kutup_;
-    AllTimesModel* tablo_;
-    QElapsedTimer popup_closed_at_;  // invalid until a popup closes
-    QColor bg_{Qt::white}, sun_top_, sun_bottom_;
-    bool sun_dark_ = false;
-    bool no_mobil_ = true;
-    QString dil_ = QStringLiteral("tr");
-
-    // ---- window modes and menus ----
     DesktopSystem system_;
     std::function<bool(const QUrl&)> open_url_;
-    QPointer<QObject> UI_;
-    bool mini_shown_ = false;
-    QVariantMap maxi_;
-    QStringList ne_gozukuyor_;
-    bool ayarlar_pop_ = false, secenekler_pop_ = false, yazilar_pop_ = false, notlar_pop_ = false,
-         hakkinda_pop_ = false, hakkimizda_pop_ = false, sifirci_ = false;
-    bool oto_s_ = true;
+    bool no_mobil_ = true;
+    QString dil_ = QStringLiteral("tr");
     int dil_index_ = 0;
-    std::array<bool, 3> v_{true, true, true};
-    std::array<bool, 4> gun_{true, true, true, true};
     QString notlar_;
-    int yazi_ = 0;
 };
 
 }  // namespace orv

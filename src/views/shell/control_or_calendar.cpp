@@ -21,10 +21,11 @@ void ControlOR::TakvimAc() {
     }
     takvim_veri().set_method(g_.method);
     Record date = Record::object();
-    if (table_inputs_) {
-        date["year"] = table_inputs_->date.year;
-        date["month"] = table_inputs_->date.month;
-        date["day"] = table_inputs_->date.day;
+    const auto& day = cycle_->day();
+    if (day) {
+        date["year"] = day->date.year;
+        date["month"] = day->date.month;
+        date["day"] = day->date.day;
     } else {
         const QDate today = QDate::currentDate();  // no day calculated yet: the device's date
         date["year"] = today.year();
@@ -32,8 +33,8 @@ void ControlOR::TakvimAc() {
         date["day"] = today.day();
     }
     // The chart page draws the place and the options of the last calculation; none before one.
-    if (table_inputs_)
-        takvim_ui->chart()->set_place(&pc(), table_inputs_->lat, table_inputs_->lon, last_options_);
+    if (day)
+        takvim_ui->chart()->set_place(&pc(), day->lat, day->lon, day->options);
     else
         takvim_ui->chart()->set_place(nullptr, 0, 0, {});
     takvim_ui->setup(&takvim_veri(), calendar_week_end(g_.hafta_son_gun), date, g_.takvim_renkleri);

@@ -5,21 +5,21 @@ import Orvanta.Dial
 import Orvanta.Style
 
 // The normal-mode screen: the clock, the current period with its countdown, the dates and the
-// window's own controls. The centre is the dial's. Its widgets of the set maxi hide in mini
+// window's own controls. The centre is the dial's. Its widgets hide in mini
 // mode; the drag handle and Close stay, in the strip's corners.
 Item {
     id: screen
     signal showMore()
 
-    // The widget set maxi: member name -> shown (a map, which the QML tools cannot look into).
-    readonly property var maxi: ControlOR.maxi
+    // The normal screen's widgets show while the window is not the mini strip.
+    readonly property bool normal: !ControlOR.minik
 
     // The sky-coloured background, darkened towards midnight by the hour's tint.
     Rectangle {
         id: bg
         objectName: "BG"
         anchors.fill: parent
-        visible: screen.maxi.BG
+        visible: screen.normal
         radius: Theme.bgRadius
         border.color: Theme.bgBorder
         border.width: Theme.borderWidth
@@ -63,7 +63,7 @@ Item {
         y: Theme.barInset
         width: Theme.handleSize
         height: Theme.handleSize
-        visible: screen.maxi.TakvimAc
+        visible: screen.normal
         onClicked: ControlOR.TakvimAc()
     }
 
@@ -84,7 +84,7 @@ Item {
             label: qsTr("Menü")
             width: Theme.handleSize
             height: Theme.handleSize
-            visible: screen.maxi.Ayarlar
+            visible: screen.normal
             onClicked: ControlOR.Ayarlar()
         }
 
@@ -94,7 +94,7 @@ Item {
             label: qsTr("Küçült")
             width: Theme.handleSize
             height: Theme.handleSize
-            visible: screen.maxi.Minimize
+            visible: screen.normal && ControlOR.no_mobil
             onClicked: ControlOR.Minimize()
         }
 
@@ -110,7 +110,7 @@ Item {
     // Where the times are for, between the bar's buttons.
     Text {
         objectName: "konum"
-        visible: screen.maxi.Saat && ControlOR.ayarlar_tamam
+        visible: screen.normal && ControlOR.ayarlar_tamam
         anchors.verticalCenter: drag.verticalCenter
         anchors.left: takvimAc.right
         anchors.right: windowButtons.left
@@ -149,7 +149,7 @@ Item {
     Text {
         id: saat
         objectName: "Saat"
-        visible: screen.maxi.Saat
+        visible: screen.normal
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.clockTop
         text: ControlOR.Saat
@@ -171,7 +171,7 @@ Item {
         radius: Theme.cardRadius
         border.color: Theme.cardBorder
         border.width: Theme.borderWidth
-        visible: screen.maxi.BG_sun && ControlOR.ayarlar_tamam
+        visible: screen.normal && ControlOR.ayarlar_tamam
         gradient: Gradient {
             GradientStop { position: 0; color: ControlOR.BG_sun_bottom }
             GradientStop { position: 1; color: ControlOR.BG_sun_top }
@@ -209,7 +209,7 @@ Item {
 
     Text {
         objectName: "KalanVakit"
-        visible: screen.maxi.KalanVakit
+        visible: screen.normal
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.countdownGap
@@ -225,7 +225,7 @@ Item {
     // A day without sunrise or sunset says so where the third of the day stands.
     Text {
         objectName: "kutup"
-        visible: screen.maxi.Vakit3 && text.length > 0
+        visible: screen.normal && text.length > 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.thirdGap
@@ -246,7 +246,7 @@ Item {
 
     Text {
         objectName: "Vakit3"
-        visible: screen.maxi.Vakit3 && ControlOR.kutup.length === 0
+        visible: screen.normal && ControlOR.kutup.length === 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.thirdGap
@@ -261,7 +261,7 @@ Item {
     Item {
         id: dial
         objectName: "dial"
-        visible: screen.maxi.dial
+        visible: screen.normal
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.dialTop
         width: Theme.dialSize
@@ -296,7 +296,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: dates.top
         anchors.bottomMargin: Theme.showMoreGap
-        visible: screen.maxi.ShowMore && ControlOR.ayarlar_tamam
+        visible: screen.normal && ControlOR.ayarlar_tamam
         text: qsTr("Tüm Vakitler")
         onClicked: screen.showMore()
     }
@@ -314,7 +314,7 @@ Item {
         Text {
             id: hicri
             objectName: "Hicri"
-            visible: screen.maxi.Hicri && ControlOR.g1
+            visible: screen.normal && ControlOR.g1
             anchors.left: parent.left
             anchors.top: parent.top
             text: ControlOR.Hicri
@@ -329,7 +329,7 @@ Item {
         Text {
             id: yontem
             objectName: "yontem"
-            visible: screen.maxi.Miladi && ControlOR.ayarlar_tamam && text !== ""
+            visible: screen.normal && ControlOR.ayarlar_tamam && text !== ""
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -345,7 +345,7 @@ Item {
         Text {
             id: miladi
             objectName: "Miladi"
-            visible: screen.maxi.Miladi && ControlOR.g2
+            visible: screen.normal && ControlOR.g2
             anchors.right: parent.right
             anchors.top: parent.top
             horizontalAlignment: Text.AlignRight
@@ -368,6 +368,6 @@ Item {
         anchors.bottomMargin: Theme.gripInset
         width: Theme.gripSize
         height: Theme.gripSize
-        visible: screen.maxi.resize
+        visible: screen.normal && ControlOR.no_mobil
     }
 }

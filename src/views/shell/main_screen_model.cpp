@@ -1,0 +1,270 @@
+#include "shell/main_screen_model.hpp"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <array>
+#include <cmath>
+
+#include "calendar/hijri_calendar.hpp"
+#include "common/text.hpp"
+#include "shell/period_tracker.hpp"
+#include "shell/polar_day.hpp"
+#include "shell/sky.hpp"
+
+namespace orv {
+
+namespace {
+
+// Weekday names by weekday number, 0 = Sunday.
+constexpr std::array<const char*, 7> gunler{
+    QT_TRANSLATE_NOOP("Weekday", "Pazar"),    QT_TRANSLATE_NOOP("Weekday", "Pazartesi"),
+    QT_TRANSLATE_NOOP("Weekday", "Salı"),     QT_TRANSLATE_NOOP("Weekday", "Çarşamba"),
+    QT_TRANSLATE_NOOP("Weekday", "Perşembe"), QT_TRANSLATE_NOOP("Weekday", "Cuma"),
+    QT_TRANSLATE_NOOP("Weekday", "Cumartesi")};
+
+// The converter's Turkish month names, listed for the translation catalogue.
+[[maybe_unused]] constexpr const char* kMonthNames[] = {
+    QT_TRANSLATE_NOOP("Month", "Muharrem"),       QT_TRANSLATE_NOOP("Month", "Safer"),
+    QT_TRANSLATE_NOOP("Month", "Rebiülevvel"),    QT_TRANSLATE_NOOP("Month", "Rebiülahir"),
+    QT_TRANSLATE_NOOP("Month", "Cemaziyelevvel"), QT_TRANSLATE_NOOP("Month", "Cemaziyelahir"),
+    QT_TRANSLATE_NOOP("Month", "Receb"),          QT_TRANSLATE_NOOP("Month", "Şaban"),
+    QT_TRANSLATE_NOOP("Month", "Ramazan"),        QT_TRANSLATE_NOOP("Month", "Şevval"),
+    QT_TRANSLATE_NOOP("Month", "Zilkade"),        QT_TRANSLATE_NOOP("Month", "Zilhicce"),
+    QT_TRANSLATE_NOOP("Month", "Ocak"),           QT_TRANSLATE_NOOP("Month", "Şubat"),
+    QT_TRANSLATE_NOOP("Month", "Mart"),           QT_TRANSLATE_NOOP("Month", "Nisan"),
+    QT_TRANSLATE_NOOP("Month", "Mayıs"),          QT_TRANSLATE_NOOP("Month", "Haziran"),
+    QT_TRANSLATE_NOOP("Month", "Temmuz"),         QT_TRANSLATE_NOOP("Month", "Ağustos"),
+    QT_TRANSLATE_NOOP("Month", "Eylül"),          QT_TRANSLATE_NOOP("Month", "Ekim"),
+    QT_TRANSLATE_NOOP("Month", "Kasım"),          QT_TRANSLATE_NOOP("Month", "Aralık")};
+
+QString translated(const char* context, const std::string& text) {
+    return QCoreApplication::translate(context, text.c_str());
+}
+
+QString whole(const Record& r, const char* key) {
+    const auto it = r.find(key);
+    return it != r.end() && it->is_number() ? QString::fromStdString(number_text(it->get<double>()))
+                                            : QString();
+}
+
+bool usable_date(const Record& r) {
+    return r.is_object() && r.contains("year") && r.contains("month") && r.contains("day") &&
+           r["year"].is_number() && r["month"].is_number() && r["day"].is_number();
+}
+
+QString month_of(const Record& r) {
+    const auto it = r.find("month_name");
+    return it != r.end() && it->is_string() ? translated("Month", it->get<std::string>()) : QString();
+}
+
+QColor to_qcolor(const Rgba& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- MiniStrip
+
+void MiniStrip::set_Saat(const QString& v) {
+    if (v == saat_) return;
+    saat_ = v;
+    emit SaatChanged();
+}
+void MiniStrip::set_Vakit(const QString& v) {
+    if (v == vakit_) return;
+    vakit_ = v;
+    emit VakitChanged();
+}
+void MiniStrip::set_Vakit2(const QString& v) {
+    if (v == vakit2_) return;
+    vakit2_ = v;
+    emit Vakit2Changed();
+}
+void MiniStrip::set_KalanVakit(const QString& v) {
+    if (v == kalan_) return;
+    kalan_ = v;
+    emit KalanVakitChanged();
+}
+void MiniStrip::set_tarih(const QString& v) {
+    if (v == tarih_) return;
+    tarih_ = v;
+    emit tarihChanged();
+}
+void MiniStrip::set_tarih_visible(bool on) {
+    if (on == tarih_visible_) return;
+    tarih_visible_ = on;
+    emit tarih_visibleChanged();
+}
+
+// ---------------------------------------------------------------- MainScreenModel
+
+MainScreenModel::MainScreenModel(const std::filesystem::path& data_directory, QObject* parent)
+    : QObject(parent),
+      minik_(new MiniStrip(this)),
+      dial_(new DayDial(data_directory, this)),
+      dunya_(new Dunya(this)),
+      tablo_(new AllTimesModel(this)) {
+    the_sun2(12 * 60);  // a daylight sky until the first day
+}
+
+void MainScreenModel::show_day(const PublishedDay& day, const QString& place, const QString& method,
+                               HijriCalendar& converter, std::string_view calendar_method,
+                               const std::array<bool, 3>& sections) {
+    day_ = day;
+    set_label(konum_, place, &MainScreenModel::konumChanged);
+    render_polar_line();
+    set_label(yontem_, method, &MainScreenModel::yontemChanged);
+    rebuild_table(sections);
+    const DateRecord& d = day.date;
+    hijri_ = converter.gregorian_to_hijri(d.year, d.month, d.day, calendar_method);
+    gregorian_ = usable_date(hijri_)
+                     ? converter.hijri_to_gregorian(hijri_["year"].get<int>(), hijri_["month"].get<int>(),
+                                                    hijri_["day"].get<int>(), calendar_method)
+                     : Record::object();
+    render_date_labels();
+    dial_->vakit_ciz(day.times, sections);
+    dunya_->dunya_cevir(day.lat, day.lon);
+}
+
+void MainScreenModel::rebuild_table(const std::array<bool, 3>& sections) {
+    if (!day_) return;
+    table_.tum_vakitleri_yaz(day_->date, day_->nearest, day_->lat, day_->lon, day_->times, day_->qib, day_->deg,
+                             sections);
+    tablo_->set_rows(table_.rows());
+}
+
+void MainScreenModel::retranslate(bool weekday_line) {
+    weekday_line_ = weekday_line;
+    if (hijri_.is_object()) render_date_labels();
+    render_polar_line();
+}
+
+void MainScreenModel::set_weekday_line(bool on) {
+    if (on == weekday_line_) return;
+    weekday_line_ = on;
+    if (hijri_.is_object()) render_date_labels();
+}
+
+void MainScreenModel::render_polar_line() {
+    if (!day_) return;
+    const QLocale locale(language_ == QLatin1String("en") ? QLocale::English : QLocale::Turkish);
+    set_label(kutup_, polar_line(day_->times, locale), &MainScreenModel::kutupChanged);
+}
+
+void MainScreenModel::render_date_labels() {
+    const int weekday = day_ ? day_->weekday : 0;
+    const QString day_name = QCoreApplication::translate("Weekday", gunler[static_cast<std::size_t>(weekday)]);
+    if (!usable_date(hijri_) || !usable_date(gregorian_)) {
+        // The converter has nothing for this date (tables missing or out of range).
+        set_label(hicri_, QStringLiteral("—"), &MainScreenModel::HicriChanged);
+        set_label(miladi_, QStringLiteral("—"), &MainScreenModel::MiladiChanged);
+        minik_->set_tarih(QStringLiteral("—"));
+        return;
+    }
+    const QString hd = whole(hijri_, "day"), hm = month_of(hijri_), hy = whole(hijri_, "year");
+    const QString gd = whole(gregorian_, "day"), gm = month_of(gregorian_), gy = whole(gregorian_, "year");
+    set_label(hicri_, hd + ' ' + hm + '\n' + hy, &MainScreenModel::HicriChanged);
+    // Without the weekday line the main screen's Gregorian date leaves the weekday out.
+    set_label(miladi_, gd + ' ' + gm + '\n' + gy + (weekday_line_ ? '\n' + day_name : QString()),
+              &MainScreenModel::MiladiChanged);
+    minik_->set_tarih(hd + ' ' + hm + ' ' + hy + '\n' + gd + ' ' + gm + ' ' + gy + " - " + day_name);
+}
+
+void MainScreenModel::show_moment(const DayTimes& day, double fajr, double isha, int hour, int minute,
+                                  int second) {
+    const int x = hour * 60 + minute;
+    // The sun hand's rotation and tint are the dial's.
+    dial_->the_sun(fajr, isha, x, day);
+    the_sun2(x);
+    the_time(hour, minute);
+    the_vakit(day, x + second / 60.0);
+}
+
+void MainScreenModel::the_sun2(double x) {
+    Rgba c = dial_->sky().sample(x / 1440.0);
+    Rgba t = background_tint(x);
+    // Without sunrise or sunset the sky of the lower latitude the times come from would show a
+    // day or a night that the place does not have: it keeps to the place's own dusk or daylight.
+    constexpr double kPolarBlend = 0.75;
+    constexpr double kMidnightMinute = 0, kNoonMinute = 720;
+    if (const PolarDay polar = day_ ? polar_day(day_->times) : PolarDay::none; polar != PolarDay::none) {
+        const double own_minute = polar == PolarDay::polar_night ? kMidnightMinute : kNoonMinute;
+        const auto blend = [](const Rgba& from, const Rgba& to) {
+            return Rgba{from.r + (to.r - from.r) * kPolarBlend, from.g + (to.g - from.g) * kPolarBlend,
+                        from.b + (to.b - from.b) * kPolarBlend, from.a};
+        };
+        c = blend(c, dial_->sky().sample(own_minute / 1440.0));
+        t = blend(t, background_tint(own_minute));
+    }
+    const QColor top = to_qcolor(c);
+    const QColor bottom = to_qcolor(lighten(c, 0.65));
+    const QColor tint = to_qcolor(t);
+    if (top == sun_top_ && bottom == sun_bottom_ && tint == bg_) return;
+    sun_top_ = top;
+    sun_bottom_ = bottom;
+    bg_ = tint;
+    // The gradient's middle, where the text sits, decides: white text where it reads better than
+    // black, by the contrast ratio of relative luminances (sRGB).
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double mid_luminance = 0.2126 * linear((top.redF() + bottom.redF()) / 2) +
+                                 0.7152 * linear((top.greenF() + bottom.greenF()) / 2) +
+                                 0.0722 * linear((top.blueF() + bottom.blueF()) / 2);
+    constexpr double kFlare = 0.05;  // the contrast ratio's allowance for ambient light
+    sun_dark_ = (1.0 + kFlare) / (mid_luminance + kFlare) >= (mid_luminance + kFlare) / kFlare;
+    emit skyChanged();
+}
+
+void MainScreenModel::the_time(int hour, int minute) {
+    const QString text = QString::fromStdString(two_digits(hour) + ":" + two_digits(minute));
+    if (mini_) {
+        minik_->set_Saat(text);
+    } else {
+        set_label(saat_, text, &MainScreenModel::SaatChanged);
+    }
+}
+
+void MainScreenModel::the_vakit(const DayTimes& day, double xx) {
+    const PeriodTable main = as_shown(main_periods(day));
+    const Record v1 = the_vakit_x(main, xx);
+    const Record v2 = the_vakit_x(as_shown(special_periods(day)), xx);
+    const Record v3 = the_vakit_x(as_shown(thirds_periods(day)), xx);
+    const std::optional<UpcomingPeriod> next = upcoming_period(main, xx);
+
+    const QString main_name = v1.is_string() ? QString::fromStdString(v1.get<std::string>()) : QString();
+    if (!old_vakit1_.isEmpty() && main_name != old_vakit1_) emit attention_requested();
+
+    const auto period = [](const Record& v) { return translated("Period", v.get<std::string>()); };
+    const std::optional<QString> vakit = v1.is_string() ? std::optional(period(v1)) : std::nullopt;
+    std::optional<QString> vakit2;
+    if (v2.is_string())
+        vakit2 = is_main_period_name(v2.get<std::string>()) ? QString() : '(' + period(v2) + ')';
+    const QString remaining = next ? QString::fromStdString(time_left_text(next->seconds_left)) : QString();
+    std::optional<TimeId> in_force;
+    for (const auto& entry : main)
+        if (v1.is_string() && v1.get<std::string>() == entry.name) in_force = entry.id;
+    tablo_->set_marks(in_force, next ? std::optional(next->entry.id) : std::nullopt);
+
+    if (mini_) {
+        if (vakit) minik_->set_Vakit(*vakit);
+        if (vakit2) minik_->set_Vakit2(*vakit2);
+        if (next) minik_->set_KalanVakit(QCoreApplication::translate("orv::ControlOR", "Kalan: %1").arg(remaining));
+    } else {
+        if (vakit) set_label(vakit_, *vakit, &MainScreenModel::VakitChanged);
+        if (vakit2) set_label(vakit2_, *vakit2, &MainScreenModel::Vakit2Changed);
+        set_label(vakit3_, v3.is_string() ? '(' + period(v3) + ')' : QString(), &MainScreenModel::Vakit3Changed);
+        // "İkindi 17:12 · 00:12 kaldı": the next time, its clock time and the time left.
+        if (next)
+            set_label(kalan_,
+                      QCoreApplication::translate("orv::ControlOR", "%1 %2 · %3 kaldı")
+                          .arg(translated("Period", next->entry.name),
+                               QString::fromStdString(minutes_to_hhmm(next->entry.minute)), remaining),
+                      &MainScreenModel::KalanVakitChanged);
+    }
+    old_vakit1_ = main_name;
+}
+
+void MainScreenModel::set_label(QString& field, const QString& value, void (MainScreenModel::*changed)()) {
+    if (field == value) return;
+    field = value;
+    emit(this->*changed)();
+}
+
+}  // namespace orv

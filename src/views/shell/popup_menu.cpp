@@ -1,0 +1,18 @@
+#include "shell/popup_menu.hpp"
+
+namespace orv {
+
+void PopupMenu::set_open(Popup p) {
+    if (p == open_) return;
+    const Popup before = open_;
+    open_ = p;
+    if (before != Popup::None) note_closed();
+    emit openChanged();
+    if (before != Popup::None) emit closed(before);
+}
+
+void PopupMenu::close(Popup p) {
+    if (open_ == p) set_open(Popup::None);
+}
+
+}  // namespace orv

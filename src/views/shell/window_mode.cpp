@@ -1,0 +1,75 @@
+#include "shell/window_mode.hpp"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "shell/global.hpp"
+#include "shell/window_handles.hpp"
+
+namespace orv {
+
+namespace {
+
+// A mini position saved on a screen that is gone (a monitor unplugged) would leave the strip where
+// it can never be grabbed: it comes back to the centre of the primary screen.
+QPoint on_a_screen(const QPoint& pos, const QSize& size) {
+    const QRect frame(pos, size);
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(frame)) return pos;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2)
+                   : pos;
+}
+
+void keep_on_top(QWindow* w) {
+    if (w && !(w->flags() & Qt::WindowStaysOnTopHint)) w->setFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+}  // namespace
+
+bool WindowMode::to_mini() {
+    if (mode_ == Mode::Mini) return false;
+    // The stored mode at start-up brings the strip back where it was; a switch by the user puts
+    // it where the widget stands, its top-left corner.
+    const bool restoring = g_.minik;
+    QWindow* w = g_.window();
+    if (w && !restoring) g_.small_pos = w->position();
+    if (w) {
+        g_.normal_pos = w->position();
+        g_.normal_size = w->size();
+    }
+    g_.write_con();  // minik is still false here; it reaches the file with the next save
+    g_.minik = true;
+    if (w) {
+        g_.small_pos = on_a_screen(g_.small_pos, kMiniSize);
+        w->setPosition(g_.small_pos);
+    }
+    mode_ = Mode::Mini;
+    emit modeChanged();  // the strip shows, the content takes the mini base size
+    if (w) {
+        w->setMinimumSize(kMiniSize);  // the grip's minimum serves the normal mode only
+        w->resize(kMiniSize);
+        keep_on_top(w);
+    }
+    return true;
+}
+
+bool WindowMode::to_normal() {
+    if (mode_ == Mode::Normal) return false;
+    QWindow* w = g_.window();
+    if (w) g_.small_pos = w->position();
+    g_.write_con();  // minik is still true here
+    g_.minik = false;
+    mode_ = Mode::Normal;
+    emit modeChanged();  // the content takes the normal base size, the strip hides
+    if (w) {
+        w->setPosition(g_.normal_pos);
+        w->resize(g_.normal_size);
+        w->setMinimumSize(kMinimumNormalSize);
+        keep_on_top(w);
+    }
+    return true;
+}
+
+}  // namespace orv
