@@ -123,17 +123,6 @@ TEST(AllTimesTable, StripesStartAtTheFirstRowOfEveryBuild) {
     EXPECT_TRUE(b.table.rows()[2].grey);
 }
 
-TEST(AllTimesTable, HtmlIsTwoBoldColumnsWithEscapedTexts) {
-    AllTimesTable t;
-    t._rt_satir("A & B", "<x>");
-    t._rt_satir("C", "D");
-    const QString html = t.html();
-    EXPECT_TRUE(
-        html.contains("width=\"60%\" align=\"left\"><b><font color=\"#a6a6a6\">A &amp; B</font></b>"));
-    EXPECT_TRUE(html.contains("align=\"right\"><b><font color=\"#a6a6a6\">&lt;x&gt;</font></b>"));
-    EXPECT_TRUE(html.contains("<b>D</b>"));
-}
-
 }  // namespace
 }  // namespace orv
 

@@ -225,6 +225,22 @@ private slots:
         QVERIFY(!s.c.AyarlarPop());
     }
 
+    void opening_another_popup_takes_over_what_the_open_one_held() {
+        Home home;
+        Start s(home.opts());
+        s.start_ready();
+        s.c.Secenekler();
+        s.c.set_v2(false);
+        s.c.Programlar();  // the notes replace the options: the draft is taken over
+        QVERIFY(!s.c.SeceneklerPop());
+        QVERIFY(s.c.Notlar());
+        QVERIFY(!s.g.vakit_goster[1]);
+        s.c.set_notlar("ezan 13:05");
+        s.c.Hakkinda();  // the about box replaces the notes: they are stored
+        QCOMPARE(s.g.notlar, std::string("ezan 13:05"));
+        QCOMPARE(s.c.menu()->open(), PopupMenu::Popup::AboutProgram);
+    }
+
     // ---- options ----
 
     void the_controls_start_from_the_settings() {

@@ -28,8 +28,6 @@ double number_of(const Record& r, const char* key) {
     return it != r.end() && it->is_number() ? it->get<double>() : std::nan("");
 }
 
-// The grey of every other row: (0.65, 0.65, 0.65).
-constexpr const char* kStripeGrey = "#a6a6a6";
 
 }  // namespace
 
@@ -127,20 +125,6 @@ void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& near
                       text_of(qib, "qibla_time_hhmm"));
         }
     }
-}
-
-QString AllTimesTable::html() const {
-    QString out = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">");
-    for (const auto& row : rows_) {
-        const QString font = row.grey ? QStringLiteral("<font color=\"%1\">").arg(kStripeGrey) : QString();
-        const QString end = row.grey ? QStringLiteral("</font>") : QString();
-        out += QStringLiteral(
-                   "<tr><td width=\"60%\" align=\"left\"><b>%1%2%3</b></td>"
-                   "<td width=\"40%\" align=\"right\"><b>%1%4%3</b></td></tr>")
-                   .arg(font, row.label.toHtmlEscaped(), end, row.value.toHtmlEscaped());
-    }
-    out += QStringLiteral("</table>");
-    return out;
 }
 
 }  // namespace orv

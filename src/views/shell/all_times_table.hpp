@@ -43,9 +43,6 @@ public:
     const std::vector<Row>& rows() const { return rows_; }
     int stripe() const { return stripe_; }
 
-    // The rows as a table for a rich-text view: labels left, values right, both bold; label
-    // column 3 parts of the width, value column 2.
-    QString html() const;
 
 private:
     // One row for each time of `group` that the day reports, in the catalogue's order.
