@@ -7,6 +7,8 @@
 
 #include "app/language_service.hpp"
 #include "app/qml_core_types.hpp"
+#include "autostart/auto_start.hpp"
+#include "notify/notifier.hpp"
 #include "setup/ui.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
@@ -32,6 +34,9 @@ AppRoot::AppRoot(const Clock& clock, Config config)
       global_(std::make_unique<Global>(
           config.settings_path.isEmpty() ? Global::default_settings_path() : config.settings_path, config.console)),
       language_(std::make_unique<LanguageService>()),
+      autostart_(std::make_unique<AutoStart>()),
+      tray_(std::make_unique<TrayNotifier>()),
+      notifier_(std::make_unique<DBusNotifier>(tray_.get())),
       main_screen_(std::make_unique<ControlOR>(*global_, clock, config.data_directory, config.console)),
       handles_(std::make_unique<WindowHandles>(*global_)),
       wizard_(std::make_unique<UI>(*global_)) {
@@ -41,6 +46,8 @@ AppRoot::AppRoot(const Clock& clock, Config config)
     // The wizard opens when setup is not complete and from the settings menu; its completion runs
     // the day's calculation.
     main_screen_->set_language_service(language_.get());
+    main_screen_->use_autostart(autostart_.get());
+    main_screen_->use_notifiers(notifier_.get(), tray_.get());
     wizard_->set_language_service(language_.get());
     QObject::connect(main_screen_.get(), &ControlOR::wizard_requested, wizard_.get(), &UI::menuden_ac);
     QObject::connect(main_screen_.get(), &ControlOR::setup_requested, wizard_.get(), &UI::basla);

@@ -1,9 +1,9 @@
 #pragma once
 // The composition root of the widget: it makes every long-lived piece once — the settings store,
-// the day's services (calculator, Hijri converter, calendar data), the main screen, the window
-// handles, the setup wizard, the language service and the QML engine — and wires them to each
-// other. The application
-// and the view tests build the widget through it, so that both run the same wiring.
+// the day's services (calculator, Hijri converter, calendar data), the start-with-system entry,
+// the notice deliverers, the main screen, the window handles, the setup wizard, the language
+// service and the QML engine — and wires them to each other. The application and the view tests
+// build the widget through it, so that both run the same wiring.
 #include <QString>
 #include <filesystem>
 #include <future>
@@ -15,8 +15,11 @@ class QQuickWindow;
 
 namespace orv {
 
+class AutoStart;
 class Clock;
 class ControlOR;
+class DBusNotifier;
+class TrayNotifier;
 class DayServices;
 class Global;
 class LanguageService;
@@ -69,6 +72,9 @@ private:
     DayServices* services_ = nullptr;
     std::unique_ptr<Global> global_;
     std::unique_ptr<LanguageService> language_;
+    std::unique_ptr<AutoStart> autostart_;
+    std::unique_ptr<TrayNotifier> tray_;
+    std::unique_ptr<DBusNotifier> notifier_;
     std::unique_ptr<ControlOR> main_screen_;
     std::unique_ptr<WindowHandles> handles_;
     std::unique_ptr<UI> wizard_;

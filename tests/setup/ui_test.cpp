@@ -98,6 +98,31 @@ std::string file_text(const CalcSettings& s, std::string_view key) {
 class UiTest : public QObject {
     Q_OBJECT
 private slots:
+    void one_page_shows_at_a_time_forward_and_back() {
+        Wizard w;
+        w.start();
+        using Page = UI::Page;
+        QCOMPARE(w.ui.page(), Page::Welcome);
+        QSignalSpy pages(&w.ui, &UI::pagesChanged);
+        // Each move shows the next page, or the one before, in place of the one shown.
+        const std::vector<std::pair<void (UI::*)(), Page>> moves{
+            {&UI::on_p1_pressed, Page::Place},   {&UI::on_p2_pressed, Page::Zone},
+            {&UI::on_p3_pressed, Page::Choice},  {&UI::on_p4_pressed, Page::Advanced},
+            {&UI::on_p5_4_pressed, Page::Choice}, {&UI::on_p4_3_pressed, Page::Zone},
+            {&UI::on_p3_2_pressed, Page::Place}, {&UI::on_p2_1_pressed, Page::Welcome}};
+        for (const auto& [move, page] : moves) {
+            (w.ui.*move)();
+            QCOMPARE(w.ui.page(), page);
+            const std::array<bool, 5> shown{w.ui.p1(), w.ui.p2(), w.ui.p3(), w.ui.p4(), w.ui.p5()};
+            QCOMPARE(std::count(shown.begin(), shown.end(), true), 1L);
+        }
+        QCOMPARE(pages.count(), static_cast<int>(moves.size()));  // one change a move
+        w.ui.set_p3(false);  // not the page shown: nothing
+        QCOMPARE(w.ui.page(), Page::Welcome);
+        w.ui.menuden_ac();  // from the menu: the place page
+        QCOMPARE(w.ui.page(), Page::Place);
+    }
+
     void the_first_start_shows_the_first_country_and_city_one_frame_after_basla() {
         Wizard w;
         w.ui.basla();

@@ -68,11 +68,7 @@ void UI::basla() {
 
 void UI::menuden_ac() {
     set_p2_1(false);
-    set_page(4, false);
-    set_page(3, false);
-    set_page(2, false);
-    set_page(1, true);
-    set_page(0, false);
+    go_to(Page::Place);
     basla();
     set_vazgec(true);
 }
@@ -126,8 +122,7 @@ void UI::city_chosen(const QString& name) {
 // ---------------------------------------------------------------- the page moves
 
 void UI::on_p1_pressed() {
-    set_page(0, false);
-    set_page(1, true);
+    go_to(Page::Place);
 }
 
 void UI::on_p2_pressed() {
@@ -168,43 +163,36 @@ void UI::on_p2_pressed() {
     if (const auto tz = number_of(*entry, "tz")) set_Zaman(*tz);
     set_altitude(number_of(*entry, "alt").value_or(0.0));
 
-    set_page(1, false);
-    set_page(2, true);
+    go_to(Page::Zone);
 }
 
 void UI::on_p2_1_pressed() {
-    set_page(0, true);
-    set_page(1, false);
+    go_to(Page::Welcome);
 }
 
 void UI::on_p3_pressed() {
     cihaz_zaman_ = cihaz_;
-    set_page(2, false);
-    set_page(3, true);
+    go_to(Page::Choice);
 }
 
 void UI::on_p3_2_pressed() {
-    set_page(2, false);
-    set_page(1, true);
+    go_to(Page::Place);
 }
 
 void UI::on_p4_pressed() {
-    set_page(3, false);
-    set_page(4, true);
+    go_to(Page::Advanced);
     sehir_list_.set_s(0);
 }
 
 void UI::on_p4_3_pressed() {
-    set_page(3, false);
-    set_page(2, true);
+    go_to(Page::Zone);
 }
 
 void UI::on_bitir_pressed() { finish(); }
 void UI::on_tamamla_pressed() { finish(); }
 
 void UI::on_p5_4_pressed() {
-    set_page(4, false);
-    set_page(3, true);
+    go_to(Page::Choice);
 }
 
 void UI::on_yardim_pressed() {
@@ -305,11 +293,17 @@ void UI::set_visible(bool on) {
     emit visibleChanged();
 }
 
-void UI::set_page(int index, bool on) {
-    bool& page = p_[index];
-    if (page == on) return;
-    page = on;
+void UI::go_to(Page page) {
+    if (page == page_) return;
+    page_ = page;
     emit pagesChanged();
+}
+
+void UI::show_page(Page page, bool on) {
+    if (on)
+        go_to(page);
+    else if (page_ == page)
+        go_to(Page::None);
 }
 
 void UI::set_p2_1(bool on) {

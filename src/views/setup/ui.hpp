@@ -6,7 +6,7 @@
 //
 // Every widget that the wizard names is a property or a slot of the same name here, so that the
 // wizard can be driven without a window:
-//   - pages (p1..p5) and the buttons whose visibility changes (p2_1, vazgec): bool, shown;
+//   - the page shown (`page`, also as p1..p5) and the buttons whose visibility changes (p2_1, vazgec): shown;
 //   - value widgets: their value (spin boxes as numbers, check boxes and toggles as bool,
 //     selectors as the value of the chosen row);
 //   - each selector's rows: <name>_choices, a list of {label, value} maps in the order shown;
@@ -38,6 +38,8 @@ class UI : public QObject {
     // The wizard shown over the main screen.
     Q_PROPERTY(bool visible READ visible WRITE set_visible NOTIFY visibleChanged)
     // Pages and the buttons that come and go.
+    // The page shown, one at a time; p1..p5 say the same page by page.
+    Q_PROPERTY(Page page READ page WRITE go_to NOTIFY pagesChanged)
     Q_PROPERTY(bool p1 READ p1 WRITE set_p1 NOTIFY pagesChanged)
     Q_PROPERTY(bool p2 READ p2 WRITE set_p2 NOTIFY pagesChanged)
     Q_PROPERTY(bool p3 READ p3 WRITE set_p3 NOTIFY pagesChanged)
@@ -132,6 +134,10 @@ class UI : public QObject {
     Q_PROPERTY(bool temikin_min_metod_min_shown READ temikin_min_metod_min_shown NOTIFY groupsChanged)
 
 public:
+    // The wizard's pages, in their order.
+    enum class Page { None, Welcome, Place, Zone, Choice, Advanced };
+    Q_ENUM(Page)
+
     // The spin boxes' limits that the wizard's own logic depends on (the place and zone fields
     // round and clamp as their spin boxes do).
     static constexpr double kLatMax = 90, kLonMax = 180;
@@ -195,16 +201,19 @@ public:
     // ---- property readers and writers ----
     bool visible() const { return visible_; }
     void set_visible(bool on);
-    bool p1() const { return p_[0]; }
-    bool p2() const { return p_[1]; }
-    bool p3() const { return p_[2]; }
-    bool p4() const { return p_[3]; }
-    bool p5() const { return p_[4]; }
-    void set_p1(bool on) { set_page(0, on); }
-    void set_p2(bool on) { set_page(1, on); }
-    void set_p3(bool on) { set_page(2, on); }
-    void set_p4(bool on) { set_page(3, on); }
-    void set_p5(bool on) { set_page(4, on); }
+    Page page() const { return page_; }
+    // Shows `page`, in place of the one shown.
+    void go_to(Page page);
+    bool p1() const { return page_ == Page::Welcome; }
+    bool p2() const { return page_ == Page::Place; }
+    bool p3() const { return page_ == Page::Zone; }
+    bool p4() const { return page_ == Page::Choice; }
+    bool p5() const { return page_ == Page::Advanced; }
+    void set_p1(bool on) { show_page(Page::Welcome, on); }
+    void set_p2(bool on) { show_page(Page::Place, on); }
+    void set_p3(bool on) { show_page(Page::Zone, on); }
+    void set_p4(bool on) { show_page(Page::Choice, on); }
+    void set_p5(bool on) { show_page(Page::Advanced, on); }
     bool p2_1() const { return p2_1_; }
     void set_p2_1(bool on);
     bool vazgec() const { return vazgec_; }
@@ -342,7 +351,8 @@ signals:
     void choicesChanged();
 
 private:
-    void set_page(int index, bool on);
+    // Shows `page`, or hides it when it is the one shown.
+    void show_page(Page page, bool on);
     void set_p2_hata(const QString& text);
     void country_chosen(const QString& name);
     void fill_cities(int generation);
@@ -378,7 +388,7 @@ private:
 
     // Widgets. The values start as the settings' defaults.
     bool visible_ = false;
-    bool p_[5] = {true, false, false, false, false};
+    Page page_ = Page::Welcome;
     bool p2_1_ = true;
     bool vazgec_ = false;
     double enlem_box_ = 0, boylam_box_ = 0;

@@ -109,10 +109,14 @@ void ControlOR::start() {
     if (g_.first_time) autoS_->add_to_startup();
 
     // The day's notifications: the desktop's notification service, else the system tray.
-    tray_notifier_ = std::make_unique<TrayNotifier>();
-    bus_notifier_ = std::make_unique<DBusNotifier>(tray_notifier_.get());
-    if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(bus_notifier_.get(), this);
-    connect(bus_notifier_.get(), &DBusNotifier::failedChanged, this, &ControlOR::bildirim_yokChanged);
+    if (bus_notifier_ == nullptr) {
+        own_tray_notifier_ = std::make_unique<TrayNotifier>();
+        own_bus_notifier_ = std::make_unique<DBusNotifier>(own_tray_notifier_.get());
+        tray_notifier_ = own_tray_notifier_.get();
+        bus_notifier_ = own_bus_notifier_.get();
+    }
+    if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(bus_notifier_, this);
+    connect(bus_notifier_, &DBusNotifier::failedChanged, this, &ControlOR::bildirim_yokChanged);
     bus_notifier_->probe();
 
     // The day, then the stored mode; or the setup wizard.

@@ -204,6 +204,12 @@ public:
     void set_url_opener(std::function<bool(const QUrl&)> opener) { open_url_ = std::move(opener); }
     // The start-with-system entry to use (not owned; null: an own one made at start()).
     void use_autostart(AutoStart* autostart) { autoS_ = autostart; }
+    // The notice deliverers to use: the desktop's notification service and its fallback, the
+    // system tray (not owned; null: own ones made at start()).
+    void use_notifiers(DBusNotifier* bus, TrayNotifier* tray) {
+        bus_notifier_ = bus;
+        tray_notifier_ = tray;
+    }
 
     // ---- the pieces, read by tests and by the composition root ----
     PrayerCalc& pc() { return services_->calc(); }
@@ -358,8 +364,10 @@ private:
     DayServices* services_ = nullptr;
     AutoStart* autoS_ = nullptr;
     NotificationScheduler* scheduler_ = nullptr;
-    std::unique_ptr<TrayNotifier> tray_notifier_;
-    std::unique_ptr<DBusNotifier> bus_notifier_;
+    std::unique_ptr<TrayNotifier> own_tray_notifier_;
+    std::unique_ptr<DBusNotifier> own_bus_notifier_;
+    TrayNotifier* tray_notifier_ = nullptr;
+    DBusNotifier* bus_notifier_ = nullptr;
     NotificationOptions* bildirim_secenekleri_ = nullptr;
     QQmlEngine* engine_ = nullptr;
     LanguageService* language_ = nullptr;
