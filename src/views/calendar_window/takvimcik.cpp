@@ -272,7 +272,7 @@ Record Takvimcik::convert_to_gregorian(int year, int month, int day) const {
 
 Record Takvimcik::anchor_date() const {
     if (has(selected_day_, "gregorian")) return selected_day_["gregorian"];
-    if (date_mode_ == kHijri) {
+    if (date_mode_ == DateMode::Hijri) {
         Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
         if (is_full_date(g)) return g;
     }
@@ -289,7 +289,7 @@ void Takvimcik::hijri_reference_update() {
     }
 }
 
-void Takvimcik::change_date_mode(std::string_view mode) {
+void Takvimcik::change_date_mode(DateMode mode) {
     if (!data_ || mode == date_mode_) return;
     const Record anchor = anchor_date();  // still under the old mode
     date_mode_ = mode;
@@ -309,10 +309,10 @@ void Takvimcik::change_date_mode(std::string_view mode) {
 void Takvimcik::navigate(int step) {
     selected_year_month_ = Record::object();
     if (view_mode_ == kYear || view_mode_ == kChart) {
-        (date_mode_ == kHijri ? hijri_year_ : gregorian_year_) += step;
+        (date_mode_ == DateMode::Hijri ? hijri_year_ : gregorian_year_) += step;
     } else {
-        int& year = date_mode_ == kHijri ? hijri_year_ : gregorian_year_;
-        int& month = date_mode_ == kHijri ? hijri_month_ : gregorian_month_;
+        int& year = date_mode_ == DateMode::Hijri ? hijri_year_ : gregorian_year_;
+        int& month = date_mode_ == DateMode::Hijri ? hijri_month_ : gregorian_month_;
         month += step;
         if (month < 1) {
             month = 12;
@@ -328,7 +328,7 @@ void Takvimcik::navigate(int step) {
 
 void Takvimcik::select_first_day_of_view() {
     if (data_) {
-        if (date_mode_ == kHijri) {
+        if (date_mode_ == DateMode::Hijri) {
             const Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
             // Beyond the method's range the selection stays, and the reference update below brings
             // the view back to its month.
@@ -354,7 +354,7 @@ void Takvimcik::tabs(int index) {
 
 void Takvimcik::open_picked_month() {
     const Record picked = selected_year_month_;
-    if (date_mode_ == kHijri) {
+    if (date_mode_ == DateMode::Hijri) {
         hijri_year_ = whole(picked, "year");
         hijri_month_ = whole(picked, "month");
         const Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
@@ -385,33 +385,33 @@ void Takvimcik::refresh() {
         build_chart_view();
     } else {
         set_title(year_title());
-        build_year_view(date_mode_ == kHijri ? data_->get_hijri_year_data(hijri_year_)
+        build_year_view(date_mode_ == DateMode::Hijri ? data_->get_hijri_year_data(hijri_year_)
                                              : data_->get_year_data(gregorian_year_));
     }
 }
 
 Record Takvimcik::current_month_record() const {
     if (!data_) return Record::object();
-    return date_mode_ == kHijri ? data_->get_hijri_month_data(hijri_year_, hijri_month_)
+    return date_mode_ == DateMode::Hijri ? data_->get_hijri_month_data(hijri_year_, hijri_month_)
                                 : data_->get_month_data(gregorian_year_, gregorian_month_);
 }
 
 QString Takvimcik::month_title(const Record& month) const {
-    if (date_mode_ == kHijri) {
+    if (date_mode_ == DateMode::Hijri) {
         if (is_error(month)) return tr("%1. Hicri ay / %2").arg(hijri_month_).arg(hijri_year_);
         return named(text(month, "month_name")) + u' ' + QString::number(hijri_year_);
     }
     if (is_error(month)) return tr("%1. ay / %2").arg(gregorian_month_).arg(gregorian_year_);
     QString title = named(text(month, "month_name")) + u' ' + QString::number(gregorian_year_);
-    if (date_mode_ == kBoth && has_days(month))
+    if (date_mode_ == DateMode::Both && has_days(month))
         if (const std::string range = hijri_range_text(month["days"]); !range.empty())
             title += QStringLiteral(" • ") + words_named(range);
     return title;
 }
 
 QString Takvimcik::year_title() const {
-    if (date_mode_ == kHijri) return tr("%1 Hicri Yili").arg(hijri_year_);
-    if (date_mode_ == kGregorian) return tr("%1 Miladi Yili").arg(gregorian_year_);
+    if (date_mode_ == DateMode::Hijri) return tr("%1 Hicri Yili").arg(hijri_year_);
+    if (date_mode_ == DateMode::Gregorian) return tr("%1 Miladi Yili").arg(gregorian_year_);
     const Record first = convert_to_hijri(gregorian_year_, 1, 1);
     const Record last = convert_to_hijri(gregorian_year_, 12, 31);
     if (!has(first, "year") || !has(last, "year")) return tr("%1 / Hicri tarih yok").arg(gregorian_year_);
@@ -421,7 +421,7 @@ QString Takvimcik::year_title() const {
 
 void Takvimcik::build_chart_view() {
     const QDate today = today_();
-    const bool hijri = date_mode_ == kHijri;
+    const bool hijri = date_mode_ == DateMode::Hijri;
     chart_->show(*data_, hijri ? ChartCalendar::hijri : ChartCalendar::gregorian,
                  hijri ? hijri_year_ : gregorian_year_, DateRecord{today.year(), today.month(), today.day()});
 }
@@ -440,14 +440,14 @@ CalendarCell Takvimcik::day_cell(const Record& day) const {
     cell.enabled = true;
     cell.data = day;
     const Record hijri = has(day, "hijri") ? day["hijri"] : Record::object();
-    if (date_mode_ == kHijri) {
+    if (date_mode_ == DateMode::Hijri) {
         const int n = has(day, "calendar_day") ? whole(day, "calendar_day") : whole(hijri, "day");
         cell.text = QString::number(n);
     } else {
         cell.text = QString::number(whole(day["gregorian"], "day"));
     }
-    if (date_mode_ == kBoth && has(hijri, "day")) cell.secondary = QString::number(whole(hijri, "day"));
-    cell.secondary_visible = date_mode_ == kBoth && !cell.secondary.isEmpty();
+    if (date_mode_ == DateMode::Both && has(hijri, "day")) cell.secondary = QString::number(whole(hijri, "day"));
+    cell.secondary_visible = date_mode_ == DateMode::Both && !cell.secondary.isEmpty();
     cell.pressed = has_user_selected_day_ && same_gregorian_day(day, selected_day_);
     cell.markers = marker_colours(has(day, "markers") ? day["markers"] : Record::array());
     cell.today = is_today(day);
@@ -464,16 +464,16 @@ CalendarCell Takvimcik::month_cell(const Record& month) const {
     const Record& days = month["days"];
     cell.enabled = true;
     const std::string name = text(month, "month_name");
-    cell.text = named(date_mode_ == kHijri ? short_hijri_month(name) : name);
-    if (date_mode_ == kBoth) cell.secondary = words_named(month_hijri_names_text(days));
-    cell.secondary_visible = date_mode_ == kBoth && !cell.secondary.isEmpty();
+    cell.text = named(date_mode_ == DateMode::Hijri ? short_hijri_month(name) : name);
+    if (date_mode_ == DateMode::Both) cell.secondary = words_named(month_hijri_names_text(days));
+    cell.secondary_visible = date_mode_ == DateMode::Both && !cell.secondary.isEmpty();
     cell.markers = marker_colours(month_markers(days));
     cell.text_color = to_qcolor(month_main_colour(days));
     return cell;
 }
 
 bool Takvimcik::in_displayed_month(const Record& day) const {
-    if (date_mode_ == kHijri) {
+    if (date_mode_ == DateMode::Hijri) {
         const Record hijri = has(day, "hijri") ? day["hijri"] : Record::object();
         return has(hijri, "year") && has(hijri, "month") && whole(hijri, "year") == hijri_year_ &&
                whole(hijri, "month") == hijri_month_;

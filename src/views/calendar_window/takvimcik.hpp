@@ -46,9 +46,9 @@ class Takvimcik : public QObject {
     // The title label `Label` above the grid.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString Label READ title NOTIFY titleChanged)
-    // "hijri", "gregorian" or "both"; the buttons hicri, miladi and ikisi show it as a radio group:
+    // The views' date mode; the buttons hicri, miladi and ikisi show it as a radio group:
     // exactly the active mode's button is pressed.
-    Q_PROPERTY(QString date_mode READ date_mode NOTIFY date_modeChanged)
+    Q_PROPERTY(DateMode date_mode READ date_mode NOTIFY date_modeChanged)
     Q_PROPERTY(bool hicri_pressed READ hicri_pressed NOTIFY date_modeChanged)
     Q_PROPERTY(bool miladi_pressed READ miladi_pressed NOTIFY date_modeChanged)
     Q_PROPERTY(bool ikisi_pressed READ ikisi_pressed NOTIFY date_modeChanged)
@@ -72,6 +72,11 @@ class Takvimcik : public QObject {
     Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY right_to_leftChanged)
 
 public:
+    // What the month and year views count by: the Hijri months, the Gregorian ones, or the
+    // Gregorian months with the Hijri dates beside them.
+    enum class DateMode { Hijri, Gregorian, Both };
+    Q_ENUM(DateMode)
+
     static constexpr int kDayCells = 42;
     static constexpr int kMonthCells = 12;
 
@@ -122,12 +127,10 @@ public:
     bool is_open() const { return open_; }
     int tab() const { return tab_; }
     QString title() const { return title_; }
-    QString date_mode() const {
-        return QString::fromLatin1(date_mode_.data(), static_cast<qsizetype>(date_mode_.size()));
-    }
-    bool hicri_pressed() const { return date_mode_ == kHijri; }
-    bool miladi_pressed() const { return date_mode_ == kGregorian; }
-    bool ikisi_pressed() const { return date_mode_ == kBoth; }
+    DateMode date_mode() const { return date_mode_; }
+    bool hicri_pressed() const { return date_mode_ == DateMode::Hijri; }
+    bool miladi_pressed() const { return date_mode_ == DateMode::Gregorian; }
+    bool ikisi_pressed() const { return date_mode_ == DateMode::Both; }
     QStringList weekday_names() const { return weekday_names_; }
     CellModel* month_cells() const { return month_cells_; }
     CellModel* year_cells() const { return year_cells_; }
@@ -142,9 +145,9 @@ public:
 
 public slots:
     // The date-mode buttons.
-    void hicri() { change_date_mode(kHijri); }
-    void miladi() { change_date_mode(kGregorian); }
-    void ikisi() { change_date_mode(kBoth); }
+    void hicri() { change_date_mode(DateMode::Hijri); }
+    void miladi() { change_date_mode(DateMode::Gregorian); }
+    void ikisi() { change_date_mode(DateMode::Both); }
     // The navigation buttons: one month (month view) or one year (year view) back or on.
     void geri() { navigate(-1); }
     void ileri() { navigate(+1); }
@@ -178,14 +181,11 @@ signals:
     void colour_popup_openChanged();
 
 private:
-    static constexpr std::string_view kHijri = "hijri";
-    static constexpr std::string_view kGregorian = "gregorian";
-    static constexpr std::string_view kBoth = "both";
     static constexpr std::string_view kMonth = "month";
     static constexpr std::string_view kYear = "year";
     static constexpr std::string_view kChart = "chart";
 
-    void change_date_mode(std::string_view mode);
+    void change_date_mode(DateMode mode);
     void navigate(int step);
     Record anchor_date() const;
     void hijri_reference_update();
@@ -223,7 +223,7 @@ private:
 
     Takvim* data_ = nullptr;
     std::string_view view_mode_ = kMonth;
-    std::string_view date_mode_ = kBoth;
+    DateMode date_mode_ = DateMode::Both;
     int gregorian_year_ = 0;
     int gregorian_month_ = 1;
     int hijri_year_ = 0;

@@ -166,7 +166,7 @@ private slots:
     void the_mode_buttons_switch_the_view() {
         click(item_named(dialog_->contentItem(), "hicri"));
         settle();
-        QCOMPARE(w_->date_mode(), QString("hijri"));
+        QCOMPARE(w_->date_mode(), Takvimcik::DateMode::Hijri);
         QVERIFY(item_named(dialog_->contentItem(), "hicri")->property("active").toBool());
         QVERIFY(!item_named(dialog_->contentItem(), "ikisi")->property("active").toBool());
         QCOMPARE(item_named(dialog_->contentItem(), "Label")->property("text").toString(),
@@ -175,7 +175,7 @@ private slots:
 
         click(item_named(dialog_->contentItem(), "miladi"));
         settle();
-        QCOMPARE(w_->date_mode(), QString("gregorian"));
+        QCOMPARE(w_->date_mode(), Takvimcik::DateMode::Gregorian);
         QVERIFY(!item_named(day_cell(5), "Label")->isVisible());
         grab("calendar-month-gregorian");
 
@@ -257,7 +257,7 @@ private slots:
         w_->setup(data_.get(), 7, date(2025, 3, 15));
         w_->open_calendar();
         QVERIFY(dialog_->isVisible());
-        QCOMPARE(w_->date_mode(), QString("both"));
+        QCOMPARE(w_->date_mode(), Takvimcik::DateMode::Both);
     }
 
     // The application's engine goes before the main screen and its calendar window.

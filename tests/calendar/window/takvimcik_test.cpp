@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!w_->is_open());
 
         open_at(2025, 3, 15);
-        QCOMPARE(w_->date_mode(), QString("hijri"));
+        QCOMPARE(w_->date_mode(), Takvimcik::DateMode::Hijri);
         QVERIFY(w_->hicri_pressed() && !w_->miladi_pressed() && !w_->ikisi_pressed());
         QCOMPARE(w_->view_mode(), QString("month"));
         QCOMPARE(w_->tab(), 0);
@@ -576,7 +576,7 @@ private slots:
     void before_setup_nothing_changes() {
         w_->hicri();
         w_->ileri();
-        QCOMPARE(w_->date_mode(), QString("both"));
+        QCOMPARE(w_->date_mode(), Takvimcik::DateMode::Both);
         QVERIFY(w_->title().isEmpty());
         w_->renkler();
         QCOMPARE(w_->categories()->count(), 0);
