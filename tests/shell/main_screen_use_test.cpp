@@ -67,8 +67,9 @@ class MainScreenUseTest : public QObject, protected testing::MainWindowFixture {
     QQuickItem* table() { return named(window_, "AllTimesPop"); }
 
     void open_table() {
-        QMetaObject::invokeMethod(table(), "open");
-        QTRY_VERIFY(table()->isVisible());
+        c_->set_AllTimesPop(true);  // made on first use
+        QTRY_VERIFY(table() && table()->isVisible());
+        next_frame();
     }
 
     // Auckland by its coordinates: the place row reads "Yeni Zelanda, Auckland".

@@ -68,13 +68,23 @@ class MainViewTest : public QObject, protected testing::MainWindowFixture {
         QVERIFY(window_->grabWindow().save(QDir(dir).filePath(name + ".png")));
     }
 
+    // Waits for the popup `name` on screen (it may be made only now) and its first frame.
+    void wait_shown(const char* name) {
+        QTRY_VERIFY(find(window_, name) && find(window_, name)->isVisible());
+        next_frame();
+    }
+
 private slots:
     void initTestCase() { open_main_window(); }
 
     void the_named_widgets_show_the_controllers_texts() {
         for (const char* name :
-             {"BG", "BG_sun", "tasiyici", "resize", "Close", "ShowMore", "AllTimesPop", "dial"})
+             {"BG", "BG_sun", "tasiyici", "resize", "Close", "ShowMore", "dial"})
             QVERIFY2(find(window_, name), name);
+        // The popups and, with setup complete, the wizard are made when first wanted, not before.
+        for (const char* name : {"AllTimesPop", "AyarlarPop", "SeceneklerPop", "YazilarPop", "Notlar", "HakkindaPop",
+                                 "HakkimizdaPop", "Sifirci", "UI"})
+            QVERIFY2(!find(window_, name), name);
         QCOMPARE(find(window_, "Saat")->property("text").toString(), QString("12:30"));
         QCOMPARE(find(window_, "Vakit")->property("text").toString(), c_->Vakit());
         QCOMPARE(find(window_, "Hicri")->property("text").toString(), c_->Hicri());
@@ -114,11 +124,11 @@ private slots:
 
     void show_more_opens_the_table() {
         QQuickItem* pop = find(window_, "AllTimesPop");
-        QVERIFY(!pop->isVisible());
+        QVERIFY(!pop || !pop->isVisible());
         QQuickItem* more = find(window_, "ShowMore");
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
-        QTRY_VERIFY(pop->isVisible());
+        QTRY_VERIFY((pop = find(window_, "AllTimesPop")) && pop->isVisible());
         QVERIFY(find(window_, "AllTimesTable")->property("count").toInt() > 20);
         grab("all-times-360x640");
         QQuickItem* close = find(window_, "AllTimesPopClose");
@@ -129,10 +139,10 @@ private slots:
 
     void the_settings_menu_opens_the_options_whose_toggles_show_at_once() {
         click(window_, find(window_, "Ayarlar"));
-        QTRY_VERIFY(find(window_, "AyarlarPop")->isVisible());
+        wait_shown("AyarlarPop");
         grab("menu-360x640");
         click(window_, find(window_, "Secenekler"));
-        QTRY_VERIFY(find(window_, "SeceneklerPop")->isVisible());
+        wait_shown("SeceneklerPop");
         QVERIFY(!find(window_, "AyarlarPop")->isVisible());
         grab("options-360x640");
         click(window_, find(window_, "g1"));
@@ -143,10 +153,7 @@ private slots:
         QVERIFY(!c_->v2());
         click(window_, find(window_, "SeceneklerPopClose"));
         QTRY_VERIFY(!find(window_, "SeceneklerPop")->isVisible());
-        QVERIFY(!find(window_, "AllTimesTable")
-                     ->property("text")
-                     .toString()
-                     .contains(QString::fromUtf8("Gece İlk Üçte Bir")));
+        for (const auto& row : c_->table().rows()) QVERIFY(row.label != QString::fromUtf8("Gece İlk Üçte Bir"));
         c_->Secenekler();
         c_->set_v2(true);
         c_->set_SeceneklerPop(false);
@@ -154,7 +161,7 @@ private slots:
 
     void the_language_selector_changes_the_screen_at_once() {
         c_->Secenekler();
-        QTRY_VERIFY(find(window_, "SeceneklerPop")->isVisible());
+        wait_shown("SeceneklerPop");
         click(window_, find(window_, "Dil1"));
         QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("All Times"));
         QVERIFY(find(window_, "Miladi")->property("text").toString().endsWith("Thursday"));
@@ -166,7 +173,7 @@ private slots:
 
     void the_articles_notes_and_about_boxes_open_from_the_menu() {
         c_->Yazilar();
-        QTRY_VERIFY(find(window_, "YazilarPop")->isVisible());
+        wait_shown("YazilarPop");
         grab("articles-360x640");
         click(window_, find(window_, "Yazi4"));
         QTRY_VERIFY(find(window_, "y4")->isVisible());
@@ -178,7 +185,7 @@ private slots:
         c_->set_YazilarPop(false);
 
         c_->Programlar();
-        QTRY_VERIFY(find(window_, "Notlar")->isVisible());
+        wait_shown("Notlar");
         // The editor has the focus as soon as the popup opens.
         for (const char ch : {'C', 'u', 'm', 'a'}) QTest::keyClick(window_, ch);
         QTRY_COMPARE(c_->notlar(), QString("Cuma"));
@@ -188,11 +195,11 @@ private slots:
         QCOMPARE(g_->notlar, std::string("Cuma"));
 
         c_->Hakkinda();
-        QTRY_VERIFY(find(window_, "HakkindaPop")->isVisible());
+        wait_shown("HakkindaPop");
         grab("about-360x640");
         c_->set_HakkindaPop(false);
         c_->Sifirla();
-        QTRY_VERIFY(find(window_, "Sifirci")->isVisible());
+        wait_shown("Sifirci");
         grab("reset-360x640");
         click(window_, find(window_, "SifirciVazgec"));
         QTRY_VERIFY(!find(window_, "Sifirci")->isVisible());

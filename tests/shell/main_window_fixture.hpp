@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -37,6 +38,13 @@ protected:
 
     // Builds the window and shows it; a QTest failure when it cannot be built. `first_time`
     // false skips what only a very first start does (registering the autostart entry).
+    // Lets the window lay out and draw a frame: a popup made on its first opening is placed then.
+    void next_frame() {
+        QSignalSpy swapped(window_, &QQuickWindow::frameSwapped);
+        window_->update();
+        QVERIFY(swapped.wait(2000));
+    }
+
     void open_main_window(bool first_time = true) {
         qputenv("HOME", home_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());

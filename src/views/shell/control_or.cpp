@@ -261,8 +261,6 @@ void ControlOR::Close() {
     g_.write_con(true, false);
 }
 
-void ControlOR::popup_closed() { menu_->note_closed(); }
-
 bool ControlOR::close_clicked() {
     if (menu_->closed_within(QGuiApplication::styleHints()->mouseDoubleClickInterval())) return false;
     Close();

@@ -100,6 +100,8 @@ class ControlOR : public QObject {
     Q_PROPERTY(bool HakkindaPop READ HakkindaPop WRITE set_HakkindaPop NOTIFY popupsChanged)
     Q_PROPERTY(bool HakkimizdaPop READ HakkimizdaPop WRITE set_HakkimizdaPop NOTIFY popupsChanged)
     Q_PROPERTY(bool Sifirci READ Sifirci NOTIFY popupsChanged)
+    // The all-times table, opened from the main screen's "more" button.
+    Q_PROPERTY(bool AllTimesPop READ AllTimesPop WRITE set_AllTimesPop NOTIFY popupsChanged)
     // The options popup's controls: start with the system, the language (its index among the
     // languages offered), the all-times table's sections (v1-v3) and the main screen's displays
     // (g1-g4: the Hijri date, the Gregorian date, the weekday, the globe).
@@ -159,8 +161,6 @@ public:
     // A click on the Close button: Close, unless a popup closed within the double-click interval
     // (the second click of a double click on a popup's cross). True when it closed.
     Q_INVOKABLE bool close_clicked();
-    // A popup of the view's own (the all-times table) closed.
-    Q_INVOKABLE void popup_closed();
 
     // ---- window modes and menus ----
     // Mini mode: the window becomes the 232 x 60 strip, and back. Each switch runs one tick at
@@ -262,6 +262,8 @@ public:
     bool HakkindaPop() const { return menu_->is_open(PopupMenu::Popup::AboutProgram); }
     bool HakkimizdaPop() const { return menu_->is_open(PopupMenu::Popup::AboutMakers); }
     bool Sifirci() const { return menu_->is_open(PopupMenu::Popup::ResetConfirm); }
+    bool AllTimesPop() const { return menu_->is_open(PopupMenu::Popup::AllTimes); }
+    void set_AllTimesPop(bool on) { menu_->show(PopupMenu::Popup::AllTimes, on); }
     void set_AyarlarPop(bool on) { menu_->show(PopupMenu::Popup::Menu, on); }
     void set_SeceneklerPop(bool on) { menu_->show(PopupMenu::Popup::Options, on); }
     void set_YazilarPop(bool on) { menu_->show(PopupMenu::Popup::Articles, on); }

@@ -6,7 +6,7 @@ void PopupMenu::set_open(Popup p) {
     if (p == open_) return;
     const Popup before = open_;
     open_ = p;
-    if (before != Popup::None) note_closed();
+    if (before != Popup::None) closed_at_.start();
     emit openChanged();
     if (before != Popup::None) emit closed(before);
 }

@@ -21,6 +21,7 @@ public:
         AboutProgram,  // about the program
         AboutMakers,   // about its makers
         ResetConfirm,  // the question before a reset
+        AllTimes,      // the all-times table
     };
     Q_ENUM(Popup)
 
@@ -35,8 +36,6 @@ public:
     // Shows or hides `p`, as the views' shown properties write it.
     void show(Popup p, bool on) { on ? set_open(p) : close(p); }
 
-    // A popup of the view's own (the all-times table) closed.
-    void note_closed() { closed_at_.start(); }
     // Whether a popup closed less than `interval_ms` ago.
     bool closed_within(int interval_ms) const {
         return closed_at_.isValid() && closed_at_.elapsed() < interval_ms;

@@ -14,12 +14,9 @@ PopupCard {
     title: qsTr("Tüm Vakitler")
     initialFocus: list
 
-    function open() { shown = true }
-    function close() {
-        if (!shown) return
-        shown = false
-        ControlOR.popup_closed()
-    }
+    shown: ControlOR.AllTimesPop
+    function open() { ControlOR.AllTimesPop = true }
+    function close() { ControlOR.AllTimesPop = false }
     onCloseRequested: close()
 
     // The method whose times the table lists.

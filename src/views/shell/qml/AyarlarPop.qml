@@ -11,7 +11,10 @@ Item {
     z: 15
 
     // The first entry takes the keyboard focus; Escape closes the menu.
-    onVisibleChanged: {
+    // Made on its first opening, it is visible from the start: it takes the focus then.
+    onVisibleChanged: settleFocus()
+    Component.onCompleted: if (visible) settleFocus()
+    function settleFocus() {
         if (visible) entries.children[0].forceActiveFocus()
         else if (Theme.holds(menu, menu.Window.activeFocusItem)) menu.Window.activeFocusItem.focus = false
     }

@@ -35,34 +35,52 @@ Window {
         MainScreen {
             id: mainScreen
             anchors.fill: parent
-            onShowMore: allTimes.open()
+            onShowMore: ControlOR.AllTimesPop = true
         }
 
-        AllTimesPop {
-            id: allTimes
+        // The popups and the wizard are made the first time they are wanted, not before the
+        // first frame; once made they stay, with what they hold.
+        component Kept: Loader {
+            property bool wanted: false
             anchors.fill: parent
+            active: false
+            onWantedChanged: if (wanted) active = true
+            Component.onCompleted: if (wanted) active = true
         }
 
-        Wizard { anchors.fill: parent }
+        Kept { z: 20; wanted: ControlOR.AllTimesPop; sourceComponent: AllTimesPop {} }
 
-        AyarlarPop {}
-        SeceneklerPop {}
-        YazilarPop {}
-        NotlarPop {}
-        AboutPop {
-            objectName: "HakkindaPop"
-            title: qsTr("Program hakkında")
-            text: ControlOR.hakkinda
-            shown: ControlOR.HakkindaPop
-            onCloseRequested: ControlOR.HakkindaPop = false
+        Kept {
+            wanted: UI.visible
+            sourceComponent: Wizard {}
         }
-        AboutPop {
-            objectName: "HakkimizdaPop"
-            title: qsTr("Hakkımızda")
-            text: ControlOR.hakkimizda
-            shown: ControlOR.HakkimizdaPop
-            onCloseRequested: ControlOR.HakkimizdaPop = false
+
+        Kept { z: 15; wanted: ControlOR.AyarlarPop; sourceComponent: AyarlarPop {} }
+        Kept { z: 20; wanted: ControlOR.SeceneklerPop; sourceComponent: SeceneklerPop {} }
+        Kept { z: 20; wanted: ControlOR.YazilarPop; sourceComponent: YazilarPop {} }
+        Kept { z: 20; wanted: ControlOR.Notlar; sourceComponent: NotlarPop {} }
+        Kept {
+            z: 20
+            wanted: ControlOR.HakkindaPop
+            sourceComponent: AboutPop {
+                objectName: "HakkindaPop"
+                title: qsTr("Program hakkında")
+                text: ControlOR.hakkinda
+                shown: ControlOR.HakkindaPop
+                onCloseRequested: ControlOR.HakkindaPop = false
+            }
         }
-        SifirciDialog {}
+        Kept {
+            z: 20
+            wanted: ControlOR.HakkimizdaPop
+            sourceComponent: AboutPop {
+                objectName: "HakkimizdaPop"
+                title: qsTr("Hakkımızda")
+                text: ControlOR.hakkimizda
+                shown: ControlOR.HakkimizdaPop
+                onCloseRequested: ControlOR.HakkimizdaPop = false
+            }
+        }
+        Kept { z: 30; wanted: ControlOR.Sifirci; sourceComponent: SifirciDialog {} }
     }
 }

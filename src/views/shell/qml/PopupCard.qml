@@ -18,7 +18,10 @@ Item {
 
     // A hidden popup gives the keyboard back to the window: no key may reach a control that is
     // not on screen (a Tab typed into the hidden notes).
-    onVisibleChanged: {
+    // A popup made on its first opening is visible from the start: it takes the focus then.
+    onVisibleChanged: settleFocus()
+    Component.onCompleted: if (visible) settleFocus()
+    function settleFocus() {
         if (visible) (initialFocus ? initialFocus : pop).forceActiveFocus()
         else if (Theme.holds(pop, pop.Window.activeFocusItem)) pop.Window.activeFocusItem.focus = false
     }

@@ -9,6 +9,7 @@ Item {
     visible: ControlOR.Sifirci
     z: 30
     onVisibleChanged: if (visible) forceActiveFocus()
+    Component.onCompleted: if (visible) forceActiveFocus()
     Keys.onEscapePressed: ControlOR.Sifirci_cancelled()
 
     MouseArea {
