@@ -3,8 +3,11 @@
 // <= 150 ms.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/takvim.hpp"
+#include "footprint.hpp"
 
 namespace {
 
@@ -79,5 +82,15 @@ void BM_load_ummalqura_jsons(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_load_ummalqura_jsons)->Unit(benchmark::kMillisecond);
+
+// The three tables' load time with what they add to resident memory and to the heap.
+void BM_ummalqura_tables_footprint(benchmark::State& state) {
+    orv::bench::measure_footprint(state, [] {
+        auto calendar = std::make_unique<orv::HijriCalendar>();
+        if (!calendar->load_ummalqura_jsons()) throw std::runtime_error("the Umm al-Qura tables did not load");
+        return calendar;
+    });
+}
+BENCHMARK(BM_ummalqura_tables_footprint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
