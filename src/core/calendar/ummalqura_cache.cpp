@@ -1,10 +1,19 @@
 #include "ummalqura_cache.hpp"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 #include <type_traits>
 #include <vector>
+
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define ORV_MAP_CACHE 1
+#endif
 
 namespace orv {
 
@@ -324,9 +333,41 @@ std::optional<UmmAlQuraTables> read_tables_cache(const fs::path& cache, const st
         if (!stamp) return std::nullopt;
         stamps[i] = *stamp;
     }
+#ifdef ORV_MAP_CACHE
+    // Read into pages of its own rather than into the heap, so that they leave the process when
+    // the tables are decoded instead of staying behind in it. (Not a mapping of the file itself:
+    // a file cut short while mapped would end the process.)
+    const int fd = ::open(cache.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size <= 0 || static_cast<std::uintmax_t>(info.st_size) > kLargestCache) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    auto* buffer = static_cast<char*>(pages);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    std::optional<UmmAlQuraTables> tables;
+    if (got == size) tables = decode_tables_cache({buffer, size}, stamps);
+    ::munmap(pages, size);
+    return tables;
+#else
     const auto bytes = read_whole(cache, kLargestCache);
     if (!bytes) return std::nullopt;
     return decode_tables_cache(*bytes, stamps);
+#endif
 }
 
 std::string build_tables_cache(const std::array<fs::path, 3>& sources, const fs::path& out) {
