@@ -3,8 +3,15 @@
 // <= 150 ms.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/takvim.hpp"
+#include "calendar/ummalqura_cache.hpp"
+#include "common/data_dir.hpp"
+#include "footprint.hpp"
 
 namespace {
 
@@ -79,5 +86,38 @@ void BM_load_ummalqura_jsons(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_load_ummalqura_jsons)->Unit(benchmark::kMillisecond);
+
+// The three tables' load time with what they add to resident memory and to the heap, as the
+// converter loads them (from the build tree's cache when it is built).
+void BM_ummalqura_tables_footprint(benchmark::State& state) {
+    orv::bench::measure_footprint(state, [] {
+        auto calendar = std::make_unique<orv::HijriCalendar>();
+        if (!calendar->load_ummalqura_jsons()) throw std::runtime_error("the Umm al-Qura tables did not load");
+        return calendar;
+    });
+}
+BENCHMARK(BM_ummalqura_tables_footprint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+// The same from the JSON files, read and parsed, whether or not there is a cache.
+void BM_ummalqura_tables_footprint_json(benchmark::State& state) {
+    const auto dir = orv::data_dir();
+    orv::bench::measure_footprint(state, [&] {
+        auto tables = std::make_unique<orv::UmmAlQuraTables>();
+        auto g2r = orv::parse_date_table(file_text(dir / orv::HijriCalendar::kGregorianTable));
+        auto h2r = orv::parse_date_table(file_text(dir / orv::HijriCalendar::kHijriTable));
+        auto days = orv::parse_day_table(file_text(dir / orv::HijriCalendar::kDayTable));
+        if (!g2r || !h2r || !days) throw std::runtime_error("the Umm al-Qura tables did not parse");
+        *tables = {std::move(*g2r), std::move(*h2r), std::move(*days)};
+        return tables;
+    });
+}
+BENCHMARK(BM_ummalqura_tables_footprint_json)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

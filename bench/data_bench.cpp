@@ -4,8 +4,16 @@
 // <= 5 us, the almanac method <= 5 us.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "calc/angle_table.hpp"
 #include "calc/calc_settings.hpp"
 #include "calc/prayer_calc.hpp"
+#include "calc/prayer_data.hpp"
+#include "common/data_dir.hpp"
+#include "footprint.hpp"
 
 namespace {
 
@@ -32,6 +40,20 @@ void BM_load_data(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_load_data)->Unit(benchmark::kMillisecond);
+
+// The angle table alone, file read included, with what it adds to resident memory and the heap.
+void BM_angle_table_footprint(benchmark::State& state) {
+    orv::bench::measure_footprint(state, [] {
+        std::ifstream in(orv::data_dir() / orv::kAngleTableFile, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto table = std::make_unique<orv::AngleTable>();
+        table->read_angle_table(text.str());
+        if (table->empty()) throw std::runtime_error("the angle table did not load");
+        return table;
+    });
+}
+BENCHMARK(BM_angle_table_footprint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_find_nearest_city(benchmark::State& state) {
     const auto& calc = loaded();

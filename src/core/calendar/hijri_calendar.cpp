@@ -1,6 +1,6 @@
 #include "hijri_calendar.hpp"
 
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <cstdint>
@@ -8,9 +8,11 @@
 #include <iostream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "calendar/calendar_names.hpp"
 #include "calendar/record_building.hpp"
+#include "calendar/ummalqura_cache.hpp"
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
 
@@ -49,24 +51,6 @@ Record date_record(std::int64_t year, std::int64_t month, std::int64_t day, std:
     return r;
 }
 
-// Decimal text of a whole number, no leading zeros, as the table keys are written.
-struct KeyText {
-    explicit KeyText(long long value) {
-        const auto result = std::to_chars(buf, buf + sizeof buf, value);
-        size = static_cast<std::size_t>(result.ptr - buf);
-    }
-    std::string_view view() const { return {buf, size}; }
-    char buf[24];
-    std::size_t size = 0;
-};
-
-template <class Map>
-auto find_key(const Map& map, long long key) -> const typename Map::mapped_type* {
-    const KeyText text(key);
-    const auto it = map.find(text.view());
-    return it == map.end() ? nullptr : &it->second;
-}
-
 // The whole text of a table file, or the warning that says why there is none.
 struct FileText {
     std::string text;
@@ -86,50 +70,21 @@ FileText read_file(const fs::path& path) {
     return {std::move(text).str(), {}};
 }
 
-// Whether a key is written as the look-ups write them: decimal digits without a leading zero.
-bool canonical_key(std::string_view key, long long lo, long long hi) {
-    long long v = 0;
-    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), v);
-    return ec == std::errc() && end == key.data() + key.size() && KeyText(v).view() == key && v >= lo && v <= hi;
-}
-
-// What in a table no look-up will ever find, as one clause for the warning, or empty.
+// What in a date table no look-up will ever find, as one clause for the warning, or empty.
 std::string table_problems(const DateTable& table) {
-    std::size_t bad_keys = 0, bad_leaves = 0, days = 0;
-    for (const auto& [year, months] : table) {
-        if (!canonical_key(year, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) ++bad_keys;
-        for (const auto& [month, entries] : months) {
-            if (!canonical_key(month, 1, 12)) ++bad_keys;
-            for (const auto& [day, number] : entries) {
-                ++days;
-                if (!canonical_key(day, 1, 31)) ++bad_keys;
-                if (!canonical_key(number, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()))
-                    ++bad_leaves;
-            }
-        }
-    }
+    const auto& p = table.problems();
     std::string out;
-    if (days == 0) out = "no day at all";
-    if (bad_keys) out += "keys not written as plain numbers in range (such as \"03\"): " + std::to_string(bad_keys);
-    if (bad_leaves)
-        out += std::string(out.empty() ? "" : ", ") + "day numbers that are not whole numbers: " + std::to_string(bad_leaves);
+    if (p.days == 0) out = "no day at all";
+    if (p.bad_keys) out += "keys not written as plain numbers in range (such as \"03\"): " + std::to_string(p.bad_keys);
+    if (p.bad_leaves)
+        out += std::string(out.empty() ? "" : ", ") + "day numbers that are not whole numbers: " + std::to_string(p.bad_leaves);
     return out;
 }
 
-// Days with an impossible date are taken out, so that they convert to nothing rather than to it.
-std::string table_problems(DayTable& table) {
-    std::size_t bad = 0;
-    const auto possible = [](const std::optional<TableDate>& d) { return d && d->day >= 1 && d->day <= 31; };
-    for (auto it = table.begin(); it != table.end();) {
-        if (possible(it->second.hijri) && possible(it->second.gregorian)) {
-            ++it;
-        } else {
-            it = table.erase(it);
-            ++bad;
-        }
-    }
-    if (bad) return "days without a possible Hijri and Gregorian date: " + std::to_string(bad);
-    if (table.empty()) return "no day at all";
+// The day table leaves out days without a possible date, so that they convert to nothing.
+std::string table_problems(const DayTable& table) {
+    if (table.impossible()) return "days without a possible Hijri and Gregorian date: " + std::to_string(table.impossible());
+    if (table.size() == 0) return "no day at all";
     return {};
 }
 
@@ -205,35 +160,61 @@ Record HijriCalendar::hijri_to_gregorian(int hy, int hm, int hd, std::string_vie
 
 Record HijriCalendar::table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri) {
     if (!load_ummalqura_jsons()) return Record::object();
-    const auto* months = find_key(table, y);
-    if (!months) return Record::object();
-    const auto* days = find_key(*months, m);
-    if (!days) return Record::object();
-    const auto* day_number = find_key(*days, d);
-    if (!day_number) return Record::object();
-    const auto entry = json_r2both_.find(*day_number);
-    if (entry == json_r2both_.end()) return Record::object();
-    const auto& date = to_hijri ? entry->second.hijri : entry->second.gregorian;
-    if (!date) return Record::object();
+    const auto day_key = table.find(y, m, d);
+    if (!day_key) return Record::object();
+    const auto entry = json_r2both_.find(*day_key);
+    if (!entry) return Record::object();
+    const TableDate& date = to_hijri ? entry->hijri : entry->gregorian;
     const auto& names = to_hijri ? HIJRI_MONTH_NAMES : GREGORIAN_MONTH_NAMES;
-    return date_record(date->year, date->month, date->day, names[static_cast<std::size_t>(date->month)]);
+    return date_record(date.year, date.month, date.day, names[static_cast<std::size_t>(date.month)]);
+}
+
+std::array<fs::path, 3> HijriCalendar::table_paths() const {
+    return {data_directory_ / kGregorianTable, data_directory_ / kHijriTable, data_directory_ / kDayTable};
+}
+
+bool HijriCalendar::load_from_cache() {
+    std::vector<fs::path> caches{data_directory_ / kTablesCacheFile};
+#ifdef ORV_BUILD_TREE_TABLES_CACHE
+    caches.emplace_back(ORV_BUILD_TREE_TABLES_CACHE);
+#endif
+    const auto sources = table_paths();
+    for (const auto& cache : caches) {
+        auto tables = read_tables_cache(cache, sources);
+        if (!tables) continue;
+        json_g2r_ = std::move(tables->gregorian_to_day);
+        json_h2r_ = std::move(tables->hijri_to_day);
+        json_r2both_ = std::move(tables->days);
+        return true;
+    }
+    return false;
 }
 
 bool HijriCalendar::load_ummalqura_jsons() {
     if (loaded_) return true;
     if (load_attempted_) return false;
     load_attempted_ = true;
+    const auto paths = table_paths();
+
+    // A table that reads but holds what no conversion can use is said once, by name.
+    const auto say_problems = [&](const fs::path& path, const std::string& problems) {
+        if (!problems.empty()) warn_(path.string() + ": " + problems + "; those dates are not converted");
+    };
+    if (load_from_cache()) {
+        say_problems(paths[0], table_problems(json_g2r_));
+        say_problems(paths[1], table_problems(json_h2r_));
+        say_problems(paths[2], table_problems(json_r2both_));
+        loaded_ = loaded_from_cache_ = true;
+        return true;
+    }
 
     bool all_good = true;
-    const auto load = [&](std::string_view name, auto parse, auto& table) {
-        const fs::path path = data_directory_ / name;
+    const auto load = [&](const fs::path& path, auto parse, auto& table) {
         FileText file = read_file(path);
         if (file.problem.empty()) {
             if (auto parsed = parse(file.text)) {
                 table = std::move(*parsed);
-                // A table that reads but holds what no conversion can use is said once, by name.
-                if (const std::string problems = table_problems(table); !problems.empty())
-                    warn_(path.string() + ": " + problems + "; those dates are not converted");
+                say_problems(path, table_problems(table));
                 return;
             }
             file.problem = "Invalid JSON: " + path.string();
@@ -241,9 +222,9 @@ bool HijriCalendar::load_ummalqura_jsons() {
         warn_(file.problem);
         all_good = false;
     };
-    load(kGregorianTable, parse_date_table, json_g2r_);
-    load(kHijriTable, parse_date_table, json_h2r_);
-    load(kDayTable, parse_day_table, json_r2both_);
+    load(paths[0], parse_date_table, json_g2r_);
+    load(paths[1], parse_date_table, json_h2r_);
+    load(paths[2], parse_day_table, json_r2both_);
     loaded_ = all_good;
     return loaded_;
 }

@@ -6,6 +6,7 @@
 // Results are records: a HijriDateRecord holds `year`, `month`, `day` (whole numbers, the date in
 // the target calendar) and `month_name` (the target calendar's Turkish month name). A failed
 // conversion gives the empty record; a usable result has all of `year`, `month` and `day`.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -47,10 +48,14 @@ public:
     static Record jd_to_gregorian(double jd);
 
     // Loads the three tables once; true when all three are loaded. After a failed attempt it
-    // returns false at once: the files are not read and no warning is written again.
+    // returns false at once: the files are not read and no warning is written again. The tables'
+    // cache (ummalqura_cache.hpp) is read instead of the JSON files when it was built from them:
+    // the one beside them, else the build tree's.
     bool load_ummalqura_jsons();
 
     bool loaded() const { return loaded_; }
+    // Whether the loaded tables came from their cache rather than from the JSON files.
+    bool loaded_from_cache() const { return loaded_from_cache_; }
     bool load_attempted() const { return load_attempted_; }
     const std::filesystem::path& data_directory() const { return data_directory_; }
 
@@ -61,6 +66,8 @@ public:
 
 private:
     Record table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri);
+    std::array<std::filesystem::path, 3> table_paths() const;
+    bool load_from_cache();
     bool check_method(std::string_view method) const;
 
     std::filesystem::path data_directory_;
@@ -72,6 +79,7 @@ private:
     DayTable json_r2both_;
     bool loaded_ = false;
     bool load_attempted_ = false;
+    bool loaded_from_cache_ = false;
 };
 
 }  // namespace orv
