@@ -10,130 +10,17 @@
 #include "calc/official.hpp"
 #include "calc/prayer_calc.hpp"
 #include "common/text.hpp"
+#include "official_fixtures.hpp"
 
 namespace orv {
 namespace {
 
-// One published day: the place, the date and the six published minutes ("" where the source
-// gives no minute for that time).
-struct PublishedDay {
-    const char* source;  // publisher, place, date retrieved
-    Method method;
-    double lat, lon, tz;
-    DateRecord date;
-    std::array<const char*, 6> hhmm;  // fajr, sunrise, zuhr, asr, maghrib, isha
-};
-
-std::ostream& operator<<(std::ostream& os, const PublishedDay& d) {
-    return os << d.source << " " << iso_date_text(d.date);
-}
+using fixtures::kPublished;
+using fixtures::kTehran2023;
+using fixtures::PublishedDay;
 
 constexpr TimeId kFields[] = {TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
                               TimeId::asr,  TimeId::maghrib, TimeId::isha};
-
-// İstanbul as Diyanet's tables place it: 41.0082 N, 28.9784 E, UTC+3.
-constexpr const char* kDiyanet2025 =
-    "Diyanet İşleri Başkanlığı, 2025 Ramazan imsakiyesi, İstanbul, via hurriyet.com.tr; retrieved 2026-12-30";
-constexpr const char* kDiyanet2026 =
-    "Diyanet İşleri Başkanlığı, 2026 Ramazan imsakiyesi, İstanbul, via yenisafak.com; retrieved 2026-12-30";
-// Jakarta (Monas), 6.1754 S, 106.8272 E, UTC+7.
-constexpr const char* kKemenag2025 =
-    "Kemenag (Bimas Islam), jadwal imsakiyah, Jakarta, via republika.co.id; retrieved 2026-12-30";
-constexpr const char* kKemenag2026 =
-    "Kemenag (Bimas Islam), jadwal imsakiyah, Jakarta, via mediaindonesia.com; retrieved 2026-12-30";
-// Tehran, 35.6892 N, 51.3890 E, UTC+3:30; the source gives no asr and no isha (the Shia timetable
-// joins them to zuhr and maghrib). Its nime-shab (middle of the night) is 23:34.
-constexpr const char* kTehran2023 =
-    "Institute of Geophysics, University of Tehran, owghat-e sharei, Tehran, 16 Esfand 1401, via "
-    "economymag.ir (eghtesadonline.com); retrieved 2026-12-30";
-// Makkah (the Kaaba), 21.4225 N, 39.8262 E, UTC+3.
-constexpr const char* kUmmalQura2019 =
-    "Umm al-Qura calendar, Ramadan 1440 timetable, Makkah, via almowaten.net (sauress.com); retrieved "
-    "2026-12-30";
-constexpr const char* kUmmalQura2021 =
-    "Umm al-Qura calendar, 2 Ramadan 1442, Makkah, via almowaten.net; retrieved 2026-12-30";
-
-// The Ramadan tables of Makkah above print isha 90 minutes after maghrib, where the calendar's
-// rule gives 120 in Ramadan: their isha is left out of the comparison (see the Ramadan test).
-const PublishedDay kPublished[] = {
-    {kDiyanet2025,
-     Method::DiyanetOfficial,
-     41.0082,
-     28.9784,
-     3,
-     {2025, 3, 1},
-     {"06:07", "07:32", "13:21", "16:28", "19:01", "20:20"}},
-    {kDiyanet2025,
-     Method::DiyanetOfficial,
-     41.0082,
-     28.9784,
-     3,
-     {2025, 3, 5},
-     {"06:01", "07:25", "13:21", "16:31", "19:06", "20:25"}},
-    {kDiyanet2025,
-     Method::DiyanetOfficial,
-     41.0082,
-     28.9784,
-     3,
-     {2025, 3, 10},
-     {"05:53", "07:17", "13:19", "16:35", "19:12", "20:31"}},
-    {kDiyanet2026,
-     Method::DiyanetOfficial,
-     41.0082,
-     28.9784,
-     3,
-     {2026, 2, 19},
-     {"06:22", "07:47", "13:23", "16:20", "18:49", "20:09"}},
-    {kDiyanet2026,
-     Method::DiyanetOfficial,
-     41.0082,
-     28.9784,
-     3,
-     {2026, 2, 20},
-     {"06:20", "07:45", "13:23", "16:21", "18:51", "20:10"}},
-    {kKemenag2025,
-     Method::Kemenag,
-     -6.1754,
-     106.8272,
-     7,
-     {2025, 3, 5},
-     {"04:43", "05:55", "12:08", "15:08", "18:13", "19:22"}},
-    {kKemenag2026,
-     Method::Kemenag,
-     -6.1754,
-     106.8272,
-     7,
-     {2026, 2, 23},
-     {"04:42", "05:55", "12:10", "15:17", "18:17", "19:26"}},
-    {kUmmalQura2019,
-     Method::UmmalQuraOfficial,
-     21.4225,
-     39.8262,
-     3,
-     {2019, 5, 6},
-     {"04:25", "05:47", "12:17", "15:37", "18:48", ""}},
-    {kUmmalQura2019,
-     Method::UmmalQuraOfficial,
-     21.4225,
-     39.8262,
-     3,
-     {2019, 5, 10},
-     {"04:22", "05:45", "12:17", "15:36", "18:50", ""}},
-    {kTehran2023,
-     Method::Tehran,
-     35.6892,
-     51.3890,
-     3.5,
-     {2023, 3, 7},
-     {"05:04", "06:27", "12:15", "", "18:23", ""}},
-    {kUmmalQura2021,
-     Method::UmmalQuraOfficial,
-     21.4225,
-     39.8262,
-     3,
-     {2021, 4, 14},
-     {"04:45", "06:03", "", "", "18:40", ""}},
-};
 
 int minute_of(const std::string& hhmm) {
     return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2));
@@ -212,20 +99,31 @@ TEST(OfficialTimetable, TheStoredSettingsPassTheShadowButNoTemkin) {
     EXPECT_FALSE(options_for_day(s, 3.0).asr_shadow_ratio.has_value());
 }
 
-TEST(OfficialTimetable, UmmalQuraIshaIsTwoHoursAfterMaghribInRamadan) {
+// The Umm al-Qura calendar's own Ramadan table keeps isha 90 minutes after maghrib (the
+// fixture's Ramadan 1440 days); a row with a Ramadan length of its own uses it in the Hijri
+// month of Ramadan of the calendar that the caller trusts.
+TEST(OfficialTimetable, UmmalQuraIshaStaysNinetyMinutesInRamadan) {
     CalcOptions o;
     o.method_choice = Method::UmmalQuraOfficial;
     o.timezone_offset_hours = 3;
-    PrayerCalc calc;
+    const PrayerCalc calc;
     // 2025-03-10 is 10 Ramadan 1446, 2025-04-10 is 12 Shawwal.
-    const DayTimes ramadan = calc.day_times(21.4225, 39.8262, {2025, 3, 10}, o).day();
-    const DayTimes shawwal = calc.day_times(21.4225, 39.8262, {2025, 4, 10}, o).day();
-    EXPECT_NEAR(*ramadan.at(TimeId::isha) - *ramadan.at(TimeId::maghrib), 120.0, 1e-9);
-    EXPECT_NEAR(*shawwal.at(TimeId::isha) - *shawwal.at(TimeId::maghrib), 90.0, 1e-9);
-    // The calendar the caller trusts decides the month.
-    calc.set_hijri_month_of([](const DateRecord&) { return std::optional<int>(8); });
-    const DayTimes shaban = calc.day_times(21.4225, 39.8262, {2025, 3, 10}, o).day();
-    EXPECT_NEAR(*shaban.at(TimeId::isha) - *shaban.at(TimeId::maghrib), 90.0, 1e-9);
+    for (const DateRecord date : {DateRecord{2025, 3, 10}, DateRecord{2025, 4, 10}}) {
+        const DayTimes day = calc.day_times(21.4225, 39.8262, date, o).day();
+        EXPECT_NEAR(*day.at(TimeId::isha) - *day.at(TimeId::maghrib), 90.0, 1e-9) << iso_date_text(date);
+    }
+}
+
+TEST(OfficialTimetable, ARamadanIntervalFollowsTheTrustedCalendar) {
+    OfficialMethod row = *official_method(Method::Qatar);
+    row.isha.ramadan_interval_min = 120;
+    const auto gap = [&row](const DateRecord& date, std::optional<int> month) {
+        const DayTimes day = official_day(row, 25.2854, 51.5310, date, 3, std::nullopt, month);
+        return *day.at(TimeId::isha) - *day.at(TimeId::maghrib);
+    };
+    EXPECT_NEAR(gap({2025, 3, 10}, std::nullopt), 120.0, 1e-9);  // the tabular month: Ramadan
+    EXPECT_NEAR(gap({2025, 4, 10}, std::nullopt), 90.0, 1e-9);   // Shawwal
+    EXPECT_NEAR(gap({2025, 3, 10}, 8), 90.0, 1e-9);              // the trusted calendar says Sha'ban
 }
 
 TEST(OfficialTimetable, TabularHijriMonthsAtKnownDates) {

@@ -24,6 +24,13 @@ namespace {
 //  [T] Institute of Geophysics, University of Tehran: fajr 17.7°, isha 14°, maghrib at 4.5° and
 //      the Jafari midnight between sunset and fajr (praytimes.org table, pub.dev pray_times);
 //  [S] Moonsighting Committee Worldwide (Khalid Shaukat): the seasonal twilight model below.
+//  [M] Umm al-Qura calendar, Ramadan 1440 timetable of Makkah (almowaten.net, reprinted by
+//      sauress.com/almowaten/2321304): isha 90 minutes after maghrib on every day of Ramadan too;
+//  [W] JAKIM e-Solat's published days of zone WLY01 (Kuala Lumpur, Putrajaya) and MUIS's yearly
+//      timetable on data.gov.sg, fitted at the zone's centre (tests/calc/official_test.cpp);
+//  [C] Moonsighting Committee Worldwide, "How do we calculate our prayers' time", contributed by
+//      moonsighting.com (msofg.org): zuhr 5 minutes after the zenith, maghrib 3 minutes after
+//      the theoretical sunset.
 // The rows of MUIS, Kemenag, Kuwait and Qatar are [A] with the offsets and rounding of the
 // authorities' published tables.
 using R = TwilightRule;
@@ -40,15 +47,20 @@ constexpr std::array<OfficialMethod, 10> kOfficial{{
     // [D]
     {Method::DiyanetOfficial, "Diyanet İşleri Başkanlığı", "TR", angle(18), angle(17), kHorizon,
      {0, -7, 5, 4, 7, 0}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_sunrise, 0},
-    // [A]
-    {Method::UmmalQuraOfficial, "Umm al-Qura, Makkah", "SA", angle(18.5), interval(90, 120), kHorizon,
+    // [A], [M]: the published Ramadan table keeps the 90 minutes (the 120 that some presets use in
+    // Ramadan is not in the calendar's own table)
+    {Method::UmmalQuraOfficial, "Umm al-Qura, Makkah", "SA", angle(18.5), interval(90), kHorizon,
      {}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_sunrise, 0},
-    // [J], [A]
+    // [J], [A], [W]: JAKIM publishes for a zone the latest time of its reference points (the
+    // westernmost point for maghrib); the fixed minutes are the ones that bring the zone's
+    // centre to the published WLY01 minute, rounded up (fajr +1.5, zuhr +2.5, asr +1,
+    // maghrib +1.5, isha +1; sunrise, the end of fajr, 1 minute earlier)
     {Method::JAKIM, "JAKIM e-Solat", "MY BN", angle(18), angle(18), kHorizon,
-     {0, -1, 1, 0, 0, 0}, 1.0, MinuteRounding::up, NightMidpoint::sunset_to_sunrise, 0},
-    // [A]
+     {1.5, -1, 2.5, 1, 1.5, 1}, 1.0, MinuteRounding::up, NightMidpoint::sunset_to_sunrise, 0},
+    // [A], [W]: the single table of Singapore lies half a minute after the island's centre on
+    // every time (a reference point some 0.12 degrees further west), rounded up
     {Method::MUIS, "Majlis Ugama Islam Singapura (MUIS)", "SG", angle(20), angle(18), kHorizon,
-     {0, 0, 1, 0, 0, 0}, 1.0, MinuteRounding::up, NightMidpoint::sunset_to_sunrise, 0},
+     {0.5, 0.5, 1.5, 0.5, 0.5, 0.5}, 1.0, MinuteRounding::up, NightMidpoint::sunset_to_sunrise, 0},
     // [A]
     {Method::Kemenag, "Kementerian Agama (Kemenag)", "ID", angle(20), angle(18), kHorizon,
      {2, -4, 3, 2, 2, 2}, 1.0, MinuteRounding::up, NightMidpoint::sunset_to_sunrise, 0},
@@ -65,7 +77,7 @@ constexpr std::array<OfficialMethod, 10> kOfficial{{
     // [T], [A]
     {Method::Tehran, "Institute of Geophysics, University of Tehran", "IR", angle(17.7), angle(14), 4.5,
      {}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_fajr, 0},
-    // [S], [A]
+    // [S], [A], [C]
     {Method::MoonsightingCommittee, "Moonsighting Committee Worldwide", "GB US CA", seasonal(), seasonal(),
      kHorizon, {0, 0, 5, 0, 3, 0}, 1.0, MinuteRounding::nearest, NightMidpoint::sunset_to_sunrise, 55},
 }};
