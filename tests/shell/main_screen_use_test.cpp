@@ -3,6 +3,7 @@
 // click on a popup's cross does not reach the window's Close; the notes take typing at once; the
 // keyboard reaches and presses the buttons; no text is smaller than 10 pixels on screen; a day
 // without sunrise says so.
+#include <algorithm>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -106,7 +107,13 @@ private slots:
         QTRY_COMPARE(window_->size(), size);
         open_table();
         QQuickItem* list = named(window_, "AllTimesTable");
-        QTRY_VERIFY(!all_named(list, "value").isEmpty());
+        // The rows of a new day are laid out at the list's next polish.
+        const auto laid_out = [&] {
+            const QList<QQuickItem*> values = all_named(list, "value");
+            return !values.isEmpty() &&
+                   std::all_of(values.begin(), values.end(), [](QQuickItem* v) { return !shown(v) || v->width() > 0; });
+        };
+        QTRY_VERIFY(laid_out());
         int times = 0;
         for (QQuickItem* value : all_named(list, "value")) {
             if (!shown(value)) continue;
