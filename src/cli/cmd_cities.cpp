@@ -18,34 +18,30 @@ std::string cell(const Record& entry, const char* key) {
     return it != entry.end() && it->is_number() ? number_text(it->get<double>()) : "—";
 }
 
-// The country as the directory names it, or the one whose name has the same search key (any case,
-// with or without diacritics); end() when there is none.
-Record::const_iterator find_country(const Record& root, const std::string& name) {
-    const auto exact = root.find(name);
-    if (exact != root.end()) return exact;
-    const std::string key = search_key(name);
-    for (auto it = root.begin(); it != root.end(); ++it)
-        if (search_key(it.key()) == key) return it;
-    return root.end();
-}
-
 struct Found {
     const std::string* country;
     const std::string* city;
     const Record* entry;
 };
 
-// The cities whose names match `text` as the wizard's list matches them: those that begin with
-// it first, then those with a later word that does, each group in directory order.
+// The cities one of whose names matches `text` as the wizard's list matches them: those with a
+// name that begins with it first, then those with a later word that does, each group in directory
+// order.
 std::vector<Found> search_cities(const Record& root, const std::string& text) {
     const std::string needle = search_key(text);
     std::vector<Found> first, later;
     for (auto c = root.begin(); c != root.end(); ++c) {
+        if (!c->is_object()) continue;
         const auto cities = c->find("cities");
         if (cities == c->end() || !cities->is_object()) continue;
         for (auto it = cities->begin(); it != cities->end(); ++it) {
-            const auto rank = search_rank(search_key(it.key()), needle);
-            if (rank) (*rank == 0 ? first : later).push_back({&c.key(), &it.key(), &*it});
+            std::optional<int> best;
+            for (const std::string& name : entry_names(it.key(), *it)) {
+                const auto rank = search_rank(search_key(name), needle);
+                if (rank && (!best || *rank < *best)) best = rank;
+                if (best == 0) break;
+            }
+            if (best) (*best == 0 ? first : later).push_back({&c.key(), &it.key(), &*it});
         }
     }
     first.insert(first.end(), later.begin(), later.end());
@@ -104,7 +100,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         }
         return root.empty() ? kExitErrorRecord : kExitOk;
     }
-    const auto found = find_country(root, *country);
+    const auto found = orv::find_country(root, *country);
     if (found == root.end() || !found->is_object() || !found->contains("cities"))
         throw UsageError("no country '" + *country + "' in the city directory (see 'orvanta-cli cities')");
     const Record& cities = (*found)["cities"];
@@ -133,8 +129,8 @@ Command cities_command() {
     c.summary =
         "the countries of the city directory, with --country its cities (lat, lon, tz, alt), with --search "
         "the cities that a search finds, the best match first";
-    c.options = {{"country", "NAME", "a country, in any case, with or without diacritics, e.g. Turkiye", false},
-                 {"search", "TEXT", "the beginning of a city's name or of one of its words, e.g. sanliurfa", false}};
+    c.options = {{"country", "NAME", "a country by its Turkish or English name, in any case, with or without diacritics, e.g. Turkiye, Turkey", false},
+                 {"search", "TEXT", "the beginning of any of a city's names (Turkish, English, ASCII, local) or of one of their words, e.g. sanliurfa, munchen", false}};
     c.run = run;
     return c;
 }
