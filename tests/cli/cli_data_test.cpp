@@ -186,5 +186,35 @@ TEST(CitiesCommand, ASearchFindsAnySpellingTheBestMatchFirst) {
     EXPECT_THAT(tr.out, HasSubstr("\nİstanbul "));
 }
 
+// The shipped directory's other names: English, ASCII and local ones find the place or country.
+TEST(CitiesCommand, EnglishAsciiAndLocalNamesFindTheirPlaces) {
+    const struct {
+        std::vector<std::string> args;
+        const char* first_city;
+    } searches[] = {
+        {{"--search", "munchen"}, "Munich"},   {{"--search", "München"}, "Munich"},
+        {{"--search", "Istanbul"}, "İstanbul"}, {{"--search", "sanliurfa"}, "Şanlıurfa"},
+        {{"--search", "Izm"}, "İzmir"},        {{"--search", "wien"}, "Vienna"},
+    };
+    for (const auto& s : searches) {
+        std::vector<std::string> argv{"cities"};
+        argv.insert(argv.end(), s.args.begin(), s.args.end());
+        argv.push_back("--json");
+        const CliRun r = run(argv);
+        ASSERT_EQ(r.code, kExitOk) << s.args[1] << r.err;
+        const Record found = Record::parse(r.out);
+        ASSERT_FALSE(found.empty()) << s.args[1];
+        EXPECT_EQ(found[0]["city"], s.first_city) << s.args[1];
+    }
+    for (const char* country : {"Turkey", "Türkiye", "turkey", "TÜRKİYE"}) {
+        const CliRun r = run({"cities", "--country", country});
+        ASSERT_EQ(r.code, kExitOk) << country << r.err;
+        EXPECT_THAT(r.out, HasSubstr("\nİstanbul ")) << country;
+    }
+    const CliRun nz = run({"cities", "--country", "New Zealand", "--json"});
+    ASSERT_EQ(nz.code, kExitOk) << nz.err;
+    EXPECT_TRUE(Record::parse(nz.out).contains("Auckland"));
+}
+
 }  // namespace
 }  // namespace orv::cli

@@ -26,10 +26,11 @@ std::vector<std::string> entry_names(std::string_view key, const Record& entry) 
             names.push_back(value.get<std::string>());
     };
     if (!entry.is_object()) return names;
+    // "en_also" is the one list of names; every other field is one name.
     for (const char* field : {"en", "en_also", "ascii", "local"}) {
         const auto it = entry.find(field);
         if (it == entry.end()) continue;
-        if (it->is_array())
+        if (std::string_view(field) == "en_also" && it->is_array())
             for (const auto& name : *it) add(name);
         else
             add(*it);
