@@ -2,7 +2,8 @@
 // country's cities, and filtering it on a keystroke, each well under 30 ms (the longest country,
 // the United States, has over 4,000 cities; Türkiye over 900; a keystroke over the whole
 // directory, some 40,000 cities, too) - the model alone, and with its
-// popup open on screen, where a keystroke also lays out and draws a frame.
+// popup open on screen, where a keystroke also lays out and draws a frame. Reading the directory
+// file itself: <= 150 ms.
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
@@ -11,12 +12,16 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calc/prayer_calc.hpp"
+#include "calc/prayer_data.hpp"
+#include "common/data_dir.hpp"
 #include "common/search_text.hpp"
 #include "setup/ListButton/list_button.hpp"
 
@@ -54,6 +59,23 @@ Items cities(const std::string& country = {}) {
     }
     return out;
 }
+
+// The directory read from the shipped file: the file's text read and parsed into the directory.
+void BM_load_city_directory(benchmark::State& state) {
+    const auto path = orv::data_dir() / orv::kCityDirectoryFile;
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        orv::CityDirectory directory([](std::string_view) {});
+        benchmark::DoNotOptimize(directory.read_city_directory(text.str()));
+        state.PauseTiming();  // freeing the directory is not part of reading it
+        directory = orv::CityDirectory([](std::string_view) {});
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_load_city_directory)->Unit(benchmark::kMillisecond);
 
 void BM_fill_largest_country(benchmark::State& state) {
     const Items items = cities();
@@ -101,16 +123,17 @@ void BM_filter_keystroke_largest_country(benchmark::State& state) {
 }
 BENCHMARK(BM_filter_keystroke_largest_country)->Unit(benchmark::kMicrosecond);
 
-// The same over the whole directory in one list (every city of every country), the most a
-// search ever goes through.
+// The same over the whole directory in one list (every city of every country, found by each of
+// its names as in the wizard), the most a search ever goes through.
 void BM_filter_keystroke_whole_directory(benchmark::State& state) {
     orv::ListButton b;
-    Items all;
+    std::vector<orv::ListButton::Entry> all;
     for (const auto& [name, c] : loaded().city_directory().cities_by_country().items()) {
         if (!c.contains("cities")) continue;
-        for (const auto& [city, entry] : c["cities"].items()) all.emplace_back(QString::fromStdString(city), QString());
+        for (const auto& [city, entry] : c["cities"].items())
+            all.push_back({QString::fromStdString(city), QString(), orv::entry_names(city, entry)});
     }
-    b.add_items(all);
+    b.add_entries(all);
     const QStringList typed{"s", "sa", "san", "sanl", "sanli", "sanliu"};
     qsizetype i = 0;
     for (auto _ : state) {

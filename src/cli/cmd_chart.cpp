@@ -78,8 +78,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const int width = args.integer("width", 300, 8000).value_or(kDefaultWidth);
     const int height =
         args.integer("height", 200, 8000).value_or(static_cast<int>(std::lround(width * kDefaultAspect)));
-    const std::string lang = args.value("lang").value_or("tr");
-    if (lang != "tr" && lang != "en") throw UsageError("--lang: expected tr or en, got '" + lang + "'");
+    const std::string lang = output_language(args);
     const bool hijri = args.flag("hijri");
     const CalcOptions opts = times_options(args, tz, err);
 

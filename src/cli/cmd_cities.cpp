@@ -18,41 +18,43 @@ std::string cell(const Record& entry, const char* key) {
     return it != entry.end() && it->is_number() ? number_text(it->get<double>()) : "—";
 }
 
-// The country as the directory names it, or the one whose name has the same search key (any case,
-// with or without diacritics); end() when there is none.
-Record::const_iterator find_country(const Record& root, const std::string& name) {
-    const auto exact = root.find(name);
-    if (exact != root.end()) return exact;
-    const std::string key = search_key(name);
-    for (auto it = root.begin(); it != root.end(); ++it)
-        if (search_key(it.key()) == key) return it;
-    return root.end();
-}
-
 struct Found {
     const std::string* country;
     const std::string* city;
     const Record* entry;
 };
 
-// The cities whose names match `text` as the wizard's list matches them: those that begin with
-// it first, then those with a later word that does, each group in directory order.
+// The cities one of whose names matches `text` as the wizard's list matches them: those with a
+// name that begins with it first, then those with a later word that does, each group in directory
+// order.
 std::vector<Found> search_cities(const Record& root, const std::string& text) {
     const std::string needle = search_key(text);
     std::vector<Found> first, later;
     for (auto c = root.begin(); c != root.end(); ++c) {
+        if (!c->is_object()) continue;
         const auto cities = c->find("cities");
         if (cities == c->end() || !cities->is_object()) continue;
         for (auto it = cities->begin(); it != cities->end(); ++it) {
-            const auto rank = search_rank(search_key(it.key()), needle);
-            if (rank) (*rank == 0 ? first : later).push_back({&c.key(), &it.key(), &*it});
+            std::optional<int> best;
+            for (const std::string& name : entry_names(it.key(), *it)) {
+                const auto rank = search_rank(search_key(name), needle);
+                if (rank && (!best || *rank < *best)) best = rank;
+                if (best == 0) break;
+            }
+            if (best) (*best == 0 ? first : later).push_back({&c.key(), &it.key(), &*it});
         }
     }
     first.insert(first.end(), later.begin(), later.end());
     return first;
 }
 
-int run_search(const Record& root, const std::string& typed, bool json, std::ostream& out) {
+// The country's and the city's names as the readable output shows them in `lang`.
+struct ShownNames {
+    std::string city, country;
+};
+
+int run_search(const Record& root, const std::string& typed, bool json, const std::string& lang,
+               std::ostream& out) {
     const std::size_t first = typed.find_first_not_of(' ');
     if (first == std::string::npos) throw UsageError("--search needs a text to search for");
     const std::string text = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
@@ -67,11 +69,14 @@ int run_search(const Record& root, const std::string& typed, bool json, std::ost
         print_json(out, list);
         return kExitOk;
     }
+    std::vector<ShownNames> names;
+    names.reserve(found.size());
     std::size_t width = display_width("city");
     std::size_t country_width = display_width("country");
     for (const Found& f : found) {
-        width = std::max(width, display_width(*f.city));
-        country_width = std::max(country_width, display_width(*f.country));
+        names.push_back({shown_name(*f.city, *f.entry, lang), shown_name(*f.country, root[*f.country], lang)});
+        width = std::max(width, display_width(names.back().city));
+        country_width = std::max(country_width, display_width(names.back().country));
     }
     const auto row = [&](const std::string& city, const std::string& country, const std::string& lat,
                          const std::string& lon, const std::string& tz, const std::string& alt) {
@@ -84,15 +89,18 @@ int run_search(const Record& root, const std::string& typed, bool json, std::ost
         return kExitOk;
     }
     row("city", "country", "lat", "lon", "tz", "alt");
-    for (const Found& f : found)
-        row(*f.city, *f.country, cell(*f.entry, "lat"), cell(*f.entry, "lon"), cell(*f.entry, "tz"),
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Found& f = found[i];
+        row(names[i].city, names[i].country, cell(*f.entry, "lat"), cell(*f.entry, "lon"), cell(*f.entry, "tz"),
             cell(*f.entry, "alt"));
+    }
     return kExitOk;
 }
 
 int run(const Args& args, std::ostream& out, std::ostream& err) {
+    const std::string lang = output_language(args);
     const Record& root = shipped_calc(err).city_directory().cities_by_country();
-    if (const auto text = args.value("search")) return run_search(root, *text, args.flag("json"), out);
+    if (const auto text = args.value("search")) return run_search(root, *text, args.flag("json"), lang, out);
     const auto country = args.value("country");
     if (!country) {
         if (args.flag("json")) {
@@ -100,11 +108,19 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
             for (auto it = root.begin(); it != root.end(); ++it) names.push_back(it.key());
             print_json(out, names);
         } else {
-            for (auto it = root.begin(); it != root.end(); ++it) out << it.key() << '\n';
+            // The directory is in Turkish alphabetical order; in English the names are sorted by
+            // their letters without diacritics, the home country first as in the directory.
+            std::vector<std::string> names;
+            for (auto it = root.begin(); it != root.end(); ++it) names.push_back(shown_name(it.key(), *it, lang));
+            if (lang != "tr" && names.size() > 1)
+                std::stable_sort(names.begin() + 1, names.end(), [](const std::string& a, const std::string& b) {
+                    return search_key(a) < search_key(b);
+                });
+            for (const std::string& name : names) out << name << '\n';
         }
         return root.empty() ? kExitErrorRecord : kExitOk;
     }
-    const auto found = find_country(root, *country);
+    const auto found = orv::find_country(root, *country);
     if (found == root.end() || !found->is_object() || !found->contains("cities"))
         throw UsageError("no country '" + *country + "' in the city directory (see 'orvanta-cli cities')");
     const Record& cities = (*found)["cities"];
@@ -113,15 +129,21 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         return kExitOk;
     }
     std::size_t width = display_width("city");
-    for (auto it = cities.begin(); it != cities.end(); ++it) width = std::max(width, display_width(it.key()));
+    std::vector<std::string> names;
+    names.reserve(cities.size());
+    for (auto it = cities.begin(); it != cities.end(); ++it) {
+        names.push_back(shown_name(it.key(), *it, lang));
+        width = std::max(width, display_width(names.back()));
+    }
     const auto row = [&](const std::string& name, const std::string& lat, const std::string& lon,
                          const std::string& tz, const std::string& alt) {
         out << name << std::string(width - display_width(name) + 2, ' ') << lat << '\t' << lon << '\t' << tz
             << '\t' << alt << '\n';
     };
     row("city", "lat", "lon", "tz", "alt");
-    for (auto it = cities.begin(); it != cities.end(); ++it)
-        row(it.key(), cell(*it, "lat"), cell(*it, "lon"), cell(*it, "tz"), cell(*it, "alt"));
+    std::size_t i = 0;
+    for (auto it = cities.begin(); it != cities.end(); ++it, ++i)
+        row(names[i], cell(*it, "lat"), cell(*it, "lon"), cell(*it, "tz"), cell(*it, "alt"));
     return kExitOk;
 }
 
@@ -133,8 +155,9 @@ Command cities_command() {
     c.summary =
         "the countries of the city directory, with --country its cities (lat, lon, tz, alt), with --search "
         "the cities that a search finds, the best match first";
-    c.options = {{"country", "NAME", "a country, in any case, with or without diacritics, e.g. Turkiye", false},
-                 {"search", "TEXT", "the beginning of a city's name or of one of its words, e.g. sanliurfa", false}};
+    c.options = {{"country", "NAME", "a country by its Turkish or English name, in any case, with or without diacritics, e.g. Turkiye, Turkey", false},
+                 {"search", "TEXT", "the beginning of any of a city's names (Turkish, English, ASCII, local) or of one of their words, e.g. sanliurfa, munchen", false},
+                 lang_option()};
     c.run = run;
     return c;
 }

@@ -10,11 +10,27 @@ namespace {
 int run(const Args& args, std::ostream& out, std::ostream& err) {
     const double lat = args.latitude();
     const double lon = args.longitude();
-    const Record r = shipped_calc(err).city_directory().find_nearest_city(lat, lon);
+    const std::string lang = output_language(args);
+    const PrayerCalc& calc = shipped_calc(err);
+    const Record r = calc.city_directory().find_nearest_city(lat, lon);
     if (args.flag("json")) {
         print_json(out, r);
     } else {
-        print_table(out, r,
+        // The readable form names the place in the language; the JSON keeps the directory's names.
+        Record shown = r;
+        const Record& root = calc.city_directory().cities_by_country();
+        if (r["country"].is_string() && r["city"].is_string()) {
+            const auto country = root.find(r["country"].get<std::string>());
+            if (country != root.end()) {
+                shown["country"] = shown_name(country.key(), *country, lang);
+                const auto cities = country->find("cities");
+                if (cities != country->end() && cities->is_object()) {
+                    const auto city = cities->find(r["city"].get<std::string>());
+                    if (city != cities->end()) shown["city"] = shown_name(city.key(), *city, lang);
+                }
+            }
+        }
+        print_table(out, shown,
                     {{"country", Shown::Plain},
                      {"city", Shown::Plain},
                      {"lat", Shown::Plain},
@@ -31,7 +47,7 @@ Command nearest_command() {
     Command c;
     c.name = "nearest";
     c.summary = "the directory city nearest to a place (distance in km)";
-    c.options = {lat_option(), lon_option()};
+    c.options = {lat_option(), lon_option(), lang_option()};
     c.run = run;
     return c;
 }

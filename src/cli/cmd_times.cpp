@@ -49,10 +49,20 @@ const PrayerCalc& official_calc() {
     return calc;
 }
 
+// The words of the readable table in Turkish and in English.
+struct TableWords {
+    bool english;
+    std::string_view qibla;
+    std::string_view fallback_latitude;
+    std::string_view name(const TimeInfo& t) const { return english ? t.name_en : t.name; }
+};
+constexpr TableWords kTurkishWords{false, "Kıble Açısı", "Yedek enlem"};
+constexpr TableWords kEnglishWords{true, "Qibla Direction", "Fallback latitude"};
+
 // One day of the readable table, appended to `out`: the date, then label and time rows aligned.
-void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
+void print_day(std::string& out, const DateRecord& date, const DayResult& r, const TableWords& words) {
     static const std::vector<TimeId> rows = table_rows();
-    static const std::string kQibla = "Kıble Açısı";
+    const std::string_view kQibla = words.qibla;
     out += iso_date_text(date);
     out += '\n';
     if (!r.ok()) {
@@ -60,11 +70,14 @@ void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
         return;
     }
     const DayTimes& day = r.day();
-    static const std::array<std::size_t, kTimeCount> label_width = [] {
+    const auto widths = [](const TableWords& language) {
         std::array<std::size_t, kTimeCount> w{};
-        for (const auto& t : time_catalogue()) w[index_of(t.id)] = display_width(t.name);
+        for (const auto& t : time_catalogue()) w[index_of(t.id)] = display_width(language.name(t));
         return w;
-    }();
+    };
+    static const std::array<std::size_t, kTimeCount> turkish_width = widths(kTurkishWords);
+    static const std::array<std::size_t, kTimeCount> english_width = widths(kEnglishWords);
+    const auto& label_width = words.english ? english_width : turkish_width;
     std::size_t width = display_width(kQibla);
     for (const TimeId id : rows)
         if (day.has(id)) width = std::max(width, label_width[index_of(id)]);
@@ -76,7 +89,7 @@ void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
         out += '\n';
     };
     for (const TimeId id : rows)
-        if (day.has(id)) line(time_info(id).name, label_width[index_of(id)], text_of(day, id));
+        if (day.has(id)) line(words.name(time_info(id)), label_width[index_of(id)], text_of(day, id));
     if (day.qibla_azimuth_deg) {
         // The place stays the same from day to day, and so does its qibla text.
         static double last_azimuth = std::nan("");
@@ -87,7 +100,8 @@ void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
         }
         line(kQibla, display_width(kQibla), last_text);
     }
-    if (day.fallback) line("Yedek enlem", display_width("Yedek enlem"), number_text(day.fallback->lat) + "°");
+    if (day.fallback)
+        line(words.fallback_latitude, display_width(words.fallback_latitude), number_text(day.fallback->lat) + "°");
 }
 
 Record parse_json_value(const std::string& key, const std::string& text) {
@@ -148,6 +162,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const bool json = args.flag("json");
     const bool csv = args.flag("csv");
     if (json && csv) throw UsageError("--json and --csv exclude each other");
+    const TableWords& words = output_language(args) == "en" ? kEnglishWords : kTurkishWords;
     const CalcOptions opts = times_options(args, tz, err);
     const DateRecord first = date_or_today(args, tz);
     // Only the hybrid method reads the angle table; the others need no data at all.
@@ -184,7 +199,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
             if (!r.ok()) err << "orvanta-cli times: " << iso_date_text(date) << ": " << r.error() << '\n';
         } else {
             if (i > 0) text += '\n';
-            print_day(text, date, r);
+            print_day(text, date, r, words);
             out << text;
         }
     }
@@ -209,6 +224,7 @@ Command times_command() {
         {"set", "KEY=JSON", "set one calculation option, e.g. fajr_angle=18 or temkin_mode='\"none\"'", false,
          true},
         {"unset", "KEY", "remove one calculation option", false, true},
+        lang_option(),
         {"csv", "", "print a timetable: date, fajr, sunrise, ishrak, zuhr, asr, maghrib, isha", false}};
     c.run = run;
     return c;

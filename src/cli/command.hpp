@@ -68,6 +68,12 @@ OptionDef lat_option();
 OptionDef lon_option();
 OptionDef tz_option();
 OptionDef date_option();
+// --lang: the language of the words in the readable output (the names of the times, the names of
+// places); the JSON output is the same in every language.
+OptionDef lang_option();
+// The language --lang gives, "tr" without it; a language the output has no words for is a
+// UsageError naming the ones it has.
+std::string output_language(const Args& args);
 
 // --date, or today's date in the offset `tz_hours` when it is absent.
 DateRecord date_or_today(const Args& args, double tz_hours);

@@ -30,6 +30,18 @@ OptionDef tz_option() {
 
 OptionDef date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }
 
+OptionDef lang_option() {
+    return {"lang", "CODE", "the language of the readable output's words: tr (default) or en", false};
+}
+
+std::string output_language(const Args& args) {
+    const auto lang = args.value("lang");
+    if (!lang) return "tr";
+    // The time catalogue and the directory have Turkish and English names only.
+    if (*lang == "tr" || *lang == "en") return *lang;
+    throw UsageError("--lang: expected tr or en, got '" + *lang + "'");
+}
+
 namespace {
 
 void print_load_warnings(const Record& load, std::ostream& err) {

@@ -253,6 +253,43 @@ TEST(CityDirectoryReading, ACityOffTheGlobeLosesItsCoordinatesWithOneWarning) {
     EXPECT_TRUE(said[0].ends_with(": 2"));
 }
 
+// The names an entry is known by and the one the interface shows; a malformed name field is
+// passed by, never read as a name.
+TEST(CityDirectoryNames, EveryNameOnceTheShownOneByLanguage) {
+    const Record country = Record::parse(R"({"en": "Türkiye", "en_also": ["Turkey", 7], "cities": {}})");
+    EXPECT_EQ(entry_names("Türkiye", country), (std::vector<std::string>{"Türkiye", "Turkey"}));
+    const Record city = Record::parse(R"({"lat": 1, "lon": 2, "en": "Istanbul", "ascii": "Istanbul"})");
+    EXPECT_EQ(entry_names("İstanbul", city), (std::vector<std::string>{"İstanbul", "Istanbul"}));
+    const Record odd = Record::parse(R"({"en": 3, "ascii": ["x"], "local": "München"})");
+    EXPECT_EQ(entry_names("Munich", odd), (std::vector<std::string>{"Munich", "München"}));
+    EXPECT_EQ(entry_names("Yer", Record(nullptr)), (std::vector<std::string>{"Yer"}));
+
+    EXPECT_EQ(shown_name("İstanbul", city, "tr"), "İstanbul");
+    for (const char* language : {"en", "de", "ar"}) EXPECT_EQ(shown_name("İstanbul", city, language), "Istanbul");
+    EXPECT_EQ(shown_name("Munich", odd, "en"), "Munich");  // no English name: the key
+    EXPECT_EQ(shown_name("X", Record::parse(R"({"en": ""})"), "en"), "X");
+}
+
+TEST(CityDirectoryNames, ACountryIsFoundByAnyOfItsNames) {
+    const Record root = Record::parse(R"({
+        "Türkiye": {"en": "Türkiye", "en_also": ["Turkey"], "cities": {}},
+        "Yeni Zelanda": {"en": "New Zealand", "cities": {}},
+        "Bozuk": {"en": ["not a name"]}})");
+    const struct {
+        const char* typed;
+        const char* found;  // nullptr: none
+    } cases[] = {{"Türkiye", "Türkiye"}, {"TURKIYE", "Türkiye"},         {"Turkey", "Türkiye"},
+                 {"turkey", "Türkiye"},  {"new zealand", "Yeni Zelanda"}, {"yeni zelanda", "Yeni Zelanda"},
+                 {"Zealand", nullptr},   {"not a name", nullptr},         {"", nullptr}};
+    for (const auto& c : cases) {
+        const auto it = find_country(root, c.typed);
+        if (c.found == nullptr)
+            EXPECT_EQ(it, root.end()) << c.typed;
+        else
+            EXPECT_TRUE(it != root.end() && it.key() == c.found) << c.typed;
+    }
+}
+
 TEST(Haversine, KnownDistances) {
     EXPECT_NEAR(haversine_km(41.01, 28.97, 39.93, 32.86), 350.25, 0.01);
     EXPECT_EQ(haversine_km(41.01, 28.97, 41.01, 28.97), 0.0);

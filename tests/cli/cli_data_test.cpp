@@ -115,6 +115,56 @@ TEST(TimesCommand, ReadableFormUsesTheTurkishLabels) {
     EXPECT_THAT(r.out, HasSubstr("Kıble Açısı           151.62°"));
 }
 
+// --lang en: the same table with the English names; the JSON the same as without it.
+TEST(TimesCommand, ReadableFormInEnglish) {
+    const CliRun r = run(times({"--lang", "en"}));
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.out,
+        "2024-06-21\n"
+        "  Fajr (Imsak)         03:16\n"
+        "  Sunrise              05:28\n"
+        "  Ishraq               06:12\n"
+        "  End of Ishraq        06:37\n"
+        "  Zawal                13:02\n"
+        "  Dhuhr                13:16\n"
+        "  Asr                  17:11\n"
+        "  Asr Karahat          20:00\n"
+        "  Maghrib              20:44\n"
+        "  Maghrib Karahat      21:48\n"
+        "  Isha                 22:37\n"
+        "  Tahajjud             01:07\n"
+        "  Sahar                02:13\n"
+        "  Night, First Third   20:40\n"
+        "  Night, Second Third  22:53\n"
+        "  Night, Last Third    01:07\n"
+        "  Day, First Third     03:20\n"
+        "  Day, Second Third    09:07\n"
+        "  Day, Last Third      14:53\n"
+        "  Dahwa al-Kubra       12:00\n"
+        "  Midnight             00:00\n"
+        "  Qibla Direction      151.62°\n");
+    EXPECT_EQ(run(times({"--lang", "en", "--json"})).out, run(times({"--json"})).out);
+    EXPECT_EQ(run(times({"--lang", "tr"})).out, run(times({})).out);
+}
+
+// Names of places in the readable output follow --lang; the JSON keeps the directory's names.
+TEST(CitiesCommand, PlacesAreNamedInTheLanguage) {
+    const CliRun nearest = run({"nearest", "--lat", "41.01", "--lon", "28.95", "--lang", "en"});
+    ASSERT_EQ(nearest.code, kExitOk) << nearest.err;
+    EXPECT_THAT(nearest.out, HasSubstr("city     Istanbul\n"));
+    const CliRun json = run({"nearest", "--lat", "41.01", "--lon", "28.95", "--lang", "en", "--json"});
+    EXPECT_EQ(Record::parse(json.out)["city"], "İstanbul");
+    const CliRun countries = run({"cities", "--lang", "en"});
+    ASSERT_EQ(countries.code, kExitOk);
+    EXPECT_THAT(countries.out, StartsWith("Türkiye\nAfghanistan\n"));
+    EXPECT_THAT(countries.out, HasSubstr("\nNew Zealand\n"));
+    const CliRun search = run({"cities", "--search", "istanbul", "--lang", "en"});
+    EXPECT_THAT(search.out, HasSubstr("\nIstanbul "));
+    const CliRun bad = run({"cities", "--lang", "fr"});
+    EXPECT_EQ(bad.code, kExitUsage);
+    EXPECT_THAT(bad.err, StartsWith("orvanta-cli cities: --lang: expected tr or en, got 'fr'"));
+}
+
 TEST(TimesCommand, ErrorRecordsExitOne) {
     // The midnight sun at 80 N, with the band limit moved up so that no fallback applies.
     const CliRun r = run(
@@ -184,6 +234,36 @@ TEST(CitiesCommand, ASearchFindsAnySpellingTheBestMatchFirst) {
     const CliRun tr = run({"cities", "--country", "TURKIYE"});
     ASSERT_EQ(tr.code, kExitOk) << tr.err;
     EXPECT_THAT(tr.out, HasSubstr("\nİstanbul "));
+}
+
+// The shipped directory's other names: English, ASCII and local ones find the place or country.
+TEST(CitiesCommand, EnglishAsciiAndLocalNamesFindTheirPlaces) {
+    const struct {
+        std::vector<std::string> args;
+        const char* first_city;
+    } searches[] = {
+        {{"--search", "munchen"}, "Munich"},   {{"--search", "München"}, "Munich"},
+        {{"--search", "Istanbul"}, "İstanbul"}, {{"--search", "sanliurfa"}, "Şanlıurfa"},
+        {{"--search", "Izm"}, "İzmir"},        {{"--search", "wien"}, "Vienna"},
+    };
+    for (const auto& s : searches) {
+        std::vector<std::string> argv{"cities"};
+        argv.insert(argv.end(), s.args.begin(), s.args.end());
+        argv.push_back("--json");
+        const CliRun r = run(argv);
+        ASSERT_EQ(r.code, kExitOk) << s.args[1] << r.err;
+        const Record found = Record::parse(r.out);
+        ASSERT_FALSE(found.empty()) << s.args[1];
+        EXPECT_EQ(found[0]["city"], s.first_city) << s.args[1];
+    }
+    for (const char* country : {"Turkey", "Türkiye", "turkey", "TÜRKİYE"}) {
+        const CliRun r = run({"cities", "--country", country});
+        ASSERT_EQ(r.code, kExitOk) << country << r.err;
+        EXPECT_THAT(r.out, HasSubstr("\nİstanbul ")) << country;
+    }
+    const CliRun nz = run({"cities", "--country", "New Zealand", "--json"});
+    ASSERT_EQ(nz.code, kExitOk) << nz.err;
+    EXPECT_TRUE(Record::parse(nz.out).contains("Auckland"));
 }
 
 }  // namespace

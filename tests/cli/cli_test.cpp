@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unknown command", {"tides"}, "unknown command 'tides'"},
         BadInput{"missing lat", {"suntimes", "--lon", "29"}, "missing option --lat DEG"},
         BadInput{"unknown option", with("qibla", {"--lang", "tr"}), "unknown option --lang"},
+        BadInput{"a language without words", with("times", {"--lang", "de"}), "--lang: expected tr or en, got 'de'"},
+        BadInput{"no language", with("times", {"--lang", ""}), "--lang: expected tr or en, got ''"},
         BadInput{"lat out of range",
                  {"qibla", "--lat", "91", "--lon", "29"},
                  "--lat: expected a number from -90 to 90, got '91'"},

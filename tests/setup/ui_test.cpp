@@ -30,6 +30,21 @@ constexpr const char* kDirectory = R"({
   "Eksik": {"cities": {"Yer": {"lat": -10.5, "lon": -20.25}}}
 })";
 
+// Countries and places with the other names the shipped directory gives them.
+constexpr const char* kNamedDirectory = R"({
+  "Türkiye": {"en": "Türkiye", "en_also": ["Turkey"], "cities": {
+    "İstanbul": {"lat": 41.01384, "lon": 28.94966, "tz": 3, "alt": 39, "en": "Istanbul", "ascii": "Istanbul"},
+    "Kağızman": {"lat": 40.15, "lon": 43.13, "tz": 3, "alt": 1300, "ascii": "Kagizman"},
+    "İzmir": {"lat": 38.41, "lon": 27.14, "tz": 3, "alt": 122, "ascii": "Izmir"},
+    "Şanlıurfa": {"lat": 37.17, "lon": 38.79, "tz": 3, "alt": 528, "ascii": "Sanliurfa"}}},
+  "Almanya": {"en": "Germany", "cities": {
+    "Berlin": {"lat": 52.52, "lon": 13.41, "tz": 1, "alt": 74},
+    "Munich": {"lat": 48.14, "lon": 11.58, "tz": 1, "alt": 524, "local": "München"},
+    "Ottobrunn bei München": {"lat": 48.06, "lon": 11.66, "tz": 1, "alt": 558}}},
+  "Avusturya": {"en": "Austria", "cities": {"Vienna": {"lat": 48.21, "lon": 16.37, "tz": 1, "alt": 171}}},
+  "Yeni Zelanda": {"en": "New Zealand", "cities": {"Auckland": {"lat": -36.85, "lon": 174.76, "tz": 12, "alt": 26}}}
+})";
+
 QByteArray read_all(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -491,6 +506,88 @@ private slots:
             QVERIFY(w.ui.setProperty(selector.constData(), value));
             QVERIFY2(w.ui.property(selector.constData()) == value, qPrintable(label));
         }
+    }
+
+    // The place search by any name, in the list button's order (the best match first), the
+    // names shown in the wizard's language.
+    void the_place_search_finds_any_name_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("country");  // empty: search the country list
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        const QString countries;
+        QTest::newRow("zeal, Turkish") << "tr" << countries << "zeal" << QStringList{"Yeni Zelanda"};
+        QTest::newRow("zeal, English") << "en" << countries << "zeal" << QStringList{"New Zealand"};
+        QTest::newRow("yeni in English") << "en" << countries << "yeni" << QStringList{"New Zealand"};
+        QTest::newRow("Turkey") << "tr" << countries << "Turkey" << QStringList{"Türkiye"};
+        QTest::newRow("germany, Turkish") << "tr" << countries << "germany" << QStringList{"Almanya"};
+        QTest::newRow("Izm") << "tr" << "Türkiye"
+                             << "Izm" << QStringList{"İzmir"};
+        QTest::newRow("sanliurfa") << "tr" << "Türkiye"
+                                   << "sanliurfa" << QStringList{"Şanlıurfa"};
+        QTest::newRow("Istanbul in English") << "en" << "Türkiye"
+                                             << "ist" << QStringList{"Istanbul"};
+        QTest::newRow("İstanbul in Turkish") << "tr" << "Türkiye"
+                                             << "istanbul" << QStringList{"İstanbul"};
+        QTest::newRow("munchen") << "tr" << "Almanya"
+                                 << "munchen" << QStringList{"Munich", "Ottobrunn bei München"};
+        QTest::newRow("München") << "en" << "Almanya"
+                                 << "München" << QStringList{"Munich", "Ottobrunn bei München"};
+        QTest::newRow("no such") << "en" << "Almanya"
+                                 << "no such" << QStringList{};
+    }
+    void the_place_search_finds_any_name() {
+        QFETCH(QString, language);
+        QFETCH(QString, country);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        Wizard w(kNamedDirectory);
+        w.ui.set_language(language);
+        w.start();
+        ListButton* list = w.ui.Ulke();
+        if (!country.isEmpty()) {
+            w.ui.Ulke()->pick_item(w.ui.Ulke()->index_of_data(country));
+            QCoreApplication::processEvents();
+            list = w.ui.Sehir();
+        }
+        list->set_LineEdit(typed);
+        QStringList rows;
+        for (int row = 0; row < list->rowCount(); ++row)
+            rows << list->data(list->index(row), ListButton::TextRole).toString();
+        QCOMPARE(rows, shown);
+        QCOMPARE(list->no_match(), shown.isEmpty());
+        w.ui.set_language("tr");
+    }
+
+    // A switch of the language relabels both lists in place of the user's choices, which stay the
+    // directory's names: the settings file is the same in every language.
+    void a_language_switch_relabels_the_lists_and_keeps_the_choices() {
+        Wizard w(kNamedDirectory);
+        w.start();
+        w.choose_country("Almanya");
+        w.choose_city("Munich");
+        QSignalSpy chosen(w.ui.Sehir(), &ListButton::item_selected);
+        w.ui.set_language("en");
+        QCOMPARE(w.ui.Ulke()->text(), QString("Germany"));
+        QCOMPARE(w.ui.Ulke()->selected(), (QStringList{"Germany", "Almanya"}));
+        QCOMPARE(w.ui.Sehir()->text(), QString("Munich"));
+        QCOMPARE(w.ui.ulke(), QString("Almanya"));
+        QCOMPARE(w.ui.sehir(), QString("Munich"));
+        // English order after the home country, which stays first.
+        QStringList order;
+        for (int i = 0; i < w.ui.Ulke()->item_count(); ++i) order << w.ui.Ulke()->item_text(i);
+        QCOMPARE(order, (QStringList{"Türkiye", "Austria", "Germany", "New Zealand"}));
+        w.ui.Ulke()->pick(w.ui.Ulke()->row_of("Türkiye"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.ui.Sehir()->text(), QString("Istanbul"));
+        QCOMPARE(w.ui.sehir(), QString("İstanbul"));
+        w.finish();
+        QVERIFY2(w.file().contains(QString::fromUtf8("İstanbul")), qPrintable(w.file()));
+        QVERIFY(!w.file().contains("Istanbul"));
+        w.ui.set_language("tr");
+        QCOMPARE(w.ui.Ulke()->text(), QString("Türkiye"));
+        QCOMPARE(w.ui.Sehir()->text(), QString::fromUtf8("İstanbul"));
+        QVERIFY(chosen.size() >= 1);
     }
 
     void the_rows_are_labelled_in_the_wizards_language() {

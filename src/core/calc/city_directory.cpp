@@ -1,10 +1,12 @@
 #include "city_directory.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "angles.hpp"
 #include "common/json_read.hpp"
+#include "common/search_text.hpp"
 
 namespace orv {
 
@@ -15,6 +17,45 @@ constexpr double kEarthRadiusKm = 6371.0;
 constexpr double kNoCityDistanceKm = 1000000000.0;
 
 }  // namespace
+
+std::vector<std::string> entry_names(std::string_view key, const Record& entry) {
+    std::vector<std::string> names{std::string(key)};
+    const auto add = [&](const Record& value) {
+        if (value.is_string() && std::find(names.begin(), names.end(), value.get_ref<const std::string&>()) ==
+                                     names.end())
+            names.push_back(value.get<std::string>());
+    };
+    if (!entry.is_object()) return names;
+    // "en_also" is the one list of names; every other field is one name.
+    for (const char* field : {"en", "en_also", "ascii", "local"}) {
+        const auto it = entry.find(field);
+        if (it == entry.end()) continue;
+        if (std::string_view(field) == "en_also" && it->is_array())
+            for (const auto& name : *it) add(name);
+        else
+            add(*it);
+    }
+    return names;
+}
+
+std::string shown_name(std::string_view key, const Record& entry, std::string_view language) {
+    if (language != "tr" && entry.is_object()) {
+        const auto en = entry.find("en");
+        if (en != entry.end() && en->is_string() && !en->get_ref<const std::string&>().empty())
+            return en->get<std::string>();
+    }
+    return std::string(key);
+}
+
+Record::const_iterator find_country(const Record& root, std::string_view name) {
+    const auto exact = root.find(name);
+    if (exact != root.end()) return exact;
+    const std::string wanted = search_key(name);
+    for (auto it = root.begin(); it != root.end(); ++it)
+        for (const std::string& known : entry_names(it.key(), *it))
+            if (search_key(known) == wanted) return it;
+    return root.end();
+}
 
 double haversine_km(double lat1, double lon1, double lat2, double lon2) {
     const double dlat = (lat2 - lat1) * deg::kToRad;

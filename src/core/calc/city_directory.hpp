@@ -1,6 +1,13 @@
 #pragma once
 // The directory of cities by country that a user chooses the place from: read once from
 // worldcities_by_country.json; its entries keep the file's order.
+//
+// A country and a place are known by several names. The key is the directory's own name (the
+// Turkish one of a country; a place's GeoNames name, the Turkish spelling in Türkiye), the one a
+// stored setting names. Where the file gives them, an entry also carries an English name ("en"),
+// further English names of a country ("en_also": "Turkey"), a place's ASCII name ("ascii") and its
+// name in the country's own language ("local": "München" for "Munich"). A search finds an entry by
+// any of them; the interface shows the key in Turkish and the English name in every other language.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +20,19 @@ namespace orv {
 
 // Great-circle distance in kilometres on a sphere of radius 6371 km; arguments in degrees.
 double haversine_km(double lat1, double lon1, double lat2, double lon2);
+
+// Every name of the entry `entry` (a country or a CityEntry) whose key is `key`: the key first, then
+// "en", the "en_also" names, "ascii" and "local" as far as they are strings; no name twice.
+std::vector<std::string> entry_names(std::string_view key, const Record& entry);
+
+// The name that the interface in `language` ("tr", "en", "de", "ar") shows for the entry: the key
+// in Turkish, else its English name, else the key.
+std::string shown_name(std::string_view key, const Record& entry, std::string_view language);
+
+// The country entry whose name is `name` as the directory writes it, else the first whose key or
+// English names match it ignoring case and diacritics ("turkey", "Turkiye", "new zealand"); end()
+// when none does.
+Record::const_iterator find_country(const Record& root, std::string_view name);
 
 class CityDirectory {
 public:

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/language_service.hpp"
+#include "calendar/calendar_names.hpp"
 #include "calendar/takvim.hpp"
 #include "calendar_window/calendar_names.hpp"
 #include "calendar_window/calendar_texts.hpp"
@@ -28,7 +29,8 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// The Gregorian month names of the detail label's date line, as the tooltips write them.
+// The Gregorian month names of the detail label's date line, as the Turkish tooltips write them;
+// another language names the month as the rest of the window does.
 constexpr std::array<const char*, 13> kTooltipMonthNames{"",      "Ocak",    "Subat",  "Mart",    "Nisan",
                                                          "Mayis", "Haziran", "Temmuz", "Agustos", "Eylul",
                                                          "Ekim",  "Kasim",   "Aralik"};
@@ -622,10 +624,13 @@ void Takvimcik::show_day_events(EventLine* row, const Record& day) {
     // The month page's label: the day's date line, then every event in full.
     const Record& g = day["gregorian"];
     const int m = whole(g, "month");
+    QString month_name;
+    if (m >= 1 && m <= 12)
+        month_name = language_->language() == QLatin1String("tr")
+                         ? QString::fromLatin1(kTooltipMonthNames[static_cast<std::size_t>(m)])
+                         : named(GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(m)]);
     QString tip =
-        QString::number(whole(g, "day")) + u' ' +
-        QString::fromLatin1(m >= 1 && m <= 12 ? kTooltipMonthNames[static_cast<std::size_t>(m)] : "") + u' ' +
-        QString::number(whole(g, "year")) + QStringLiteral(" | ") + words_named(text(day, "hijri_text")) +
+        QString::number(whole(g, "day")) + u' ' + month_name + u' ' + QString::number(whole(g, "year")) + QStringLiteral(" | ") + words_named(text(day, "hijri_text")) +
         QStringLiteral(" | ") + named(text(day, "weekday_name"));
     for (const Record& event : events)
         tip += QStringLiteral("\n\n") + event_title(event) + u'\n' + event_description(event) + u'\n' +

@@ -1,6 +1,8 @@
 #include "ui.hpp"
 
+#include <QCollator>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTimer>
 #include <QtDebug>
 #include <algorithm>
@@ -36,10 +38,13 @@ UI::UI(Global& global, QObject* parent) : QObject(parent), g_(global) {
     // The two lists span the page's width: their popups are kept inside the window sideways too.
     ulke_list_.setProperty("x_auto", true);
     sehir_list_.setProperty("x_auto", true);
-    connect(&ulke_list_, &ListButton::item_selected, this,
-            [this](const QString& text, const QString&) { country_chosen(text); });
-    connect(&sehir_list_, &ListButton::item_selected, this,
-            [this](const QString& text, const QString&) { city_chosen(text); });
+    // The lists hand out the directory's own names as their data; the texts are in the language.
+    connect(&ulke_list_, &ListButton::item_selected, this, [this](const QString&, const QString& data) {
+        if (!relisting_) country_chosen(data);
+    });
+    connect(&sehir_list_, &ListButton::item_selected, this, [this](const QString&, const QString& data) {
+        if (!relisting_) city_chosen(data);
+    });
 }
 
 UI::~UI() = default;
@@ -50,16 +55,8 @@ void UI::basla() {
     // Without a directory at hand (the main screen hands it over at its start) the list is filled
     // at the next call.
     if (!baslandi_ && g_.citi) {
-        std::vector<std::pair<QString, QString>> countries;
-        if (g_.citi->is_object()) {
-            countries.reserve(g_.citi->size());
-            for (const auto& [name, country] : g_.citi->items()) {
-                const QString n = QString::fromStdString(name);
-                countries.emplace_back(n, n);
-            }
-        }
         baslandi_ = true;
-        ulke_list_.add_items(countries);
+        ulke_list_.add_entries(country_entries());
     }
     // Opening, the wizard starts from the settings in force; already open, it keeps its edits.
     if (!visible_) take_draft();
@@ -86,18 +83,61 @@ void UI::country_chosen(const QString& name) {
 }
 
 void UI::fill_cities(int generation) {
-    if (generation != country_generation_ || !g_.citi || !g_.citi->is_object()) return;
-    const auto country = g_.citi->find(ulke_.toStdString());
-    if (country == g_.citi->end() || !country->is_object()) return;
-    const auto cities = country->find("cities");
-    if (cities == country->end() || !cities->is_object()) return;
-    std::vector<std::pair<QString, QString>> names;
-    names.reserve(cities->size());
-    for (const auto& [name, entry] : cities->items()) {
-        const QString n = QString::fromStdString(name);
-        names.emplace_back(n, n);
+    if (generation != country_generation_) return;
+    sehir_list_.add_entries(city_entries(ulke_));
+}
+
+std::vector<ListButton::Entry> UI::country_entries() const {
+    std::vector<ListButton::Entry> out;
+    if (!g_.citi || !g_.citi->is_object()) return out;
+    const std::string language = dil().toStdString();
+    out.reserve(g_.citi->size());
+    for (const auto& [name, country] : g_.citi->items())
+        out.push_back({QString::fromStdString(shown_name(name, country, language)), QString::fromStdString(name),
+                       entry_names(name, country)});
+    // The directory is in Turkish alphabetical order; in another language the names shown are
+    // sorted in that language's order. The first country (the home country, the one chosen
+    // before the user picks) stays first.
+    if (language != "tr" && out.size() > 1) {
+        QCollator collator{QLocale(dil())};
+        std::stable_sort(out.begin() + 1, out.end(), [&](const ListButton::Entry& a, const ListButton::Entry& b) {
+            return collator.compare(a.text, b.text) < 0;
+        });
     }
-    sehir_list_.add_items(names);
+    return out;
+}
+
+std::vector<ListButton::Entry> UI::city_entries(const QString& country_name) const {
+    std::vector<ListButton::Entry> out;
+    if (!g_.citi || !g_.citi->is_object()) return out;
+    const auto country = g_.citi->find(country_name.toStdString());
+    if (country == g_.citi->end() || !country->is_object()) return out;
+    const auto cities = country->find("cities");
+    if (cities == country->end() || !cities->is_object()) return out;
+    const std::string language = dil().toStdString();
+    out.reserve(cities->size());
+    for (const auto& [name, entry] : cities->items())
+        out.push_back({QString::fromStdString(shown_name(name, entry, language)), QString::fromStdString(name),
+                       entry_names(name, entry)});
+    return out;
+}
+
+void UI::relist() {
+    if (!baslandi_) return;
+    relisting_ = true;
+    const QString country = ulke_;
+    const QString city = sehir_;
+    ulke_list_.clear();
+    ulke_list_.add_entries(country_entries());
+    if (const int i = ulke_list_.index_of_data(country); i >= 0) ulke_list_.pick_item(i);
+    // A city list still to come for the country is filled here instead.
+    ++country_generation_;
+    sehir_list_.clear();
+    if (!country.isEmpty()) {
+        sehir_list_.add_entries(city_entries(country));
+        if (const int i = sehir_list_.index_of_data(city); i >= 0) sehir_list_.pick_item(i);
+    }
+    relisting_ = false;
 }
 
 void UI::city_chosen(const QString& name) {
@@ -277,6 +317,7 @@ QString UI::dil() const { return language_->language(); }
 
 void UI::language_applied(const QString&) {
     // The selectors' labels are written here, not by the QML engine's retranslation.
+    relist();
     emit choicesChanged();
     emit dilChanged();
 }

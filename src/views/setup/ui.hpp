@@ -356,6 +356,12 @@ private:
     void set_p2_hata(const QString& text);
     void country_chosen(const QString& name);
     void fill_cities(int generation);
+    // The lists' entries: each country or city of the directory shown in the interface language,
+    // its directory name as the data, found by every name it has.
+    std::vector<ListButton::Entry> country_entries() const;
+    std::vector<ListButton::Entry> city_entries(const QString& country) const;
+    // After a switch of the language: both lists again with their names in it, the choices kept.
+    void relist();
     void city_chosen(const QString& name);
     void finish();
     // The draft from the stored calculation settings, and the widgets that follow it.
@@ -385,6 +391,7 @@ private:
     std::optional<bool> cihaz_zaman_;
     // Counts the country choices: a city fill that waits for its frame runs only for the last one.
     int country_generation_ = 0;
+    bool relisting_ = false;  // relist() is at work: the lists' picks are not the user's
 
     // Widgets. The values start as the settings' defaults.
     bool visible_ = false;

@@ -188,6 +188,62 @@ private slots:
         settle();
     }
 
+    // Every line of the hover panel stays inside the panel, clear of its edges and rounded
+    // corners, in each language, over every cell of the month and the year grids, at the
+    // smallest, the usual and a wide window size.
+    void the_hover_text_stays_inside_its_panel_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        const QSize smallest(420, 546), usual(600, 780), wide(1400, 700);
+        for (const char* language : {"tr", "en", "de", "ar"})
+            for (const auto& [name, size] : {std::pair{"smallest", smallest}, {"usual", usual}, {"wide", wide}})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << size;
+    }
+    void the_hover_text_stays_inside_its_panel() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const QSize before = dialog_->size();
+        w_->set_language(language);
+        dialog_->resize(size);
+        settle();
+        QQuickItem* panel = item_named(dialog_->contentItem(), "CalendarHoverInfo");
+        QVERIFY(panel);
+        const auto check = [&](const QString& where) {
+            settle();
+            QVERIFY2(panel->isVisible(), qPrintable(where));
+            for (QQuickItem* line : items_named(panel, "hover_line")) {
+                const QString text = line->property("text").toString();
+                // The text is centred in its line: it overflows both sides alike when too wide.
+                const qreal width = line->property("contentWidth").toReal();
+                const qreal left = line->mapToItem(panel, QPointF(0, 0)).x() + (line->width() - width) / 2;
+                const qreal clear = panel->property("padding").toReal();
+                QVERIFY2(clear > 0 && left >= clear - 0.5 && left + width <= panel->width() - clear + 0.5,
+                         qPrintable(where + ": '" + text + "' runs over the panel's edges"));
+                QVERIFY2(line->property("contentHeight").toReal() <= line->height() + 0.5,
+                         qPrintable(where + ": '" + text + "' is taller than its line"));
+            }
+        };
+        for (int i = 0; i < Takvimcik::kDayCells; ++i) {
+            w_->day_entered(i);
+            if (w_->hover()->visible()) check(QString("day cell %1").arg(i));
+        }
+        w_->tabs(1);
+        for (const auto mode : {&Takvimcik::miladi, &Takvimcik::hicri}) {
+            (w_.get()->*mode)();
+            for (int i = 0; i < Takvimcik::kMonthCells; ++i) {
+                w_->month_entered(i);
+                if (w_->hover()->visible()) check(QString("month cell %1").arg(i));
+            }
+        }
+        grab("calendar-hover-" + language + "-" + QString::number(size.width()));
+        w_->hover()->hide();
+        w_->ikisi();
+        w_->tabs(0);
+        w_->set_language("tr");
+        dialog_->resize(before);
+        settle();
+    }
+
     void the_year_tab_and_a_month_pick() {
         click(item_named(dialog_->contentItem(), "Yıl"));
         settle();

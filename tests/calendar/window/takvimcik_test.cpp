@@ -495,6 +495,29 @@ private slots:
         QVERIFY(w_->month_detail()->tooltip().isEmpty());
     }
 
+    // The date line of the label names the Gregorian month in the language, as the hover does;
+    // the Turkish line keeps its plain-letter month names ("Subat").
+    void the_tooltips_date_line_is_in_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("tr") << "tr" << 2 << "14 Subat 2025 | 15 Şaban 1446 | Cuma";
+        QTest::newRow("en") << "en" << 3 << "14 March 2025 | 14 Ramadan 1446 | Friday";
+        QTest::newRow("en, August") << "en" << 8 << "14 August 2025 | 20 Safar 1447 | Thursday";
+        QTest::newRow("de") << "de" << 3 << "14 März 2025 | 14 Ramadan 1446 | Freitag";
+    }
+    void the_tooltips_date_line_is_in_the_language() {
+        QFETCH(QString, language);
+        QFETCH(int, month);
+        QFETCH(QString, line);
+        open_at(2025, month, 15);
+        w_->set_language(language);
+        w_->day_clicked(cell_of(*w_->month_cells(), 2025, month, 14));
+        const QString label = w_->month_detail_tooltip();
+        QCOMPARE(label.left(label.indexOf(u'\n')), line);
+        w_->set_language("tr");
+    }
+
     void without_data_the_grids_are_disabled_with_a_message() {
         Takvim unready;  // no converter handed over
         w_->setup(&unready, 7, date(2025, 3, 15));

@@ -28,19 +28,41 @@ const QColor ListButton::kNeutral = QColor::fromRgbF(1.0f, 1.0f, 1.0f, 1.0f);
 
 ListButton::ListButton(QObject* parent) : QAbstractListModel(parent) {}
 
-std::optional<int> ListButton::rank(const Item& item) const { return search_rank(item.key, needle_); }
+std::optional<int> ListButton::rank(const Item& item) const {
+    std::optional<int> best;
+    for (const std::string& key : item.keys) {
+        const std::optional<int> r = search_rank(key, needle_);
+        if (r && (!best || *r < *best)) best = r;
+        if (best == 0) break;
+    }
+    return best;
+}
 
-void ListButton::add_item(const QString& text, const QString& data) { add_items({{text, data}}); }
+void ListButton::add_item(const QString& text, const QString& data) {
+    add_entries({{text, data, {}}});
+}
 
 void ListButton::add_items(const std::vector<std::pair<QString, QString>>& items) {
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
+    for (const auto& [text, data] : items) entries.push_back({text, data, {}});
+    add_entries(entries);
+}
+
+void ListButton::add_entries(const std::vector<Entry>& items) {
     if (items.empty()) return;
     const bool was_empty = items_.empty();
     std::vector<int> new_rows;
     // Geometric growth also when the items come one at a time.
     const std::size_t needed = items_.size() + items.size();
     if (needed > items_.capacity()) items_.reserve(std::max(needed, 2 * items_.size()));
-    for (const auto& [text, data] : items) {
-        Item item{text, data, search_key(text.toStdString()), true};
+    for (const auto& [text, data, names] : items) {
+        Item item{text, data, {search_key(text.toStdString())}, true};
+        for (const std::string& name : names) {
+            std::string key = search_key(name);
+            if (std::find(item.keys.begin(), item.keys.end(), key) == item.keys.end())
+                item.keys.push_back(std::move(key));
+        }
         item.shown = rank(item).has_value();
         if (item.shown) new_rows.push_back(static_cast<int>(items_.size()));
         items_.push_back(std::move(item));
@@ -121,8 +143,8 @@ void ListButton::apply_filter() {
     needle_ = std::move(needle);
     beginResetModel();
     rows_.clear();
-    // The names that begin with the text first, then those with a later word that does; each
-    // group in list order.
+    // The items with a name that begins with the text first, then those with a later word that
+    // does; each group in list order.
     std::vector<int> later_words;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
@@ -159,6 +181,12 @@ QColor ListButton::item_modulation(int index) const { return index == marked_ ? 
 int ListButton::row_of(const QString& text) const {
     for (std::size_t row = 0; row < rows_.size(); ++row)
         if (items_[static_cast<std::size_t>(rows_[row])].text == text) return static_cast<int>(row);
+    return -1;
+}
+
+int ListButton::index_of_data(const QString& data) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].data == data) return static_cast<int>(i);
     return -1;
 }
 

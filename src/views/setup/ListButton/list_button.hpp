@@ -1,14 +1,15 @@
 #pragma once
 // ListButton: a drop-down control for long lists. The button shows the current selection; its
 // popup holds a filter field `LineEdit` and a scrolling list `s` of the items. Each item has a
-// visible text and a hidden data text, handed out together when the item is chosen. The first
+// visible text and a hidden data text, handed out together when the item is chosen, and may have
+// further names that the filter finds it by too (a place's English or local name). The first
 // item added to an empty list selects itself, so a freshly filled list always has a selection.
 //
 // The control is its own list model: the rows are the items that pass the filter, so a view only
 // ever holds the rows on screen. Without a filter the rows are in the order in which the items
-// were added; a filter shows the items whose text begins with it first, then those with a later
-// word that begins with it, each group in that order, ignoring case and diacritics
-// (search_key). The filter never changes the items' order or the selection.
+// were added; a filter shows the items with a name that begins with it first, then those with a
+// later word of a name that begins with it, each group in that order, ignoring case and
+// diacritics (search_key). The filter never changes the items' order or the selection.
 #include <QAbstractListModel>
 #include <QColor>
 #include <QString>
@@ -57,6 +58,14 @@ public:
     static const QColor kMarked;
     static const QColor kNeutral;
 
+    // An item to add: the text shown, the data handed out with it, and the further names that find
+    // it (UTF-8; the text always finds it).
+    struct Entry {
+        QString text;
+        QString data;
+        std::vector<std::string> names;
+    };
+
     explicit ListButton(QObject* parent = nullptr);
 
     // Appends an item. When the list was empty, the item becomes the selection at once and
@@ -64,6 +73,7 @@ public:
     Q_INVOKABLE void add_item(const QString& text, const QString& data);
     // The same for many items in order, with one model update: as if add_item ran for each.
     void add_items(const std::vector<std::pair<QString, QString>>& items);
+    void add_entries(const std::vector<Entry>& items);
     // Removes every item and the selection, without a notification.
     Q_INVOKABLE void clear();
 
@@ -100,6 +110,8 @@ public:
     QColor item_modulation(int index) const;
     // The view row of the first item with `text`, or -1 when none is shown.
     Q_INVOKABLE int row_of(const QString& text) const;
+    // The index among all items of the first item with `data`, or -1.
+    int index_of_data(const QString& data) const;
 
     // QAbstractListModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -119,7 +131,9 @@ private:
     struct Item {
         QString text;
         QString data;
-        std::string key;  // search_key(text), kept so that filtering only folds the typed text
+        // search_key() of the text and of each further name, kept so that filtering only folds the
+        // typed text; no key twice
+        std::vector<std::string> keys;
         bool shown = true;
     };
 
