@@ -96,14 +96,14 @@ std::string ical_date(const DateRecord& date) {
 
 std::string ical_offset(double hours) {
     const Offset o = offset_of(hours);
-    char buf[16];
+    char buf[48];  // room for any two whole numbers, which the compiler cannot bound
     std::snprintf(buf, sizeof buf, "%c%02lld%02lld", o.sign, o.hours, o.minutes);
     return buf;
 }
 
 std::string ical_fixed_zone_id(double hours) {
     const Offset o = offset_of(hours);
-    char buf[24];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "UTC%c%02lld%02lld", o.sign, o.hours, o.minutes);
     return buf;
 }

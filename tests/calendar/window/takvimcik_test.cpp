@@ -585,15 +585,15 @@ private slots:
         w_->set_language("en");
         w_->day_clicked(cell_of(*w_->month_cells(), 2025, 2, 13));
         const CategorySettings& lines = *w_->categories();
-        QCOMPARE(lines.line(category_index("berat").value()).name,
+        QCOMPARE(lines.line(static_cast<int>(category_index("berat").value())).name,
                  QString("Laylat al-Bara'ah (Berat Kandili)"));
-        QCOMPARE(lines.line(category_index("qadr_nights").value()).name, QString("Seeking Laylat al-Qadr"));
+        QCOMPARE(lines.line(static_cast<int>(category_index("qadr_nights").value())).name, QString("Seeking Laylat al-Qadr"));
         QStringList titles;
         for (const auto& e : w_->month_detail()->entries()) titles << e.title;
         QVERIFY2(titles.contains("Laylat al-Bara'ah (Berat Kandili)"), qPrintable(titles.join(", ")));
         QVERIFY(w_->month_detail_tooltip().contains("This evening the night of 15 Sha'ban begins"));
         w_->set_language("tr");
-        QCOMPARE(lines.line(category_index("berat").value()).name, QString("Berat Kandili"));
+        QCOMPARE(lines.line(static_cast<int>(category_index("berat").value())).name, QString("Berat Kandili"));
     }
 
     void before_setup_nothing_changes() {
