@@ -20,9 +20,10 @@ namespace orv {
 
 namespace {
 
-// The reference data of the day: the angle table, the city directory and the Umm al-Qura tables.
+// The reference data of the first frame: the angle table and the Umm al-Qura tables.
 std::unique_ptr<DayServices> read_day_services(const std::filesystem::path& data_directory, std::ostream* console) {
-    auto services = std::make_unique<DayServices>(data_directory, console);
+    // The city directory waits for its first use (the wizard, the table's place row).
+    auto services = std::make_unique<DayServices>(data_directory, console, DayServices::Directory::on_request);
     services->converter().load_ummalqura_jsons();
     return services;
 }

@@ -9,6 +9,7 @@
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
 #include "shell/control_or.hpp"
+#include "shell/day_services.hpp"
 #include "shell/global.hpp"
 #include "shipped_services.hpp"
 
@@ -200,6 +201,49 @@ private slots:
         QVERIFY(f.c.resS2() && f.c.resS2()->at(TimeId::qibla_time).has_value());
         QVERIFY(std::any_of(f.c.table().rows().begin(), f.c.table().rows().end(),
                             [](const auto& row) { return row.label == QString::fromUtf8("Kıble Saati"); }));
+    }
+
+    void the_city_directory_is_read_on_first_use_and_the_day_follows_it() {
+        std::ostringstream log;
+        DayServices lazy(data_dir(), &log, DayServices::Directory::on_request);
+        Fixture f(data_dir() / ".");  // not the shared services
+        f.c.use_services(lazy);
+        f.g.ulke = "Türkiye";
+        f.g.sehir = "İstanbul";
+        f.g.lat = 41.0;  // the stored coordinates differ from the directory's (41.01384, 28.94966)
+        f.g.lon = 29.0;
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        QVERIFY(!lazy.city_directory_ready());
+        QCOMPARE(f.c.cycle().day()->lat, 41.0);  // the first frame needs no directory
+        const auto place_row = [&f] {
+            for (const auto& row : f.c.table().rows())
+                if (row.label.contains(QString::fromUtf8("Konum"))) return row.value;
+            return QString();
+        };
+        QCOMPARE(place_row(), QString::fromUtf8("—, —"));  // nothing rather than a wrong place
+        f.c.set_AllTimesPop(true);  // the table's place row asks for it
+        QTRY_VERIFY(lazy.city_directory_ready());
+        QTRY_COMPARE(f.c.cycle().day()->lat, 41.01384);  // calculated again for the city
+        QCOMPARE(place_row(), QString::fromUtf8("Türkiye, İstanbul"));
+    }
+
+    void the_wizard_from_the_menu_opens_once_the_directory_is_there() {
+        std::ostringstream log;
+        DayServices lazy(data_dir(), &log, DayServices::Directory::on_request);
+        Fixture f(data_dir() / ".");
+        f.c.use_services(lazy);
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        QSignalSpy wizard(&f.c, &ControlOR::wizard_requested);
+        QObject receiver;
+        QObject::connect(&f.c, &ControlOR::wizard_requested, &receiver, [] {});
+        f.c.Ayarlarr();
+        QCOMPARE(wizard.count(), 0);  // not before its lists can be filled
+        QTRY_COMPARE(wizard.count(), 1);
+        QVERIFY(f.g.citi && f.g.citi->contains("Türkiye"));
+        f.c.Ayarlarr();  // read: at once
+        QCOMPARE(wizard.count(), 2);
     }
 
     void before_setup_nothing_is_calculated_and_the_wizard_is_asked_for() {

@@ -37,10 +37,9 @@ Record load_angle_table(AngleTable& angles, const std::filesystem::path& csv_pat
     return result;
 }
 
-Record load_data(AngleTable& angles, CityDirectory& cities, const std::filesystem::path& csv_path,
-                 const std::filesystem::path& json_path) {
-    Record result = {{"csv", false}, {"json", false}, {"errors", Record::array()}};
-    read_angles(angles, csv_path, result);
+namespace {
+
+void read_directory(CityDirectory& cities, const std::filesystem::path& json_path, Record& result) {
     auto& errors = result["errors"];
     std::string text;
     int code = 0;
@@ -59,6 +58,21 @@ Record load_data(AngleTable& angles, CityDirectory& cities, const std::filesyste
             }
             break;
     }
+}
+
+}  // namespace
+
+Record load_data(AngleTable& angles, CityDirectory& cities, const std::filesystem::path& csv_path,
+                 const std::filesystem::path& json_path) {
+    Record result = {{"csv", false}, {"json", false}, {"errors", Record::array()}};
+    read_angles(angles, csv_path, result);
+    read_directory(cities, json_path, result);
+    return result;
+}
+
+Record load_city_directory(CityDirectory& cities, const std::filesystem::path& json_path) {
+    Record result = {{"json", false}, {"errors", Record::array()}};
+    read_directory(cities, json_path, result);
     return result;
 }
 

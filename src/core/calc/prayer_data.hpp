@@ -21,4 +21,7 @@ Record load_data(AngleTable& angles, CityDirectory& cities, const std::filesyste
 // The angle table alone: {csv, errors} as above.
 Record load_angle_table(AngleTable& angles, const std::filesystem::path& csv_path);
 
+// The city directory alone: {json, errors} as above.
+Record load_city_directory(CityDirectory& cities, const std::filesystem::path& json_path);
+
 }  // namespace orv

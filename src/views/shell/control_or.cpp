@@ -94,11 +94,13 @@ void ControlOR::start() {
     }
     cycle_->set_services(services_);
     services_->calendar().setup(&conv(), g_.method);
-    const Record& loaded = services_->load_result();
-    const auto errors = loaded.find("errors");
-    if (errors != loaded.end() && errors->is_array() && !errors->empty())
-        *console_ << "Load warnings:" << errors->dump(-1, ' ', false, Record::error_handler_t::replace)
-                  << std::endl;
+    print_load_warnings(services_->load_result()["errors"]);
+    // The wizard lists the directory's places: a first start reads it at once.
+    if (!g_.ayarlar_tamam) services_->read_city_directory_now();
+    // The table's place row and the directory's own coordinates of the city follow it.
+    connect(menu_, &PopupMenu::openChanged, this, [this] {
+        if (AllTimesPop()) need_city_directory([] {});
+    });
 
     // The wizard reaches the calculator and its city directory through the store.
     g_.citi = &pc().city_directory().cities_by_country();
@@ -134,6 +136,25 @@ void ControlOR::start() {
     set_controls_from_settings();
 
     cycle_->timer().start();
+}
+
+void ControlOR::print_load_warnings(const Record& errors) const {
+    if (errors.is_array() && !errors.empty())
+        *console_ << "Load warnings:" << errors.dump(-1, ' ', false, Record::error_handler_t::replace) << std::endl;
+}
+
+void ControlOR::need_city_directory(std::function<void()> then) {
+    if (services_->city_directory_ready()) {
+        then();
+        return;
+    }
+    services_->request_city_directory(this, [this, then = std::move(then)](const Record& errors) {
+        print_load_warnings(errors);
+        // A day calculated from the stored coordinates is calculated again: the directory's
+        // coordinates of the city count, and the table names the nearest place.
+        if (cycle_->day()) cycle_->calculate();
+        then();
+    });
 }
 
 void ControlOR::start_calc() {

@@ -339,6 +339,11 @@ signals:
     void bildirim_yokChanged();
 
 private:
+    // The load record's errors as one "Load warnings:" line, when there are any.
+    void print_load_warnings(const Record& errors) const;
+    // Runs `then` once the city directory is read: at once, or when the worker that reads it has
+    // finished (the day is then calculated again from the directory's coordinates).
+    void need_city_directory(std::function<void()> then);
     // After the cycle published a day: every display, then the day's notifications.
     void show_day();
     // After a tick of the published day: the hand, the sky, the clock and the periods.

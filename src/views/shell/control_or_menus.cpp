@@ -147,8 +147,8 @@ void ControlOR::Ayarlarr() {
         return;
     }
     // The wizard opens on its place page, without the way back to the welcome page and with
-    // vazgec, which only hides it.
-    emit wizard_requested();
+    // vazgec, which only hides it; its lists need the city directory.
+    need_city_directory([this] { emit wizard_requested(); });
 }
 
 // ---------------------------------------------------------------- web link

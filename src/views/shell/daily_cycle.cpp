@@ -32,10 +32,12 @@ double DailyCycle::device_offset_hours() const { return clock_.device_offset_hou
 bool DailyCycle::calculate() {
     PrayerCalc& pc = services_->calc();
     // Place: the directory city, or the stored coordinates. A city that the directory no longer
-    // holds falls back to the stored coordinates, which the wizard set from that city.
+    // holds falls back to the stored coordinates, which the wizard set from that city; so does a
+    // day calculated before the directory is read (it is calculated again when it is there).
+    const bool directory = services_->city_directory_ready();
     double lat = g_.lat;
     double lon = g_.lon;
-    if (g_.sehir && g_.ulke) {
+    if (directory && g_.sehir && g_.ulke) {
         const Record* city = pc.city_directory().get_city_coords(*g_.ulke, *g_.sehir);
         if (city && city->contains("lat") && city->contains("lon") && (*city)["lat"].is_number() &&
             (*city)["lon"].is_number()) {
@@ -61,7 +63,8 @@ bool DailyCycle::calculate() {
     day.lon = lon;
     day.tz = tz;
     day.options = options_for_day(g_.calc, tz);
-    day.nearest = pc.city_directory().find_nearest_city(lat, lon);  // for the table's place row
+    // For the table's place row; it shows "—" until the directory is read.
+    day.nearest = directory ? pc.city_directory().find_nearest_city(lat, lon) : Record(nullptr);
 
     const DayResult res = pc.day_times(lat, lon, date, day.options);
     day.qib = find_qibla_time_for_day(lat, lon, date, tz);

@@ -5,13 +5,23 @@
 #include <iostream>
 
 #include "calc/prayer_data.hpp"
+#include "common/data_dir.hpp"
 
 namespace orv {
 
-DayServices::DayServices(std::filesystem::path data_directory, std::ostream* console)
-    : console_(console ? console : &std::cout),
+namespace {
+
+std::filesystem::path directory_file(const std::filesystem::path& data_directory) {
+    return (data_directory.empty() ? data_dir() : data_directory) / kCityDirectoryFile;
+}
+
+}  // namespace
+
+DayServices::DayServices(std::filesystem::path data_directory, std::ostream* console, Directory directory)
+    : data_directory_(std::move(data_directory)),
+      console_(console ? console : &std::cout),
       calc_([this](std::string_view line) { *console_ << line << std::endl; }) {
-    converter_ = std::make_unique<HijriCalendar>(data_directory, [](const std::string& message) {
+    converter_ = std::make_unique<HijriCalendar>(data_directory_, [](const std::string& message) {
         qWarning().noquote() << QString::fromStdString(message);
     });
     // Ramadan of the Umm al-Qura timetable is the month of the Umm al-Qura calendar.
@@ -20,9 +30,62 @@ DayServices::DayServices(std::filesystem::path data_directory, std::ostream* con
         if (!h.is_object() || !h.contains("month") || !h["month"].is_number()) return std::nullopt;
         return h["month"].get<int>();
     });
-    load_ = data_directory.empty()
-                ? calc_.load_data()
-                : calc_.load_data(data_directory / kAngleTableFile, data_directory / kCityDirectoryFile);
+    if (directory == Directory::read_now) {
+        load_ = data_directory_.empty() ? calc_.load_data()
+                                        : calc_.load_data(data_directory_ / kAngleTableFile,
+                                                          data_directory_ / kCityDirectoryFile);
+        directory_ready_ = true;
+    } else {
+        load_ = load_angle_table(calc_.angle_table(), (data_directory_.empty() ? data_dir() : data_directory_) /
+                                                          kAngleTableFile);
+    }
+}
+
+DayServices::~DayServices() {
+    if (directory_reading_.valid()) directory_reading_.wait();
+}
+
+DayServices::Reading DayServices::read_directory() const {
+    Reading out{CityDirectory([console = console_](std::string_view line) { *console << line << std::endl; }),
+                Record::object()};
+    out.result = load_city_directory(out.directory, directory_file(data_directory_));
+    return out;
+}
+
+void DayServices::take_over(Reading reading) {
+    if (directory_ready_) return;
+    calc_.city_directory() = std::move(reading.directory);
+    load_["json"] = reading.result["json"];
+    for (const auto& e : reading.result["errors"]) load_["errors"].push_back(e);
+    directory_ready_ = true;
+    const Record errors = reading.result["errors"];
+    for (auto& [context, done] : std::exchange(waiting_, {}))
+        if (context) done(errors);
+}
+
+void DayServices::read_city_directory_now() {
+    if (directory_ready_) return;
+    take_over(directory_reading_.valid() ? directory_reading_.get() : read_directory());
+}
+
+void DayServices::request_city_directory(QObject* context, std::function<void(const Record&)> done) {
+    if (directory_ready_) {
+        done(Record::array());
+        return;
+    }
+    waiting_.emplace_back(context, std::move(done));
+    if (directory_reading_.valid()) return;  // under way
+    directory_reading_ = std::async(std::launch::async, [this, context] {
+        Reading reading = read_directory();
+        // Back on the context's thread; a context that is gone drops the call.
+        QMetaObject::invokeMethod(
+            context,
+            [this] {
+                if (directory_reading_.valid()) take_over(directory_reading_.get());
+            },
+            Qt::QueuedConnection);
+        return reading;
+    });
 }
 
 }  // namespace orv
