@@ -4,7 +4,8 @@
 # started the same way), the two started in turn RUNS times:
 #   - time from start to the first frame (the window mapped and painted, seen through xdotool),
 #   - resident memory after start (VmRSS once the window is up and settled),
-#   - CPU used by the widget while idle over IDLE_SECONDS (utime + stime from /proc, % of a core).
+#   - CPU used by the widget while idle over IDLE_SECONDS (utime + stime from /proc, % of a core),
+#   - resident memory once the calendar window has been opened (its button clicked) and closed.
 # The medians of both, their ratio and difference are reported.
 #   bench/measure_app.sh [ORVANTA_BINARY] [IDLE_SECONDS] [RUNS]
 # Default binary: build/release/src/app/orvanta, the floor beside it in build/release/bench.
@@ -99,4 +100,26 @@ s1=$(date +%s.%N)
 awk -v c0="$c0" -v c1="$c1" -v s0="$s0" -v s1="$s1" -v clk="$clk" -v idle="$idle" 'BEGIN {
   printf "CPU while idle over %d s: %.3f %% of one core (%d ticks of 1/%d s)\n", idle,
          100 * (c1 - c0) / clk / (s1 - s0), c1 - c0, clk
+}'
+
+# The calendar window opened from its button (at the top-left of the 360 x 640 window, beside the
+# drag handle) and closed through the window manager; then the memory again.
+wid=$(xdotool search --onlyvisible --name '^Orvanta$' | head -1)
+xdotool mousemove --window "$wid" 85 35 click 1
+deadline=$((SECONDS + 30))
+until cw=$(xdotool search --onlyvisible --name '^Takvim$' 2>/dev/null | head -1) && [ -n "$cw" ]; do
+  ((SECONDS > deadline)) && { echo "measure_app: the calendar window did not open" >&2; exit 1; }
+  sleep 0.05
+done
+sleep 2
+xdotool windowactivate --sync "$cw" key alt+F4
+deadline=$((SECONDS + 30))
+while xdotool search --onlyvisible --name '^Takvim$' >/dev/null 2>&1; do
+  ((SECONDS > deadline)) && { echo "measure_app: the calendar window did not close" >&2; exit 1; }
+  sleep 0.05
+done
+sleep 2
+awk -v wk="$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")" -v fk="$f_kb" 'BEGIN {
+  printf "resident memory with the calendar window opened and closed once: widget %.1f MiB, difference %+.1f MiB\n",
+         wk / 1024, (wk - fk) / 1024
 }'
