@@ -10,6 +10,7 @@
 
 #include "app/language_service.hpp"
 #include "autostart/auto_start.hpp"
+#include "calc/city_directory.hpp"
 #include "calc/prayer_calc.hpp"
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/takvim.hpp"
@@ -166,12 +167,25 @@ void ControlOR::show_day() {
     const PublishedDay& day = *cycle_->day();
     screen_->set_language(dil_);
     screen_->set_weekday_line(g3());
-    const QString place = g_.sehir ? QString::fromStdString(*g_.sehir)
-                                   : QString::fromStdString(number_text(day.lat) + ", " + number_text(day.lon));
+    const QString place = place_name();
     screen_->show_day(day, place, method_title(g_.calc.method_choice), conv(), g_.method, g_.vakit_goster);
     show_moment();
     // The notifications of the new day, from this instant on.
     schedule_notifications();
+}
+
+QString ControlOR::place_name() {
+    const auto& day = cycle_->day();
+    if (!g_.sehir) return day ? QString::fromStdString(number_text(day->lat) + ", " + number_text(day->lon)) : QString();
+    // The city in the interface's language: its English name comes with the directory, which
+    // then follows the first frame (in Turkish the stored name is the directory's own).
+    if (dil_ == QLatin1String("tr") || !g_.ulke) return QString::fromStdString(*g_.sehir);
+    if (!services_->city_directory_ready()) {
+        need_city_directory([] {});
+        return QString::fromStdString(*g_.sehir);
+    }
+    const Record* entry = pc().city_directory().get_city_coords(*g_.ulke, *g_.sehir);
+    return QString::fromStdString(shown_name(*g_.sehir, entry ? *entry : Record(nullptr), dil_.toStdString()));
 }
 
 void ControlOR::show_moment() {
@@ -270,6 +284,7 @@ void ControlOR::language_applied(const QString& code) {
     // Texts written from C++ are written again in the new language.
     screen_->set_language(code);
     screen_->retranslate(g3());
+    if (cycle_->day()) screen_->set_place(place_name());
     show_moment();
     screen_->rebuild_table(g_.vakit_goster);
     if (bildirim_secenekleri_) bildirim_secenekleri_->retranslate();

@@ -77,6 +77,8 @@ public:
     void show_day(const PublishedDay& day, const QString& place, const QString& method,
                   HijriCalendar& converter, std::string_view calendar_method,
                   const std::array<bool, 3>& sections);
+    // The place's name again (after a language switch).
+    void set_place(const QString& place) { set_label(konum_, place, &MainScreenModel::konumChanged); }
     // The table again from the day's inputs (after the sections changed or the language switched).
     void rebuild_table(const std::array<bool, 3>& sections);
     // The texts written here, again in the language now installed.
