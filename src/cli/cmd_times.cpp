@@ -14,6 +14,7 @@
 #include "cli.hpp"
 #include "command.hpp"
 #include "common/text.hpp"
+#include "output.hpp"
 
 namespace orv::cli {
 
@@ -32,7 +33,16 @@ std::vector<TimeId> table_rows() {
     return rows;
 }
 
-std::string text_of(const DayTimes& day, TimeId id) { return day.text(id); }
+// The --csv timetable's columns.
+std::vector<TimeId> csv_columns() {
+    std::vector<TimeId> columns;
+    for (const auto& t : time_catalogue())
+        if (t.groups & kTimetable) columns.push_back(t.id);
+    return columns;
+}
+
+// A timetable's text goes out in blocks of about this size rather than a day at a time.
+constexpr std::size_t kOutputBlock = 1 << 16;
 
 // The calculator of the authorities' timetables: Ramadan from the shipped Umm al-Qura calendar.
 const PrayerCalc& official_calc() {
@@ -51,32 +61,39 @@ const PrayerCalc& official_calc() {
 
 // One day of the readable table, appended to `out`: the date, then label and time rows aligned.
 void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
-    static const std::vector<TimeId> rows = table_rows();
+    struct Row {
+        TimeId id;
+        std::string_view label;
+        std::size_t width;
+    };
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> v;
+        for (const TimeId id : table_rows()) v.push_back({id, time_info(id).name, display_width(time_info(id).name)});
+        return v;
+    }();
     static const std::string kQibla = "Kıble Açısı";
-    out += iso_date_text(date);
+    static const std::size_t kQiblaWidth = display_width(kQibla);
+    append_date(out, date);
     out += '\n';
     if (!r.ok()) {
         out += "  " + r.error() + '\n';
         return;
     }
     const DayTimes& day = r.day();
-    static const std::array<std::size_t, kTimeCount> label_width = [] {
-        std::array<std::size_t, kTimeCount> w{};
-        for (const auto& t : time_catalogue()) w[index_of(t.id)] = display_width(t.name);
-        return w;
-    }();
-    std::size_t width = display_width(kQibla);
-    for (const TimeId id : rows)
-        if (day.has(id)) width = std::max(width, label_width[index_of(id)]);
-    const auto line = [&](std::string_view label, std::size_t label_w, const std::string& value) {
+    std::size_t width = kQiblaWidth;
+    for (const Row& row : rows)
+        if (day.has(row.id)) width = std::max(width, row.width);
+    const auto label = [&](std::string_view text, std::size_t text_width) {
         out += "  ";
-        out += label;
-        out.append(width - label_w + 2, ' ');
-        out += value;
-        out += '\n';
+        out += text;
+        out.append(width - text_width + 2, ' ');
     };
-    for (const TimeId id : rows)
-        if (day.has(id)) line(time_info(id).name, label_width[index_of(id)], text_of(day, id));
+    for (const Row& row : rows) {
+        if (!day.has(row.id)) continue;
+        label(row.label, row.width);
+        append_clock(out, day.shown_at(row.id));
+        out += '\n';
+    }
     if (day.qibla_azimuth_deg) {
         // The place stays the same from day to day, and so does its qibla text.
         static double last_azimuth = std::nan("");
@@ -85,9 +102,15 @@ void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
             last_azimuth = *day.qibla_azimuth_deg;
             last_text = shown_text(Record(last_azimuth), Shown::Angle);
         }
-        line(kQibla, display_width(kQibla), last_text);
+        label(kQibla, kQiblaWidth);
+        out += last_text;
+        out += '\n';
     }
-    if (day.fallback) line("Yedek enlem", display_width("Yedek enlem"), number_text(day.fallback->lat) + "°");
+    if (day.fallback) {
+        label("Yedek enlem", display_width("Yedek enlem"));
+        out += number_text(day.fallback->lat) + "°";
+        out += '\n';
+    }
 }
 
 Record parse_json_value(const std::string& key, const std::string& text) {
@@ -164,30 +187,44 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         out << '\n';
     }
     const std::int64_t first_day = days_from_civil(first);
-    std::string text;  // one day's lines, written at once
-    for (int i = 0; i < days; ++i) {
+    static const std::vector<TimeId> columns = csv_columns();
+    std::string text;  // the days not yet written
+    text.reserve(kOutputBlock + 4096);
+    const auto flush = [&] {
+        out << text;
         text.clear();
+    };
+    // The calculator writes its warnings (the almanac's unreachable asr, a lookup in an empty
+    // angle table) to standard output itself: where a day may warn, the lines before it go first.
+    const bool may_warn = opts.method_choice ? *opts.method_choice == Method::turktakvim : calc.angle_table().empty();
+    for (int i = 0; i < days; ++i) {
         const DateRecord date = civil_from_days(first_day + i);
+        if (may_warn && !text.empty()) flush();
         const DayResult r = calc.day_times(lat, lon, date, opts);
         failed = failed || !r.ok();
         if (json) {
             all.push_back(to_times_record(r));
         } else if (csv) {
-            text += iso_date_text(date);
-            for (const auto& t : time_catalogue()) {
-                if (!(t.groups & kTimetable)) continue;
+            append_date(text, date);
+            for (const TimeId id : columns) {
                 text += ',';
-                text += r.ok() ? text_of(r.day(), t.id) : "—";
+                if (r.ok())
+                    append_clock(text, r.day().shown_at(id));
+                else
+                    text += "—";
             }
             text += '\n';
-            out << text;
-            if (!r.ok()) err << "orvanta-cli times: " << iso_date_text(date) << ": " << r.error() << '\n';
+            if (!r.ok()) {
+                flush();  // the error follows its line, as on a terminal that shows both
+                err << "orvanta-cli times: " << iso_date_text(date) << ": " << r.error() << '\n';
+            }
         } else {
             if (i > 0) text += '\n';
             print_day(text, date, r);
-            out << text;
         }
+        if (text.size() >= kOutputBlock) flush();
     }
+    flush();
     if (json) print_json(out, days == 1 ? all[0] : all);
     return failed ? kExitErrorRecord : kExitOk;
 }

@@ -1,5 +1,6 @@
 #include "output.hpp"
 
+#include <cmath>
 #include <cstdio>
 
 #include "common/text.hpp"
@@ -45,6 +46,49 @@ std::string shown_text(const Record& value, Shown shown) {
             break;
     }
     return number_text(v);
+}
+
+namespace {
+
+// llround: the nearest whole number, halves away from zero. Below 2^52 the whole part and the
+// fraction are exact, so the comparison with one half decides as llround does.
+long long nearest_whole(double v) {
+    constexpr double kExactBelow = 4503599627370496.0;  // 2^52
+    if (!(std::fabs(v) < kExactBelow)) return std::llround(v);
+    auto whole = static_cast<long long>(v);  // towards zero
+    const double fraction = v - static_cast<double>(whole);
+    if (fraction >= 0.5) ++whole;
+    if (fraction <= -0.5) --whole;
+    return whole;
+}
+
+char digit(long long v) { return static_cast<char>('0' + v); }
+
+}  // namespace
+
+void append_clock(std::string& out, std::optional<double> minute) {
+    if (!minute || !std::isfinite(*minute)) {
+        out += "\u2014";
+        return;
+    }
+    constexpr long long kMinutesPerDay = 1440;
+    long long whole = nearest_whole(*minute) % kMinutesPerDay;
+    if (whole < 0) whole += kMinutesPerDay;
+    const long long hh = whole / 60, mm = whole - 60 * hh;
+    const char text[5] = {digit(hh / 10), digit(hh % 10), ':', digit(mm / 10), digit(mm % 10)};
+    out.append(text, sizeof text);
+}
+
+void append_date(std::string& out, const DateRecord& d) {
+    if (d.year < 0 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) {
+        out += iso_date_text(d);
+        return;
+    }
+    const char text[10] = {digit(d.year / 1000),    digit(d.year / 100 % 10), digit(d.year / 10 % 10),
+                           digit(d.year % 10),      '-',                      digit(d.month / 10),
+                           digit(d.month % 10),     '-',                      digit(d.day / 10),
+                           digit(d.day % 10)};
+    out.append(text, sizeof text);
 }
 
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields) {

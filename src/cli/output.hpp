@@ -1,10 +1,12 @@
 #pragma once
 // How orvanta-cli prints records: as one JSON object (--json) or as an aligned table.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/date.hpp"
 #include "common/record.hpp"
 
 namespace orv::cli {
@@ -34,5 +36,11 @@ std::size_t display_width(std::string_view s);
 
 // One entry in its table form.
 std::string shown_text(const Record& value, Shown shown);
+
+// Appends the "hh:mm" text of a minute-of-day exactly as minutes_to_hhmm writes it ("—" for none),
+// without a string of its own: a timetable writes thousands of them.
+void append_clock(std::string& out, std::optional<double> minute);
+// Appends the date exactly as iso_date_text writes it.
+void append_date(std::string& out, const DateRecord& date);
 
 }  // namespace orv::cli
