@@ -60,7 +60,7 @@ const PrayerCalc& official_calc() {
 }
 
 // One day of the readable table, appended to `out`: the date, then label and time rows aligned.
-void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
+void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r) {
     struct Row {
         TimeId id;
         std::string_view label;
@@ -72,27 +72,39 @@ void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
         return v;
     }();
     static const std::string kQibla = "Kıble Açısı";
-    static const std::size_t kQiblaWidth = display_width(kQibla);
-    append_date(out, date);
-    out += '\n';
+    static const std::string kFallback = "Yedek enlem";
+    out.append_date(date);
+    out.append('\n');
     if (!r.ok()) {
-        out += "  " + r.error() + '\n';
+        out.append("  ");
+        out.append(r.error());
+        out.append('\n');
         return;
     }
     const DayTimes& day = r.day();
-    std::size_t width = kQiblaWidth;
+    std::size_t width = display_width(kQibla);
     for (const Row& row : rows)
         if (day.has(row.id)) width = std::max(width, row.width);
-    const auto label = [&](std::string_view text, std::size_t text_width) {
-        out += "  ";
-        out += text;
-        out.append(width - text_width + 2, ' ');
+    // Each row's "  label" and the spaces up to the time column, for the width of the last day
+    // (the same from day to day but where a time comes or goes).
+    static std::size_t last_width = 0;
+    static std::vector<std::string> lead(rows.size() + 2);
+    const auto lead_of = [](std::string_view label) {
+        return "  " + std::string(label) + std::string(last_width - display_width(label) + 2, ' ');
     };
-    for (const Row& row : rows) {
-        if (!day.has(row.id)) continue;
-        label(row.label, row.width);
-        append_clock(out, day.shown_at(row.id));
-        out += '\n';
+    if (width != last_width) {
+        last_width = width;
+        // A row wider than the column is not in this day, and is left without a lead.
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            lead[i] = rows[i].width <= width ? lead_of(rows[i].label) : std::string();
+        lead[rows.size()] = lead_of(kQibla);
+        lead[rows.size() + 1] = lead_of(kFallback);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!day.has(rows[i].id)) continue;
+        out.append(lead[i]);
+        out.append_clock(day.shown_at(rows[i].id));
+        out.append('\n');
     }
     if (day.qibla_azimuth_deg) {
         // The place stays the same from day to day, and so does its qibla text.
@@ -102,14 +114,14 @@ void print_day(std::string& out, const DateRecord& date, const DayResult& r) {
             last_azimuth = *day.qibla_azimuth_deg;
             last_text = shown_text(Record(last_azimuth), Shown::Angle);
         }
-        label(kQibla, kQiblaWidth);
-        out += last_text;
-        out += '\n';
+        out.append(lead[rows.size()]);
+        out.append(last_text);
+        out.append('\n');
     }
     if (day.fallback) {
-        label("Yedek enlem", display_width("Yedek enlem"));
-        out += number_text(day.fallback->lat) + "°";
-        out += '\n';
+        out.append(lead[rows.size() + 1]);
+        out.append(number_text(day.fallback->lat));
+        out.append("°\n");
     }
 }
 
@@ -188,10 +200,9 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const std::int64_t first_day = days_from_civil(first);
     static const std::vector<TimeId> columns = csv_columns();
-    std::string text;  // the days not yet written
-    text.reserve(kOutputBlock + 4096);
+    TextBuffer text;  // the days not yet written
     const auto flush = [&] {
-        out << text;
+        out.write(text.view().data(), static_cast<std::streamsize>(text.size()));
         text.clear();
     };
     // The calculator writes its warnings (the almanac's unreachable asr, a lookup in an empty
@@ -205,21 +216,21 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         if (json) {
             all.push_back(to_times_record(r));
         } else if (csv) {
-            append_date(text, date);
+            text.append_date(date);
             for (const TimeId id : columns) {
-                text += ',';
+                text.append(',');
                 if (r.ok())
-                    append_clock(text, r.day().shown_at(id));
+                    text.append_clock(r.day().shown_at(id));
                 else
-                    text += "—";
+                    text.append("—");
             }
-            text += '\n';
+            text.append('\n');
             if (!r.ok()) {
                 flush();  // the error follows its line, as on a terminal that shows both
                 err << "orvanta-cli times: " << iso_date_text(date) << ": " << r.error() << '\n';
             }
         } else {
-            if (i > 0) text += '\n';
+            if (i > 0) text.append('\n');
             print_day(text, date, r);
         }
         if (text.size() >= kOutputBlock) flush();

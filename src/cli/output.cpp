@@ -1,6 +1,7 @@
 #include "output.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 
 #include "common/text.hpp"
@@ -66,29 +67,33 @@ char digit(long long v) { return static_cast<char>('0' + v); }
 
 }  // namespace
 
-void append_clock(std::string& out, std::optional<double> minute) {
+void TextBuffer::append_clock(std::optional<double> minute) {
     if (!minute || !std::isfinite(*minute)) {
-        out += "\u2014";
+        append("\u2014");
         return;
     }
     constexpr long long kMinutesPerDay = 1440;
     long long whole = nearest_whole(*minute) % kMinutesPerDay;
     if (whole < 0) whole += kMinutesPerDay;
     const long long hh = whole / 60, mm = whole - 60 * hh;
-    const char text[5] = {digit(hh / 10), digit(hh % 10), ':', digit(mm / 10), digit(mm % 10)};
-    out.append(text, sizeof text);
+    char* p = room(5);
+    p[0] = digit(hh / 10);
+    p[1] = digit(hh % 10);
+    p[2] = ':';
+    p[3] = digit(mm / 10);
+    p[4] = digit(mm % 10);
 }
 
-void append_date(std::string& out, const DateRecord& d) {
+void TextBuffer::append_date(const DateRecord& d) {
     if (d.year < 0 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) {
-        out += iso_date_text(d);
+        append(iso_date_text(d));
         return;
     }
     const char text[10] = {digit(d.year / 1000),    digit(d.year / 100 % 10), digit(d.year / 10 % 10),
                            digit(d.year % 10),      '-',                      digit(d.month / 10),
                            digit(d.month % 10),     '-',                      digit(d.day / 10),
                            digit(d.day % 10)};
-    out.append(text, sizeof text);
+    std::memcpy(room(sizeof text), text, sizeof text);
 }
 
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields) {

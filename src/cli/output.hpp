@@ -1,6 +1,8 @@
 #pragma once
 // How orvanta-cli prints records: as one JSON object (--json) or as an aligned table.
+#include <cstring>
 #include <optional>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -37,10 +39,33 @@ std::size_t display_width(std::string_view s);
 // One entry in its table form.
 std::string shown_text(const Record& value, Shown shown);
 
-// Appends the "hh:mm" text of a minute-of-day exactly as minutes_to_hhmm writes it ("—" for none),
-// without a string of its own: a timetable writes thousands of them.
-void append_clock(std::string& out, std::optional<double> minute);
-// Appends the date exactly as iso_date_text writes it.
-void append_date(std::string& out, const DateRecord& date);
+// Text built up in one block of memory that is kept from one use to the next: a timetable
+// writes thousands of short pieces, none of which needs a string of its own.
+class TextBuffer {
+public:
+    void append(std::string_view s) {
+        if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+    }
+    void append(char c) { *room(1) = c; }
+    // The "hh:mm" text of a minute-of-day exactly as minutes_to_hhmm writes it ("—" for none).
+    void append_clock(std::optional<double> minute);
+    // The date exactly as iso_date_text writes it.
+    void append_date(const DateRecord& date);
+
+    std::string_view view() const { return {data_.data(), size_}; }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    void clear() { size_ = 0; }
+
+private:
+    char* room(std::size_t n) {
+        if (data_.size() - size_ < n) data_.resize(std::max(2 * data_.size(), size_ + n + 256));
+        char* p = data_.data() + size_;
+        size_ += n;
+        return p;
+    }
+    std::string data_;  // the block; its first size_ characters are the text
+    std::size_t size_ = 0;
+};
 
 }  // namespace orv::cli
