@@ -73,6 +73,7 @@ void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r) {
     }();
     static const std::string kQibla = "Kıble Açısı";
     static const std::string kFallback = "Yedek enlem";
+    static const std::size_t kQiblaWidth = display_width(kQibla);
     out.append_date(date);
     out.append('\n');
     if (!r.ok()) {
@@ -82,7 +83,7 @@ void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r) {
         return;
     }
     const DayTimes& day = r.day();
-    std::size_t width = display_width(kQibla);
+    std::size_t width = kQiblaWidth;
     for (const Row& row : rows)
         if (day.has(row.id)) width = std::max(width, row.width);
     // Each row's "  label" and the spaces up to the time column, for the width of the last day

@@ -1,5 +1,6 @@
 #include "output.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
@@ -73,15 +74,23 @@ void TextBuffer::append_clock(std::optional<double> minute) {
         return;
     }
     constexpr long long kMinutesPerDay = 1440;
+    // The texts of every minute of the day, "00:00" to "23:59", five characters each.
+    static const auto kClock = [] {
+        std::array<char, kMinutesPerDay * 5> t{};
+        for (long long m = 0; m < kMinutesPerDay; ++m) {
+            const long long hh = m / 60, mm = m - 60 * hh;
+            char* p = t.data() + 5 * m;
+            p[0] = digit(hh / 10);
+            p[1] = digit(hh % 10);
+            p[2] = ':';
+            p[3] = digit(mm / 10);
+            p[4] = digit(mm % 10);
+        }
+        return t;
+    }();
     long long whole = nearest_whole(*minute) % kMinutesPerDay;
     if (whole < 0) whole += kMinutesPerDay;
-    const long long hh = whole / 60, mm = whole - 60 * hh;
-    char* p = room(5);
-    p[0] = digit(hh / 10);
-    p[1] = digit(hh % 10);
-    p[2] = ':';
-    p[3] = digit(mm / 10);
-    p[4] = digit(mm % 10);
+    std::memcpy(room(5), kClock.data() + 5 * whole, 5);
 }
 
 void TextBuffer::append_date(const DateRecord& d) {
