@@ -68,7 +68,8 @@ void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r) {
     };
     static const std::vector<Row> rows = [] {
         std::vector<Row> v;
-        for (const TimeId id : table_rows()) v.push_back({id, time_info(id).name, display_width(time_info(id).name)});
+        for (const TimeId id : table_rows())
+            v.push_back({id, time_info(id).name, display_width(time_info(id).name)});
         return v;
     }();
     static const std::string kQibla = "Kıble Açısı";
@@ -208,7 +209,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     };
     // The calculator writes its warnings (the almanac's unreachable asr, a lookup in an empty
     // angle table) to standard output itself: where a day may warn, the lines before it go first.
-    const bool may_warn = opts.method_choice ? *opts.method_choice == Method::turktakvim : calc.angle_table().empty();
+    const bool may_warn =
+        opts.method_choice ? *opts.method_choice == Method::turktakvim : calc.angle_table().empty();
     for (int i = 0; i < days; ++i) {
         const DateRecord date = civil_from_days(first_day + i);
         if (may_warn && !text.empty()) flush();

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 #include "common/text.hpp"
 
@@ -98,9 +98,15 @@ void TextBuffer::append_date(const DateRecord& d) {
         append(iso_date_text(d));
         return;
     }
-    const char text[10] = {digit(d.year / 1000),    digit(d.year / 100 % 10), digit(d.year / 10 % 10),
-                           digit(d.year % 10),      '-',                      digit(d.month / 10),
-                           digit(d.month % 10),     '-',                      digit(d.day / 10),
+    const char text[10] = {digit(d.year / 1000),
+                           digit(d.year / 100 % 10),
+                           digit(d.year / 10 % 10),
+                           digit(d.year % 10),
+                           '-',
+                           digit(d.month / 10),
+                           digit(d.month % 10),
+                           '-',
+                           digit(d.day / 10),
                            digit(d.day % 10)};
     std::memcpy(room(sizeof text), text, sizeof text);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // How orvanta-cli prints records: as one JSON object (--json) or as an aligned table.
+#include <algorithm>
 #include <cstring>
 #include <optional>
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>

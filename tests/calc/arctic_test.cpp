@@ -106,8 +106,8 @@ struct PolarCase {
     const char* name;
     double lat, lon, tz;
     DateRecord date;
-    bool adapted;                // the day is computed at a fallback latitude
-    std::set<TimeId> no_time;    // the times that the (adapted) day does not have
+    bool adapted;              // the day is computed at a fallback latitude
+    std::set<TimeId> no_time;  // the times that the (adapted) day does not have
 };
 
 class PolarDays : public ::testing::TestWithParam<PolarCase> {
@@ -151,9 +151,9 @@ TEST_P(PolarDays, EveryTimeComesFromTheNamedLatitude) {
     EXPECT_EQ(day.qibla_azimuth_deg, qibla_azimuth_deg(c.lat, c.lon));
 
     // Fajr to the next fajr, each time after the one before it, once round the clock.
-    const TimeId order[] = {TimeId::fajr,       TimeId::tulu,    TimeId::ishrak, TimeId::duha,
-                            TimeId::zeval,      TimeId::zuhr,    TimeId::asr,    TimeId::ikindi_ker,
-                            TimeId::maghrib,    TimeId::isha,    TimeId::nisfu_leyl};
+    const TimeId order[] = {TimeId::fajr,    TimeId::tulu, TimeId::ishrak,    TimeId::duha,
+                            TimeId::zeval,   TimeId::zuhr, TimeId::asr,       TimeId::ikindi_ker,
+                            TimeId::maghrib, TimeId::isha, TimeId::nisfu_leyl};
     std::vector<double> times;
     for (const TimeId id : order)
         if (const auto m = day.at(id)) times.push_back(*m);

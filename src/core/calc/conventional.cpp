@@ -215,7 +215,8 @@ DayTimes conventional_day(Method method, double lat, double lon, const DateRecor
                                                     {TimeId::maghrib, maghrib},
                                                     {TimeId::isha, isha}}};
     if (opts.temkin_mode.value_or(TemkinMode::none) != TemkinMode::none) {
-        const TemkinFactors& factors = opts.temkin_factors ? *opts.temkin_factors : TemkinFactors::hybrid_defaults();
+        const TemkinFactors& factors =
+            opts.temkin_factors ? *opts.temkin_factors : TemkinFactors::hybrid_defaults();
         const double T = std::clamp(temkin_min, 0.0, kTemkinMaxMinutes);
         for (auto& [id, m] : times)
             if (const double f = factors.of(id); f != 0.0) m = m + f * T;

@@ -22,7 +22,8 @@ constexpr double kHorizonZenithDeg = 90.833;
 // ones the equation of the centre has already taken.
 double equation_of_time_from(double L0, double e, double y, double sin_M, double sin_2M) {
     using namespace deg;
-    const double value = y * std::sin(2 * L0 * kToRad) - 2 * e * sin_M + 4 * e * y * sin_M * std::cos(2 * L0 * kToRad) -
+    const double value = y * std::sin(2 * L0 * kToRad) - 2 * e * sin_M +
+                         4 * e * y * sin_M * std::cos(2 * L0 * kToRad) -
                          0.5 * y * y * std::sin(4 * L0 * kToRad) - 1.25 * e * e * sin_2M;
     return 4.0 * kToDeg * value;
 }
@@ -92,7 +93,6 @@ double julian_day(int y, int m, int d, double hour) {
 
 double to_julian(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
 
-
 SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date, double tz) {
     return sun_day(lat, lon, date, tz).sun;
 }
@@ -136,8 +136,8 @@ SolarPosition solar_position_from_jd(double jd) {
     const double M = std::fmod(357.52911 + 35999.05029 * T - 0.0001537 * T * T, 360.0);
     const double e = 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T;
     const double sin_M = deg::sin(M), sin_2M = deg::sin(2 * M);
-    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * sin_M + (0.019993 - 0.000101 * T) * sin_2M +
-                     0.000289 * deg::sin(3 * M);
+    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * sin_M +
+                     (0.019993 - 0.000101 * T) * sin_2M + 0.000289 * deg::sin(3 * M);
     const double omega = 125.04 - 1934.136 * T;
     const double lambda = L0 + C - 0.00569 - 0.00478 * deg::sin(omega);
     const double eps0 = 23.439291 - 0.0130042 * T - 0.000000164 * T * T + 0.000000504 * T * T * T;

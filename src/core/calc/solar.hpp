@@ -58,7 +58,12 @@ struct SolarDay {
     SolarDay(double lat, const SunTimes& sun);
     SolarDay(double latitude, const SunTimes& s, double sin_lat_, double cos_lat_, double sin_delta_,
              double cos_delta_)
-        : lat(latitude), sun(s), sin_lat(sin_lat_), cos_lat(cos_lat_), sin_delta(sin_delta_), cos_delta(cos_delta_) {}
+        : lat(latitude),
+          sun(s),
+          sin_lat(sin_lat_),
+          cos_lat(cos_lat_),
+          sin_delta(sin_delta_),
+          cos_delta(cos_delta_) {}
     double lat;
     SunTimes sun;
     double sin_lat, cos_lat, sin_delta, cos_delta;
