@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,39 @@ void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r) {
         return;
     }
     const DayTimes& day = r.day();
+    // A timetable's days differ only in their clock times: the last day's lines are kept with
+    // the places of its times, and a day with the same rows, all with a time, the same qibla and
+    // fallback, takes them and writes its own times in.
+    struct Layout {
+        std::uint32_t rows = 0;  // the rows present
+        bool has_qibla = false, has_fallback = false;
+        double qibla = 0, fallback = 0;
+        bool operator==(const Layout& o) const {
+            return rows == o.rows && has_qibla == o.has_qibla && has_fallback == o.has_fallback &&
+                   qibla == o.qibla && fallback == o.fallback;
+        }
+    };
+    static std::optional<Layout> last_layout;
+    static TextBuffer last_lines;
+    static std::vector<std::pair<std::size_t, TimeId>> clock_at;  // offset in last_lines, time
+    Layout layout{0, day.qibla_azimuth_deg.has_value(), day.fallback.has_value(),
+                  day.qibla_azimuth_deg.value_or(0.0), day.fallback ? day.fallback->lat : 0.0};
+    bool every_time = true;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (day.has(rows[i].id)) {
+            layout.rows |= std::uint32_t(1) << i;
+            const auto m = day.shown_at(rows[i].id);
+            every_time = every_time && m && std::isfinite(*m);
+        }
+    if (every_time && last_layout == layout) {
+        const std::string_view lines = last_lines.view();
+        char* p = out.append_room(lines.size());
+        std::memcpy(p, lines.data(), lines.size());
+        for (const auto& [offset, id] : clock_at)
+            std::memcpy(p + offset, TextBuffer::clock_chars(*day.shown_at(id)), 5);
+        return;
+    }
+    const std::size_t start = out.size();
     std::size_t width = kQiblaWidth;
     for (const Row& row : rows)
         if (day.has(row.id)) width = std::max(width, row.width);
@@ -102,9 +136,11 @@ void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r) {
         lead[rows.size()] = lead_of(kQibla);
         lead[rows.size() + 1] = lead_of(kFallback);
     }
+    std::vector<std::pair<std::size_t, TimeId>> clocks;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!day.has(rows[i].id)) continue;
         out.append(lead[i]);
+        clocks.emplace_back(out.size() - start, rows[i].id);
         out.append_clock(day.shown_at(rows[i].id));
         out.append('\n');
     }
@@ -124,6 +160,12 @@ void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r) {
         out.append(lead[rows.size() + 1]);
         out.append(number_text(day.fallback->lat));
         out.append("°\n");
+    }
+    if (every_time) {
+        last_layout = layout;
+        last_lines.clear();
+        last_lines.append(out.view().substr(start));
+        clock_at = std::move(clocks);
     }
 }
 

@@ -68,11 +68,7 @@ char digit(long long v) { return static_cast<char>('0' + v); }
 
 }  // namespace
 
-void TextBuffer::append_clock(std::optional<double> minute) {
-    if (!minute || !std::isfinite(*minute)) {
-        append("\u2014");
-        return;
-    }
+const char* TextBuffer::clock_chars(double minute) {
     constexpr long long kMinutesPerDay = 1440;
     // The texts of every minute of the day, "00:00" to "23:59", five characters each.
     static const auto kClock = [] {
@@ -88,9 +84,17 @@ void TextBuffer::append_clock(std::optional<double> minute) {
         }
         return t;
     }();
-    long long whole = nearest_whole(*minute) % kMinutesPerDay;
+    long long whole = nearest_whole(minute) % kMinutesPerDay;
     if (whole < 0) whole += kMinutesPerDay;
-    std::memcpy(room(5), kClock.data() + 5 * whole, 5);
+    return kClock.data() + 5 * whole;
+}
+
+void TextBuffer::append_clock(std::optional<double> minute) {
+    if (!minute || !std::isfinite(*minute)) {
+        append("\u2014");
+        return;
+    }
+    std::memcpy(room(5), clock_chars(*minute), 5);
 }
 
 void TextBuffer::append_date(const DateRecord& d) {

@@ -51,6 +51,10 @@ public:
     void append_clock(std::optional<double> minute);
     // The date exactly as iso_date_text writes it.
     void append_date(const DateRecord& date);
+    // Room for `n` characters at the end, for the caller to fill.
+    char* append_room(std::size_t n) { return room(n); }
+    // The five characters of the "hh:mm" text of a finite minute-of-day, as append_clock writes it.
+    static const char* clock_chars(double minute);
 
     std::string_view view() const { return {data_.data(), size_}; }
     bool empty() const { return size_ == 0; }
