@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cli.hpp"
 #include "command.hpp"
 #include "common/text.hpp"
+#include "output.hpp"
 
 namespace orv::cli {
 
@@ -32,7 +34,16 @@ std::vector<TimeId> table_rows() {
     return rows;
 }
 
-std::string text_of(const DayTimes& day, TimeId id) { return day.text(id); }
+// The --csv timetable's columns.
+std::vector<TimeId> csv_columns() {
+    std::vector<TimeId> columns;
+    for (const auto& t : time_catalogue())
+        if (t.groups & kTimetable) columns.push_back(t.id);
+    return columns;
+}
+
+// A timetable's text goes out in blocks of about this size rather than a day at a time.
+constexpr std::size_t kOutputBlock = 1 << 16;
 
 // The calculator of the authorities' timetables: Ramadan from the shipped Umm al-Qura calendar.
 const PrayerCalc& official_calc() {
@@ -60,36 +71,97 @@ constexpr TableWords kTurkishWords{false, "Kıble Açısı", "Yedek enlem"};
 constexpr TableWords kEnglishWords{true, "Qibla Direction", "Fallback latitude"};
 
 // One day of the readable table, appended to `out`: the date, then label and time rows aligned.
-void print_day(std::string& out, const DateRecord& date, const DayResult& r, const TableWords& words) {
-    static const std::vector<TimeId> rows = table_rows();
+void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r, const TableWords& words) {
+    struct Row {
+        TimeId id;
+        std::string_view label;
+        std::size_t width;
+    };
+    const auto rows_in = [](const TableWords& language) {
+        std::vector<Row> v;
+        for (const TimeId id : table_rows()) {
+            const std::string_view label = language.name(time_info(id));
+            v.push_back({id, label, display_width(label)});
+        }
+        return v;
+    };
+    static const std::vector<Row> turkish_rows = rows_in(kTurkishWords);
+    static const std::vector<Row> english_rows = rows_in(kEnglishWords);
+    const std::vector<Row>& rows = words.english ? english_rows : turkish_rows;
     const std::string_view kQibla = words.qibla;
-    out += iso_date_text(date);
-    out += '\n';
+    const std::string_view kFallback = words.fallback_latitude;
+    const std::size_t kQiblaWidth = display_width(kQibla);
+    out.append_date(date);
+    out.append('\n');
     if (!r.ok()) {
-        out += "  " + r.error() + '\n';
+        out.append("  ");
+        out.append(r.error());
+        out.append('\n');
         return;
     }
     const DayTimes& day = r.day();
-    const auto widths = [](const TableWords& language) {
-        std::array<std::size_t, kTimeCount> w{};
-        for (const auto& t : time_catalogue()) w[index_of(t.id)] = display_width(language.name(t));
-        return w;
+    // A timetable's days differ only in their clock times: the last day's lines are kept with
+    // the places of its times, and a day with the same rows, all with a time, the same qibla and
+    // fallback, takes them and writes its own times in.
+    struct Layout {
+        std::uint32_t rows = 0;  // the rows present
+        bool english = false;
+        bool has_qibla = false, has_fallback = false;
+        double qibla = 0, fallback = 0;
+        bool operator==(const Layout& o) const {
+            return rows == o.rows && english == o.english && has_qibla == o.has_qibla && has_fallback == o.has_fallback &&
+                   qibla == o.qibla && fallback == o.fallback;
+        }
     };
-    static const std::array<std::size_t, kTimeCount> turkish_width = widths(kTurkishWords);
-    static const std::array<std::size_t, kTimeCount> english_width = widths(kEnglishWords);
-    const auto& label_width = words.english ? english_width : turkish_width;
-    std::size_t width = display_width(kQibla);
-    for (const TimeId id : rows)
-        if (day.has(id)) width = std::max(width, label_width[index_of(id)]);
-    const auto line = [&](std::string_view label, std::size_t label_w, const std::string& value) {
-        out += "  ";
-        out += label;
-        out.append(width - label_w + 2, ' ');
-        out += value;
-        out += '\n';
+    static std::optional<Layout> last_layout;
+    static TextBuffer last_lines;
+    static std::vector<std::pair<std::size_t, TimeId>> clock_at;  // offset in last_lines, time
+    Layout layout{0, words.english, day.qibla_azimuth_deg.has_value(), day.fallback.has_value(),
+                  day.qibla_azimuth_deg.value_or(0.0), day.fallback ? day.fallback->lat : 0.0};
+    bool every_time = true;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (day.has(rows[i].id)) {
+            layout.rows |= std::uint32_t(1) << i;
+            const auto m = day.shown_at(rows[i].id);
+            every_time = every_time && m && std::isfinite(*m);
+        }
+    if (every_time && last_layout == layout) {
+        const std::string_view lines = last_lines.view();
+        char* p = out.append_room(lines.size());
+        std::memcpy(p, lines.data(), lines.size());
+        for (const auto& [offset, id] : clock_at)
+            std::memcpy(p + offset, TextBuffer::clock_chars(*day.shown_at(id)), 5);
+        return;
+    }
+    const std::size_t start = out.size();
+    std::size_t width = kQiblaWidth;
+    for (const Row& row : rows)
+        if (day.has(row.id)) width = std::max(width, row.width);
+    // Each row's "  label" and the spaces up to the time column, for the width of the last day
+    // (the same from day to day but where a time comes or goes).
+    static std::size_t last_width = 0;
+    static bool last_english = false;
+    static std::vector<std::string> lead(rows.size() + 2);
+    const auto lead_of = [](std::string_view label) {
+        return "  " + std::string(label) + std::string(last_width - display_width(label) + 2, ' ');
     };
-    for (const TimeId id : rows)
-        if (day.has(id)) line(words.name(time_info(id)), label_width[index_of(id)], text_of(day, id));
+    if (width != last_width || words.english != last_english) {
+        last_width = width;
+        last_english = words.english;
+        // A row wider than the column is not in this day, and is left without a lead.
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            lead[i] = rows[i].width <= width ? lead_of(rows[i].label) : std::string();
+        lead[rows.size()] = lead_of(kQibla);
+        lead[rows.size() + 1] = lead_of(kFallback);
+    }
+    std::vector<std::pair<std::size_t, TimeId>> clocks;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!day.has(rows[i].id)) continue;
+        out.append(lead[i]);
+        clocks.emplace_back(out.size() - start, rows[i].id);
+        out.append_clock(day.shown_at(rows[i].id));
+        out.append('\n');
+    }
     if (day.qibla_azimuth_deg) {
         // The place stays the same from day to day, and so does its qibla text.
         static double last_azimuth = std::nan("");
@@ -98,10 +170,21 @@ void print_day(std::string& out, const DateRecord& date, const DayResult& r, con
             last_azimuth = *day.qibla_azimuth_deg;
             last_text = shown_text(Record(last_azimuth), Shown::Angle);
         }
-        line(kQibla, display_width(kQibla), last_text);
+        out.append(lead[rows.size()]);
+        out.append(last_text);
+        out.append('\n');
     }
-    if (day.fallback)
-        line(words.fallback_latitude, display_width(words.fallback_latitude), number_text(day.fallback->lat) + "°");
+    if (day.fallback) {
+        out.append(lead[rows.size() + 1]);
+        out.append(number_text(day.fallback->lat));
+        out.append("°\n");
+    }
+    if (every_time) {
+        last_layout = layout;
+        last_lines.clear();
+        last_lines.append(out.view().substr(start));
+        clock_at = std::move(clocks);
+    }
 }
 
 Record parse_json_value(const std::string& key, const std::string& text) {
@@ -179,30 +262,44 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         out << '\n';
     }
     const std::int64_t first_day = days_from_civil(first);
-    std::string text;  // one day's lines, written at once
-    for (int i = 0; i < days; ++i) {
+    static const std::vector<TimeId> columns = csv_columns();
+    TextBuffer text;  // the days not yet written
+    const auto flush = [&] {
+        out.write(text.view().data(), static_cast<std::streamsize>(text.size()));
         text.clear();
+    };
+    // The calculator writes its warnings (the almanac's unreachable asr, a lookup in an empty
+    // angle table) to standard output itself: where a day may warn, the lines before it go first.
+    const bool may_warn =
+        opts.method_choice ? *opts.method_choice == Method::turktakvim : calc.angle_table().empty();
+    for (int i = 0; i < days; ++i) {
         const DateRecord date = civil_from_days(first_day + i);
+        if (may_warn && !text.empty()) flush();
         const DayResult r = calc.day_times(lat, lon, date, opts);
         failed = failed || !r.ok();
         if (json) {
             all.push_back(to_times_record(r));
         } else if (csv) {
-            text += iso_date_text(date);
-            for (const auto& t : time_catalogue()) {
-                if (!(t.groups & kTimetable)) continue;
-                text += ',';
-                text += r.ok() ? text_of(r.day(), t.id) : "—";
+            text.append_date(date);
+            for (const TimeId id : columns) {
+                text.append(',');
+                if (r.ok())
+                    text.append_clock(r.day().shown_at(id));
+                else
+                    text.append("—");
             }
-            text += '\n';
-            out << text;
-            if (!r.ok()) err << "orvanta-cli times: " << iso_date_text(date) << ": " << r.error() << '\n';
+            text.append('\n');
+            if (!r.ok()) {
+                flush();  // the error follows its line, as on a terminal that shows both
+                err << "orvanta-cli times: " << iso_date_text(date) << ": " << r.error() << '\n';
+            }
         } else {
-            if (i > 0) text += '\n';
+            if (i > 0) text.append('\n');
             print_day(text, date, r, words);
-            out << text;
         }
+        if (text.size() >= kOutputBlock) flush();
     }
+    flush();
     if (json) print_json(out, days == 1 ? all[0] : all);
     return failed ? kExitErrorRecord : kExitOk;
 }

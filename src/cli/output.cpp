@@ -1,6 +1,9 @@
 #include "output.hpp"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "common/text.hpp"
 
@@ -45,6 +48,71 @@ std::string shown_text(const Record& value, Shown shown) {
             break;
     }
     return number_text(v);
+}
+
+namespace {
+
+// llround: the nearest whole number, halves away from zero. Below 2^52 the whole part and the
+// fraction are exact, so the comparison with one half decides as llround does.
+long long nearest_whole(double v) {
+    constexpr double kExactBelow = 4503599627370496.0;  // 2^52
+    if (!(std::fabs(v) < kExactBelow)) return std::llround(v);
+    auto whole = static_cast<long long>(v);  // towards zero
+    const double fraction = v - static_cast<double>(whole);
+    if (fraction >= 0.5) ++whole;
+    if (fraction <= -0.5) --whole;
+    return whole;
+}
+
+char digit(long long v) { return static_cast<char>('0' + v); }
+
+}  // namespace
+
+const char* TextBuffer::clock_chars(double minute) {
+    constexpr long long kMinutesPerDay = 1440;
+    // The texts of every minute of the day, "00:00" to "23:59", five characters each.
+    static const auto kClock = [] {
+        std::array<char, kMinutesPerDay * 5> t{};
+        for (long long m = 0; m < kMinutesPerDay; ++m) {
+            const long long hh = m / 60, mm = m - 60 * hh;
+            char* p = t.data() + 5 * m;
+            p[0] = digit(hh / 10);
+            p[1] = digit(hh % 10);
+            p[2] = ':';
+            p[3] = digit(mm / 10);
+            p[4] = digit(mm % 10);
+        }
+        return t;
+    }();
+    long long whole = nearest_whole(minute) % kMinutesPerDay;
+    if (whole < 0) whole += kMinutesPerDay;
+    return kClock.data() + 5 * whole;
+}
+
+void TextBuffer::append_clock(std::optional<double> minute) {
+    if (!minute || !std::isfinite(*minute)) {
+        append("\u2014");
+        return;
+    }
+    std::memcpy(room(5), clock_chars(*minute), 5);
+}
+
+void TextBuffer::append_date(const DateRecord& d) {
+    if (d.year < 0 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) {
+        append(iso_date_text(d));
+        return;
+    }
+    const char text[10] = {digit(d.year / 1000),
+                           digit(d.year / 100 % 10),
+                           digit(d.year / 10 % 10),
+                           digit(d.year % 10),
+                           '-',
+                           digit(d.month / 10),
+                           digit(d.month % 10),
+                           '-',
+                           digit(d.day / 10),
+                           digit(d.day % 10)};
+    std::memcpy(room(sizeof text), text, sizeof text);
 }
 
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields) {

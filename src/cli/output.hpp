@@ -1,10 +1,14 @@
 #pragma once
 // How orvanta-cli prints records: as one JSON object (--json) or as an aligned table.
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/date.hpp"
 #include "common/record.hpp"
 
 namespace orv::cli {
@@ -34,5 +38,38 @@ std::size_t display_width(std::string_view s);
 
 // One entry in its table form.
 std::string shown_text(const Record& value, Shown shown);
+
+// Text built up in one block of memory that is kept from one use to the next: a timetable
+// writes thousands of short pieces, none of which needs a string of its own.
+class TextBuffer {
+public:
+    void append(std::string_view s) {
+        if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+    }
+    void append(char c) { *room(1) = c; }
+    // The "hh:mm" text of a minute-of-day exactly as minutes_to_hhmm writes it ("—" for none).
+    void append_clock(std::optional<double> minute);
+    // The date exactly as iso_date_text writes it.
+    void append_date(const DateRecord& date);
+    // Room for `n` characters at the end, for the caller to fill.
+    char* append_room(std::size_t n) { return room(n); }
+    // The five characters of the "hh:mm" text of a finite minute-of-day, as append_clock writes it.
+    static const char* clock_chars(double minute);
+
+    std::string_view view() const { return {data_.data(), size_}; }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    void clear() { size_ = 0; }
+
+private:
+    char* room(std::size_t n) {
+        if (data_.size() - size_ < n) data_.resize(std::max(2 * data_.size(), size_ + n + 256));
+        char* p = data_.data() + size_;
+        size_ += n;
+        return p;
+    }
+    std::string data_;  // the block; its first size_ characters are the text
+    std::size_t size_ = 0;
+};
 
 }  // namespace orv::cli

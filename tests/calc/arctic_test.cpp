@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include <set>
+
 #include "calc/almanac.hpp"
+#include "calc/calc_settings.hpp"
 #include "calc/conventional.hpp"
 #include "calc/prayer_calc.hpp"
 #include "calc/qibla.hpp"
@@ -94,6 +97,100 @@ TEST_P(ArcticYear, NeverAnError) {
 INSTANTIATE_TEST_SUITE_P(Places, ArcticYear,
                          ::testing::Values(std::pair{69.65, 18.96},  // Tromsø
                                            std::pair{78.2, 15.6}));  // Longyearbyen
+
+// A polar day or night, by the settings of a fresh installation: every time of the day comes
+// from the latitude that the day names as its fallback (the one the screens' polar line names),
+// exactly as an ordinary day there; a time is missing only where the sun at that latitude never
+// reaches its altitude; and the day's times go round the clock once, in their order.
+struct PolarCase {
+    const char* name;
+    double lat, lon, tz;
+    DateRecord date;
+    bool adapted;              // the day is computed at a fallback latitude
+    std::set<TimeId> no_time;  // the times that the (adapted) day does not have
+};
+
+class PolarDays : public ::testing::TestWithParam<PolarCase> {
+protected:
+    static void SetUpTestSuite() {
+        calc_ = new PrayerCalc;
+        calc_->load_data();
+    }
+    static void TearDownTestSuite() { delete calc_; }
+    static PrayerCalc* calc_;
+};
+PrayerCalc* PolarDays::calc_ = nullptr;
+
+TEST_P(PolarDays, EveryTimeComesFromTheNamedLatitude) {
+    const PolarCase& c = GetParam();
+    const CalcOptions opts = options_for_day(CalcSettings{}, c.tz);
+    const DayResult r = calc_->day_times(c.lat, c.lon, c.date, opts);
+    ASSERT_TRUE(r.ok()) << r.error();
+    const DayTimes& day = r.day();
+    ASSERT_EQ(day.fallback.has_value(), c.adapted);
+
+    // The latitude the times come from, and the day computed there as an ordinary day.
+    const double at = c.adapted ? day.fallback->lat : c.lat;
+    EXPECT_EQ(day.lat, at);
+    CalcOptions sea_level = opts;
+    if (c.adapted) sea_level.altitude_m = 0.0;
+    const DayResult there = calc_->day_times(at, c.lon, c.date, sea_level);
+    ASSERT_TRUE(there.ok()) << there.error();
+    EXPECT_FALSE(there.day().fallback.has_value());
+    EXPECT_TRUE(calculate_sun_times(at, c.lon, c.date, c.tz).sunrise_min.has_value());
+    EXPECT_TRUE(calculate_sun_times(at, c.lon, c.date, c.tz).sunset_min.has_value());
+
+    for (const auto& t : time_catalogue()) {
+        if (t.id == TimeId::qibla_time) continue;
+        EXPECT_EQ(day.has(t.id), there.day().has(t.id)) << t.key;
+        EXPECT_EQ(day.at(t.id), there.day().at(t.id)) << t.key;  // bit for bit
+        if (!day.has(t.id)) continue;
+        EXPECT_EQ(!day.at(t.id).has_value(), c.no_time.count(t.id) == 1) << c.name << " " << t.key;
+        EXPECT_EQ(day.text(t.id) == "—", c.no_time.count(t.id) == 1) << c.name << " " << t.key;
+    }
+    EXPECT_EQ(day.qibla_azimuth_deg, qibla_azimuth_deg(c.lat, c.lon));
+
+    // Fajr to the next fajr, each time after the one before it, once round the clock.
+    const TimeId order[] = {TimeId::fajr,    TimeId::tulu, TimeId::ishrak,    TimeId::duha,
+                            TimeId::zeval,   TimeId::zuhr, TimeId::asr,       TimeId::ikindi_ker,
+                            TimeId::maghrib, TimeId::isha, TimeId::nisfu_leyl};
+    std::vector<double> times;
+    for (const TimeId id : order)
+        if (const auto m = day.at(id)) times.push_back(*m);
+    double round = 0;
+    for (std::size_t i = 0; i < times.size(); ++i)
+        round += std::fmod(times[(i + 1) % times.size()] - times[i] + 1440.0, 1440.0);
+    EXPECT_NEAR(round, 1440.0, 1e-6) << c.name;
+}
+
+// In polar night the adapted day is the first latitude towards the equator at which the sun
+// rises at all: it stays below the geometric horizon at noon there, so it never climbs to the
+// 5 degrees of ishrak and the afternoon kerahat, the 10 of the end of ishrak, nor to any asr
+// shadow. Those times stay empty, as on an ordinary winter day that far north.
+const std::set<TimeId> kSunBelowFive = {TimeId::ishrak, TimeId::duha, TimeId::asr, TimeId::ikindi_ker};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PolarDays,
+    ::testing::Values(PolarCase{"TromsoDecember", 69.6492, 18.9553, 1, {2024, 12, 21}, true, kSunBelowFive},
+                      PolarCase{"TromsoJune", 69.6492, 18.9553, 2, {2024, 6, 21}, true, {}},
+                      PolarCase{"SvalbardDecember", 78.22, 15.65, 1, {2024, 12, 21}, true, kSunBelowFive},
+                      PolarCase{"SvalbardJune", 78.22, 15.65, 2, {2024, 6, 21}, true, {}},
+                      PolarCase{"AntarcticJanuary", -69.0, 39.6, 3, {2025, 1, 5}, true, {}},
+                      PolarCase{"IstanbulJune", 41.0082, 28.9784, 3, {2024, 6, 21}, false, {}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(OrdinaryDay, IsUnchangedByThePolarRules) {
+    // Istanbul at midsummer, to the last bit as the golden timetable of the command line has it.
+    PrayerCalc calc;
+    ASSERT_TRUE(calc.load_data()["csv"].get<bool>());
+    const DayResult r = calc.day_times(41.0082, 28.9784, {2024, 6, 21}, options_for_day(CalcSettings{}, 3));
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r.day().fallback.has_value());
+    EXPECT_EQ(r.day().at(TimeId::fajr), 195.78741388705862);
+    EXPECT_EQ(r.day().at(TimeId::ishrak), 372.1305908255008);
+    EXPECT_EQ(r.day().at(TimeId::asr), 1031.192574332416);
+    EXPECT_EQ(r.day().at(TimeId::isha), 1356.7590406531795);
+}
 
 }  // namespace
 }  // namespace orv

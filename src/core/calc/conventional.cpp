@@ -206,17 +206,23 @@ DayTimes conventional_day(Method method, double lat, double lon, const DateRecor
         isha = wrap_fmod(maghrib + portion, kMinutesPerDay);
     }
 
+    // The six times in their record order, then temkin and the day's range on them: each time is
+    // shifted once, by its own factor, so the order of the factor table does not matter here.
+    std::array<std::pair<TimeId, double>, 6> times{{{TimeId::fajr, fajr},
+                                                    {TimeId::tulu, tulu},
+                                                    {TimeId::zuhr, hour_minute_to_min(t.zuhr, tz)},
+                                                    {TimeId::asr, hour_minute_to_min(t.asr, tz)},
+                                                    {TimeId::maghrib, maghrib},
+                                                    {TimeId::isha, isha}}};
+    if (opts.temkin_mode.value_or(TemkinMode::none) != TemkinMode::none) {
+        const TemkinFactors& factors =
+            opts.temkin_factors ? *opts.temkin_factors : TemkinFactors::hybrid_defaults();
+        const double T = std::clamp(temkin_min, 0.0, kTemkinMaxMinutes);
+        for (auto& [id, m] : times)
+            if (const double f = factors.of(id); f != 0.0) m = m + f * T;
+    }
     DayTimes day(MethodFamily::conventional);
-    day.set(TimeId::fajr, fajr);
-    day.set(TimeId::tulu, tulu);
-    day.set(TimeId::zuhr, hour_minute_to_min(t.zuhr, tz));
-    day.set(TimeId::asr, hour_minute_to_min(t.asr, tz));
-    day.set(TimeId::maghrib, maghrib);
-    day.set(TimeId::isha, isha);
-    if (opts.temkin_mode.value_or(TemkinMode::none) != TemkinMode::none)
-        apply_temkin(day, opts.temkin_factors ? *opts.temkin_factors : TemkinFactors::hybrid_defaults(),
-                     std::clamp(temkin_min, 0.0, kTemkinMaxMinutes));
-    normalise_minutes(day);
+    for (const auto& [id, m] : times) day.set(id, wrap_fmod(m + kMinutesPerDay, kMinutesPerDay));
     day.fajr_angle = params.fajr;
     day.fajr_angle_whole = params.fajr_whole;
     return day;

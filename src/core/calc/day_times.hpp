@@ -118,7 +118,8 @@ private:
 // A day's times, or the text of the error that the method reports.
 class DayResult {
 public:
-    DayResult(DayTimes day) : v_(std::move(day)) {}  // NOLINT: a day converts to its result
+    DayResult(DayTimes&& day) : v_(std::move(day)) {}  // NOLINT: a day converts to its result
+    DayResult(const DayTimes& day) : v_(day) {}        // NOLINT
     static DayResult failure(std::string text) {
         DayResult r{DayTimes{}};
         r.v_ = Error{std::move(text)};

@@ -77,6 +77,20 @@ double place_temkin_minutes(double lat, double altitude_m) {
     return last.minutes;
 }
 
+// The sines of the fixed altitudes above, which every day shares.
+const double kSinIshrakAlt = deg::sin(kIshrakAltDeg);
+const double kSinDuhaAlt = deg::sin(kDuhaAltDeg);
+const double kSinHorizonAlt = deg::sin(kHorizonAltDeg);
+const double kSinEveningKerahatAlt = deg::sin(kEveningKerahatAltDeg);
+
+// hour_angle_deg_for_altitude at the day's latitude for the declination `sin_d`, `cos_d` and an
+// altitude given by its sine.
+std::optional<double> hour_angle_of_sine(const SolarDay& sd, double sin_d, double cos_d, double sin_alt) {
+    const double cosH = (sin_alt - sd.sin_lat * sin_d) / (sd.cos_lat * cos_d);
+    if (!(cosH >= -1 && cosH <= 1)) return std::nullopt;  // also a 0/0 at the poles
+    return deg::acos(cosH);
+}
+
 std::optional<double> rise_of(const std::optional<AltitudeTimes>& t) {
     return t ? std::optional<double>(t->rise) : std::nullopt;
 }
@@ -210,6 +224,7 @@ DayResult PrayerCalc::day_times(double lat, double lon, const DateRecord& date, 
 struct PrayerCalc::BandAngles {
     bool night_fractions = false;  // band 5
     double fajr = 0, isha = 0;
+    double sin_fajr_alt = 0, sin_isha_alt = 0;  // the sines of the altitudes -fajr and -isha
     const char* error = nullptr;
 };
 
@@ -314,6 +329,8 @@ PrayerCalc::BandAngles PrayerCalc::compute_band_angles(double lat, int month, co
         b.fajr -= kAtmosphericDeg;
         b.isha -= kAtmosphericDeg;
     }
+    b.sin_fajr_alt = deg::sin(-b.fajr);
+    b.sin_isha_alt = deg::sin(-b.isha);
     return b;
 }
 
@@ -321,7 +338,7 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
                                  int fallback_depth) const {
     const double tz = o.timezone_offset_hours.value_or(0.0);
     const double altitude_m = o.altitude_m.value_or(0.0);
-    const double temkin_len = o.temkin_min.value_or(compute_temkin_minutes(lat, altitude_m));
+    const double temkin_len = o.temkin_min ? *o.temkin_min : place_temkin_minutes(lat, altitude_m);
     const MidnightMode midnight_mode = o.midnight_mode.value_or(MidnightMode::one_seventh);
     const MidnightStyle midnight_style = o.midnight_style.value_or(MidnightStyle::hesap);
 
@@ -330,8 +347,8 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
     if (angles.error) return DayResult::failure(angles.error);
 
     // Base times.
-    const SunTimes s = calculate_sun_times(lat, lon, date, tz);
-    const SolarDay sd(lat, s);
+    const SolarDay sd = solar_day(lat, lon, date, tz);
+    const SunTimes& s = sd.sun;
     DayTimes day(MethodFamily::hybrid);
     day.lat = lat;
     day.lon = lon;
@@ -344,8 +361,8 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
     // Fajr and isha.
     double fajr_min = 0, isha_min = 0;
     if (!angles.night_fractions) {
-        const auto tf = time_for_solar_altitude(sd, -angles.fajr);
-        const auto ti = time_for_solar_altitude(sd, -angles.isha);
+        const auto tf = time_for_solar_altitude_sine(sd, angles.sin_fajr_alt);
+        const auto ti = time_for_solar_altitude_sine(sd, angles.sin_isha_alt);
         if (tf && ti) {
             fajr_min = tf->rise;
             isha_min = ti->set;
@@ -371,9 +388,9 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
 
     // Derived times, from the unshifted values.
     day.set(TimeId::tulu, s.sunrise_min);
-    const auto five_deg = time_for_solar_altitude(sd, kIshrakAltDeg);
+    const auto five_deg = time_for_solar_altitude_sine(sd, kSinIshrakAlt);
     day.set(TimeId::ishrak, rise_of(five_deg));
-    day.set(TimeId::duha, rise_of(time_for_solar_altitude(sd, kDuhaAltDeg)));
+    day.set(TimeId::duha, rise_of(time_for_solar_altitude_sine(sd, kSinDuhaAlt)));
     day.set(TimeId::dahve,
             s.sunset_min ? std::optional<double>(dahve_kubra_min(fajr_min, *s.sunset_min)) : std::nullopt);
     day.set(TimeId::zeval, s.solar_noon_min);
@@ -392,8 +409,9 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
         day.set(TimeId::seher_start, p.seher_start);
         // Maghrib plus the time the sun needs, by the simple declination, to sink ten degrees.
         const double d = declination_deg(_day_of_year(date.year, date.month, date.day));
-        const auto h0 = hour_angle_deg_for_altitude(lat, d, kHorizonAltDeg);
-        const auto h1 = hour_angle_deg_for_altitude(lat, d, kEveningKerahatAltDeg);
+        const double sin_d = deg::sin(d), cos_d = deg::cos(d);
+        const auto h0 = hour_angle_of_sine(sd, sin_d, cos_d, kSinHorizonAlt);
+        const auto h1 = hour_angle_of_sine(sd, sin_d, cos_d, kSinEveningKerahatAlt);
         if (h0 && h1) day.set(TimeId::aksam_kerahat, wrap_fmod(m + std::abs(4 * *h1 - 4 * *h0), kDayMin));
         day.set(TimeId::night_first_third, p.night_first_third);
         day.set(TimeId::night_second_third, p.night_second_third);

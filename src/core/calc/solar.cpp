@@ -1,6 +1,8 @@
 #include "solar.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "angles.hpp"
 
@@ -16,13 +18,65 @@ constexpr double kDaysPerCentury = 36525.0;
 constexpr double kHorizonZenithDeg = 90.833;
 
 // The equation of time (minutes) from the mean longitude L0, mean anomaly M, eccentricity e and
-// y = tan^2(obliquity / 2), in the form both long series share.
-double equation_of_time_from(double L0, double M, double e, double y) {
+// y = tan^2(obliquity / 2), in the form both long series share. The sines of M and 2M are the
+// ones the equation of the centre has already taken.
+double equation_of_time_from(double L0, double e, double y, double sin_M, double sin_2M) {
     using namespace deg;
-    const double value = y * std::sin(2 * L0 * kToRad) - 2 * e * std::sin(M * kToRad) +
-                         4 * e * y * std::sin(M * kToRad) * std::cos(2 * L0 * kToRad) -
-                         0.5 * y * y * std::sin(4 * L0 * kToRad) - 1.25 * e * e * std::sin(2 * M * kToRad);
+    const double value = y * std::sin(2 * L0 * kToRad) - 2 * e * sin_M +
+                         4 * e * y * sin_M * std::cos(2 * L0 * kToRad) -
+                         0.5 * y * y * std::sin(4 * L0 * kToRad) - 1.25 * e * e * sin_2M;
     return 4.0 * kToDeg * value;
+}
+
+// The sine and cosine of the last latitude: a timetable asks for one place day after day. The
+// latitude is compared bit for bit, so a kept value is the one computed for it.
+struct LatitudeSines {
+    double sin_lat, cos_lat;
+};
+LatitudeSines latitude_sines(double lat) {
+    thread_local struct {
+        std::uint64_t bits = 0;
+        bool set = false;
+        LatitudeSines v{};
+    } last;
+    const auto bits = std::bit_cast<std::uint64_t>(lat);
+    if (!last.set || bits != last.bits) last = {bits, true, {deg::sin(lat), deg::cos(lat)}};
+    return last.v;
+}
+
+// The long series and the sunrise of calculate_sun_times, with the sines of the latitude and the
+// declination that it computes on the way.
+SolarDay sun_day(double lat, double lon, const DateRecord& date, double tz) {
+    const double jd = to_julian(date.year, date.month, date.day);
+    const double t = (jd - kJ2000) / kDaysPerCentury;
+
+    const double L0 = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);
+    const double M = 357.52911 + t * (35999.05029 - 0.0001537 * t);
+    const double e = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
+    const double sin_M = deg::sin(M), sin_2M = deg::sin(2 * M);
+    const double C = sin_M * (1.914602 - t * (0.004817 + 0.000014 * t)) + sin_2M * (0.019993 - 0.000101 * t) +
+                     deg::sin(3 * M) * 0.000289;
+    const double omega = 125.04 - 1934.136 * t;
+    const double lambda = L0 + C - 0.00569 - 0.00478 * deg::sin(omega);
+    const double eps0 = 23 + (26 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60) / 60;
+    const double eps = eps0 + 0.00256 * deg::cos(omega);
+
+    SunTimes out;
+    out.delta = deg::asin(deg::sin(eps) * deg::sin(lambda));
+    const double y = std::pow(deg::tan(eps / 2), 2);
+    out.eq_time = equation_of_time_from(L0, e, y, sin_M, sin_2M);
+
+    const LatitudeSines l = latitude_sines(lat);
+    const double sin_delta = deg::sin(out.delta), cos_delta = deg::cos(out.delta);
+    const double cos_ha = (deg::cos(kHorizonZenithDeg) - l.sin_lat * sin_delta) / (l.cos_lat * cos_delta);
+    out.solar_noon_min = 720 - 4 * lon - out.eq_time + 60 * tz;
+    if (cos_ha >= -1 && cos_ha <= 1) {
+        const double ha = deg::acos(cos_ha);
+        out.ha_deg = ha;
+        out.sunrise_min = out.solar_noon_min - 4 * ha;
+        out.sunset_min = out.solar_noon_min + 4 * ha;
+    }
+    return SolarDay(lat, out, l.sin_lat, l.cos_lat, sin_delta, cos_delta);
 }
 
 }  // namespace
@@ -39,41 +93,17 @@ double julian_day(int y, int m, int d, double hour) {
 
 double to_julian(int year, int month, int day) { return julian_day(year, month, day, 0.0); }
 
-
 SunTimes calculate_sun_times(double lat, double lon, const DateRecord& date, double tz) {
-    const double jd = to_julian(date.year, date.month, date.day);
-    const double t = (jd - kJ2000) / kDaysPerCentury;
+    return sun_day(lat, lon, date, tz).sun;
+}
 
-    const double L0 = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);
-    const double M = 357.52911 + t * (35999.05029 - 0.0001537 * t);
-    const double e = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
-    const double C = deg::sin(M) * (1.914602 - t * (0.004817 + 0.000014 * t)) +
-                     deg::sin(2 * M) * (0.019993 - 0.000101 * t) + deg::sin(3 * M) * 0.000289;
-    const double omega = 125.04 - 1934.136 * t;
-    const double lambda = L0 + C - 0.00569 - 0.00478 * deg::sin(omega);
-    const double eps0 = 23 + (26 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60) / 60;
-    const double eps = eps0 + 0.00256 * deg::cos(omega);
-
-    SunTimes out;
-    out.delta = deg::asin(deg::sin(eps) * deg::sin(lambda));
-    const double y = std::pow(deg::tan(eps / 2), 2);
-    out.eq_time = equation_of_time_from(L0, M, e, y);
-
-    const double cos_ha = (deg::cos(kHorizonZenithDeg) - deg::sin(lat) * deg::sin(out.delta)) /
-                          (deg::cos(lat) * deg::cos(out.delta));
-    out.solar_noon_min = 720 - 4 * lon - out.eq_time + 60 * tz;
-    if (cos_ha >= -1 && cos_ha <= 1) {
-        const double ha = deg::acos(cos_ha);
-        out.ha_deg = ha;
-        out.sunrise_min = out.solar_noon_min - 4 * ha;
-        out.sunset_min = out.solar_noon_min + 4 * ha;
-    }
-    return out;
+SolarDay solar_day(double lat, double lon, const DateRecord& date, double tz) {
+    return sun_day(lat, lon, date, tz);
 }
 
 std::optional<AltitudeTimes> time_for_solar_altitude(double lat, double lon, const DateRecord& date,
                                                      double alt_deg, double tz) {
-    return time_for_solar_altitude(SolarDay(lat, calculate_sun_times(lat, lon, date, tz)), alt_deg);
+    return time_for_solar_altitude(solar_day(lat, lon, date, tz), alt_deg);
 }
 
 SolarDay::SolarDay(double latitude, const SunTimes& s)
@@ -85,8 +115,12 @@ SolarDay::SolarDay(double latitude, const SunTimes& s)
       cos_delta(deg::cos(s.delta)) {}
 
 std::optional<AltitudeTimes> time_for_solar_altitude(const SolarDay& day, double alt_deg) {
+    return time_for_solar_altitude_sine(day, deg::sin(alt_deg));
+}
+
+std::optional<AltitudeTimes> time_for_solar_altitude_sine(const SolarDay& day, double sin_alt) {
     const SunTimes& sun = day.sun;
-    const double num = deg::sin(alt_deg) - day.sin_lat * day.sin_delta;
+    const double num = sin_alt - day.sin_lat * day.sin_delta;
     const double den = day.cos_lat * day.cos_delta;
     if (std::fabs(den) < 1e-12) return std::nullopt;
     const double x = num / den;
@@ -101,14 +135,15 @@ SolarPosition solar_position_from_jd(double jd) {
     const double L0 = std::fmod(280.46646 + 36000.76983 * T + 0.0003032 * T * T, 360.0);
     const double M = std::fmod(357.52911 + 35999.05029 * T - 0.0001537 * T * T, 360.0);
     const double e = 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T;
-    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * deg::sin(M) +
-                     (0.019993 - 0.000101 * T) * deg::sin(2 * M) + 0.000289 * deg::sin(3 * M);
+    const double sin_M = deg::sin(M), sin_2M = deg::sin(2 * M);
+    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * sin_M +
+                     (0.019993 - 0.000101 * T) * sin_2M + 0.000289 * deg::sin(3 * M);
     const double omega = 125.04 - 1934.136 * T;
     const double lambda = L0 + C - 0.00569 - 0.00478 * deg::sin(omega);
     const double eps0 = 23.439291 - 0.0130042 * T - 0.000000164 * T * T + 0.000000504 * T * T * T;
     const double eps = eps0 + 0.00256 * deg::cos(omega);
     const double y = std::pow(deg::tan(eps / 2), 2);
-    return {deg::asin(deg::sin(eps) * deg::sin(lambda)), equation_of_time_from(L0, M, e, y)};
+    return {deg::asin(deg::sin(eps) * deg::sin(lambda)), equation_of_time_from(L0, e, y, sin_M, sin_2M)};
 }
 
 namespace {
@@ -176,7 +211,7 @@ double asr_altitude_deg(double lat, double delta, double shadow_ratio) {
 
 std::optional<double> asr_time(double lat, double lon, const DateRecord& date, double shadow_ratio,
                                double tz) {
-    return asr_time(SolarDay(lat, calculate_sun_times(lat, lon, date, tz)), shadow_ratio);
+    return asr_time(solar_day(lat, lon, date, tz), shadow_ratio);
 }
 
 std::optional<double> asr_time(const SolarDay& day, double shadow_ratio) {

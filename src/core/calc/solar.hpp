@@ -56,11 +56,24 @@ std::optional<AltitudeTimes> time_for_solar_altitude(double lat, double lon, con
 // a caller that asks for several altitudes of one day.
 struct SolarDay {
     SolarDay(double lat, const SunTimes& sun);
+    SolarDay(double latitude, const SunTimes& s, double sin_lat_, double cos_lat_, double sin_delta_,
+             double cos_delta_)
+        : lat(latitude),
+          sun(s),
+          sin_lat(sin_lat_),
+          cos_lat(cos_lat_),
+          sin_delta(sin_delta_),
+          cos_delta(cos_delta_) {}
     double lat;
     SunTimes sun;
     double sin_lat, cos_lat, sin_delta, cos_delta;
 };
+// calculate_sun_times with the sines it computes on the way: the same values as
+// SolarDay(lat, calculate_sun_times(lat, lon, date, tz)).
+SolarDay solar_day(double lat, double lon, const DateRecord& date, double timezone_offset_hours = 0.0);
 std::optional<AltitudeTimes> time_for_solar_altitude(const SolarDay& day, double alt_deg);
+// The same for an altitude given by its sine, for an altitude that every day of a timetable shares.
+std::optional<AltitudeTimes> time_for_solar_altitude_sine(const SolarDay& day, double sin_alt);
 
 struct SolarPosition {
     double decl = 0;     // degrees
