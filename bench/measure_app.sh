@@ -4,7 +4,8 @@
 # started the same way), the two started in turn RUNS times:
 #   - time from start to the first frame (the window mapped and painted, seen through xdotool),
 #   - resident memory after start (VmRSS once the window is up and settled),
-#   - CPU used by the widget while idle over IDLE_SECONDS (utime + stime from /proc, % of a core),
+#   - CPU used by the widget while idle over IDLE_SECONDS, after ORV_BENCH_SETTLE (10) seconds of
+#     start-up (utime + stime from /proc, % of a core),
 #   - resident memory once the calendar window has been opened (its button clicked) and closed.
 # The medians of both, their ratio and difference are reported.
 #   bench/measure_app.sh [ORVANTA_BINARY] [IDLE_SECONDS] [RUNS]
@@ -91,6 +92,9 @@ awk -v w="$w_ms" -v f="$f_ms" -v wk="$w_kb" -v fk="$f_kb" -v n="$runs" 'BEGIN {
 }'
 
 start_one "$bin" '^Orvanta$' >/dev/null
+# Idle means after start-up: the globe's texture and what else follows the first frame arrive in
+# the first seconds.
+sleep "${ORV_BENCH_SETTLE:-10}"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 c0=$(cpu_ticks)
 s0=$(date +%s.%N)

@@ -98,21 +98,10 @@ void TextBuffer::append_clock(std::optional<double> minute) {
 }
 
 void TextBuffer::append_date(const DateRecord& d) {
-    if (d.year < 0 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) {
+    if (char text[10]; write_iso_date(d, text))
+        std::memcpy(room(sizeof text), text, sizeof text);
+    else
         append(iso_date_text(d));
-        return;
-    }
-    const char text[10] = {digit(d.year / 1000),
-                           digit(d.year / 100 % 10),
-                           digit(d.year / 10 % 10),
-                           digit(d.year % 10),
-                           '-',
-                           digit(d.month / 10),
-                           digit(d.month % 10),
-                           '-',
-                           digit(d.day / 10),
-                           digit(d.day % 10)};
-    std::memcpy(room(sizeof text), text, sizeof text);
 }
 
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields) {

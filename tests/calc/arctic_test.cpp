@@ -68,17 +68,20 @@ TEST(AsrInPolarNight, IsAbsent) {
     EXPECT_EQ(almanac["asr_min_hhmm"], "—");
 }
 
-// Every day of a year in the far north has its times, by the default settings.
-class ArcticYear : public ::testing::TestWithParam<std::pair<double, double>> {
+// A parameterised suite over one calculator with the shipped data, read once for the suite.
+template <class Param>
+class WithShippedData : public ::testing::TestWithParam<Param> {
 protected:
     static void SetUpTestSuite() {
         calc_ = new PrayerCalc;
         calc_->load_data();
     }
     static void TearDownTestSuite() { delete calc_; }
-    static PrayerCalc* calc_;
+    static inline PrayerCalc* calc_ = nullptr;
 };
-PrayerCalc* ArcticYear::calc_ = nullptr;
+
+// Every day of a year in the far north has its times, by the default settings.
+class ArcticYear : public WithShippedData<std::pair<double, double>> {};
 
 TEST_P(ArcticYear, NeverAnError) {
     const auto [lat, lon] = GetParam();
@@ -110,16 +113,7 @@ struct PolarCase {
     std::set<TimeId> no_time;  // the times that the (adapted) day does not have
 };
 
-class PolarDays : public ::testing::TestWithParam<PolarCase> {
-protected:
-    static void SetUpTestSuite() {
-        calc_ = new PrayerCalc;
-        calc_->load_data();
-    }
-    static void TearDownTestSuite() { delete calc_; }
-    static PrayerCalc* calc_;
-};
-PrayerCalc* PolarDays::calc_ = nullptr;
+class PolarDays : public WithShippedData<PolarCase> {};
 
 TEST_P(PolarDays, EveryTimeComesFromTheNamedLatitude) {
     const PolarCase& c = GetParam();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 
 namespace orv {
@@ -62,21 +63,21 @@ std::optional<DateRecord> parse_iso_date(std::string_view text) {
     return d;
 }
 
+bool write_iso_date(const DateRecord& d, char (&out)[10]) {
+    if (d.year < 0 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) return false;
+    const auto digit = [](int v) { return static_cast<char>('0' + v); };
+    const char text[10] = {digit(d.year / 1000), digit(d.year / 100 % 10), digit(d.year / 10 % 10),
+                           digit(d.year % 10),   '-',
+                           digit(d.month / 10),  digit(d.month % 10),
+                           '-',                  digit(d.day / 10),
+                           digit(d.day % 10)};
+    std::memcpy(out, text, sizeof text);
+    return true;
+}
+
 std::string iso_date_text(const DateRecord& d) {
-    if (d.year >= 0 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= 31) {
-        // The common case without printf: timetables write one date per line.
-        const auto digit = [](int v) { return static_cast<char>('0' + v); };
-        return {digit(d.year / 1000),
-                digit(d.year / 100 % 10),
-                digit(d.year / 10 % 10),
-                digit(d.year % 10),
-                '-',
-                digit(d.month / 10),
-                digit(d.month % 10),
-                '-',
-                digit(d.day / 10),
-                digit(d.day % 10)};
-    }
+    // The common case without printf: timetables write one date per line.
+    if (char text[10]; write_iso_date(d, text)) return std::string(text, sizeof text);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
     return buf;

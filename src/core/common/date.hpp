@@ -28,6 +28,9 @@ DateRecord civil_from_days(std::int64_t days);
 // "YYYY-MM-DD" for a valid date, else nullopt.
 std::optional<DateRecord> parse_iso_date(std::string_view text);
 std::string iso_date_text(const DateRecord& d);
+// "YYYY-MM-DD" into `out` without allocating, for a year of four digits and a month and day in
+// range; false (and `out` untouched) otherwise.
+bool write_iso_date(const DateRecord& d, char (&out)[10]);
 
 // The record form {year, month, day}, and back (nullopt unless all three are whole numbers).
 Record to_record(const DateRecord& d);
