@@ -341,6 +341,8 @@ private slots:
         QVERIFY2(s.c.Miladi().endsWith("Thursday"), qPrintable(s.c.Miladi()));
         QVERIFY(s.c.KalanVakit().endsWith(" left"));
         QVERIFY(table_text(s.c).contains("Qibla"));
+        QVERIFY2(table_text(s.c).contains("Türkiye, Istanbul"), qPrintable(table_text(s.c)));  // the place in English
+        QCOMPARE(s.c.konum(), QString("Istanbul"));
         QCOMPARE(s.c.yazi_basliklari().value(5), QString("The qibla direction and the qibla time"));
         QVERIFY(s.c.hakkinda().contains("Data sources"));
         // The notification rows are named again: the view is told, and reads English.

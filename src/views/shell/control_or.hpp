@@ -344,6 +344,8 @@ private:
     // Runs `then` once the city directory is read: at once, or when the worker that reads it has
     // finished (the day is then calculated again from the directory's coordinates).
     void need_city_directory(std::function<void()> then);
+    // The nearest directory place with its names in the interface's language.
+    Record nearest_in_language(const Record& nearest) const;
     // Where the times are for, in the interface's language: the city, or the coordinates.
     QString place_name();
     // After the cycle published a day: every display, then the day's notifications.
