@@ -75,11 +75,13 @@ void DayServices::request_city_directory(QObject* context, std::function<void(co
     }
     waiting_.emplace_back(context, std::move(done));
     if (directory_reading_.valid()) return;  // under way
-    directory_reading_ = std::async(std::launch::async, [this, context] {
+    // The reading's end comes back to this thread through an object of the services' own, which
+    // outlives the worker (the destructor waits for it); the contexts are checked here, not there.
+    if (!relay_) relay_ = std::make_unique<QObject>();
+    directory_reading_ = std::async(std::launch::async, [this, relay = relay_.get()] {
         Reading reading = read_directory();
-        // Back on the context's thread; a context that is gone drops the call.
         QMetaObject::invokeMethod(
-            context,
+            relay,
             [this] {
                 if (directory_reading_.valid()) take_over(directory_reading_.get());
             },

@@ -70,6 +70,7 @@ private:
     Takvim calendar_;
     Record load_;
     bool directory_ready_ = false;
+    std::unique_ptr<QObject> relay_;  // on the thread that asked for the directory
     std::future<Reading> directory_reading_;
     std::vector<std::pair<QPointer<QObject>, std::function<void(const Record&)>>> waiting_;
 };
