@@ -114,10 +114,59 @@ bool is_usable(const Record& date) {
     return date.contains("year") && date.contains("month") && date.contains("day");
 }
 
-std::string date_text(const Record& date) {
-    return std::to_string(date["day"].get<long long>()) + " " + date["month_name"].get<std::string>() + " " +
-           std::to_string(date["year"].get<long long>());
-}
+// The words of the readable output in Turkish, as the records hold them, or in English.
+class Words {
+public:
+    explicit Words(const std::string& lang) : english_(lang == "en") {}
+
+    // A month's or a weekday's name, as the records write it, in the output's language.
+    std::string name(const Record& turkish) const {
+        const auto& text = turkish.get_ref<const std::string&>();
+        if (!english_) return text;
+        for (std::size_t i = 1; i < HIJRI_MONTH_NAMES.size(); ++i) {
+            if (HIJRI_MONTH_NAMES[i] == text) return std::string(HIJRI_MONTH_NAMES_EN[i]);
+            if (GREGORIAN_MONTH_NAMES[i] == text) return std::string(GREGORIAN_MONTH_NAMES_EN[i]);
+        }
+        for (std::size_t i = 0; i < WEEKDAY_NAMES.size(); ++i)
+            if (WEEKDAY_NAMES[i] == text) return std::string(WEEKDAY_NAMES_EN[i]);
+        return text;
+    }
+
+    // The short weekday name of the grid's header for a weekday's full Turkish name.
+    std::string_view short_weekday(const Record& turkish) const {
+        for (std::size_t i = 0; i < WEEKDAY_NAMES.size(); ++i)
+            if (WEEKDAY_NAMES[i] == turkish.get_ref<const std::string&>())
+                return english_ ? WEEKDAY_SHORT_NAMES_EN[i] : WEEKDAY_SHORT_NAMES[i];
+        return "?";
+    }
+
+    std::string title(const Record& event) const {
+        const auto& text = event["title"].get_ref<const std::string&>();
+        return english_ ? std::string(observance_english(text)) : text;
+    }
+
+    // A day record's dates as text: "1 Ramazan 1446", "1 Mart 2025".
+    std::string hijri_text(const Record& day) const {
+        if (!english_) return day["hijri_text"].get<std::string>();
+        return is_usable(day["hijri"]) ? date_text(day["hijri"]) : std::string(NO_HIJRI_DATE_EN);
+    }
+    std::string gregorian_text(const Record& day) const {
+        if (!english_) return day["gregorian_text"].get<std::string>();
+        const Record& g = day["gregorian"];
+        return std::to_string(g["day"].get<long long>()) + " " +
+               std::string(GREGORIAN_MONTH_NAMES_EN[g["month"].get<std::size_t>()]) + " " +
+               std::to_string(g["year"].get<long long>());
+    }
+
+    // A converter's date record as text.
+    std::string date_text(const Record& date) const {
+        return std::to_string(date["day"].get<long long>()) + " " + name(date["month_name"]) + " " +
+               std::to_string(date["year"].get<long long>());
+    }
+
+private:
+    bool english_;
+};
 
 // Why a conversion gave nothing: the tables did not load, or the date lies outside them.
 Record no_conversion(const HijriCalendar& converter, const std::string& method, const std::string& what) {
@@ -150,7 +199,9 @@ Record hijri_compute(const Args& args) {
                                    std::to_string(h.year));
 }
 
-void hijri_print(std::ostream& out, const Record& r) { out << date_text(r) << '\n'; }
+void hijri_print(std::ostream& out, const Record& r, const std::string& lang) {
+    out << Words(lang).date_text(r) << '\n';
+}
 
 // calendar ----------------------------------------------------------------------------------------
 
@@ -160,20 +211,11 @@ std::string padded(const std::string& text, std::size_t width, bool right_aligne
     return right_aligned ? fill + text : text + fill;
 }
 
-// The short Turkish weekday names of the grid's header, by weekday (Monday = 0).
-constexpr std::string_view kWeekdayShort[kDaysPerWeek] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
-
-std::string_view short_weekday(const Record& name) {
-    for (std::size_t i = 0; i < WEEKDAY_NAMES.size(); ++i)
-        if (WEEKDAY_NAMES[i] == name.get_ref<const std::string&>()) return kWeekdayShort[i];
-    return "?";
-}
-
 // "Şaban – Ramazan 1445", "Zilhicce 1445 – Muharrem 1446" or "Ramazan 1445": the months of the
 // other calendar that a month's days fall in.
-std::string span_text(const Record& first, const Record& last) {
+std::string span_text(const Record& first, const Record& last, const Words& words) {
     if (!is_usable(first) || !is_usable(last)) return "";
-    const auto name = [](const Record& d) { return d["month_name"].get<std::string>(); };
+    const auto name = [&words](const Record& d) { return words.name(d["month_name"]); };
     const auto year = [](const Record& d) { return std::to_string(d["year"].get<long long>()); };
     if (first["year"] != last["year"])
         return name(first) + " " + year(first) + " – " + name(last) + " " + year(last);
@@ -191,20 +233,20 @@ Record named_gregorian(const Record& day) {
 
 // One month in the manner of cal: the title, the weekday header in column order, a row a week
 // with each day and its day in the other calendar beside it, then the month's observances.
-void print_month(std::ostream& out, const Record& month) {
+void print_month(std::ostream& out, const Record& month, const Words& words) {
     const bool hijri = month["calendar_type"] == "hijri";
     const Record& days = month["days"];
     const Record& front = days.front();
     const Record& back = days.back();
-    const std::string span = hijri ? span_text(named_gregorian(front), named_gregorian(back))
-                                   : span_text(front["hijri"], back["hijri"]);
-    out << month["month_name"].get<std::string>() << ' ' << month["year"].get<long long>()
+    const std::string span = hijri ? span_text(named_gregorian(front), named_gregorian(back), words)
+                                   : span_text(front["hijri"], back["hijri"], words);
+    out << words.name(month["month_name"]) << ' ' << month["year"].get<long long>()
         << (span.empty() ? "" : " · " + span) << '\n';
 
     constexpr std::size_t kCell = 5;  // "dd dd"
     std::string header;
     for (const auto& name : month["weekday_names"])
-        header += padded(std::string(short_weekday(name)), kCell, false) + "  ";
+        header += padded(std::string(words.short_weekday(name)), kCell, false) + "  ";
     out << header.substr(0, header.find_last_not_of(' ') + 1) << '\n';
 
     for (const auto& week : month["weeks"]) {
@@ -231,7 +273,7 @@ void print_month(std::ostream& out, const Record& month) {
     for (const auto& day : days) {
         if (day.contains("error")) {  // a Hijri day whose Gregorian date the tables got wrong
             out << (any ? "" : "\n") << day["calendar_day"].get<long long>() << ' '
-                << month["month_name"].get<std::string>() << ' ' << month["year"].get<long long>() << ": "
+                << words.name(month["month_name"]) << ' ' << month["year"].get<long long>() << ": "
                 << day["error"].get<std::string>() << '\n';
             any = true;
             continue;
@@ -241,18 +283,17 @@ void print_month(std::ostream& out, const Record& month) {
         if (!any) out << '\n';
         any = true;
         std::string titles;
-        for (const auto& e : events) titles += (titles.empty() ? "" : ", ") + e["title"].get<std::string>();
-        const std::string first =
-            hijri ? day["hijri_text"].get<std::string>() : day["gregorian_text"].get<std::string>();
-        const std::string second =
-            hijri ? day["gregorian_text"].get<std::string>() : day["hijri_text"].get<std::string>();
+        for (const auto& e : events) titles += (titles.empty() ? "" : ", ") + words.title(e);
+        const std::string first = hijri ? words.hijri_text(day) : words.gregorian_text(day);
+        const std::string second = hijri ? words.gregorian_text(day) : words.hijri_text(day);
         out << first << " (" << second << "): " << titles << '\n';
     }
 }
 
-void calendar_print(std::ostream& out, const Record& r) {
+void calendar_print(std::ostream& out, const Record& r, const std::string& lang) {
+    const Words words(lang);
     if (!r.contains("months")) {
-        print_month(out, r);
+        print_month(out, r, words);
         return;
     }
     bool first = true;
@@ -260,10 +301,10 @@ void calendar_print(std::ostream& out, const Record& r) {
         if (!first) out << '\n';
         first = false;
         if (month.contains("error")) {
-            out << month["month_name"].get<std::string>() << ' ' << month["year"].get<long long>() << ": "
+            out << words.name(month["month_name"]) << ' ' << month["year"].get<long long>() << ": "
                 << month["error"].get<std::string>() << '\n';
         } else {
-            print_month(out, month);
+            print_month(out, month, words);
         }
     }
 }
@@ -316,9 +357,9 @@ Record events_compute(const Args& args) {
     return takvim.get_day_data(date.year, date.month, date.day);
 }
 
-void events_print(std::ostream& out, const Record& day) {
-    out << day["gregorian_text"].get<std::string>() << " · " << day["hijri_text"].get<std::string>() << " · "
-        << day["weekday_name"].get<std::string>() << '\n';
+void events_print(std::ostream& out, const Record& day, const Words& words) {
+    out << words.gregorian_text(day) << " · " << words.hijri_text(day) << " · " << words.name(day["weekday_name"])
+        << '\n';
     const Record& events = day["visible_events"];
     if (events.empty()) {
         out << (day["hijri"].empty() ? "no observances: the day has no Hijri date" : "no observances")
@@ -326,11 +367,9 @@ void events_print(std::ostream& out, const Record& day) {
         return;
     }
     std::size_t width = 0;
+    for (const auto& e : events) width = std::max(width, display_width(words.title(e)));
     for (const auto& e : events)
-        width = std::max(width, display_width(e["title"].get_ref<const std::string&>()));
-    for (const auto& e : events)
-        out << padded(e["title"].get<std::string>(), width, false) << "  " << e["category"].get<std::string>()
-            << '\n';
+        out << padded(words.title(e), width, false) << "  " << e["category"].get<std::string>() << '\n';
 }
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
@@ -357,6 +396,15 @@ std::string joined(const Record& events, const char* key, std::string_view separ
     return out;
 }
 
+std::string joined_titles(const Record& events, const Words& words, std::string_view separator) {
+    std::string out;
+    for (const auto& e : events) {
+        if (!out.empty()) out += separator;
+        out += words.title(e);
+    }
+    return out;
+}
+
 // The observances of --from to --to, one line (a CSV row, or one JSON record) a day. A day
 // without a Hijri date is listed without observances, named on standard error, and makes the
 // exit code 1.
@@ -368,6 +416,7 @@ int events_range(const Args& args, std::ostream& out, std::ostream& err) {
     const bool json = args.flag("json");
     const bool csv = args.flag("csv");
     if (json && csv) throw UsageError("--json and --csv exclude each other");
+    const Words words(output_language(args));
     const std::int64_t first = days_from_civil(*from);
     const std::int64_t last = days_from_civil(*to);
     if (last < first)
@@ -399,13 +448,12 @@ int events_range(const Args& args, std::ostream& out, std::ostream& err) {
         }
         line = iso_date_text(date);
         if (csv) {
-            line += ',' + csv_field(day["weekday_name"].get<std::string>()) + ',' + hijri_iso(day) + ',' +
-                    csv_field(joined(events, "category", ";")) + ',' +
-                    csv_field(joined(events, "title", "; "));
+            line += ',' + csv_field(words.name(day["weekday_name"])) + ',' + hijri_iso(day) + ',' +
+                    csv_field(joined(events, "category", ";")) + ',' + csv_field(joined_titles(events, words, "; "));
         } else {
-            line += "  " + std::string(short_weekday(day["weekday_name"])) + "  " +
-                    padded(is_usable(day["hijri"]) ? day["hijri_text"].get<std::string>() : "—", 22, false) +
-                    joined(events, "title", ", ");
+            line += "  " + std::string(words.short_weekday(day["weekday_name"])) + "  " +
+                    padded(is_usable(day["hijri"]) ? words.hijri_text(day) : "—", 22, false) +
+                    joined_titles(events, words, ", ");
             line.erase(line.find_last_not_of(' ') + 1);
         }
         out << line << '\n';
@@ -419,13 +467,14 @@ int events_range(const Args& args, std::ostream& out, std::ostream& err) {
 int events_run(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.has("from") || args.has("to")) return events_range(args, out, err);
     if (args.flag("csv")) throw UsageError("--csv lists a range: give --from and --to");
+    const Words words(output_language(args));
     const Record day = events_compute(args);
     if (args.flag("json")) {
         print_json(out, day);
     } else if (day.contains("error")) {
         print_table(out, day, {{"error", Shown::Plain}});
     } else {
-        events_print(out, day);
+        events_print(out, day, words);
     }
     return day.contains("error") ? kExitErrorRecord : kExitOk;
 }
@@ -439,8 +488,11 @@ std::vector<Command> calendar_commands() {
          {{"to-hijri", "YYYY-MM-DD", "the Gregorian date to convert to Hijri", false},
           {"to-gregorian", "YYYY-MM-DD", "the Hijri date to convert to Gregorian", false},
           method_option(),
-          data_dir_option()},
+          data_dir_option(),
+          lang_option()},
          hijri_compute,
+         nullptr,
+         nullptr,
          hijri_print},
         {"calendar",
          "a month or a year of either calendar, with its observances",
@@ -451,8 +503,11 @@ std::vector<Command> calendar_commands() {
           {"week-end", "DAY", "the last day of the week, 1 = Monday ... 7 = Sunday (default 7)", false},
           {"hide", "CATEGORY", "leave out an observance category, e.g. friday (repeatable)", false, true},
           method_option(),
-          data_dir_option()},
+          data_dir_option(),
+          lang_option()},
          calendar_compute,
+         nullptr,
+         nullptr,
          calendar_print},
         {"events",
          "the observances of a day, or of each day from --from to --to",
@@ -463,7 +518,8 @@ std::vector<Command> calendar_commands() {
           {"hide", "CATEGORY", "leave out an observance category, e.g. friday (repeatable)", false, true},
           tz_option(),
           method_option(),
-          data_dir_option()},
+          data_dir_option(),
+          lang_option()},
          nullptr,
          nullptr,
          events_run},

@@ -75,11 +75,14 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return kExitOk;
         }
         if (command.run != nullptr) return command.run(parsed, out, err);
+        const std::string lang = command.print_in != nullptr ? output_language(parsed) : "tr";
         const Record result = command.compute(parsed);
         if (parsed.flag("json")) {
             print_json(out, result);
         } else if (is_error_record(result)) {
             print_table(out, result, {{"error", Shown::Plain}});
+        } else if (command.print_in != nullptr) {
+            command.print_in(out, result, lang);
         } else {
             command.print(out, result);
         }

@@ -14,6 +14,7 @@
 #include "calc/prayer_calc.hpp"
 #include "calc/time_catalogue.hpp"
 #include "calendar/hijri_calendar.hpp"
+#include "calendar/islamic_events.hpp"
 #include "calendar/takvim.hpp"
 #include "cli.hpp"
 #include "command.hpp"
@@ -194,10 +195,15 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
                 events.line("DTSTAMP", stamp);
                 events.line("DTSTART;VALUE=DATE", ical_date(date));
                 events.line("DTEND;VALUE=DATE", ical_date(civil_from_days(d + 1)));
-                events.line("SUMMARY", ical_escape(e.value("title", "")));
-                std::string description = e.value("description", "");
-                if (const std::string source = e.value("source", ""); !source.empty())
+                const std::string title = e.value("title", "");
+                events.line("SUMMARY", ical_escape(en ? std::string(observance_english(title)) : title));
+                std::string description = en ? observance_description_english(e) : e.value("description", "");
+                if (std::string source = e.value("source", ""); !source.empty()) {
+                    // The sources name the Qur'an as the calendar window's English does.
+                    for (std::size_t at = 0; en && (at = source.find("Kur'an", at)) != std::string::npos;)
+                        source.replace(at, 6, "Quran");
                     description += "\n\n" + source;
+                }
                 if (!description.empty()) events.line("DESCRIPTION", ical_escape(description));
                 events.line("CATEGORIES", ical_escape(en ? "Islamic observances" : "İslami günler"));
                 events.line("TRANSP", "TRANSPARENT");

@@ -4,14 +4,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 
+#include "calendar/calendar_names.hpp"
+#include "calendar/islamic_events.hpp"
 #include "common/record.hpp"
 
 namespace orv::cli {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 using testing::CliRun;
@@ -187,6 +193,124 @@ TEST(CliDefaults, TzAndDateDefaultToTheDeviceAndToday) {
     const CliRun r = run({"suntimes", "--lat", "41", "--lon", "29", "--json"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_TRUE(Record::parse(r.out)["solar_noon_min"].is_number());
+}
+
+// The calendar's commands in English: 2025-03-01 is 1 Ramadan 1446, a Saturday; 2025-02-27 is
+// 28 Shaban, a Thursday. Each case runs with --lang en and must show its English words and none of
+// the Turkish ones; with --lang tr it prints what it prints without; its JSON is the same in both.
+TEST(CliLanguage, CalendarCommandsSpeakEnglishWithTheSameJson) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> english;
+        std::vector<std::string> turkish;
+        bool has_json = true;
+    };
+    const std::vector<Case> cases{
+        {{"hijri", "--to-hijri", "2025-03-01"}, {"1 Ramadan 1446"}, {"Ramazan"}},
+        {{"hijri", "--to-gregorian", "1446-09-01"}, {"1 March 2025"}, {"Mart"}},
+        {{"calendar", "--month", "2025-03"},
+         {"March 2025 · Ramadan – Shawwal 1446", "Mon    Tue    Wed    Thu    Fri    Sat    Sun",
+          "1 March 2025 (1 Ramadan 1446): Ramadan", "(3 Ramadan 1446): Ramadan, Monday"},
+         {"Mart", "Ramazan 1446", "Pzt", "Pazartesi"}},
+        {{"calendar", "--hijri-month", "1446-09", "--week-end", "5"},
+         {"Ramadan 1446 · March", "Sat    Sun    Mon", "1 Ramadan 1446 (1 March 2025): Ramadan"},
+         {"Ramazan", "Mart", "Cmt"}},
+        {{"calendar", "--hijri-year", "1446"}, {"Rajab 1446", "Night of Raghaib (Regaib Kandili)"},
+         {"Receb", "Zilhicce"}},
+        {{"events", "--date", "2025-03-01"}, {"1 March 2025 · 1 Ramadan 1446 · Saturday\nRamadan  ramadan\n"},
+         {"Mart", "Ramazan", "Cumartesi"}},
+        {{"events", "--date", "2025-03-26"}, {"Laylat al-Qadr (Kadir Gecesi)  qadr_nights"}, {"Mart"}},
+        {{"events", "--from", "2025-02-27", "--to", "2025-03-01"},
+         {"2025-02-27  Thu  28 Shaban 1446        Thursday\n", "2025-03-01  Sat  1 Ramadan 1446        Ramadan\n"},
+         {"Per", "Şaban", "Perşembe"}},
+        {{"events", "--from", "2025-02-28", "--to", "2025-03-01", "--csv"},
+         {"2025-02-28,Friday,1446-08-29,friday,Friday\n", "2025-03-01,Saturday,1446-09-01,ramadan,Ramadan\n"},
+         {"Cuma", "Ramazan"},
+         false},
+    };
+    const auto plus = [](std::vector<std::string> args, const std::vector<std::string>& extra) {
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);
+        const CliRun en = run(plus(c.args, {"--lang", "en"}));
+        ASSERT_EQ(en.code, kExitOk) << en.err;
+        for (const auto& word : c.english) EXPECT_THAT(en.out, HasSubstr(word));
+        for (const auto& word : c.turkish) EXPECT_THAT(en.out, Not(HasSubstr(word)));
+
+        const CliRun plain = run(c.args);
+        EXPECT_EQ(run(plus(c.args, {"--lang", "tr"})).out, plain.out);
+        for (const auto& word : c.turkish) EXPECT_THAT(plain.out, HasSubstr(word));
+
+        if (c.has_json) {
+            const CliRun json = run(plus(c.args, {"--json"}));
+            ASSERT_EQ(json.code, kExitOk) << json.err;
+            EXPECT_EQ(run(plus(c.args, {"--json", "--lang", "en"})).out, json.out);
+        }
+        for (const auto& extra : {std::vector<std::string>{"--lang", "de"},
+                                  std::vector<std::string>{"--json", "--lang", "de"}}) {
+            if (!c.has_json && extra.front() == "--json") continue;
+            const CliRun bad = run(plus(c.args, extra));
+            EXPECT_EQ(bad.code, kExitUsage);
+            EXPECT_THAT(bad.err, HasSubstr("--lang: expected tr or en, got 'de'"));
+        }
+    }
+}
+
+// The English words of the command line are the calendar window's: each "Observance" and
+// "CalendarNames" entry of its English catalogue has the same English in the core's tables.
+std::string xml_text(std::string text) {
+    const std::pair<std::string_view, std::string_view> entities[] = {
+        {"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (const auto& [entity, plain] : entities)
+        for (std::size_t at = 0; (at = text.find(entity, at)) != std::string::npos; at += plain.size())
+            text.replace(at, entity.size(), plain);
+    return text;
+}
+
+std::vector<std::pair<std::string, std::string>> catalogue_context(const std::string& context) {
+    std::ifstream file(ORV_I18N_DIR "/calendar_window_en.ts");
+    const std::string ts((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto start = ts.find("<name>" + context + "</name>");
+    if (start == std::string::npos) return {};
+    const std::string block = ts.substr(start, ts.find("</context>", start) - start);
+    const auto between = [&block](const std::string& tag, std::size_t& at) {
+        const std::string open = "<" + tag, close = "</" + tag + ">";
+        at = block.find(open, at);
+        at = block.find('>', at) + 1;
+        const auto end = block.find(close, at);
+        std::string text = block.substr(at, end - at);
+        at = end;
+        return xml_text(text);
+    };
+    std::vector<std::pair<std::string, std::string>> messages;
+    for (std::size_t at = block.find("<source>"); at != std::string::npos; at = block.find("<source>", at)) {
+        std::string source = between("source", at);
+        messages.emplace_back(std::move(source), between("translation", at));
+    }
+    return messages;
+}
+
+TEST(CliLanguage, TheEnglishWordsAreTheCalendarWindows) {
+    const auto observances = catalogue_context("Observance");
+    ASSERT_GE(observances.size(), CATEGORY_TABLE.size());
+    for (const auto& [turkish, english] : observances) EXPECT_EQ(observance_english(turkish), english);
+    for (const auto& row : CATEGORY_TABLE) EXPECT_NE(observance_english(row.name), row.name) << row.name;
+
+    std::map<std::string, std::string> names;
+    for (const auto& [turkish, english] : catalogue_context("CalendarNames")) names[turkish] = english;
+    const auto same = [&names](const auto& turkish, const auto& english) {
+        for (std::size_t i = 0; i < turkish.size(); ++i)
+            if (!turkish[i].empty()) {
+                EXPECT_EQ(names[std::string(turkish[i])], english[i]) << turkish[i];
+            }
+    };
+    same(HIJRI_MONTH_NAMES, HIJRI_MONTH_NAMES_EN);
+    same(GREGORIAN_MONTH_NAMES, GREGORIAN_MONTH_NAMES_EN);
+    same(WEEKDAY_NAMES, WEEKDAY_NAMES_EN);
+    same(WEEKDAY_SHORT_NAMES, WEEKDAY_SHORT_NAMES_EN);
+    EXPECT_EQ(names["Hicri tarih bulunamadi"], NO_HIJRI_DATE_EN);
 }
 
 }  // namespace

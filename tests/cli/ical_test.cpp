@@ -180,6 +180,15 @@ TEST(ICal, ObservancesAsAllDayEventsWithoutTheWeekdays) {
     EXPECT_EQ(all_day[0].at("SUMMARY"), "Ramazan");
     EXPECT_EQ(all_day[0].at("UID"), "20250301-observance-ramadan-0@" ORV_APP_ID);
     for (const auto& e : all_day) EXPECT_EQ(e.at("SUMMARY"), "Ramazan");
+
+    // In English the observance's title and description are the calendar window's.
+    const CliRun en = ical({"--from", "2025-03-01", "--to", "2025-03-01", "--times", "fajr", "--events", "--lang", "en"});
+    ASSERT_EQ(en.code, kExitOk) << en.err;
+    const Calendar english = parse(en.out);
+    const Event& day = english.events.back();
+    EXPECT_EQ(day.at("SUMMARY"), "Ramadan");
+    EXPECT_THAT(day.at("DESCRIPTION"), ::testing::StartsWith("This is the month of Ramadan."));
+    EXPECT_THAT(day.at("DESCRIPTION"), ::testing::HasSubstr("Quran 2:183-185"));
 }
 
 TEST(ICal, AlarmBeforeEachTime) {

@@ -9,6 +9,7 @@
 // (the Ramadan night that begins at sunset of the day) and `starts_at_sunset` (true).
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/record.hpp"
@@ -66,6 +67,16 @@ std::optional<std::size_t> category_index(std::string_view id);
 // A category's colour, "#FFFFFF" for an id that is not in the table, and its priority, 0 then.
 std::string_view category_color(std::string_view id);
 int category_priority(std::string_view id);
+
+// The English of an observance text of this table or of the events (a title, a description, a
+// category's name), exactly as the calendar window's English catalogue has it (context
+// "Observance"), so that the command line and the widget say the same; the text itself when it is
+// not one of them.
+std::string_view observance_english(std::string_view turkish);
+
+// An event's description in English; a Qadr night's is made of its two parts with the night's
+// number, as the Turkish one.
+std::string observance_description_english(const Record& event);
 
 class IslamicEvents {
 public:
