@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 
+#include "calendar/calendar_names.hpp"
 #include "calendar/hijri_calendar.hpp"
+#include "calendar_window/calendar_names.hpp"
 #include "common/text.hpp"
 #include "shell/period_tracker.hpp"
 #include "shell/polar_day.hpp"
@@ -14,28 +16,6 @@
 namespace orv {
 
 namespace {
-
-// Weekday names by weekday number, 0 = Sunday.
-constexpr std::array<const char*, 7> gunler{
-    QT_TRANSLATE_NOOP("Weekday", "Pazar"),    QT_TRANSLATE_NOOP("Weekday", "Pazartesi"),
-    QT_TRANSLATE_NOOP("Weekday", "Salı"),     QT_TRANSLATE_NOOP("Weekday", "Çarşamba"),
-    QT_TRANSLATE_NOOP("Weekday", "Perşembe"), QT_TRANSLATE_NOOP("Weekday", "Cuma"),
-    QT_TRANSLATE_NOOP("Weekday", "Cumartesi")};
-
-// The converter's Turkish month names, listed for the translation catalogue.
-[[maybe_unused]] constexpr const char* kMonthNames[] = {
-    QT_TRANSLATE_NOOP("Month", "Muharrem"),       QT_TRANSLATE_NOOP("Month", "Safer"),
-    QT_TRANSLATE_NOOP("Month", "Rebiülevvel"),    QT_TRANSLATE_NOOP("Month", "Rebiülahir"),
-    QT_TRANSLATE_NOOP("Month", "Cemaziyelevvel"), QT_TRANSLATE_NOOP("Month", "Cemaziyelahir"),
-    QT_TRANSLATE_NOOP("Month", "Receb"),          QT_TRANSLATE_NOOP("Month", "Şaban"),
-    QT_TRANSLATE_NOOP("Month", "Ramazan"),        QT_TRANSLATE_NOOP("Month", "Şevval"),
-    QT_TRANSLATE_NOOP("Month", "Zilkade"),        QT_TRANSLATE_NOOP("Month", "Zilhicce"),
-    QT_TRANSLATE_NOOP("Month", "Ocak"),           QT_TRANSLATE_NOOP("Month", "Şubat"),
-    QT_TRANSLATE_NOOP("Month", "Mart"),           QT_TRANSLATE_NOOP("Month", "Nisan"),
-    QT_TRANSLATE_NOOP("Month", "Mayıs"),          QT_TRANSLATE_NOOP("Month", "Haziran"),
-    QT_TRANSLATE_NOOP("Month", "Temmuz"),         QT_TRANSLATE_NOOP("Month", "Ağustos"),
-    QT_TRANSLATE_NOOP("Month", "Eylül"),          QT_TRANSLATE_NOOP("Month", "Ekim"),
-    QT_TRANSLATE_NOOP("Month", "Kasım"),          QT_TRANSLATE_NOOP("Month", "Aralık")};
 
 QString translated(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str());
@@ -52,9 +32,15 @@ bool usable_date(const Record& r) {
            r["year"].is_number() && r["month"].is_number() && r["day"].is_number();
 }
 
+// Month and weekday names through the calendar's own catalogue, which the calendar window uses too.
 QString month_of(const Record& r) {
     const auto it = r.find("month_name");
-    return it != r.end() && it->is_string() ? translated("Month", it->get<std::string>()) : QString();
+    return it != r.end() && it->is_string() ? calendar_window::named(it->get<std::string>()) : QString();
+}
+
+// The weekday's name, 0 = Sunday (the calendar's table starts on Monday).
+QString weekday_name(int weekday) {
+    return calendar_window::named(WEEKDAY_NAMES[static_cast<std::size_t>((weekday + 6) % 7)]);
 }
 
 QColor to_qcolor(const Rgba& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
@@ -151,7 +137,7 @@ void MainScreenModel::render_polar_line() {
 
 void MainScreenModel::render_date_labels() {
     const int weekday = day_ ? day_->weekday : 0;
-    const QString day_name = QCoreApplication::translate("Weekday", gunler[static_cast<std::size_t>(weekday)]);
+    const QString day_name = weekday_name(weekday);
     if (!usable_date(hijri_) || !usable_date(gregorian_)) {
         // The converter has nothing for this date (tables missing or out of range).
         set_label(hicri_, QStringLiteral("—"), &MainScreenModel::HicriChanged);
