@@ -11,8 +11,9 @@ namespace orv {
 
 namespace {
 
-std::filesystem::path directory_file(const std::filesystem::path& data_directory) {
-    return (data_directory.empty() ? data_dir() : data_directory) / kCityDirectoryFile;
+// A shipped data file, in the given data directory or, when none is given, the installed one.
+std::filesystem::path data_file(const std::filesystem::path& data_directory, const char* name) {
+    return (data_directory.empty() ? data_dir() : data_directory) / name;
 }
 
 }  // namespace
@@ -30,15 +31,8 @@ DayServices::DayServices(std::filesystem::path data_directory, std::ostream* con
         if (!h.is_object() || !h.contains("month") || !h["month"].is_number()) return std::nullopt;
         return h["month"].get<int>();
     });
-    if (directory == Directory::read_now) {
-        load_ = data_directory_.empty() ? calc_.load_data()
-                                        : calc_.load_data(data_directory_ / kAngleTableFile,
-                                                          data_directory_ / kCityDirectoryFile);
-        directory_ready_ = true;
-    } else {
-        load_ = load_angle_table(calc_.angle_table(), (data_directory_.empty() ? data_dir() : data_directory_) /
-                                                          kAngleTableFile);
-    }
+    load_ = load_angle_table(calc_.angle_table(), data_file(data_directory_, kAngleTableFile));
+    if (directory == Directory::read_now) read_city_directory_now();
 }
 
 DayServices::~DayServices() {
@@ -48,7 +42,7 @@ DayServices::~DayServices() {
 DayServices::Reading DayServices::read_directory() const {
     Reading out{CityDirectory([console = console_](std::string_view line) { *console << line << std::endl; }),
                 Record::object()};
-    out.result = load_city_directory(out.directory, directory_file(data_directory_));
+    out.result = load_city_directory(out.directory, data_file(data_directory_, kCityDirectoryFile));
     return out;
 }
 
