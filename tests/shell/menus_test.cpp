@@ -243,6 +243,16 @@ private slots:
 
     // ---- options ----
 
+    void a_stored_choice_without_the_weekday_holds_from_the_first_day_shown() {
+        Home home;
+        Start s(home.opts());
+        s.g.gun_goster = {true, true, false, true};
+        s.start_ready();
+        QCOMPARE(s.c.Miladi(), QString("19 Mart\n2026"));  // no weekday line, before any change
+        s.c.set_g3(true);
+        QCOMPARE(s.c.Miladi(), QString("19 Mart\n2026\nPerşembe"));
+    }
+
     void the_controls_start_from_the_settings() {
         Home home;
         Start s(home.opts());

@@ -166,8 +166,7 @@ void ControlOR::start_calc() {
 
 void ControlOR::show_day() {
     const PublishedDay& day = *cycle_->day();
-    screen_->set_language(dil_);
-    screen_->set_weekday_line(g3());
+    want_names_in_language();
     const QString place = place_name();
     screen_->show_day(day, place, method_title(g_.calc.method_choice), conv(), g_.method, g_.vakit_goster);
     show_moment();
@@ -175,16 +174,18 @@ void ControlOR::show_day() {
     schedule_notifications();
 }
 
+void ControlOR::want_names_in_language() {
+    if (dil_ != QLatin1String("tr") && g_.sehir && services_ && !services_->city_directory_ready())
+        need_city_directory([] {});
+}
+
 QString ControlOR::place_name() {
     const auto& day = cycle_->day();
     if (!g_.sehir) return day ? QString::fromStdString(number_text(day->lat) + ", " + number_text(day->lon)) : QString();
     // The city in the interface's language: its English name comes with the directory, which
     // then follows the first frame (in Turkish the stored name is the directory's own).
-    if (dil_ == QLatin1String("tr") || !g_.ulke) return QString::fromStdString(*g_.sehir);
-    if (!services_->city_directory_ready()) {
-        need_city_directory([] {});
+    if (dil_ == QLatin1String("tr") || !g_.ulke || !services_->city_directory_ready())
         return QString::fromStdString(*g_.sehir);
-    }
     const Record* entry = pc().city_directory().get_city_coords(*g_.ulke, *g_.sehir);
     return QString::fromStdString(shown_name(*g_.sehir, entry ? *entry : Record(nullptr), dil_.toStdString()));
 }
@@ -303,7 +304,10 @@ void ControlOR::language_applied(const QString& code) {
     // Texts written from C++ are written again in the new language.
     screen_->set_language(code);
     screen_->retranslate(g3());
-    if (cycle_->day()) screen_->set_place(place_name());
+    if (cycle_->day()) {
+        want_names_in_language();
+        screen_->set_place(place_name());
+    }
     show_moment();
     screen_->rebuild_table(g_.vakit_goster);
     if (bildirim_secenekleri_) bildirim_secenekleri_->retranslate();

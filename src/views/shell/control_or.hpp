@@ -346,7 +346,11 @@ private:
     void need_city_directory(std::function<void()> then);
     // The nearest directory place with its names in the interface's language.
     Record nearest_in_language(const Record& nearest) const;
-    // Where the times are for, in the interface's language: the city, or the coordinates.
+    // In a language other than Turkish the city's names come with the directory: it is asked for
+    // (after the first frame) when it is not read yet.
+    void want_names_in_language();
+    // Where the times are for, in the interface's language: the city, or the coordinates (the
+    // stored name until the directory is read).
     QString place_name();
     // After the cycle published a day: every display, then the day's notifications.
     void show_day();

@@ -83,6 +83,7 @@ void ControlOR::settle_popups() {
 
 void ControlOR::set_controls_from_settings() {
     options_->load(g_);
+    screen_->set_weekday_line(g3());  // the stored choice, also for the day already shown
     const int index = std::max(0, LanguageService::index_of(dil_));
     if (index != dil_index_) {
         dil_index_ = index;
