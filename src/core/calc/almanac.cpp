@@ -5,6 +5,7 @@
 
 #include "angles.hpp"
 #include "solar.hpp"
+#include "common/last_value.hpp"
 
 namespace orv {
 
@@ -25,13 +26,9 @@ constexpr double kSecondsOfTimePerDegree = 240.0;
 // The sun at 12h UT of the date. A day's times ask for it six times over, so the last day's
 // position is kept.
 SolarPosition noon_sun(int y, int m, int d) {
-    thread_local struct {
-        int y = 0, m = 0, d = 0;
-        SolarPosition sun;
-    } last;
-    if (last.y != y || last.m != m || last.d != d || last.y == 0)
-        last = {y, m, d, solar_position_from_jd(julian_day(y, m, d, 0.0) + 0.5)};
-    return last.sun;
+    thread_local LastValue<3, SolarPosition> last;
+    return last.get({double(y), double(m), double(d)},
+                    [&] { return solar_position_from_jd(julian_day(y, m, d, 0.0) + 0.5); });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "prayer_calc.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "qibla.hpp"
 #include "solar.hpp"
 #include "temkin.hpp"
+#include "common/last_value.hpp"
 
 namespace orv {
 
@@ -56,25 +56,14 @@ constexpr double kParallaxDeg = 0.0025;
 
 // The qibla direction of the place: a timetable asks for the same place day after day.
 double place_qibla_deg(double lat, double lon) {
-    thread_local struct {
-        double lat = std::nan(""), lon = std::nan(""), azimuth = 0;
-    } last;
-    if (lat != last.lat || lon != last.lon) last = {lat, lon, qibla_azimuth_deg(lat, lon)};
-    return last.azimuth;
+    thread_local LastValue<2, double> last;
+    return last.get({lat, lon}, [&] { return qibla_azimuth_deg(lat, lon); });
 }
 
-// The temkin length of the last place, as place_qibla_deg keeps its azimuth: a timetable asks
-// for it day after day. The arguments are compared bit for bit, so a kept value is the one
-// computed for them.
+// The temkin length of the last place, as place_qibla_deg keeps its azimuth.
 double place_temkin_minutes(double lat, double altitude_m) {
-    thread_local struct {
-        std::uint64_t lat = 0, altitude = 0;
-        double minutes = 0;
-        bool set = false;
-    } last;
-    const auto a = std::bit_cast<std::uint64_t>(lat), b = std::bit_cast<std::uint64_t>(altitude_m);
-    if (!last.set || a != last.lat || b != last.altitude) last = {a, b, compute_temkin_minutes(lat, altitude_m), true};
-    return last.minutes;
+    thread_local LastValue<2, double> last;
+    return last.get({lat, altitude_m}, [&] { return compute_temkin_minutes(lat, altitude_m); });
 }
 
 // The sines of the fixed altitudes above, which every day shares.

@@ -1,10 +1,10 @@
 #include "solar.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "angles.hpp"
+#include "common/last_value.hpp"
 
 namespace orv {
 
@@ -34,14 +34,8 @@ struct LatitudeSines {
     double sin_lat, cos_lat;
 };
 LatitudeSines latitude_sines(double lat) {
-    thread_local struct {
-        std::uint64_t bits = 0;
-        bool set = false;
-        LatitudeSines v{};
-    } last;
-    const auto bits = std::bit_cast<std::uint64_t>(lat);
-    if (!last.set || bits != last.bits) last = {bits, true, {deg::sin(lat), deg::cos(lat)}};
-    return last.v;
+    thread_local LastValue<1, LatitudeSines> last;
+    return last.get({lat}, [&] { return LatitudeSines{deg::sin(lat), deg::cos(lat)}; });
 }
 
 // The long series and the sunrise of calculate_sun_times, with the sines of the latitude and the
