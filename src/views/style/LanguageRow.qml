@@ -2,9 +2,21 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // A row of language buttons, each named in its own language; the chosen one is filled. The
-// languages are {code, name} maps (Language.languages); `current` is the chosen code.
-Row {
+// languages are {code, name} maps (Language.languages); `current` is the chosen code. Each button
+// is as wide as its name needs; where the row would be wider than `maximumWidth` (a small
+// window, whose texts keep their minimum size), it wraps.
+Flow {
     id: row
+    property real maximumWidth: parent ? parent.width : 1e9
+    readonly property real naturalWidth: {
+        let w = spacing * Math.max(0, buttons.count - 1)
+        for (let i = 0; i < buttons.count; ++i) {
+            const b = buttons.itemAt(i)
+            if (b) w += b.width
+        }
+        return w
+    }
+    width: Math.min(naturalWidth, maximumWidth)
     property var languages: []
     property string current
     // A name per button, for the tests and the accessibility tools: prefix + the row's index.
@@ -13,6 +25,7 @@ Row {
 
     spacing: Theme.spacing / 2
     Repeater {
+        id: buttons
         model: row.languages
         MouseArea {
             id: language
@@ -20,7 +33,7 @@ Row {
             required property var modelData
             readonly property bool on: row.current === modelData.code
             objectName: row.namePrefix + index
-            width: Theme.languageWidth
+            width: Math.max(Theme.languageWidth, name.implicitWidth + Theme.spacing)
             height: Theme.switchHeight + Theme.spacing
             cursorShape: Qt.PointingHandCursor
             Accessible.role: Accessible.RadioButton
@@ -33,6 +46,7 @@ Row {
                 color: language.on ? Theme.switchOn : Theme.switchOff
             }
             Text {
+                id: name
                 anchors.centerIn: parent
                 text: language.modelData.name
                 color: language.on ? Theme.text : Theme.popupText
