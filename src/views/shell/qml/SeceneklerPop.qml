@@ -152,9 +152,13 @@ PopupCard {
                         Item {
                             width: parent.width
                             height: Theme.optionRowHeight
+                            // The label gives way to the field: at the smallest window it elides.
                             Text {
                                 anchors.left: parent.left
+                                anchors.right: minutesField.left
+                                anchors.rightMargin: Theme.spacing / 2
                                 anchors.verticalCenter: parent.verticalCenter
+                                elide: Text.ElideRight
                                 text: qsTr("Kaç dakika önce hatırlatılsın (dk)")
                                 color: Theme.popupText
                                 opacity: 0.75
@@ -162,9 +166,11 @@ PopupCard {
                                 font.pixelSize: Theme.popupSmallSize
                             }
                             Rectangle {
+                                id: minutesField
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Theme.languageWidth * 1.4
+                                // Room for the example, whose text keeps its minimum size.
+                                width: Math.max(Theme.languageWidth * 1.4, example.implicitWidth + Theme.spacing * 2)
                                 height: Theme.switchHeight + Theme.spacing
                                 radius: height / 2
                                 color: Theme.switchOff
@@ -186,6 +192,7 @@ PopupCard {
                                 }
                                 // An example while the field is empty.
                                 Text {
+                                    id: example
                                     anchors.centerIn: parent
                                     visible: row.before.length === 0
                                     text: qsTr("örn. 10, 20 dk")
