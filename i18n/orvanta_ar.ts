@@ -214,72 +214,36 @@
         <translation>حان وقت الفجر (%1)</translation>
     </message>
     <message>
-        <source>Fecr vaktine %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على الفجر (%2)</translation>
-    </message>
-    <message>
         <source>Güneş doğuyor (%1)</source>
         <translation>الشمس تشرق (%1)</translation>
-    </message>
-    <message>
-        <source>Güneşin doğmasına %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على الشروق (%2)</translation>
     </message>
     <message>
         <source>Öğle vakti girdi (%1)</source>
         <translation>حان وقت الظهر (%1)</translation>
     </message>
     <message>
-        <source>Öğle vaktine %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على الظهر (%2)</translation>
-    </message>
-    <message>
         <source>İkindi vakti girdi (%1)</source>
         <translation>حان وقت العصر (%1)</translation>
-    </message>
-    <message>
-        <source>İkindi vaktine %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على العصر (%2)</translation>
     </message>
     <message>
         <source>Akşam vakti girdi (%1)</source>
         <translation>حان وقت المغرب (%1)</translation>
     </message>
     <message>
-        <source>Akşam vaktine %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على المغرب (%2)</translation>
-    </message>
-    <message>
         <source>Yatsı vakti girdi (%1)</source>
         <translation>حان وقت العشاء (%1)</translation>
-    </message>
-    <message>
-        <source>Yatsı vaktine %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على العشاء (%2)</translation>
     </message>
     <message>
         <source>Gecenin yarısı (%1)</source>
         <translation>منتصف الليل (%1)</translation>
     </message>
     <message>
-        <source>Gece yarısına %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على منتصف الليل (%2)</translation>
-    </message>
-    <message>
         <source>Teheccüd vakti girdi (%1)</source>
         <translation>حان وقت التهجد (%1)</translation>
     </message>
     <message>
-        <source>Teheccüd vaktine %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على التهجد (%2)</translation>
-    </message>
-    <message>
         <source>Seher vakti girdi (%1)</source>
         <translation>حان وقت السحر (%1)</translation>
-    </message>
-    <message>
-        <source>Seher vaktine %1 dakika kaldı (%2)</source>
-        <translation>بقي %1 دقيقة على السحر (%2)</translation>
     </message>
     <message>
         <source>Mevlid Kandili</source>
@@ -412,6 +376,109 @@
     <message>
         <source>Yarın Kurban Bayramı</source>
         <translation>غداً عيد الأضحى</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fecr vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على الفجر (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على الفجر (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على الفجر (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على الفجر (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على الفجر (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على الفجر (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Güneşin doğmasına %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على الشروق (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على الشروق (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على الشروق (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على الشروق (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على الشروق (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على الشروق (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Öğle vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على الظهر (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على الظهر (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على الظهر (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على الظهر (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على الظهر (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على الظهر (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>İkindi vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على العصر (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على العصر (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على العصر (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على العصر (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على العصر (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على العصر (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Akşam vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على المغرب (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على المغرب (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على المغرب (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على المغرب (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على المغرب (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على المغرب (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yatsı vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على العشاء (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على العشاء (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على العشاء (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على العشاء (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على العشاء (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على العشاء (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gece yarısına %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على منتصف الليل (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على منتصف الليل (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على منتصف الليل (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على منتصف الليل (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على منتصف الليل (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على منتصف الليل (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teheccüd vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على التهجد (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على التهجد (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على التهجد (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على التهجد (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على التهجد (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على التهجد (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seher vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>بقيت %n دقيقة على السحر (%1)</numerusform>
+            <numerusform>بقيت دقيقة واحدة على السحر (%1)</numerusform>
+            <numerusform>بقيت دقيقتان على السحر (%1)</numerusform>
+            <numerusform>بقيت %n دقائق على السحر (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على السحر (%1)</numerusform>
+            <numerusform>بقيت %n دقيقة على السحر (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sustur</source>
+        <translation>إسكات</translation>
     </message>
 </context>
 <context>

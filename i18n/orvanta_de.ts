@@ -214,72 +214,36 @@
         <translation>Es ist Zeit für Fadschr (%1)</translation>
     </message>
     <message>
-        <source>Fecr vaktine %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Fadschr (%2)</translation>
-    </message>
-    <message>
         <source>Güneş doğuyor (%1)</source>
         <translation>Die Sonne geht auf (%1)</translation>
-    </message>
-    <message>
-        <source>Güneşin doğmasına %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Sonnenaufgang (%2)</translation>
     </message>
     <message>
         <source>Öğle vakti girdi (%1)</source>
         <translation>Es ist Zeit für Dhuhr (%1)</translation>
     </message>
     <message>
-        <source>Öğle vaktine %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Dhuhr (%2)</translation>
-    </message>
-    <message>
         <source>İkindi vakti girdi (%1)</source>
         <translation>Es ist Zeit für Asr (%1)</translation>
-    </message>
-    <message>
-        <source>İkindi vaktine %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Asr (%2)</translation>
     </message>
     <message>
         <source>Akşam vakti girdi (%1)</source>
         <translation>Es ist Zeit für Maghrib (%1)</translation>
     </message>
     <message>
-        <source>Akşam vaktine %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Maghrib (%2)</translation>
-    </message>
-    <message>
         <source>Yatsı vakti girdi (%1)</source>
         <translation>Es ist Zeit für Ischa (%1)</translation>
-    </message>
-    <message>
-        <source>Yatsı vaktine %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Ischa (%2)</translation>
     </message>
     <message>
         <source>Gecenin yarısı (%1)</source>
         <translation>Die Mitte der Nacht (%1)</translation>
     </message>
     <message>
-        <source>Gece yarısına %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Mitternacht (%2)</translation>
-    </message>
-    <message>
         <source>Teheccüd vakti girdi (%1)</source>
         <translation>Es ist Zeit für Tahadschud (%1)</translation>
     </message>
     <message>
-        <source>Teheccüd vaktine %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Tahadschud (%2)</translation>
-    </message>
-    <message>
         <source>Seher vakti girdi (%1)</source>
         <translation>Es ist Zeit für Sahar (%1)</translation>
-    </message>
-    <message>
-        <source>Seher vaktine %1 dakika kaldı (%2)</source>
-        <translation>Noch %1 Minuten bis Sahar (%2)</translation>
     </message>
     <message>
         <source>Mevlid Kandili</source>
@@ -412,6 +376,73 @@
     <message>
         <source>Yarın Kurban Bayramı</source>
         <translation>Morgen ist das Opferfest</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fecr vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Fadschr (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Fadschr (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Güneşin doğmasına %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Sonnenaufgang (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Sonnenaufgang (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Öğle vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Dhuhr (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Dhuhr (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>İkindi vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Asr (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Asr (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Akşam vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Maghrib (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Maghrib (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yatsı vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Ischa (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Ischa (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gece yarısına %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Mitternacht (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Mitternacht (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teheccüd vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Tahadschud (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Tahadschud (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seher vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Noch %n Minute bis Sahar (%1)</numerusform>
+            <numerusform>Noch %n Minuten bis Sahar (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sustur</source>
+        <translation>Ton aus</translation>
     </message>
 </context>
 <context>

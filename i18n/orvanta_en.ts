@@ -214,72 +214,36 @@
         <translation>It is time for Fajr (%1)</translation>
     </message>
     <message>
-        <source>Fecr vaktine %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to Fajr (%2)</translation>
-    </message>
-    <message>
         <source>Güneş doğuyor (%1)</source>
         <translation>The sun is rising (%1)</translation>
-    </message>
-    <message>
-        <source>Güneşin doğmasına %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to sunrise (%2)</translation>
     </message>
     <message>
         <source>Öğle vakti girdi (%1)</source>
         <translation>It is time for Dhuhr (%1)</translation>
     </message>
     <message>
-        <source>Öğle vaktine %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to Dhuhr (%2)</translation>
-    </message>
-    <message>
         <source>İkindi vakti girdi (%1)</source>
         <translation>It is time for Asr (%1)</translation>
-    </message>
-    <message>
-        <source>İkindi vaktine %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to Asr (%2)</translation>
     </message>
     <message>
         <source>Akşam vakti girdi (%1)</source>
         <translation>It is time for Maghrib (%1)</translation>
     </message>
     <message>
-        <source>Akşam vaktine %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to Maghrib (%2)</translation>
-    </message>
-    <message>
         <source>Yatsı vakti girdi (%1)</source>
         <translation>It is time for Isha (%1)</translation>
-    </message>
-    <message>
-        <source>Yatsı vaktine %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to Isha (%2)</translation>
     </message>
     <message>
         <source>Gecenin yarısı (%1)</source>
         <translation>The middle of the night (%1)</translation>
     </message>
     <message>
-        <source>Gece yarısına %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to midnight (%2)</translation>
-    </message>
-    <message>
         <source>Teheccüd vakti girdi (%1)</source>
         <translation>It is time for Tahajjud (%1)</translation>
     </message>
     <message>
-        <source>Teheccüd vaktine %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to Tahajjud (%2)</translation>
-    </message>
-    <message>
         <source>Seher vakti girdi (%1)</source>
         <translation>It is time for Sahar (%1)</translation>
-    </message>
-    <message>
-        <source>Seher vaktine %1 dakika kaldı (%2)</source>
-        <translation>%1 minutes to Sahar (%2)</translation>
     </message>
     <message>
         <source>Mevlid Kandili</source>
@@ -412,6 +376,73 @@
     <message>
         <source>Yarın Kurban Bayramı</source>
         <translation>Tomorrow is Eid al-Adha</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fecr vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to Fajr (%1)</numerusform>
+            <numerusform>%n minutes to Fajr (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Güneşin doğmasına %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to sunrise (%1)</numerusform>
+            <numerusform>%n minutes to sunrise (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Öğle vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to Dhuhr (%1)</numerusform>
+            <numerusform>%n minutes to Dhuhr (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>İkindi vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to Asr (%1)</numerusform>
+            <numerusform>%n minutes to Asr (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Akşam vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to Maghrib (%1)</numerusform>
+            <numerusform>%n minutes to Maghrib (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yatsı vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to Isha (%1)</numerusform>
+            <numerusform>%n minutes to Isha (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gece yarısına %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to midnight (%1)</numerusform>
+            <numerusform>%n minutes to midnight (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teheccüd vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to Tahajjud (%1)</numerusform>
+            <numerusform>%n minutes to Tahajjud (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seher vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>%n minute to Sahar (%1)</numerusform>
+            <numerusform>%n minutes to Sahar (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sustur</source>
+        <translation>Mute</translation>
     </message>
 </context>
 <context>

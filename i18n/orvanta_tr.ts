@@ -214,15 +214,7 @@
         <translation></translation>
     </message>
     <message>
-        <source>Fecr vaktine %1 dakika kaldı (%2)</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Güneş doğuyor (%1)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Güneşin doğmasına %1 dakika kaldı (%2)</source>
         <translation></translation>
     </message>
     <message>
@@ -230,15 +222,7 @@
         <translation></translation>
     </message>
     <message>
-        <source>Öğle vaktine %1 dakika kaldı (%2)</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>İkindi vakti girdi (%1)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>İkindi vaktine %1 dakika kaldı (%2)</source>
         <translation></translation>
     </message>
     <message>
@@ -246,15 +230,7 @@
         <translation></translation>
     </message>
     <message>
-        <source>Akşam vaktine %1 dakika kaldı (%2)</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Yatsı vakti girdi (%1)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Yatsı vaktine %1 dakika kaldı (%2)</source>
         <translation></translation>
     </message>
     <message>
@@ -262,23 +238,11 @@
         <translation></translation>
     </message>
     <message>
-        <source>Gece yarısına %1 dakika kaldı (%2)</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Teheccüd vakti girdi (%1)</source>
         <translation></translation>
     </message>
     <message>
-        <source>Teheccüd vaktine %1 dakika kaldı (%2)</source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Seher vakti girdi (%1)</source>
-        <translation></translation>
-    </message>
-    <message>
-        <source>Seher vaktine %1 dakika kaldı (%2)</source>
         <translation></translation>
     </message>
     <message>
@@ -412,6 +376,64 @@
     <message>
         <source>Yarın Kurban Bayramı</source>
         <translation></translation>
+    </message>
+    <message numerus="yes">
+        <source>Fecr vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Fecr vaktine %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Güneşin doğmasına %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Güneşin doğmasına %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Öğle vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Öğle vaktine %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>İkindi vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>İkindi vaktine %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Akşam vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Akşam vaktine %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yatsı vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Yatsı vaktine %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gece yarısına %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Gece yarısına %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teheccüd vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Teheccüd vaktine %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seher vaktine %n dakika kaldı (%1)</source>
+        <translation>
+            <numerusform>Seher vaktine %n dakika kaldı (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sustur</source>
+        <translation>Sustur</translation>
     </message>
 </context>
 <context>

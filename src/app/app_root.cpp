@@ -8,12 +8,15 @@
 #include "app/language_service.hpp"
 #include "app/qml_core_types.hpp"
 #include "autostart/auto_start.hpp"
+#include "notify/notification_scheduler.hpp"
 #include "notify/notifier.hpp"
 #include "setup/ui.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
 #include "shell/day_services.hpp"
 #include "shell/global.hpp"
+#include "shell/heartbeat.hpp"
+#include "shell/settings_watcher.hpp"
 #include "shell/window_handles.hpp"
 
 namespace orv {
@@ -38,7 +41,10 @@ AppRoot::AppRoot(const Clock& clock, Config config)
       autostart_(std::make_unique<AutoStart>()),
       tray_(std::make_unique<TrayNotifier>()),
       notifier_(std::make_unique<DBusNotifier>(tray_.get())),
+      scheduler_(std::make_unique<NotificationScheduler>(notifier_.get())),
       main_screen_(std::make_unique<ControlOR>(*global_, clock, config.data_directory, config.console)),
+      heartbeat_(std::make_unique<Heartbeat>(clock)),
+      settings_watcher_(std::make_unique<SettingsWatcher>(*global_)),
       handles_(std::make_unique<WindowHandles>(*global_)),
       wizard_(std::make_unique<UI>(*global_)) {
     if (!services_)
@@ -49,6 +55,15 @@ AppRoot::AppRoot(const Clock& clock, Config config)
     main_screen_->set_language_service(language_.get());
     main_screen_->use_autostart(autostart_.get());
     main_screen_->use_notifiers(notifier_.get(), tray_.get());
+    main_screen_->use_scheduler(scheduler_.get());
+    // The one clock of everything that depends on the time: the screen, the period, the notices
+    // and reminders, the holy-day reminders and the date's roll-over all follow its beat, whether
+    // the window is shown or not.
+    QObject::connect(heartbeat_.get(), &Heartbeat::beat, main_screen_.get(), &ControlOR::tick);
+    // A place, zone, method or notification choice changed in the file: the day and its notices
+    // are planned again at once.
+    QObject::connect(settings_watcher_.get(), &SettingsWatcher::changed, main_screen_.get(),
+                     &ControlOR::settings_reloaded);
     wizard_->set_language_service(language_.get());
     QObject::connect(main_screen_.get(), &ControlOR::wizard_requested, wizard_.get(), &UI::menuden_ac);
     QObject::connect(main_screen_.get(), &ControlOR::setup_requested, wizard_.get(), &UI::basla);
@@ -96,7 +111,18 @@ void AppRoot::start() {
     QQuickWindow* window = window_;
     QObject::connect(main_screen_.get(), &ControlOR::attention_requested, window, [window] { window->alert(0); });
     main_screen_->start();
+    heartbeat_->start();
+    settings_watcher_->start();
     window_->show();
+}
+
+void AppRoot::bring_to_front() {
+    if (!window_) return;
+    window_->show();
+    window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->requestActivate();
+    window_->alert(0);
 }
 
 void AppRoot::close_engine() {

@@ -22,6 +22,9 @@ class DBusNotifier;
 class TrayNotifier;
 class DayServices;
 class Global;
+class Heartbeat;
+class NotificationScheduler;
+class SettingsWatcher;
 class LanguageService;
 class UI;
 class WindowHandles;
@@ -46,13 +49,19 @@ public:
     // Builds the main window in a new QML engine, fits it to the stored size and reads the
     // settings; null when the window cannot be built.
     QQuickWindow* open_main_window();
-    // Hands the window to the handles and the main screen, starts the daily cycle and shows it.
+    // Hands the window to the handles and the main screen, starts the daily cycle, the clock that
+    // drives it and the watch on the settings file, and shows the window.
     void start();
+    // Another start of the widget asked for it: the window comes to the front, also from the strip.
+    void bring_to_front();
 
     Global& settings() { return *global_; }
     // The day's services; the first call waits until their data is read.
     DayServices& services();
     ControlOR& main_screen() { return *main_screen_; }
+    // The one clock: every beat moves the screen on, shows the notices due and rolls the date over.
+    Heartbeat& heartbeat() { return *heartbeat_; }
+    NotificationScheduler& notifications() { return *scheduler_; }
     WindowHandles& handles() { return *handles_; }
     UI& wizard() { return *wizard_; }
     // The one language switch: every screen's controller follows it.
@@ -75,7 +84,10 @@ private:
     std::unique_ptr<AutoStart> autostart_;
     std::unique_ptr<TrayNotifier> tray_;
     std::unique_ptr<DBusNotifier> notifier_;
+    std::unique_ptr<NotificationScheduler> scheduler_;
     std::unique_ptr<ControlOR> main_screen_;
+    std::unique_ptr<Heartbeat> heartbeat_;
+    std::unique_ptr<SettingsWatcher> settings_watcher_;
     std::unique_ptr<WindowHandles> handles_;
     std::unique_ptr<UI> wizard_;
     std::unique_ptr<QQmlApplicationEngine> engine_;

@@ -9,8 +9,10 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
+#include <cstdio>
 
 #include "app/app_root.hpp"
+#include "instance/single_instance.hpp"
 #include "common/app_id.hpp"
 #include "common/data_dir.hpp"
 #include "shell/clock.hpp"
@@ -53,6 +55,18 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(orv::kAppId));
+
+    // One widget per user: a second start brings the running one to the front and ends.
+    orv::SingleInstance instance(QString::fromLatin1(orv::kAppId));
+    if (!instance.claim()) {
+        if (instance.ask_running_to_raise()) {
+            std::puts("Orvanta is already running; it was brought to the front.");
+            return 0;
+        }
+        std::fputs("Orvanta is already running but does not answer; close it (or end its process) and start it again.\n",
+                   stderr);
+        return 1;
+    }
     load_fonts();
 
     orv::SystemClock clock;
@@ -61,11 +75,14 @@ int main(int argc, char* argv[]) {
         qCritical("The main window could not be built.");
         return 1;
     }
+    QObject::connect(&instance, &orv::SingleInstance::raise_requested, &instance, [&root] { root.bring_to_front(); });
     root.start();
 
     const int code = QGuiApplication::exec();
-    if (root.restart_requested())
+    if (root.restart_requested()) {
+        instance.release();
         QProcess::startDetached(QCoreApplication::applicationFilePath(),
                                 QCoreApplication::arguments().mid(1));
+    }
     return code;
 }

@@ -19,16 +19,34 @@ public:
     struct Received {
         QString app, icon, summary, body;
         QVariantMap hints;
+        QStringList actions;
     };
     QList<Received> received;
+    QStringList capabilities{QStringLiteral("body")};
 
 public slots:
     uint Notify(const QString& app_name, uint, const QString& app_icon, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap& hints, int) {
-        received.append({app_name, app_icon, summary, body, hints});
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int) {
+        received.append({app_name, app_icon, summary, body, hints, actions});
         return static_cast<uint>(received.size());
     }
+    QStringList GetCapabilities() { return capabilities; }
+    QString GetServerInformation(QString& vendor, QString& version, QString& spec) {
+        vendor = QStringLiteral("test");
+        version = QStringLiteral("1");
+        spec = QStringLiteral("1.2");
+        return QStringLiteral("fake");
+    }
 };
+
+// The service's signal that the user chose an action of notification `id`.
+void invoke_action(uint id, const QString& key) {
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                     QStringLiteral("org.freedesktop.Notifications"),
+                                                     QStringLiteral("ActionInvoked"));
+    signal << id << key;
+    QDBusConnection::sessionBus().send(signal);
+}
 
 class NotificationBusTest : public QObject {
     Q_OBJECT
@@ -56,6 +74,38 @@ private slots:
         // The desktop finds the sender's name and icon through its desktop entry.
         QCOMPARE(got.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(kAppId));
         QVERIFY(!notifier.failed());
+        QVERIFY(got.actions.isEmpty());  // a silent notice offers nothing to stop
+    }
+
+    // Where the service shows actions, a notice that plays a sound offers "Sustur"; choosing it
+    // stops the sound. A service without actions gets the plain notice.
+    void aSoundingNoticeOffersMuteWhereTheServiceHasActions() {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) QSKIP("no session bus; run under dbus-run-session");
+        FakeNotificationService service;
+        service.capabilities << QStringLiteral("actions");
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+        DBusNotifier notifier;
+        notifier.probe();
+        QTRY_VERIFY(notifier.actions_supported());
+        QSignalSpy mute(&notifier, &DBusNotifier::action_invoked);
+        notifier.show_with_action(QStringLiteral("Akşam"), QStringLiteral("x"), QStringLiteral("Sustur"));
+        notifier.show(QStringLiteral("Yatsı"), QStringLiteral("y"));
+        QTRY_COMPARE(service.received.size(), 2);
+        QCOMPARE(service.received[0].actions, (QStringList{QStringLiteral("mute"), QStringLiteral("Sustur")}));
+        QVERIFY(service.received[1].actions.isEmpty());
+        // The action of a notice that is not ours, or another key, does nothing.
+        invoke_action(99, QStringLiteral("mute"));
+        invoke_action(1, QStringLiteral("default"));
+        invoke_action(1, QStringLiteral("mute"));
+        QTRY_COMPARE(mute.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(mute.size(), 1);
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
     }
 };
 

@@ -96,13 +96,20 @@ TEST(DueNotices, FireOnceWithinGraceAndNeverAfterALongSleep) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].minutes_before, 10);
     EXPECT_TRUE(take_due_notices(pending, at(13, 6, 1)).empty());  // once only
-    // The clock jumps from 13:06 to 14:00 (a sleep): zuhr at 13:16 is 44 minutes late, dropped.
-    EXPECT_TRUE(take_due_notices(pending, at(14, 0)).empty());
-    // Two minutes late still counts: asr at 17:11 seen at 17:13.
-    const auto asr = take_due_notices(pending, at(17, 13));
+    // The clock jumps from 13:06 to 14:00 (a sleep): zuhr at 13:16 is 44 minutes late, dropped,
+    // and handed back as dropped for the log.
+    std::vector<PlannedNotice> dropped;
+    EXPECT_TRUE(take_due_notices(pending, at(14, 0), &dropped).empty());
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].id, T::zuhr);
+    // Five minutes late still counts (asr at 17:11 seen at 17:16 after a resume), a second more
+    // does not (maghrib at 20:44 seen at 20:49:01).
+    const auto asr = take_due_notices(pending, at(17, 16));
     ASSERT_EQ(asr.size(), 1u);
     EXPECT_EQ(asr[0].id, T::asr);
     EXPECT_EQ(pending.size(), 2u);  // maghrib, isha
+    EXPECT_TRUE(take_due_notices(pending, at(20, 49, 1)).empty());
+    EXPECT_EQ(pending.size(), 1u);  // isha
 }
 
 TEST(MinutesList, ReadsWholeMinutesOnceAndWritesThemBack) {

@@ -12,7 +12,12 @@ namespace orv {
 class FakeNotifier : public Notifier {
 public:
     void show(const QString& summary, const QString& body) override { shown.append({summary, body}); }
+    void show_with_action(const QString& summary, const QString& body, const QString& action) override {
+        actions.append(action);
+        show(summary, body);
+    }
     QList<QPair<QString, QString>> shown;
+    QStringList actions;
 };
 
 class BildirimciTest : public QObject {
@@ -29,6 +34,11 @@ private:
         return day;
     }
     static std::int64_t at(int hh, int mm) { return unix_time_of(kDay, hh * 60 + mm, 3); }
+    static QStringList bodies(const FakeNotifier& fake) {
+        QStringList out;
+        for (const auto& [summary, body] : fake.shown) out << body;
+        return out;
+    }
 
 private slots:
     void remindersAndTimesReachTheNotifierOnce() {
@@ -90,6 +100,86 @@ private slots:
         QCOMPARE(b.pending(), std::size_t(0));
     }
 
+    // After a suspend and resume (or a clock set forward) the first beat shows what is at most five
+    // minutes late and drops the rest with one log line.
+    void aResumeShowsWhatIsAtMostFiveMinutesLate() {
+        FakeNotifier fake;
+        NotificationScheduler b(&fake);
+        b.settings.at(TimeId::zuhr).minutes_before = {10};
+        b.schedule(times(), kDay, 3, at(4, 0));
+        b.tick(at(5, 0));
+        // Asleep from 05:00 to 13:19: sunrise (05:28) and the reminder (13:06) are long past.
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
+                                            "Notifications: dropped 2 more than 5 minutes late .*tulu_min 05:28, "
+                                            "zuhr_min 13:16 \\(10 min before\\)")));
+        b.tick(at(13, 19));
+        QCOMPARE(bodies(fake), QStringList{QStringLiteral("Öğle vakti girdi (13:16)")});
+        QCOMPARE(b.pending(), std::size_t(0));
+    }
+
+    // A clock set back, and the day planned again after it (the date rolled back and forth, or a
+    // setting changed), shows nothing a second time.
+    void aClockSetBackShowsNothingTwice() {
+        FakeNotifier fake;
+        NotificationScheduler b(&fake);
+        b.schedule(times(), kDay, 3, at(4, 0));
+        for (std::int64_t t = at(5, 20); t <= at(5, 30); t += 60) b.tick(t);
+        QCOMPARE(fake.shown.size(), 1);  // sunrise
+        b.schedule(times(), kDay, 3, at(5, 0));
+        QCOMPARE(b.pending(), std::size_t(1));  // zuhr only
+        for (std::int64_t t = at(5, 0); t <= at(5, 40); t += 60) b.tick(t);
+        QCOMPARE(fake.shown.size(), 1);
+        b.tick(at(13, 16));
+        QCOMPARE(fake.shown.size(), 2);
+    }
+
+    // A re-plan after a change begins at the last beat: a new reminder still ahead comes, one
+    // already shown does not come again.
+    void aReplanKeepsWhatWasShownAndAddsWhatIsAhead() {
+        FakeNotifier fake;
+        NotificationScheduler b(&fake);
+        b.settings.at(TimeId::zuhr).minutes_before = {10};
+        b.schedule(times(), kDay, 3, at(12, 0));
+        b.tick(at(13, 6));
+        b.settings.at(TimeId::zuhr).minutes_before = {10, 5};
+        b.schedule(times(), kDay, 3, at(13, 7));
+        for (std::int64_t t = at(13, 7); t <= at(13, 20); t += 60) b.tick(t);
+        QCOMPARE(bodies(fake), (QStringList{QStringLiteral("Öğle vaktine 10 dakika kaldı (13:16)"),
+                                            QStringLiteral("Öğle vaktine 5 dakika kaldı (13:16)"),
+                                            QStringLiteral("Öğle vakti girdi (13:16)")}));
+    }
+
+    // The machine slept through midnight: the next day, planned at the resume, begins where the
+    // last beat left off, so a time of the new day a few minutes past is still shown.
+    void theNextDayAfterASleepKeepsWhatIsJustPast() {
+        FakeNotifier fake;
+        NotificationScheduler b(&fake);
+        b.schedule(times(), kDay, 3, at(4, 0));
+        b.tick(at(22, 0));
+        const DateRecord next{2024, 6, 22};
+        const std::int64_t resume = unix_time_of(next, 5 * 60 + 31, 3);
+        b.schedule(times(), next, 3, resume);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("dropped 1 .*fajr_min 03:16")));
+        b.tick(resume);
+        QCOMPARE(bodies(fake), QStringList{QStringLiteral("Güneş doğuyor (05:28)")});
+    }
+
+    // With the sound on, a notice offers the mute action; a silent one does not.
+    void aSoundingNoticeOffersMute() {
+        FakeNotifier fake;
+        NotificationScheduler b(&fake);
+        b.schedule(times(), kDay, 3, at(4, 0));
+        b.tick(at(5, 28));
+        QVERIFY(fake.actions.isEmpty());
+        b.settings.sound = true;
+        b.settings.sound_file = "/nonexistent/orvanta-test.wav";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read")));
+        b.tick(at(13, 16));
+        QCOMPARE(fake.actions, QStringList{QStringLiteral("Sustur")});
+        b.stop_sound();
+        QVERIFY(!b.sound_playing());
+    }
+
     // The summary is the time's name as a period (the catalogue's); the body its own sentence.
     void theTextsNameTheTimeInEitherLanguage_data() {
         QTest::addColumn<bool>("english");
@@ -109,6 +199,8 @@ private slots:
         row("fajr, en", true, TimeId::fajr, 0, 195.8, "Fajr", "It is time for Fajr (03:16)");
         row("sunrise reminder, en", true, TimeId::tulu, 10, 327.7, "Sunrise",
             "10 minutes to sunrise (05:28)");
+        row("one minute, en", true, TimeId::maghrib, 1, 1244.1, "Maghrib", "1 minute to Maghrib (20:44)");
+        row("one minute", false, TimeId::maghrib, 1, 1244.1, "Akşam", "Akşam vaktine 1 dakika kaldı (20:44)");
         row("mid-night, en", true, TimeId::nisfu_leyl, 0, 1439.2, "Midnight",
             "The middle of the night (23:59)");
         row("tahajjud, en", true, TimeId::teheccud_start, 0, 66.7, "Tahajjud",

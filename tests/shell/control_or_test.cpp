@@ -8,6 +8,7 @@
 #include "calc/prayer_calc.hpp"
 #include "common/data_dir.hpp"
 #include "common/date.hpp"
+#include "notify/notification_scheduler.hpp"
 #include "shell/control_or.hpp"
 #include "shell/day_services.hpp"
 #include "shell/global.hpp"
@@ -285,6 +286,30 @@ private slots:
         QCOMPARE(f.c.Saat(), QString());
     }
 
+    // A day whose calculation fails says so once, however often it is calculated again, and the
+    // date's roll-over still calculates the next day (with the place the user has corrected).
+    void a_failed_day_says_so_once_and_the_next_day_still_comes() {
+        QTemporaryDir empty;
+        Fixture f(empty.path().toStdString());
+        f.g.lat = 55.75;  // needs the angle table, which is missing
+        f.g.lon = 37.62;
+        f.clock.set(utc(2026, 3, 19, 9, 0));
+        f.c.start();
+        f.c.start_calc();
+        f.c.tick();
+        const std::string out = f.out.str();
+        int failures = 0;
+        for (auto at = out.find("[HATA]"); at != std::string::npos; at = out.find("[HATA]", at + 1)) ++failures;
+        QCOMPARE(failures, 1);
+        f.g.lat = 41.0082;
+        f.g.lon = 28.9784;
+        f.clock.set(utc(2026, 3, 19, 21, 0, 30));  // 00:00:30 of the 20th at +3
+        f.c.tick();
+        QCOMPARE(f.c.cycle().calculated_date(), QString("2026-3-20"));
+        QVERIFY(!f.c.Saat().isEmpty());
+        QVERIFY(f.c.notification_scheduler()->pending() > 0);
+    }
+
     void an_empty_conversion_shows_a_dash() {
         Fixture f;
         f.g.method = "gregorian";  // no such rule: the converter gives nothing
@@ -310,8 +335,6 @@ private slots:
         f.clock.advance(30);
         f.c.tick();
         QCOMPARE(saat.count(), 1);
-        QCOMPARE(f.c.TheSunT().interval(), 1000);
-        QVERIFY(f.c.TheSunT().isActive());
     }
 
     void the_labels_of_each_mode_data() {

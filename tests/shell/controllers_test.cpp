@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include "shell/articles.hpp"
+#include "shell/clock.hpp"
 #include "shell/global.hpp"
+#include "shell/heartbeat.hpp"
 #include "shell/options_draft.hpp"
 #include "shell/popup_menu.hpp"
 
@@ -75,6 +77,32 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(Articles::titles().size(), 6);
         QCOMPARE(Articles::texts().size(), 6);
+    }
+
+    // The one clock tells a suspend or a clock set forward, and a clock set back, from its
+    // ordinary beats; every beat carries the time it read.
+    void the_heartbeat_tells_jumps_from_beats() {
+        FixedClock clock(1'000'000);
+        Heartbeat beat(clock);
+        QSignalSpy beats(&beat, &Heartbeat::beat);
+        QSignalSpy jumps(&beat, &Heartbeat::clock_jumped);
+        beat.beat_now();
+        clock.advance(1);
+        beat.beat_now();
+        clock.advance(Heartbeat::kJumpSeconds);  // a late beat of a busy machine
+        beat.beat_now();
+        QCOMPARE(jumps.count(), 0);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Clock: moved on by 3600 s"));
+        clock.advance(3600);
+        beat.beat_now();
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Clock: set back by 600 s"));
+        clock.advance(-600);
+        beat.beat_now();
+        QCOMPARE(beats.count(), 5);
+        QCOMPARE(beats.last().at(0).value<std::int64_t>(), 1'000'000 + 1 + Heartbeat::kJumpSeconds + 3000);
+        QCOMPARE(jumps.count(), 2);
+        QCOMPARE(jumps.at(0).at(1).value<std::int64_t>() - jumps.at(0).at(0).value<std::int64_t>(), 3600);
+        QCOMPARE(jumps.at(1).at(1).value<std::int64_t>() - jumps.at(1).at(0).value<std::int64_t>(), -600);
     }
 };
 

@@ -144,8 +144,9 @@ std::vector<PlannedNotice> plan_notifications(const DayTimes& day, const DateRec
     return plan;
 }
 
-std::vector<PlannedNotice> take_due_notices(std::vector<PlannedNotice>& pending, std::int64_t now_unix) {
-    return take_due(pending, now_unix);
+std::vector<PlannedNotice> take_due_notices(std::vector<PlannedNotice>& pending, std::int64_t now_unix,
+                                            std::vector<PlannedNotice>* dropped) {
+    return take_due(pending, now_unix, dropped);
 }
 
 }  // namespace orv

@@ -72,16 +72,22 @@ std::vector<PlannedNotice> plan_notifications(const DayTimes& day, const DateRec
                                               double offset_hours, const NotificationSettings& settings,
                                               std::int64_t now_unix);
 
-// How late a notice may still be shown: after a longer sleep a reminder would only be noise.
-inline constexpr std::int64_t kNoticeGraceSeconds = 120;
+// How late a notice may still be shown. A timer tick is at most a second late, so this bound only
+// matters when the clock stood still or jumped: after a suspend and resume, or a clock set forward,
+// a notice that fell due in the gap is still worth sending when it is at most five minutes late
+// (the prayer has just begun, a reminder still leaves time); anything older would only be noise
+// and is dropped.
+inline constexpr std::int64_t kNoticeGraceSeconds = 5 * 60;
 
 // Takes from `pending` the notices due by `now_unix`: those at most kNoticeGraceSeconds late are
-// returned to be shown; older ones are dropped unseen.
-std::vector<PlannedNotice> take_due_notices(std::vector<PlannedNotice>& pending, std::int64_t now_unix);
+// returned to be shown; older ones are dropped unseen (into `dropped`, when given).
+std::vector<PlannedNotice> take_due_notices(std::vector<PlannedNotice>& pending, std::int64_t now_unix,
+                                            std::vector<PlannedNotice>* dropped = nullptr);
 
 // The same for any notice with an `at_unix`.
 template <class Notice>
-std::vector<Notice> take_due(std::vector<Notice>& pending, std::int64_t now_unix) {
+std::vector<Notice> take_due(std::vector<Notice>& pending, std::int64_t now_unix,
+                             std::vector<Notice>* dropped = nullptr) {
     std::vector<Notice> due;
     std::vector<Notice> kept;
     for (auto& n : pending) {
@@ -89,6 +95,8 @@ std::vector<Notice> take_due(std::vector<Notice>& pending, std::int64_t now_unix
             kept.push_back(std::move(n));
         } else if (now_unix - n.at_unix <= kNoticeGraceSeconds) {
             due.push_back(std::move(n));
+        } else if (dropped != nullptr) {
+            dropped->push_back(std::move(n));
         }
     }
     pending = std::move(kept);

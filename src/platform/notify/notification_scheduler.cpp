@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QStringList>
 #include <QUrl>
 #include <QtDebug>
 #include <algorithm>
@@ -20,28 +21,28 @@ namespace {
 struct Wording {
     TimeId id;
     const char* at_time;   // %1: HH:MM
-    const char* reminder;  // %1: minutes left, %2: HH:MM
+    const char* reminder;  // %n: minutes left (plural forms), %1: HH:MM
 };
 
 const Wording kWordings[] = {
     {TimeId::fajr, QT_TRANSLATE_NOOP("Bildirimci", "Fecr vakti girdi (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Fecr vaktine %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "Fecr vaktine %n dakika kaldı (%1)")},
     {TimeId::tulu, QT_TRANSLATE_NOOP("Bildirimci", "Güneş doğuyor (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Güneşin doğmasına %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "Güneşin doğmasına %n dakika kaldı (%1)")},
     {TimeId::zuhr, QT_TRANSLATE_NOOP("Bildirimci", "Öğle vakti girdi (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Öğle vaktine %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "Öğle vaktine %n dakika kaldı (%1)")},
     {TimeId::asr, QT_TRANSLATE_NOOP("Bildirimci", "İkindi vakti girdi (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "İkindi vaktine %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "İkindi vaktine %n dakika kaldı (%1)")},
     {TimeId::maghrib, QT_TRANSLATE_NOOP("Bildirimci", "Akşam vakti girdi (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Akşam vaktine %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "Akşam vaktine %n dakika kaldı (%1)")},
     {TimeId::isha, QT_TRANSLATE_NOOP("Bildirimci", "Yatsı vakti girdi (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Yatsı vaktine %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "Yatsı vaktine %n dakika kaldı (%1)")},
     {TimeId::nisfu_leyl, QT_TRANSLATE_NOOP("Bildirimci", "Gecenin yarısı (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Gece yarısına %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "Gece yarısına %n dakika kaldı (%1)")},
     {TimeId::teheccud_start, QT_TRANSLATE_NOOP("Bildirimci", "Teheccüd vakti girdi (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Teheccüd vaktine %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "Teheccüd vaktine %n dakika kaldı (%1)")},
     {TimeId::seher_start, QT_TRANSLATE_NOOP("Bildirimci", "Seher vakti girdi (%1)"),
-     QT_TRANSLATE_NOOP("Bildirimci", "Seher vaktine %1 dakika kaldı (%2)")},
+     QT_TRANSLATE_N_NOOP("Bildirimci", "Seher vaktine %n dakika kaldı (%1)")},
 };
 
 // The holy-day reminders: the observance's name, then the sentence of the day itself and of the
@@ -101,7 +102,13 @@ const Wording* wording_of(TimeId id) {
     return nullptr;
 }
 
-QString tr_text(const char* source) { return QCoreApplication::translate("Bildirimci", source); }
+QString tr_text(const char* source, int n = -1) { return QCoreApplication::translate("Bildirimci", source, nullptr, n); }
+
+// The mute action's label, translated where the notice is shown.
+const char* const kMuteLabel = QT_TRANSLATE_NOOP("Bildirimci", "Sustur");
+
+// Days of handled notices kept: a clock set back by more than this may show a notice again.
+constexpr std::int64_t kHandledDays = 3;
 
 QString from_view(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -116,27 +123,93 @@ NotificationScheduler::NotificationScheduler(Notifier* notifier, QObject* parent
 
 NotificationScheduler::~NotificationScheduler() = default;
 
+std::int64_t NotificationScheduler::plan_from(std::int64_t now_unix) const {
+    if (!last_beat_) return now_unix;
+    return std::min(*last_beat_ + 1, now_unix);
+}
+
+std::optional<std::int64_t> NotificationScheduler::next_due() const {
+    std::optional<std::int64_t> next;
+    for (const auto& n : pending_)
+        if (!next || n.at_unix < *next) next = n.at_unix;
+    for (const auto& n : pending_holy_)
+        if (!next || n.at_unix < *next) next = n.at_unix;
+    return next;
+}
+
+bool NotificationScheduler::handled(const PlannedNotice& n) const {
+    return handled_times_.count({pending_day_, static_cast<int>(n.id), n.minutes_before}) != 0;
+}
+
+bool NotificationScheduler::handled(const HolyDayNotice& n) const {
+    return handled_holy_.count({n.at_unix, n.observance, n.tomorrow}) != 0;
+}
+
 void NotificationScheduler::schedule(const DayTimes& times, const DateRecord& date, double offset_hours,
                                      std::int64_t now_unix) {
-    pending_ = plan_notifications(times, date, offset_hours, settings, now_unix);
+    pending_day_ = days_from_civil(date);
+    pending_ = plan_notifications(times, date, offset_hours, settings, plan_from(now_unix));
+    std::erase_if(pending_, [this](const PlannedNotice& n) { return handled(n); });
+}
+
+void NotificationScheduler::schedule_holy_days(std::vector<HolyDayNotice> notices) {
+    pending_holy_ = std::move(notices);
+    std::erase_if(pending_holy_, [this](const HolyDayNotice& n) { return handled(n); });
+}
+
+void NotificationScheduler::forget_old_keys(std::int64_t now_unix) {
+    const std::int64_t oldest_day = pending_day_ - kHandledDays;
+    std::erase_if(handled_times_, [&](const TimeKey& k) { return std::get<0>(k) < oldest_day; });
+    const std::int64_t oldest = now_unix - kHandledDays * 86400;
+    std::erase_if(handled_holy_, [&](const HolyKey& k) { return std::get<0>(k) < oldest; });
+}
+
+void NotificationScheduler::log_dropped(const std::vector<PlannedNotice>& times,
+                                        const std::vector<HolyDayNotice>& holy, std::int64_t now_unix) const {
+    QStringList names;
+    for (const auto& n : times) {
+        QString name = QString::fromUtf8(time_info(n.id).key.data(), static_cast<qsizetype>(time_info(n.id).key.size())) +
+                       ' ' + QString::fromStdString(minutes_to_hhmm(n.time_min));
+        if (n.minutes_before > 0) name += QStringLiteral(" (%1 min before)").arg(n.minutes_before);
+        names << name;
+    }
+    for (const auto& n : holy) names << QString::fromStdString(n.observance);
+    const std::int64_t oldest = std::min(times.empty() ? now_unix : times.front().at_unix,
+                                         holy.empty() ? now_unix : holy.front().at_unix);
+    qInfo().noquote() << QStringLiteral("Notifications: dropped %1 more than %2 minutes late (up to %3 min), "
+                                        "after a suspend or a clock set forward: %4")
+                             .arg(names.size())
+                             .arg(kNoticeGraceSeconds / 60)
+                             .arg((now_unix - oldest) / 60)
+                             .arg(names.join(QStringLiteral(", ")));
 }
 
 void NotificationScheduler::tick(std::int64_t now_unix) {
+    last_beat_ = now_unix;
     const bool times_due = !pending_.empty() && pending_.front().at_unix <= now_unix;
     const bool holy_due = std::any_of(pending_holy_.begin(), pending_holy_.end(),
                                       [&](const HolyDayNotice& n) { return n.at_unix <= now_unix; });
     if (!times_due && !holy_due) return;
+    std::vector<PlannedNotice> dropped;
+    std::vector<HolyDayNotice> dropped_holy;
+    const auto due = take_due_notices(pending_, now_unix, &dropped);
+    const auto holy = take_due(pending_holy_, now_unix, &dropped_holy);
+    for (const auto& n : dropped) handled_times_.insert({pending_day_, static_cast<int>(n.id), n.minutes_before});
+    for (const auto& n : dropped_holy) handled_holy_.insert({n.at_unix, n.observance, n.tomorrow});
+    if (!dropped.empty() || !dropped_holy.empty()) log_dropped(dropped, dropped_holy, now_unix);
+    const bool mute = settings.sound;
     bool shown = false;
-    if (times_due)
-        for (const auto& n : take_due_notices(pending_, now_unix)) {
-            show_now(summary_for(n.id), body_for(n));
-            shown = true;
-        }
-    if (holy_due)
-        for (const auto& n : take_due(pending_holy_, now_unix)) {
-            show_now(summary_for(n), body_for(n));
-            shown = true;
-        }
+    for (const auto& n : due) {
+        if (!handled_times_.insert({pending_day_, static_cast<int>(n.id), n.minutes_before}).second) continue;
+        show_now(summary_for(n.id), body_for(n), mute);
+        shown = true;
+    }
+    for (const auto& n : holy) {
+        if (!handled_holy_.insert({n.at_unix, n.observance, n.tomorrow}).second) continue;
+        show_now(summary_for(n), body_for(n), mute);
+        shown = true;
+    }
+    forget_old_keys(now_unix);
     if (shown && settings.sound) play_sound();
 }
 
@@ -152,7 +225,7 @@ QString NotificationScheduler::body_for(const PlannedNotice& n) {
     const Wording* w = wording_of(n.id);
     if (w == nullptr) return hhmm;
     if (n.minutes_before == 0) return tr_text(w->at_time).arg(hhmm);
-    return tr_text(w->reminder).arg(n.minutes_before).arg(hhmm);
+    return tr_text(w->reminder, n.minutes_before).arg(hhmm);
 }
 
 QString NotificationScheduler::summary_for(const HolyDayNotice& n) {
@@ -182,10 +255,21 @@ QString NotificationScheduler::sound_path_for(const std::string& file) const {
 
 void NotificationScheduler::play_sound() { play_sound_file(settings.sound_file); }
 
-void NotificationScheduler::show_now(const QString& summary, const QString& body) {
-    if (notifier_ != nullptr) notifier_->show(summary, body);
+void NotificationScheduler::show_now(const QString& summary, const QString& body, bool mute) {
+    if (notifier_ != nullptr) {
+        if (mute)
+            notifier_->show_with_action(summary, body, tr_text(kMuteLabel));
+        else
+            notifier_->show(summary, body);
+    }
     emit notified(summary, body);
 }
+
+void NotificationScheduler::stop_sound() {
+    if (sound_ != nullptr) sound_->stop();
+}
+
+bool NotificationScheduler::sound_playing() const { return sound_ != nullptr && sound_->isPlaying(); }
 
 void NotificationScheduler::play_sound_file(const std::string& file) {
     const QString path = sound_path_for(file);

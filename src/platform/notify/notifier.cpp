@@ -21,6 +21,9 @@ constexpr const char* kAppName = "Orvanta";
 constexpr const char* kIconName = kAppId;  // the icon theme name is the application id
 constexpr unsigned char kUrgencyNormal = 1;
 constexpr int kServerDefaultTimeout = -1;
+constexpr const char* kActionKey = "mute";
+// Notices with an action are the sounding ones; a long day keeps only a few of them on show.
+constexpr qsizetype kMaxTrackedNotices = 32;
 }  // namespace
 
 DBusNotifier::DBusNotifier(Notifier* fallback, QObject* parent) : QObject(parent), fallback_(fallback) {}
@@ -49,9 +52,47 @@ void DBusNotifier::probe() {
         if (reply.isError()) fail(reply.error().message(), {}, {});
         w->deleteLater();
     });
+    const QDBusMessage caps =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("GetCapabilities"));
+    auto* caps_watcher = new QDBusPendingCallWatcher(bus.asyncCall(caps), this);
+    connect(caps_watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<QStringList> reply = *w;
+        if (!reply.isError() && reply.value().contains(QStringLiteral("actions"))) {
+            actions_ = true;
+            listen_for_actions();
+        }
+        w->deleteLater();
+    });
 }
 
-void DBusNotifier::show(const QString& summary, const QString& body) {
+void DBusNotifier::listen_for_actions() {
+    if (listening_) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // The signals of the service that owns the well-known name; ours are told apart by their ids.
+    listening_ = bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
+                             SLOT(on_action_invoked(uint, QString))) &&
+                 bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
+                             SLOT(on_notification_closed(uint, uint)));
+}
+
+void DBusNotifier::on_action_invoked(uint id, const QString& key) {
+    if (key != QLatin1String(kActionKey) || !with_action_.contains(id)) return;
+    with_action_.removeAll(id);
+    emit action_invoked();
+}
+
+void DBusNotifier::on_notification_closed(uint id, uint reason) {
+    (void)reason;
+    with_action_.removeAll(id);
+}
+
+void DBusNotifier::show(const QString& summary, const QString& body) { send(summary, body, QString()); }
+
+void DBusNotifier::show_with_action(const QString& summary, const QString& body, const QString& action) {
+    send(summary, body, actions_ ? action : QString());
+}
+
+void DBusNotifier::send(const QString& summary, const QString& body, const QString& action) {
     if (failed_) {
         if (fallback_ != nullptr) fallback_->show(summary, body);
         return;
@@ -65,13 +106,21 @@ void DBusNotifier::show(const QString& summary, const QString& body) {
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal));
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
-    call << QString::fromLatin1(kAppName) << 0u << QString::fromLatin1(kIconName) << summary << body
-         << QStringList() << hints << kServerDefaultTimeout;
+    const QStringList actions =
+        action.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(kActionKey), action};
+    call << QString::fromLatin1(kAppName) << 0u << QString::fromLatin1(kIconName) << summary << body << actions
+         << hints << kServerDefaultTimeout;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    const bool tracked = !actions.isEmpty();
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, summary, body](QDBusPendingCallWatcher* w) {
+            [this, summary, body, tracked](QDBusPendingCallWatcher* w) {
                 const QDBusPendingReply<uint> reply = *w;
-                if (reply.isError()) fail(reply.error().message(), summary, body);
+                if (reply.isError()) {
+                    fail(reply.error().message(), summary, body);
+                } else if (tracked) {
+                    with_action_.append(reply.value());
+                    while (with_action_.size() > kMaxTrackedNotices) with_action_.removeFirst();
+                }
                 w->deleteLater();
             });
 }

@@ -40,6 +40,10 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
     open_url_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     connect(cycle_, &DailyCycle::day_published, this, &ControlOR::show_day);
     connect(cycle_, &DailyCycle::moment, this, &ControlOR::show_moment);
+    // A failed day plans nothing: yesterday's plan must not stand for it.
+    connect(cycle_, &DailyCycle::day_failed, this, [this] {
+        if (scheduler_ != nullptr) scheduler_->clear_day();
+    });
     connect(mode_, &WindowMode::modeChanged, this, &ControlOR::minikChanged);
     connect(menu_, &PopupMenu::openChanged, this, &ControlOR::popupsChanged);
     connect(menu_, &PopupMenu::closed, this, &ControlOR::popup_gone);
@@ -120,6 +124,8 @@ void ControlOR::start() {
         bus_notifier_ = own_bus_notifier_.get();
     }
     if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(bus_notifier_, this);
+    connect(bus_notifier_, &DBusNotifier::action_invoked, scheduler_, &NotificationScheduler::stop_sound,
+            Qt::UniqueConnection);
     connect(bus_notifier_, &DBusNotifier::failedChanged, this, &ControlOR::bildirim_yokChanged);
     bus_notifier_->probe();
 
@@ -136,8 +142,12 @@ void ControlOR::start() {
 
     // The options popup's controls and the notes editor.
     set_controls_from_settings();
+}
 
-    cycle_->timer().start();
+void ControlOR::settings_reloaded() {
+    if (g_.ayarlar_tamam) start_calc();
+    // The controls of a popup on show keep what the user is editing; they load at its next opening.
+    if (menu_->open() == PopupMenu::Popup::None) set_controls_from_settings();
 }
 
 void ControlOR::print_load_warnings(const Record& errors) const {
@@ -245,7 +255,7 @@ void ControlOR::schedule_notifications() {
         const DateRecord next = civil_from_days(days_from_civil(d) + 1);
         holy = plan_holy_day_notices(calendar.get_day_data(d.year, d.month, d.day),
                                      calendar.get_day_data(next.year, next.month, next.day), d, day->tz,
-                                     g_.bildirimler.holy_days_minute, now);
+                                     g_.bildirimler.holy_days_minute, scheduler_->plan_from(now));
     }
     scheduler_->schedule_holy_days(std::move(holy));
 }
@@ -273,10 +283,8 @@ void ControlOR::ses_dene() {
 }
 
 void ControlOR::set_notifier(Notifier* notifier) {
-    auto* fresh = new NotificationScheduler(notifier, this);
-    if (scheduler_ != nullptr) fresh->settings = scheduler_->settings;
-    delete scheduler_;
-    scheduler_ = fresh;
+    if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(notifier, this);
+    scheduler_->set_notifier(notifier);
 }
 
 void ControlOR::set_language(const QString& code) { language_->set_language(code); }

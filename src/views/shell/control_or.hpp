@@ -137,14 +137,19 @@ public:
               std::ostream* console = nullptr, QObject* parent = nullptr);
     ~ControlOR() override;
 
-    // Start-up of the main screen, after Global's own; starts TheSunT.
+    // Start-up of the main screen, after Global's own. The clock that drives tick() is the
+    // composition root's (Heartbeat): the main screen has none of its own.
     void start();
 
     // The daily calculation and every display after it. A failed calculation prints "[HATA]: "
     // with its text and changes nothing on screen.
     Q_INVOKABLE void start_calc();
-    // One tick of TheSunT: the notifications due, then the daily cycle's tick.
+    // One beat of the application's clock: the notifications due, then the daily cycle's tick
+    // (the date's roll-over, else the displays' moment).
     Q_INVOKABLE void tick();
+    // The settings file changed on disk and the store took the new values: the day is calculated
+    // again, its notifications planned again, and the option controls show the new values.
+    void settings_reloaded();
     // The period labels of the current mode for minute `xx` (seconds as a fraction).
     void the_vakit(const DayTimes& day, double xx);
 
@@ -219,7 +224,6 @@ public:
     void use_services(DayServices& services) { services_ = &services; }
     AutoStart* autoS() const { return autoS_; }
     Takvimcik* takvim_ui = nullptr;  // the calendar window, created on first use
-    QTimer& TheSunT() { return cycle_->timer(); }
     DailyCycle& cycle() { return *cycle_; }
     MainScreenModel& screen() { return *screen_; }
     WindowMode* window_mode() const { return mode_; }
@@ -299,6 +303,8 @@ public:
 
     // The day's notifications; their notifier can be replaced (tests give a fake one).
     NotificationScheduler* notification_scheduler() const { return scheduler_; }
+    // The scheduler to plan into (not owned; null: an own one made at start()).
+    void use_scheduler(NotificationScheduler* scheduler) { scheduler_ = scheduler; }
     QObject* bildirimler() const;
     void set_notifier(Notifier* notifier);
     bool bildirim_yok() const;
@@ -356,7 +362,8 @@ private:
     void show_day();
     // After a tick of the published day: the hand, the sky, the clock and the periods.
     void show_moment();
-    // Plans the day's notifications, and the holy-day reminders when they are on, from now on.
+    // Plans the day's notifications, and the holy-day reminders when they are on, from the last
+    // beat on.
     void schedule_notifications();
     // The options popup's controls and the notes editor from the settings.
     void set_controls_from_settings();

@@ -13,8 +13,6 @@ namespace orv {
 
 namespace {
 
-constexpr int kTickMs = 1000;  // the clock shows minutes; a second keeps it at most a second late
-
 QString date_text(const LocalMoment& m) {
     return QStringLiteral("%1-%2-%3").arg(m.date.year).arg(m.date.month).arg(m.date.day);
 }
@@ -22,10 +20,7 @@ QString date_text(const LocalMoment& m) {
 }  // namespace
 
 DailyCycle::DailyCycle(Global& global, const Clock& clock, std::ostream& console, QObject* parent)
-    : QObject(parent), g_(global), clock_(clock), console_(console) {
-    timer_.setInterval(kTickMs);
-    connect(&timer_, &QTimer::timeout, this, &DailyCycle::tick);
-}
+    : QObject(parent), g_(global), clock_(clock), console_(console) {}
 
 double DailyCycle::device_offset_hours() const { return clock_.device_offset_hours(); }
 
@@ -54,6 +49,7 @@ bool DailyCycle::calculate() {
     // fails.
     const LocalMoment now = local_moment(clock_.unix_now(), tz);
     calculated_date_ = date_text(now);
+    calculated_tz_ = tz;
     const DateRecord date = now.date;
 
     PublishedDay day;
@@ -70,9 +66,12 @@ bool DailyCycle::calculate() {
     day.qib = find_qibla_time_for_day(lat, lon, date, tz);
     day.deg = solar_altitude_now(lat, lon, tz, date, now.hour, now.minute, now.second);
     if (!res.ok()) {
-        console_ << "[HATA]: " << res.error() << std::endl;
+        if (failed_date_ != calculated_date_) console_ << "[HATA]: " << res.error() << std::endl;
+        failed_date_ = calculated_date_;
+        emit day_failed();
         return false;
     }
+    failed_date_.clear();
     // The calculated times and, when it exists, the clock time of the qibla.
     const Record& qib = day.qib;
     const auto qibla_time = qib.is_object() && !qib.contains("error") ? qib.find("qibla_time_min") : qib.end();
@@ -85,12 +84,12 @@ bool DailyCycle::calculate() {
 }
 
 void DailyCycle::tick() {
-    if (!day_) return;
-    if (date_text(local_moment(clock_.unix_now(), day_->tz)) != calculated_date_) {
+    if (calculated_date_.isEmpty()) return;
+    if (date_text(local_moment(clock_.unix_now(), calculated_tz_)) != calculated_date_) {
         calculate();
         return;
     }
-    emit moment();
+    if (day_) emit moment();
 }
 
 }  // namespace orv

@@ -1,10 +1,11 @@
 #pragma once
-// The daily cycle: the day's calculation for the stored place, zone and options, a tick once a
-// second, and the whole day again as soon as the date changes in the chosen zone. It publishes
-// the day it calculated; the displays read it and never change it.
+// The daily cycle: the day's calculation for the stored place, zone and options, and, at each beat
+// of the application's clock, the whole day again as soon as the date changes in the chosen zone.
+// It publishes the day it calculated; the displays read it and never change it. A day whose
+// calculation fails says so once and does not stop the next one: the date's roll-over still
+// calculates the next day.
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <iosfwd>
 #include <optional>
 
@@ -26,17 +27,17 @@ public:
     void set_services(DayServices* services) { services_ = services; }
 
     // Place, zone, today's date in it, options, the day's times with the qibla time and the sun
-    // now: published on success. A failed calculation prints "[HATA]: " with its text and keeps
-    // the day published before. Today counts as calculated from here on, also on failure.
+    // now: published on success. A failed calculation prints "[HATA]: " with its text (once for
+    // a date, however often the day is calculated again), sends day_failed and keeps the day
+    // published before. Today counts as calculated from here on, also on failure.
     bool calculate();
-    // One tick: the day again when the date in its zone has changed, else `moment`. Nothing
-    // happens before the first published day.
+    // One tick: the day again when the date in its zone has changed (also after a failed day),
+    // else `moment`. Nothing happens before the first calculation.
     void tick();
 
     // The device's offset from UTC in hours, by the clock.
     double device_offset_hours() const;
 
-    QTimer& timer() { return timer_; }
     // The published day; empty before the first successful calculation.
     const std::optional<PublishedDay>& day() const { return day_; }
     // "Y-M-D" of the last calculation, in its zone.
@@ -45,6 +46,8 @@ public:
 signals:
     // A new day was published.
     void day_published();
+    // The day's calculation failed; the day published before, if any, stays on screen.
+    void day_failed();
     // A tick of the published day (after the date check): the displays move on.
     void moment();
 
@@ -53,9 +56,10 @@ private:
     const Clock& clock_;
     std::ostream& console_;
     DayServices* services_ = nullptr;
-    QTimer timer_;
     std::optional<PublishedDay> day_;
     QString calculated_date_;
+    double calculated_tz_ = 0;  // the zone of the last calculation, for the roll-over
+    QString failed_date_;       // the date whose failure was last reported
 };
 
 }  // namespace orv

@@ -307,11 +307,11 @@ void Global::set_section(IniDocument& doc, std::string_view section) const {
         if (k.section == section) doc.set(k.section, k.key, k.stored(*this));
 }
 
-void Global::read_notifications() {
+void Global::read_notifications(const IniDocument& doc) {
     Record entries = Record::object();
     const Record defaults = notification_settings_entries(NotificationSettings::defaults());
     for (const auto& [key, value] : defaults.items())
-        if (const Record* v = doc_.get(kBildirimler, key)) entries[key] = *v;
+        if (const Record* v = doc.get(kBildirimler, key)) entries[key] = *v;
     bildirimler = notification_settings_from(entries);
 }
 
@@ -403,7 +403,7 @@ void Global::load() {
             keep_on_a_screen();
         }
         read_section(doc_, kSecenekler);
-        read_notifications();
+        read_notifications(doc_);
     } else {
         if (window_) {
             normal_pos = window_->position();
@@ -456,5 +456,42 @@ bool Global::save(const IniDocument& doc) {
 }
 
 void Global::print(std::string_view line) { *console_ << line << std::endl; }
+
+bool Global::reload_from_disk() {
+    if (keep_file_) return false;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    std::vector<std::string> problems;
+    const std::optional<IniDocument> loaded =
+        IniDocument::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &problems);
+    if (!loaded || loaded->empty() || !problems.empty()) {
+        // Half-written by an editor, or damaged: the running choices stay, and so does the file.
+        qWarning().noquote() << "opts.ini changed on disk but does not read cleanly; the running settings stay";
+        return false;
+    }
+    // The widget's own saves read back as the document it holds: only what someone else wrote
+    // differs from it. (The fields may hold choices not saved yet; those are not the file's.)
+    const auto section_of = [](const IniDocument& d, std::string_view name) {
+        const auto it = d.sections().find(std::string(name));
+        return it == d.sections().end() ? Record::object() : *it;
+    };
+    bool changed = false;
+    for (const std::string_view section : {kSecenekler, kBildirimler}) {
+        const Record theirs = section_of(*loaded, section);
+        const Record ours = section_of(doc_, section);
+        if (theirs == ours) continue;
+        changed = true;
+        for (const auto& [key, value] : ours.items())
+            if (!theirs.contains(key)) doc_.set(section, key, nullptr);
+        for (const auto& [key, value] : theirs.items()) doc_.set(section, key, value);
+    }
+    if (!changed) return false;
+    read_section(doc_, kSecenekler);
+    read_notifications(doc_);
+    qInfo().noquote() << "opts.ini changed on disk: the place, zone, method and notification choices were read again";
+    return true;
+}
 
 }  // namespace orv

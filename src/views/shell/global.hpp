@@ -92,6 +92,11 @@ public:
     void set_notifications();
     bool write_con(bool kapat = false, bool full = false, bool kill = false);
 
+    // The file was changed by someone else (an editor, a script): reads its place, zone,
+    // calculation and notification choices again. True when any of them changed; a file that does
+    // not read cleanly changes nothing (an editor may be half-way through writing it).
+    bool reload_from_disk();
+
     // Takes the window's present position (and, in normal mode, size) into the fields of the
     // current mode: the window manager may have moved the window behind the handles' back.
     void remember_window();
@@ -115,7 +120,7 @@ private:
     void keep_on_a_screen();
     void set_section(IniDocument& doc, std::string_view section) const;
     void read_section(const IniDocument& doc, std::string_view section);
-    void read_notifications();
+    void read_notifications(const IniDocument& doc);
     bool save(const IniDocument& doc);
     void print(std::string_view line);
     void remove_leftover_temporaries() const;

@@ -1,0 +1,33 @@
+#include "shell/settings_watcher.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "shell/global.hpp"
+
+namespace orv {
+
+SettingsWatcher::SettingsWatcher(Global& store, QObject* parent) : QObject(parent), store_(store) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, &SettingsWatcher::settle);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
+}
+
+void SettingsWatcher::start() { rewatch(); }
+
+void SettingsWatcher::rewatch() {
+    const QFileInfo file(store_.settings_path());
+    const QString folder = file.absolutePath();
+    if (QFileInfo(folder).isDir() && !watcher_.directories().contains(folder)) watcher_.addPath(folder);
+    if (file.exists() && !watcher_.files().contains(file.absoluteFilePath())) watcher_.addPath(file.absoluteFilePath());
+}
+
+void SettingsWatcher::settle() {
+    rewatch();
+    // The widget's own saves read back as what it holds: nothing changes, nothing is sent.
+    if (store_.reload_from_disk()) emit changed();
+}
+
+}  // namespace orv
