@@ -8,40 +8,20 @@
 # close saves it, and the next start opens in mini mode where it was left.
 # With ORV_E2E_SHOTS set to a directory, screenshots of the normal and the mini mode in both
 # languages are left there.
-# Exit code 77 (skipped) when Xvfb, openbox, wmctrl or xdotool are missing.
+# Exit code 77 (skipped) when Xvfb, openbox, wmctrl or xdotool are missing. The throw-away home, the
+# display, the window manager and the session bus come from harness.sh.
 set -u
 bin=${1:?usage: e2e_test.sh ORVANTA_BINARY}
+E2E_BIN=$bin
+. "$(dirname "$0")/harness.sh"
+e2e_require wmctrl xdotool
+e2e_enter "$@"
 
-if [ "${ORV_E2E_INNER:-}" != 1 ]; then
-  for tool in xvfb-run openbox wmctrl xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "SKIP: $tool is not installed (scripts/bootstrap installs it)"
-      exit 77
-    fi
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  ORV_E2E_INNER=1 ORV_E2E_WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin"
-  exit $?
-fi
-
-work=$ORV_E2E_WORK
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-# Leaks of the platform libraries at exit are not this test's subject.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-
-opts=$XDG_DATA_HOME/orvanta/opts.ini
+work=$E2E_WORK
+opts=$E2E_OPTS
 entry=$XDG_CONFIG_HOME/autostart/Orvanta.desktop
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
+fail() { e2e_fail "$@"; }
+e2e_start_wm
 
 # Starts orvanta, waits for its window, runs "$@" against it, asks the window manager to close
 # it and waits for the exit. Sets $code and leaves the output in $work/out.
@@ -189,8 +169,4 @@ if [ -n "${ORV_E2E_SHOTS:-}" ]; then
   run_and_close shot normal-en
 fi
 
-if [ "$failures" -gt 0 ]; then
-  echo "--- stderr of the last run"; cat "$work/err"
-  echo "$failures failure(s)"; exit 1
-fi
-echo "e2e: all checks passed"
+e2e_finish

@@ -4,34 +4,24 @@
 # no catalogue for): the wizard's welcome page opens in the locale's language (English for the
 # last), as the language service reports it.
 #   e2e_first_language_test.sh ORVANTA_BINARY
-# Exit code 77 (skipped) when Xvfb, openbox or xdotool are missing. With ORV_SCREENSHOT_DIR set,
+# Exit code 77 (skipped) when Xvfb, openbox or xdotool are missing; the display, the window
+# manager, the session bus and the throw-away home come from tests/e2e/harness.sh. With ORV_SCREENSHOT_DIR set,
 # a PNG of each welcome page.
 set -u
 bin=${1:?usage: e2e_first_language_test.sh ORVANTA_BINARY}
 
-if [ "${ORV_E2E_INNER:-}" != 1 ]; then
-  for tool in xvfb-run openbox xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "SKIP: $tool is not installed (scripts/bootstrap installs it)"
-      exit 77
-    fi
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  ORV_E2E_INNER=1 ORV_E2E_WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin"
-  exit $?
-fi
+E2E_BIN=$bin
+. "$(dirname "$0")/../e2e/harness.sh"
+e2e_require xdotool
+e2e_enter "$@"
 
-work=$ORV_E2E_WORK
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY LC_ALL LC_MESSAGES LANGUAGE
-export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="orvanta.language.info=true"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
+work=$E2E_WORK
+unset LC_ALL LC_MESSAGES LANGUAGE
+export QT_LOGGING_RULES="orvanta.language.info=true"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
+e2e_start_wm
 
 first_start() {  # first_start LANG EXPECTED_CODE
   local run=$work/$1

@@ -5,40 +5,26 @@
 # Afterwards opts.ini holds "Kurulum" true, the chosen country and city and every "Seçenekler"
 # key, and the day was calculated without an error.
 #   e2e_wizard_test.sh ORVANTA_BINARY
-# Exit code 77 (skipped) when Xvfb, openbox or xdotool are missing.
+# Exit code 77 (skipped) when Xvfb, openbox or xdotool are missing; the display, the window
+# manager, the session bus and the throw-away home come from tests/e2e/harness.sh.
 set -u
 bin=${1:?usage: e2e_wizard_test.sh ORVANTA_BINARY}
 
-if [ "${ORV_E2E_INNER:-}" != 1 ]; then
-  for tool in xvfb-run openbox xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "SKIP: $tool is not installed (scripts/bootstrap installs it)"
-      exit 77
-    fi
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  ORV_E2E_INNER=1 ORV_E2E_WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin"
-  exit $?
-fi
+E2E_BIN=$bin
+. "$(dirname "$0")/../e2e/harness.sh"
+e2e_require xdotool
+e2e_enter "$@"
 
-work=$ORV_E2E_WORK
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
+work=$E2E_WORK
 
 opts=$XDG_DATA_HOME/orvanta/opts.ini
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-openbox >/dev/null 2>&1 &
-wm=$!
+e2e_start_wm
 "$bin" >"$work/out" 2>"$work/err" &
 app=$!
-trap 'kill $app $wm 2>/dev/null' EXIT
+E2E_PIDS+=("$app")
 
 wid=
 for _ in $(seq 1 100); do

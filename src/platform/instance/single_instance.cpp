@@ -70,15 +70,19 @@ bool SingleInstance::claim() {
 void SingleInstance::accept() {
     while (QLocalSocket* peer = server_->nextPendingConnection()) {
         connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+        const auto answer = [this, peer] {
+            if (!peer->canReadLine()) return;
             // Only the one request is known; anything else is ignored and the peer let go.
-            if (peer->canReadLine() && peer->readLine(64) == kRaise) {
+            if (peer->readLine(64) == kRaise) {
                 peer->write(kRaised);
                 peer->flush();
                 emit raise_requested();
             }
             peer->disconnectFromServer();
-        });
+        };
+        connect(peer, &QLocalSocket::readyRead, this, answer);
+        // The request may have come with the connection, before there was anyone to tell.
+        answer();
     }
 }
 
@@ -90,10 +94,11 @@ bool SingleInstance::ask_running_to_raise(int timeout_ms) const {
         socket.connectToServer(socket_path_);
         if (socket.waitForConnected(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) {
             socket.write(kRaise);
-            socket.flush();
-            if (socket.waitForBytesWritten(static_cast<int>(std::max<qint64>(1, deadline.remainingTime()))) &&
-                socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime()))))
-                return socket.readLine(64) == kRaised;
+            socket.flush();  // written at once: there is nothing left for waitForBytesWritten
+            while (!socket.canReadLine() &&
+                   socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) {
+            }
+            if (socket.canReadLine()) return socket.readLine(64) == kRaised;
         }
         if (deadline.hasExpired()) return false;
         QThread::msleep(100);
