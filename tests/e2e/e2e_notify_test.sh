@@ -26,33 +26,26 @@ e2e_enter "$@"
 # İstanbul at a fixed +3, every notice off but those the case switches on. $1: the extra lines of
 # the notifications' section; $2: the offset (default 3); $3: mini mode (default false).
 write_settings() {
-  cat >"$E2E_OPTS" <<INI
-[Ayarlar]
-Pencere Konum = [100, 100]
-Pencere Boyut = [360, 640]
-Kurulum = true
-Küçük = ${3:-false}
-oto_ac = false
-[Seçenekler]
-sehir = "İstanbul"
-ulke = "Türkiye"
-lat = 41.01384
-lon = 28.94966
-cihaz_zaman = false
-timezone_offset_hours = ${2:-3}
-[Bildirimler]
-fajr_min = false
-tulu_min = false
-zuhr_min = false
-asr_min = false
-maghrib_min = false
-isha_min = false
-$1
-INI
+  {
+    printf '[Ayarlar]\nPencere Konum = [100, 100]\nPencere Boyut = [360, 640]\nKurulum = true\n'
+    printf 'Küçük = %s\noto_ac = false\n' "${3:-false}"
+    e2e_istanbul_lines "${2:-3}"
+    printf '[Bildirimler]\n'
+    for time in fajr tulu zuhr asr maghrib isha; do printf '%s_min = false\n' "$time"; done
+    printf '%s\n' "$1"
+  } >"$E2E_OPTS"
 }
 
-# The epoch of today's HH:MM ($1) in the +3 zone on 2027-01-02.
-due_at() { e2e_epoch "2027-01-02 $1 +0300"; }
+# Starts the notification server and the widget $1 seconds before today's maghrib (2027-01-02, +3,
+# 17:51 with the hybrid method); sets $maghrib (HH:MM) and $due (its epoch).
+start_before_maghrib() {
+  e2e_set_clock "2027-01-02 14:30:00"
+  maghrib=$(e2e_time_of maghrib)
+  due=$(e2e_epoch "2027-01-02 $maghrib +0300")
+  e2e_set_clock "$(date -u -d "@$((due - $1))" '+%F %T')"
+  e2e_start_notifications
+  e2e_start_widget
+}
 
 e2e_start_wm
 
@@ -60,24 +53,14 @@ case $case_name in
 left-alone)
   write_settings 'maghrib_min = true
 maghrib_min_once = "1"'
-  e2e_set_clock "2027-01-02 14:30:00"
-  maghrib=$(e2e_time_of maghrib)  # 17:51 with the hybrid method
-  due=$(due_at "$maghrib")
-  e2e_set_clock "$(date -u -d "@$((due - 60 - 25))" '+%F %T')"
-  e2e_start_notifications
-  e2e_start_widget
+  start_before_maghrib 85  # 25 s before the reminder
   e2e_wait_notice "^Akşam \| Akşam vaktine 1 dakika kaldı \($maghrib\)$" $((due - 60))
   e2e_wait_notice "^Akşam \| Akşam vakti girdi \($maghrib\)$" "$due"
   [ "$(e2e_count_notices .)" = 2 ] || e2e_fail "other notices too: $(cat "$E2E_RECEIVED")"
   ;;
 mini)
   write_settings 'maghrib_min = true' 3 true
-  e2e_set_clock "2027-01-02 14:30:00"
-  maghrib=$(e2e_time_of maghrib)
-  due=$(due_at "$maghrib")
-  e2e_set_clock "$(date -u -d "@$((due - 25))" '+%F %T')"
-  e2e_start_notifications
-  e2e_start_widget
+  start_before_maghrib 25
   size=$(xdotool getwindowgeometry "$(e2e_window)" | awk '/Geometry/ { print $2 }')
   [ "$size" = 232x60 ] || e2e_fail "the widget is not the mini strip: $size"
   e2e_wait_notice "^Akşam \| Akşam vakti girdi \($maghrib\)$" "$due"
@@ -98,12 +81,7 @@ midnight)
   ;;
 file)
   write_settings ''
-  e2e_set_clock "2027-01-02 14:30:00"
-  maghrib=$(e2e_time_of maghrib)
-  due=$(due_at "$maghrib")
-  e2e_set_clock "$(date -u -d "@$((due - 30))" '+%F %T')"
-  e2e_start_notifications
-  e2e_start_widget
+  start_before_maghrib 30
   sleep 5
   # As an editor saves: a new file renamed over the old one.
   sed 's/^maghrib_min = false$/maghrib_min = true/' "$E2E_OPTS" >"$E2E_OPTS.edit" && mv "$E2E_OPTS.edit" "$E2E_OPTS"
@@ -112,12 +90,7 @@ file)
   ;;
 options)
   write_settings ''
-  e2e_set_clock "2027-01-02 14:30:00"
-  maghrib=$(e2e_time_of maghrib)
-  due=$(due_at "$maghrib")
-  e2e_set_clock "$(date -u -d "@$((due - 45))" '+%F %T')"
-  e2e_start_notifications
-  e2e_start_widget
+  start_before_maghrib 45
   sleep 2
   . "$(dirname "$0")/options_clicks.sh"
   switch_on_maghrib_in_the_options || e2e_fail "the options popup could not be driven"
@@ -127,13 +100,8 @@ options)
 jump)
   write_settings 'maghrib_min = true
 maghrib_min_once = "1, 30"'
-  e2e_set_clock "2027-01-02 14:30:00"
-  maghrib=$(e2e_time_of maghrib)
-  due=$(due_at "$maghrib")
   # Started before the half-hour reminder; the clock then jumps to a minute after maghrib.
-  e2e_set_clock "$(date -u -d "@$((due - 30 * 60 - 20))" '+%F %T')"
-  e2e_start_notifications
-  e2e_start_widget
+  start_before_maghrib $((30 * 60 + 20))
   sleep 3
   before=$(e2e_now)
   e2e_move_clock $((due + 60 - before))

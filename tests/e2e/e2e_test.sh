@@ -59,19 +59,10 @@ grep -q '^\[Ayarlar\]' "$opts" || fail "opts.ini has no [Ayarlar]"
 grep -qxF "Exec=\"$(readlink -f "$bin")\"" "$entry" || fail "autostart entry does not start this binary: $(grep Exec "$entry")"
 
 echo "== prepared start, moved by the window manager, closed by it"
-cat >"$opts" <<'INI'
-[Ayarlar]
-Pencere Konum = [200, 150]
-Pencere Boyut = [450, 800]
-Kurulum = true
-[Seçenekler]
-sehir = "İstanbul"
-ulke = "Türkiye"
-lat = 41.01384
-lon = 28.94966
-cihaz_zaman = false
-timezone_offset_hours = 3
-INI
+{
+  printf '[Ayarlar]\nPencere Konum = [200, 150]\nPencere Boyut = [450, 800]\nKurulum = true\n'
+  e2e_istanbul_lines
+} >"$opts"
 rm -f "$entry"
 run_and_close wmctrl -r Orvanta -e 0,120,90,-1,-1
 [ "$code" = 0 ] || fail "exit code $code"

@@ -104,6 +104,19 @@ e2e_move_clock() {
 }
 
 e2e_now() { date -u +%s; }
+
+# The "Seçenekler" lines of İstanbul at a fixed offset ($1, default +3), for a test's opts.ini.
+e2e_istanbul_lines() {
+  cat <<INI
+[Seçenekler]
+sehir = "İstanbul"
+ulke = "Türkiye"
+lat = 41.01384
+lon = 28.94966
+cihaz_zaman = false
+timezone_offset_hours = ${1:-3}
+INI
+}
 # The widget's minute of a time today, "HH:MM", as the command-line tool computes it from the
 # widget's own settings file at the fake clock's instant: $1 is the time's id (fajr, maghrib, ...),
 # $2 (optional) another date than today, YYYY-MM-DD.

@@ -270,7 +270,7 @@ private slots:
         QVERIFY(!QFile::exists(f.home.filePath("config/autostart/Orvanta.desktop")));
     }
 
-    void missing_data_is_reported_and_a_failed_day_changes_nothing() {
+    void missing_data_is_reported_and_a_failed_day_changes_nothing_but_stops_no_later_day() {
         QTemporaryDir empty;
         Fixture f(empty.path().toStdString());
         f.g.lat = 55.75;  // needs the angle table, which is missing
@@ -284,23 +284,14 @@ private slots:
         QCOMPARE(f.c.cycle().calculated_date(), QString("2026-3-19"));  // the date counts as calculated
         f.c.tick();
         QCOMPARE(f.c.Saat(), QString());
-    }
-
-    // A day whose calculation fails says so once, however often it is calculated again, and the
-    // date's roll-over still calculates the next day (with the place the user has corrected).
-    void a_failed_day_says_so_once_and_the_next_day_still_comes() {
-        QTemporaryDir empty;
-        Fixture f(empty.path().toStdString());
-        f.g.lat = 55.75;  // needs the angle table, which is missing
-        f.g.lon = 37.62;
-        f.clock.set(utc(2026, 3, 19, 9, 0));
-        f.c.start();
+        // Calculated again the same day, it says so no second time.
         f.c.start_calc();
-        f.c.tick();
-        const std::string out = f.out.str();
+        const std::string again = f.out.str();
         int failures = 0;
-        for (auto at = out.find("[HATA]"); at != std::string::npos; at = out.find("[HATA]", at + 1)) ++failures;
+        for (auto at = again.find("[HATA]"); at != std::string::npos; at = again.find("[HATA]", at + 1)) ++failures;
         QCOMPARE(failures, 1);
+        // The failed day does not stop the next one: the roll-over calculates it (here with the
+        // place the user has corrected) and plans its notices.
         f.g.lat = 41.0082;
         f.g.lon = 28.9784;
         f.clock.set(utc(2026, 3, 19, 21, 0, 30));  // 00:00:30 of the 20th at +3
