@@ -4,6 +4,7 @@
 # notice come. One case per run:
 #   e2e_notify_test.sh CASE ORVANTA_BINARY ORVANTA_CLI
 #   left-alone   a reminder one minute before maghrib, then maghrib itself
+#   english      the reminder in English, in its singular: "1 minute to Maghrib"
 #   mini         maghrib while the widget is the mini strip
 #   midnight     the date rolls over and the next day's imsak comes (a zone where imsak follows
 #                midnight closely)
@@ -57,6 +58,12 @@ maghrib_min_once = "1"'
   e2e_wait_notice "^Akşam \| Akşam vaktine 1 dakika kaldı \($maghrib\)$" $((due - 60))
   e2e_wait_notice "^Akşam \| Akşam vakti girdi \($maghrib\)$" "$due"
   [ "$(e2e_count_notices .)" = 2 ] || e2e_fail "other notices too: $(cat "$E2E_RECEIVED")"
+  ;;
+english)
+  write_settings 'maghrib_min_once = "1"'
+  sed -i 's/^oto_ac = false$/oto_ac = false\nDil = "en"/' "$E2E_OPTS"
+  start_before_maghrib 85
+  e2e_wait_notice "^Maghrib \| 1 minute to Maghrib \($maghrib\)$" $((due - 60))
   ;;
 mini)
   write_settings 'maghrib_min = true' 3 true
