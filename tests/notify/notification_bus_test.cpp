@@ -97,6 +97,7 @@ private slots:
         QTRY_COMPARE(service.received.size(), 2);
         QCOMPARE(service.received[0].actions, (QStringList{QStringLiteral("mute"), QStringLiteral("Sustur")}));
         QVERIFY(service.received[1].actions.isEmpty());
+        QTest::qWait(300);  // the service's answers (the notices' ids) reach the notifier; a user clicks later still
         // The action of a notice that is not ours, or another key, does nothing.
         invoke_action(99, QStringLiteral("mute"));
         invoke_action(1, QStringLiteral("default"));
