@@ -5,7 +5,7 @@
 #include <QQuickWindow>
 #include <QUrl>
 
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 #include "app/qml_core_types.hpp"
 #include "autostart/auto_start.hpp"
 #include "notify/notification_scheduler.hpp"
@@ -13,7 +13,7 @@
 #include "setup/ui.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
-#include "shell/day_services.hpp"
+#include "services/day_services.hpp"
 #include "shell/global.hpp"
 #include "shell/heartbeat.hpp"
 #include "shell/settings_watcher.hpp"

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QtQml/qqml.h>
 
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 #include "notify/notification_options.hpp"
 #include "setup/ListButton/list_button.hpp"
 #include "setup/ui.hpp"

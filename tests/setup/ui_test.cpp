@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "calc/prayer_calc.hpp"
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 #include "setup/ui.hpp"
 #include "shell/global.hpp"
 

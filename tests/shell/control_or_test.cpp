@@ -10,7 +10,7 @@
 #include "common/date.hpp"
 #include "notify/notification_scheduler.hpp"
 #include "shell/control_or.hpp"
-#include "shell/day_services.hpp"
+#include "services/day_services.hpp"
 #include "shell/global.hpp"
 #include "shipped_services.hpp"
 

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 
 using orv::LanguageService;
 

@@ -2,7 +2,7 @@
 // One set of the day's services over the shipped data for a whole test binary: the forty
 // thousand places are read once, not once a test.
 #include "common/data_dir.hpp"
-#include "shell/day_services.hpp"
+#include "services/day_services.hpp"
 
 namespace orv {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <set>
 
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 #include "calendar/calendar_names.hpp"
 #include "calendar/takvim.hpp"
 #include "calendar_window/calendar_names.hpp"

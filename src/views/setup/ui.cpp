@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 #include "calc/prayer_calc.hpp"
 #include "shell/global.hpp"
 

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <limits>
 
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 #include "autostart/auto_start.hpp"
 #include "calc/city_directory.hpp"
 #include "calc/prayer_calc.hpp"

@@ -26,7 +26,7 @@
 #include "shell/articles.hpp"
 #include "shell/clock.hpp"
 #include "shell/daily_cycle.hpp"
-#include "shell/day_services.hpp"
+#include "services/day_services.hpp"
 #include "shell/main_screen_model.hpp"
 #include "shell/options_draft.hpp"
 #include "shell/popup_menu.hpp"

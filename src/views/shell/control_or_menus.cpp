@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QtDebug>
 
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 #include "autostart/auto_start.hpp"
 #include "notify/notification_options.hpp"
 #include "shell/control_or.hpp"

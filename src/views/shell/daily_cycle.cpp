@@ -6,7 +6,7 @@
 #include "calc/qibla.hpp"
 #include "common/date.hpp"
 #include "shell/clock.hpp"
-#include "shell/day_services.hpp"
+#include "services/day_services.hpp"
 #include "shell/global.hpp"
 
 namespace orv {

@@ -1,4 +1,4 @@
-#include "app/language_service.hpp"
+#include "language/language_service.hpp"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "day_services.hpp"
+#include "services/day_services.hpp"
 
 #include <QString>
 #include <QtDebug>

@@ -1,0 +1,2 @@
+// The command line on a platform service.
+#include "language/language_service.hpp"
