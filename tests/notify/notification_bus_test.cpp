@@ -108,6 +108,31 @@ private slots:
         bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
     }
+
+    // A service that reads the body as markup gets it escaped, so "&" and "<" show as written;
+    // control characters never reach a service.
+    void theBodyIsEscapedForAServiceThatReadsMarkup() {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) QSKIP("no session bus; run under dbus-run-session");
+        for (const bool markup : {true, false}) {
+            FakeNotificationService service;
+            if (markup) service.capabilities << QStringLiteral("body-markup");
+            QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                       QDBusConnection::ExportAllSlots));
+            QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+            DBusNotifier notifier;
+            notifier.probe();
+            QTRY_COMPARE(notifier.body_markup(), markup);
+            QTest::qWait(100);  // a service without markup: its (unseen) answer lands
+            notifier.show(QStringLiteral("Ak\x1b[31mşam"), QStringLiteral("Tom & Jerry <b>\a</b>\nsatır"));
+            QTRY_COMPARE(service.received.size(), 1);
+            QCOMPARE(service.received[0].summary, QStringLiteral("Ak[31mşam"));
+            QCOMPARE(service.received[0].body, markup ? QStringLiteral("Tom &amp; Jerry &lt;b&gt;&lt;/b&gt;\nsatır")
+                                                      : QStringLiteral("Tom & Jerry <b></b>\nsatır"));
+            bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+            bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+        }
+    }
 };
 
 }  // namespace orv

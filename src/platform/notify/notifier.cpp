@@ -57,7 +57,12 @@ void DBusNotifier::probe() {
     auto* caps_watcher = new QDBusPendingCallWatcher(bus.asyncCall(caps), this);
     connect(caps_watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QStringList> reply = *w;
-        if (!reply.isError() && reply.value().contains(QStringLiteral("actions"))) {
+        if (reply.isError()) {
+            w->deleteLater();
+            return;
+        }
+        body_markup_ = reply.value().contains(QStringLiteral("body-markup"));
+        if (reply.value().contains(QStringLiteral("actions"))) {
             actions_ = true;
             listen_for_actions();
         }
@@ -86,6 +91,16 @@ void DBusNotifier::on_notification_closed(uint id, uint reason) {
     with_action_.removeAll(id);
 }
 
+QString DBusNotifier::shown_text(const QString& text, bool markup) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t') continue;
+        out += c;
+    }
+    return markup ? out.toHtmlEscaped() : out;
+}
+
 void DBusNotifier::show(const QString& summary, const QString& body) { send(summary, body, QString()); }
 
 void DBusNotifier::show_with_action(const QString& summary, const QString& body, const QString& action) {
@@ -108,8 +123,9 @@ void DBusNotifier::send(const QString& summary, const QString& body, const QStri
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
     const QStringList actions =
         action.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(kActionKey), action};
-    call << QString::fromLatin1(kAppName) << 0u << QString::fromLatin1(kIconName) << summary << body << actions
-         << hints << kServerDefaultTimeout;
+    // The summary is plain text by the specification; the body may be read as markup.
+    call << QString::fromLatin1(kAppName) << 0u << QString::fromLatin1(kIconName) << shown_text(summary, false)
+         << shown_text(body, body_markup_) << actions << hints << kServerDefaultTimeout;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     const bool tracked = !actions.isEmpty();
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

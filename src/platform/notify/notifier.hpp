@@ -34,6 +34,11 @@ public:
     void show_with_action(const QString& summary, const QString& body, const QString& action) override;
     bool failed() const { return failed_; }
     bool actions_supported() const { return actions_; }
+    bool body_markup() const { return body_markup_; }
+    // The text as the service shows it: control characters (but line breaks and tabs) removed, and
+    // with `markup` (a service that reads the body as Pango markup) "&", "<" and ">" escaped, so
+    // that a text is shown as written.
+    static QString shown_text(const QString& text, bool markup);
     // Asks the service for its name and capabilities, without showing anything: a service that
     // does not answer counts as failed at once, not only at the day's first notification.
     void probe();
@@ -55,6 +60,7 @@ private:
     Notifier* fallback_;
     bool failed_ = false;
     bool actions_ = false;
+    bool body_markup_ = false;
     bool listening_ = false;
     QList<uint> with_action_;  // ids of the notices on show that carry the action
 };
