@@ -124,15 +124,4 @@ LocalMoment local_moment(std::int64_t unix_seconds, double offset_hours) {
 
 Record to_record(const DateRecord& d) { return {{"year", d.year}, {"month", d.month}, {"day", d.day}}; }
 
-std::optional<DateRecord> date_from_record(const Record& r) {
-    const auto whole = [&](const char* key) -> std::optional<int> {
-        const auto it = r.find(key);
-        if (it == r.end() || !it->is_number_integer()) return std::nullopt;
-        return it->get<int>();
-    };
-    const auto y = whole("year"), m = whole("month"), d = whole("day");
-    if (!y || !m || !d) return std::nullopt;
-    return DateRecord{*y, *m, *d};
-}
-
 }  // namespace orv

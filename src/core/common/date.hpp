@@ -32,9 +32,8 @@ std::string iso_date_text(const DateRecord& d);
 // range; false (and `out` untouched) otherwise.
 bool write_iso_date(const DateRecord& d, char (&out)[10]);
 
-// The record form {year, month, day}, and back (nullopt unless all three are whole numbers).
+// The record form {year, month, day}.
 Record to_record(const DateRecord& d);
-std::optional<DateRecord> date_from_record(const Record& r);
 
 // The device's present offset from UTC in hours east (fractions for zones such as +5:30).
 double device_utc_offset_hours();

@@ -222,7 +222,6 @@ public:
     Takvim& takvim_veri() { return services_->calendar(); }
     // The day's services to use instead of creating them at start(); they must outlive this.
     void use_services(DayServices& services) { services_ = &services; }
-    AutoStart* autoS() const { return autoS_; }
     Takvimcik* takvim_ui = nullptr;  // the calendar window, created on first use
     DailyCycle& cycle() { return *cycle_; }
     MainScreenModel& screen() { return *screen_; }
