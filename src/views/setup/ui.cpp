@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTimeZone>
 #include <QTimer>
 #include <QtDebug>
 #include <algorithm>
@@ -32,7 +33,8 @@ std::optional<double> number_of(const Record& entry, const char* key) {
 
 }  // namespace
 
-UI::UI(Global& global, QObject* parent) : QObject(parent), g_(global) {
+UI::UI(Global& global, QObject* parent)
+    : QObject(parent), g_(global), device_zone_(QString::fromUtf8(QTimeZone::systemTimeZoneId())) {
     set_language_service(nullptr);
     take_draft();
     // The two lists span the page's width: their popups are kept inside the window sideways too.
@@ -57,6 +59,7 @@ void UI::basla() {
     if (!baslandi_ && g_.citi) {
         baslandi_ = true;
         ulke_list_.add_entries(country_entries());
+        suggest_place();
     }
     // Opening, the wizard starts from the settings in force; already open, it keeps its edits.
     if (!visible_) take_draft();
@@ -85,6 +88,19 @@ void UI::country_chosen(const QString& name) {
 void UI::fill_cities(int generation) {
     if (generation != country_generation_) return;
     sehir_list_.add_entries(city_entries(ulke_));
+    // The suggested city is the first choice of its country, not always the country's first city.
+    if (suggested_place_ && suggested_place_->first == ulke_)
+        if (const int i = sehir_list_.index_of_data(suggested_place_->second); i > 0) sehir_list_.pick_item(i);
+}
+
+void UI::suggest_place() {
+    // Only a first start guesses: a stored place is the user's own. The guess is only shown as
+    // the lists' first choice; nothing is stored before the user finishes the wizard.
+    if (g_.ayarlar_tamam || g_.ulke || device_zone_.isEmpty() || !g_.citi) return;
+    const auto place = place_of_zone(*g_.citi, device_zone_.toStdString());
+    if (!place) return;
+    suggested_place_ = {QString::fromStdString(place->first), QString::fromStdString(place->second)};
+    if (const int i = ulke_list_.index_of_data(suggested_place_->first); i > 0) ulke_list_.pick_item(i);
 }
 
 std::vector<ListButton::Entry> UI::country_entries() const {
