@@ -661,6 +661,19 @@ private slots:
         w.ui.set_language("tr");
     }
 
+    // The language switched before the suggested country's cities arrive: its city still comes.
+    void a_suggestion_survives_a_language_switch_before_its_cities_arrive() {
+        Wizard w(kLanguageDirectory);
+        w.ui.set_device_zone("Asia/Kolkata");
+        w.ui.basla();
+        w.ui.set_language("en");
+        QCoreApplication::processEvents();
+        QCOMPARE(w.ui.Ulke()->text(), QString("India"));
+        QCOMPARE(w.ui.Sehir()->text(), QString("Kolkata"));
+        QCOMPARE(w.ui.sehir(), QString("Kolkata"));
+        w.ui.set_language("tr");
+    }
+
     // A stored place is the user's: the device's zone suggests nothing over it.
     void a_stored_place_is_not_replaced_by_a_suggestion() {
         Wizard w(kLanguageDirectory);

@@ -142,7 +142,10 @@ void UI::relist() {
     if (!baslandi_) return;
     relisting_ = true;
     const QString country = ulke_;
-    const QString city = sehir_;
+    // A city list still to come for a suggested place comes with the suggested city.
+    const QString city = sehir_.isEmpty() && suggested_place_ && suggested_place_->first == country
+                             ? suggested_place_->second
+                             : sehir_;
     ulke_list_.clear();
     ulke_list_.add_entries(country_entries());
     if (const int i = ulke_list_.index_of_data(country); i >= 0) ulke_list_.pick_item(i);
@@ -154,6 +157,10 @@ void UI::relist() {
         if (const int i = sehir_list_.index_of_data(city); i >= 0) sehir_list_.pick_item(i);
     }
     relisting_ = false;
+    // The city list was still to come: the city it now shows is the choice, as the fill would
+    // have made it (else the list would show a city that the wizard does not hold).
+    if (sehir_.isEmpty() && !country.isEmpty() && sehir_list_.selected().size() == 2)
+        city_chosen(sehir_list_.selected().at(1));
 }
 
 void UI::city_chosen(const QString& name) {
