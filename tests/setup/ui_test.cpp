@@ -95,6 +95,23 @@ struct Wizard {
         QCoreApplication::processEvents();
     }
     void choose_city(const QString& name) { ui.Sehir()->pick(ui.Sehir()->row_of(name)); }
+    // Types `typed` into the country list, or into the city list of `country` once chosen.
+    ListButton* search(const QString& country, const QString& typed) {
+        ListButton* list = ui.Ulke();
+        if (!country.isEmpty()) {
+            ui.Ulke()->pick_item(ui.Ulke()->index_of_data(country));
+            QCoreApplication::processEvents();
+            list = ui.Sehir();
+        }
+        list->set_LineEdit(typed);
+        return list;
+    }
+    static QStringList rows(const ListButton& list) {
+        QStringList out;
+        for (int row = 0; row < list.rowCount(); ++row)
+            out << list.data(list.index(row), ListButton::TextRole).toString();
+        return out;
+    }
     // From the place page to the choice page.
     void through_place_and_zone() {
         ui.on_p2_pressed();
@@ -564,17 +581,8 @@ private slots:
         Wizard w(kNamedDirectory);
         w.ui.set_language(language);
         w.start();
-        ListButton* list = w.ui.Ulke();
-        if (!country.isEmpty()) {
-            w.ui.Ulke()->pick_item(w.ui.Ulke()->index_of_data(country));
-            QCoreApplication::processEvents();
-            list = w.ui.Sehir();
-        }
-        list->set_LineEdit(typed);
-        QStringList rows;
-        for (int row = 0; row < list->rowCount(); ++row)
-            rows << list->data(list->index(row), ListButton::TextRole).toString();
-        QCOMPARE(rows, shown);
+        ListButton* list = w.search(country, typed);
+        QCOMPARE(w.rows(*list), shown);
         QCOMPARE(list->no_match(), shown.isEmpty());
         w.ui.set_language("tr");
     }
@@ -605,17 +613,8 @@ private slots:
         Wizard w(kLanguageDirectory);
         w.ui.set_language(language);
         w.start();
-        ListButton* list = w.ui.Ulke();
-        if (!country.isEmpty()) {
-            w.ui.Ulke()->pick_item(w.ui.Ulke()->index_of_data(country));
-            QCoreApplication::processEvents();
-            list = w.ui.Sehir();
-        }
-        list->set_LineEdit(typed);
-        QStringList rows;
-        for (int row = 0; row < list->rowCount(); ++row)
-            rows << list->data(list->index(row), ListButton::TextRole).toString();
-        QCOMPARE(rows, shown);
+        ListButton* list = w.search(country, typed);
+        QCOMPARE(w.rows(*list), shown);
         w.ui.set_language("tr");
     }
 
