@@ -24,7 +24,8 @@ using Found = PlaceIndex::Match;
 // fields, with the zone in force for it also where the country names it.
 Record json_row(const Record& root, const std::string& country, const std::string& city, const Record& entry) {
     Record row = {{"country", country}, {"city", city}};
-    for (auto it = entry.begin(); it != entry.end(); ++it) row[it.key()] = *it;
+    if (entry.is_object())
+        for (auto it = entry.begin(); it != entry.end(); ++it) row[it.key()] = *it;
     if (const std::string zone = place_zone(root.at(country), entry); !zone.empty()) row["zone"] = zone;
     return row;
 }
