@@ -78,7 +78,8 @@ struct Wizard {
     UI ui;
 
     explicit Wizard(const char* directory = kDirectory) : g(home.filePath("opts.ini"), &out), ui(g) {
-        ui.set_device_zone(QString());  // the machine's own zone suggests nothing here
+        ui.set_device_zone(QString());  // the machine's own zone and locale suggest nothing here
+        ui.set_device_locale(QLocale::c());
         g.load();
         if (directory) QVERIFY(!pc.city_directory().read_city_directory(directory));
         g.pc = &pc;
@@ -622,30 +623,39 @@ private slots:
     // keep the directory's keys, and only once the user finishes.
     void a_first_start_suggests_the_city_of_the_devices_zone_data() {
         QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("shown");   // country, city as the lists show them
         QTest::addColumn<QStringList>("stored");  // the directory's keys
-        QTest::newRow("Berlin") << "Europe/Berlin" << "de" << QStringList{"Deutschland", "Berlin"}
+        QTest::newRow("Berlin") << "Europe/Berlin" << "C" << "de" << QStringList{"Deutschland", "Berlin"}
                                 << QStringList{"Almanya", "Berlin"};
-        QTest::newRow("Berlin in Turkish") << "Europe/Berlin" << "tr" << QStringList{"Almanya", "Berlin"}
+        QTest::newRow("Berlin in Turkish") << "Europe/Berlin" << "C" << "tr" << QStringList{"Almanya", "Berlin"}
                                            << QStringList{"Almanya", "Berlin"};
         // the zone's city, not the country's largest
-        QTest::newRow("Kolkata") << "Asia/Kolkata" << "tr" << QStringList{"Hindistan", "Kalküta"}
+        QTest::newRow("Kolkata") << "Asia/Kolkata" << "C" << "tr" << QStringList{"Hindistan", "Kalküta"}
                                  << QStringList{"Hindistan", "Kolkata"};
-        QTest::newRow("Jerusalem in Arabic") << "Asia/Jerusalem" << "ar" << QStringList{"إسرائيل", "القدس"}
+        QTest::newRow("Jerusalem in Arabic") << "Asia/Jerusalem" << "C" << "ar" << QStringList{"إسرائيل", "القدس"}
                                              << QStringList{"İsrail", "Jerusalem"};
-        QTest::newRow("UTC: the home country") << "UTC" << "en" << QStringList{"Türkiye", "Istanbul"}
+        QTest::newRow("UTC: the home country") << "UTC" << "C" << "en" << QStringList{"Türkiye", "Istanbul"}
                                                << QStringList{"Türkiye", "İstanbul"};
-        QTest::newRow("an unknown zone") << "Mars/Olympus_Mons" << "tr" << QStringList{"Türkiye", "İstanbul"}
+        QTest::newRow("an unknown zone") << "Mars/Olympus_Mons" << "C" << "tr" << QStringList{"Türkiye", "İstanbul"}
                                          << QStringList{"Türkiye", "İstanbul"};
+        // A zone that names no place, the locale's country instead: its largest place.
+        QTest::newRow("UTC in India") << "UTC" << "en_IN" << "en" << QStringList{"India", "Mumbai"}
+                                      << QStringList{"Hindistan", "Mumbai"};
+        // The zone before the locale.
+        QTest::newRow("Berlin, locale of India") << "Europe/Berlin" << "en_IN" << "de" << QStringList{"Deutschland", "Berlin"}
+                                                 << QStringList{"Almanya", "Berlin"};
     }
     void a_first_start_suggests_the_city_of_the_devices_zone() {
         QFETCH(QString, zone);
+        QFETCH(QString, locale);
         QFETCH(QString, language);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, stored);
         Wizard w(kLanguageDirectory);
         w.ui.set_device_zone(zone);
+        w.ui.set_device_locale(QLocale(locale));
         w.ui.set_language(language);
         w.start();
         QCOMPARE(w.ui.Ulke()->text(), shown[0]);

@@ -34,7 +34,10 @@ std::optional<double> number_of(const Record& entry, const char* key) {
 }  // namespace
 
 UI::UI(Global& global, QObject* parent)
-    : QObject(parent), g_(global), device_zone_(QString::fromUtf8(QTimeZone::systemTimeZoneId())) {
+    : QObject(parent),
+      g_(global),
+      device_zone_(QString::fromUtf8(QTimeZone::systemTimeZoneId())),
+      device_locale_(QLocale::system()) {
     set_language_service(nullptr);
     take_draft();
     // The two lists span the page's width: their popups are kept inside the window sideways too.
@@ -96,10 +99,21 @@ void UI::fill_cities(int generation) {
 void UI::suggest_place() {
     // Only a first start guesses: a stored place is the user's own. The guess is only shown as
     // the lists' first choice; nothing is stored before the user finishes the wizard.
-    if (g_.ayarlar_tamam || g_.ulke || device_zone_.isEmpty() || !g_.citi) return;
-    const auto place = place_of_zone(*g_.citi, device_zone_.toStdString());
-    if (!place) return;
-    suggested_place_ = {QString::fromStdString(place->first), QString::fromStdString(place->second)};
+    if (g_.ayarlar_tamam || g_.ulke || !g_.citi || !g_.citi->is_object()) return;
+    if (const auto place = place_of_zone(*g_.citi, device_zone_.toStdString())) {
+        suggested_place_ = {QString::fromStdString(place->first), QString::fromStdString(place->second)};
+    } else if (device_locale_.territory() != QLocale::AnyTerritory) {
+        // A zone that names no place (UTC, an old alias): the country of the device's locale,
+        // found by its English name ("Austria" for de_AT), with its first, largest place.
+        const std::string name = QLocale::territoryToString(device_locale_.territory()).toStdString();
+        const auto country = find_country(*g_.citi, name);
+        if (country == g_.citi->end() || !country->is_object()) return;
+        const auto cities = country->find("cities");
+        if (cities == country->end() || !cities->is_object() || cities->empty()) return;
+        suggested_place_ = {QString::fromStdString(country.key()), QString::fromStdString(cities->begin().key())};
+    } else {
+        return;
+    }
     if (const int i = ulke_list_.index_of_data(suggested_place_->first); i > 0) ulke_list_.pick_item(i);
 }
 
