@@ -7,8 +7,11 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "calc/angle_table.hpp"
+#include "calc/city_directory.hpp"
 #include "calc/calc_settings.hpp"
 #include "calc/prayer_calc.hpp"
 #include "calc/prayer_data.hpp"
@@ -61,6 +64,28 @@ void BM_find_nearest_city(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(calc.city_directory().find_nearest_city(39.92, 32.85));
 }
 BENCHMARK(BM_find_nearest_city)->Unit(benchmark::kMicrosecond);
+
+// A keystroke of the place search over every name of every place (Turkish, English, German,
+// Arabic, ASCII and local names), ranked and ordered by population: the most a search does.
+// Target: under 30 ms; the index itself is made once.
+void BM_place_search_keystroke_every_name(benchmark::State& state) {
+    const orv::PlaceIndex index(loaded().city_directory().cities_by_country());
+    const std::vector<std::string> typed{"l", "lo", "lon", "lond", "londra", "m", "me", "mek", "mekke",
+                                         "\xD9\x85", "\xD9\x85\xD9\x83", "\xD9\x85\xD9\x83\xD8\xA9"};
+    std::size_t i = 0, found = 0;
+    for (auto _ : state) {
+        found += index.find(typed[i]).size();
+        i = (i + 1) % typed.size();
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["places"] = static_cast<double>(index.size());
+}
+BENCHMARK(BM_place_search_keystroke_every_name)->Unit(benchmark::kMillisecond);
+
+void BM_place_index(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(orv::PlaceIndex(loaded().city_directory().cities_by_country()));
+}
+BENCHMARK(BM_place_index)->Unit(benchmark::kMillisecond);
 
 void BM_lookup_csv_angle(benchmark::State& state) {
     const auto& calc = loaded();

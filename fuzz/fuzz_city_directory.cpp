@@ -22,5 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)directory.get_city_coords(country.key(), first);
     }
     (void)directory.find_nearest_city(-33.0, 151.0);
+    // The search over every name, the zone of a place and the place of a zone.
+    const orv::PlaceIndex index(root);
+    for (const auto& match : index.find("a")) {
+        (void)orv::shown_name(*match.city, *match.entry, "ar");
+        (void)directory.zone_of(*match.country, *match.city);
+    }
+    (void)orv::place_of_zone(root, "Europe/Istanbul");
     return 0;
 }

@@ -18,34 +18,16 @@ std::string cell(const Record& entry, const char* key) {
     return it != entry.end() && it->is_number() ? number_text(it->get<double>()) : "—";
 }
 
-struct Found {
-    const std::string* country;
-    const std::string* city;
-    const Record* entry;
-};
+using Found = PlaceIndex::Match;
 
-// The cities one of whose names matches `text` as the wizard's list matches them: those with a
-// name that begins with it first, then those with a later word that does, each group in directory
-// order.
-std::vector<Found> search_cities(const Record& root, const std::string& text) {
-    const std::string needle = search_key(text);
-    std::vector<Found> first, later;
-    for (auto c = root.begin(); c != root.end(); ++c) {
-        if (!c->is_object()) continue;
-        const auto cities = c->find("cities");
-        if (cities == c->end() || !cities->is_object()) continue;
-        for (auto it = cities->begin(); it != cities->end(); ++it) {
-            std::optional<int> best;
-            for (const std::string& name : entry_names(it.key(), *it)) {
-                const auto rank = search_rank(search_key(name), needle);
-                if (rank && (!best || *rank < *best)) best = rank;
-                if (best == 0) break;
-            }
-            if (best) (*best == 0 ? first : later).push_back({&c.key(), &it.key(), &*it});
-        }
-    }
-    first.insert(first.end(), later.begin(), later.end());
-    return first;
+// A place as the JSON output gives it: its country's and its own key, then the CityEntry's
+// fields, with the zone in force for it also where the country names it.
+Record json_row(const Record& root, const std::string& country, const std::string& city, const Record& entry) {
+    Record row = {{"country", country}, {"city", city}};
+    if (entry.is_object())
+        for (auto it = entry.begin(); it != entry.end(); ++it) row[it.key()] = *it;
+    if (const std::string zone = place_zone(root.at(country), entry); !zone.empty()) row["zone"] = zone;
+    return row;
 }
 
 // The country's and the city's names as the readable output shows them in `lang`.
@@ -58,14 +40,10 @@ int run_search(const Record& root, const std::string& typed, bool json, const st
     const std::size_t first = typed.find_first_not_of(' ');
     if (first == std::string::npos) throw UsageError("--search needs a text to search for");
     const std::string text = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
-    const std::vector<Found> found = search_cities(root, text);
+    const std::vector<Found> found = PlaceIndex(root).find(text);
     if (json) {
         Record list = Record::array();
-        for (const Found& f : found) {
-            Record row = {{"country", *f.country}, {"city", *f.city}};
-            for (auto it = f.entry->begin(); it != f.entry->end(); ++it) row[it.key()] = *it;
-            list.push_back(std::move(row));
-        }
+        for (const Found& f : found) list.push_back(json_row(root, *f.country, *f.city, *f.entry));
         print_json(out, list);
         return kExitOk;
     }
@@ -125,7 +103,15 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         throw UsageError("no country '" + *country + "' in the city directory (see 'orvanta-cli cities')");
     const Record& cities = (*found)["cities"];
     if (args.flag("json")) {
-        print_json(out, cities);
+        // Each city with the zone in force for it, also where the country names it for all.
+        Record listed = Record::object();
+        for (auto it = cities.begin(); it != cities.end(); ++it) {
+            Record entry = *it;
+            if (const std::string zone = place_zone(*found, *it); entry.is_object() && !zone.empty())
+                entry["zone"] = zone;
+            listed[it.key()] = std::move(entry);
+        }
+        print_json(out, listed);
         return kExitOk;
     }
     std::size_t width = display_width("city");
@@ -156,7 +142,7 @@ Command cities_command() {
         "the countries of the city directory, with --country its cities (lat, lon, tz, alt), with --search "
         "the cities that a search finds, the best match first";
     c.options = {{"country", "NAME", "a country by its Turkish or English name, in any case, with or without diacritics, e.g. Turkiye, Turkey", false},
-                 {"search", "TEXT", "the beginning of any of a city's names (Turkish, English, ASCII, local) or of one of their words, e.g. sanliurfa, munchen", false},
+                 {"search", "TEXT", "the beginning of any of a city's names (Turkish, English, German, Arabic, ASCII, local) or of one of their words, e.g. sanliurfa, londra, münchen; the best match first, the larger place first among equal ones", false},
                  lang_option()};
     c.run = run;
     return c;

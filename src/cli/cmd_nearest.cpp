@@ -12,8 +12,13 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const double lon = args.longitude();
     const std::string lang = output_language(args);
     const PrayerCalc& calc = shipped_calc(err);
-    const Record r = calc.city_directory().find_nearest_city(lat, lon);
+    Record r = calc.city_directory().find_nearest_city(lat, lon);
     if (args.flag("json")) {
+        if (r["country"].is_string() && r["city"].is_string()) {
+            const std::string zone = calc.city_directory().zone_of(r["country"].get<std::string>(),
+                                                                     r["city"].get<std::string>());
+            if (!zone.empty()) r["zone"] = zone;
+        }
         print_json(out, r);
     } else {
         // The readable form names the place in the language; the JSON keeps the directory's names.

@@ -266,5 +266,54 @@ TEST(CitiesCommand, EnglishAsciiAndLocalNamesFindTheirPlaces) {
     EXPECT_TRUE(Record::parse(nz.out).contains("Auckland"));
 }
 
+// Namesakes: the city meant first, whatever country's name comes first; each in the language's
+// name; the JSON names each place's zone.
+TEST(CitiesCommand, TheCityMeantBeforeItsNamesakesInItsLanguagesName) {
+    for (const auto& [typed, country] : {std::pair{"London", "Birleşik Krallık"}, std::pair{"Paris", "Fransa"},
+                                         std::pair{"Medina", "Suudi Arabistan"}, std::pair{"Wellington", "Yeni Zelanda"},
+                                         std::pair{"Londra", "Birleşik Krallık"}, std::pair{"Mekke", "Suudi Arabistan"}}) {
+        const CliRun r = run({"cities", "--search", typed, "--json"});
+        ASSERT_EQ(r.code, kExitOk) << typed << r.err;
+        const Record found = Record::parse(r.out);
+        ASSERT_GT(found.size(), 0u) << typed;
+        EXPECT_EQ(found[0]["country"], country) << typed;
+        EXPECT_TRUE(found[0]["zone"].is_string()) << typed;
+    }
+    const CliRun london = run({"cities", "--search", "London", "--json"});
+    const Record found = Record::parse(london.out);
+    EXPECT_EQ(found[0]["zone"], "Europe/London");
+    EXPECT_EQ(found[0]["tr"], "Londra");
+    EXPECT_GT(found[0]["pop"].get<double>(), found[1]["pop"].get<double>());
+
+    const CliRun turkish = run({"cities", "--search", "Viyana"});
+    EXPECT_THAT(turkish.out, HasSubstr("\nViyana  "));
+    EXPECT_THAT(turkish.out, HasSubstr("Avusturya"));
+    const CliRun english = run({"cities", "--search", "Viyana", "--lang", "en"});
+    EXPECT_THAT(english.out, HasSubstr("\nVienna  "));
+    EXPECT_THAT(english.out, HasSubstr("Austria"));
+}
+
+TEST(CitiesCommand, ACountryByItsGermanOrArabicNameAndItsCitiesWithTheirZones) {
+    for (const char* name : {"Deutschland", "ألمانيا", "Almanya"}) {
+        const CliRun r = run({"cities", "--country", name, "--json"});
+        ASSERT_EQ(r.code, kExitOk) << name << r.err;
+        const Record cities = Record::parse(r.out);
+        EXPECT_EQ(cities["Berlin"]["zone"], "Europe/Berlin") << name;
+    }
+    const CliRun us = run({"cities", "--country", "USA", "--json"});
+    ASSERT_EQ(us.code, kExitOk) << us.err;
+    const Record cities = Record::parse(us.out);
+    EXPECT_EQ(cities["Chicago"]["zone"], "America/Chicago");
+    EXPECT_EQ(cities["New York City"]["zone"], "America/New_York");
+}
+
+TEST(NearestCommand, TheJsonNamesThePlacesZone) {
+    const CliRun r = run({"nearest", "--lat", "52.52437", "--lon", "13.41053", "--json"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const Record rec = Record::parse(r.out);
+    EXPECT_EQ(rec["city"], "Berlin");
+    EXPECT_EQ(rec["zone"], "Europe/Berlin");
+}
+
 }  // namespace
 }  // namespace orv::cli

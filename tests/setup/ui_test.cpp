@@ -45,6 +45,25 @@ constexpr const char* kNamedDirectory = R"({
   "Yeni Zelanda": {"en": "New Zealand", "cities": {"Auckland": {"lat": -36.85, "lon": 174.76, "tz": 12, "alt": 26}}}
 })";
 
+// Names in the four languages, populations and zones, as the shipped directory gives them.
+constexpr const char* kLanguageDirectory = R"({
+  "Türkiye": {"en": "Türkiye", "de": "Türkei", "ar": "تركيا", "zone": "Europe/Istanbul", "cities": {
+    "İstanbul": {"lat": 41.01384, "lon": 28.94966, "tz": 3, "alt": 39, "pop": 14804116, "en": "Istanbul",
+                 "ar": "إسطنبول"},
+    "Kudus": {"lat": 0, "lon": 0, "tz": 3, "alt": 0, "pop": 92000}}},
+  "Almanya": {"en": "Germany", "de": "Deutschland", "ar": "ألمانيا", "zone": "Europe/Berlin", "cities": {
+    "Berlin": {"lat": 52.52, "lon": 13.41, "tz": 1, "alt": 74, "pop": 3426354, "ar": "برلين"},
+    "Hamburg": {"lat": 53.55, "lon": 9.99, "tz": 1, "alt": 6, "pop": 1845229},
+    "Munich": {"lat": 48.14, "lon": 11.58, "tz": 1, "alt": 524, "pop": 1260391, "tr": "Münih", "de": "München"},
+    "Münihler": {"lat": 51.1, "lon": 13.5, "tz": 1, "alt": 100, "pop": 900},
+    "Bad Münih": {"lat": 50.0, "lon": 10.0, "tz": 1, "alt": 100, "pop": 800}}},
+  "İsrail": {"en": "Israel", "de": "Israel", "ar": "إسرائيل", "zone": "Asia/Jerusalem", "cities": {
+    "Jerusalem": {"lat": 31.77, "lon": 35.22, "tz": 2, "alt": 786, "pop": 971800, "tr": "Kudüs", "ar": "القدس"}}},
+  "Hindistan": {"en": "India", "zone": "Asia/Kolkata", "cities": {
+    "Mumbai": {"lat": 19.07, "lon": 72.88, "tz": 5.5, "alt": 11, "pop": 12691836},
+    "Kolkata": {"lat": 22.56, "lon": 88.36, "tz": 5.5, "alt": 11, "pop": 4631392, "tr": "Kalküta"}}}
+})";
+
 QByteArray read_all(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -59,6 +78,8 @@ struct Wizard {
     UI ui;
 
     explicit Wizard(const char* directory = kDirectory) : g(home.filePath("opts.ini"), &out), ui(g) {
+        ui.set_device_zone(QString());  // the machine's own zone and locale suggest nothing here
+        ui.set_device_locale(QLocale::c());
         g.load();
         if (directory) QVERIFY(!pc.city_directory().read_city_directory(directory));
         g.pc = &pc;
@@ -75,6 +96,23 @@ struct Wizard {
         QCoreApplication::processEvents();
     }
     void choose_city(const QString& name) { ui.Sehir()->pick(ui.Sehir()->row_of(name)); }
+    // Types `typed` into the country list, or into the city list of `country` once chosen.
+    ListButton* search(const QString& country, const QString& typed) {
+        ListButton* list = ui.Ulke();
+        if (!country.isEmpty()) {
+            ui.Ulke()->pick_item(ui.Ulke()->index_of_data(country));
+            QCoreApplication::processEvents();
+            list = ui.Sehir();
+        }
+        list->set_LineEdit(typed);
+        return list;
+    }
+    static QStringList rows(const ListButton& list) {
+        QStringList out;
+        for (int row = 0; row < list.rowCount(); ++row)
+            out << list.data(list.index(row), ListButton::TextRole).toString();
+        return out;
+    }
     // From the place page to the choice page.
     void through_place_and_zone() {
         ui.on_p2_pressed();
@@ -544,19 +582,116 @@ private slots:
         Wizard w(kNamedDirectory);
         w.ui.set_language(language);
         w.start();
-        ListButton* list = w.ui.Ulke();
-        if (!country.isEmpty()) {
-            w.ui.Ulke()->pick_item(w.ui.Ulke()->index_of_data(country));
-            QCoreApplication::processEvents();
-            list = w.ui.Sehir();
-        }
-        list->set_LineEdit(typed);
-        QStringList rows;
-        for (int row = 0; row < list->rowCount(); ++row)
-            rows << list->data(list->index(row), ListButton::TextRole).toString();
-        QCOMPARE(rows, shown);
+        ListButton* list = w.search(country, typed);
+        QCOMPARE(w.rows(*list), shown);
         QCOMPARE(list->no_match(), shown.isEmpty());
         w.ui.set_language("tr");
+    }
+
+    // The names people use, in each language: a whole name before a name's start before a word's,
+    // the larger place first among equals; shown in the wizard's language.
+    void the_place_search_ranks_the_name_meant_first_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("country");  // empty: search the country list
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        const QString countries;
+        QTest::newRow("Münih") << "tr" << "Almanya" << "münih" << QStringList{"Münih", "Münihler", "Bad Münih"};
+        QTest::newRow("München") << "de" << "Almanya" << "munchen" << QStringList{"München"};
+        QTest::newRow("Munich in Arabic") << "ar" << "Almanya" << "Munich" << QStringList{"Munich"};
+        QTest::newRow("برلين") << "ar" << "Almanya" << "برلين" << QStringList{"برلين"};
+        QTest::newRow("Kudüs") << "tr" << "İsrail" << "Kudüs" << QStringList{"Kudüs"};
+        QTest::newRow("Deutschland") << "de" << countries << "deutsch" << QStringList{"Deutschland"};
+        QTest::newRow("Deutschland in Turkish") << "tr" << countries << "Deutschland" << QStringList{"Almanya"};
+        QTest::newRow("تركيا") << "ar" << countries << "تركيا" << QStringList{"تركيا"};
+        QTest::newRow("Türkei") << "de" << countries << "türkei" << QStringList{"Türkei"};
+    }
+    void the_place_search_ranks_the_name_meant_first() {
+        QFETCH(QString, language);
+        QFETCH(QString, country);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        Wizard w(kLanguageDirectory);
+        w.ui.set_language(language);
+        w.start();
+        ListButton* list = w.search(country, typed);
+        QCOMPARE(w.rows(*list), shown);
+        w.ui.set_language("tr");
+    }
+
+    // A first start offers the place of the device's zone, in the wizard's language; the settings
+    // keep the directory's keys, and only once the user finishes.
+    void a_first_start_suggests_the_city_of_the_devices_zone_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown");   // country, city as the lists show them
+        QTest::addColumn<QStringList>("stored");  // the directory's keys
+        QTest::newRow("Berlin") << "Europe/Berlin" << "C" << "de" << QStringList{"Deutschland", "Berlin"}
+                                << QStringList{"Almanya", "Berlin"};
+        QTest::newRow("Berlin in Turkish") << "Europe/Berlin" << "C" << "tr" << QStringList{"Almanya", "Berlin"}
+                                           << QStringList{"Almanya", "Berlin"};
+        // the zone's city, not the country's largest
+        QTest::newRow("Kolkata") << "Asia/Kolkata" << "C" << "tr" << QStringList{"Hindistan", "Kalküta"}
+                                 << QStringList{"Hindistan", "Kolkata"};
+        QTest::newRow("Jerusalem in Arabic") << "Asia/Jerusalem" << "C" << "ar" << QStringList{"إسرائيل", "القدس"}
+                                             << QStringList{"İsrail", "Jerusalem"};
+        QTest::newRow("UTC: the home country") << "UTC" << "C" << "en" << QStringList{"Türkiye", "Istanbul"}
+                                               << QStringList{"Türkiye", "İstanbul"};
+        QTest::newRow("an unknown zone") << "Mars/Olympus_Mons" << "C" << "tr" << QStringList{"Türkiye", "İstanbul"}
+                                         << QStringList{"Türkiye", "İstanbul"};
+        // A zone that names no place, the locale's country instead: its largest place.
+        QTest::newRow("UTC in India") << "UTC" << "en_IN" << "en" << QStringList{"India", "Mumbai"}
+                                      << QStringList{"Hindistan", "Mumbai"};
+        // The zone before the locale.
+        QTest::newRow("Berlin, locale of India") << "Europe/Berlin" << "en_IN" << "de" << QStringList{"Deutschland", "Berlin"}
+                                                 << QStringList{"Almanya", "Berlin"};
+    }
+    void a_first_start_suggests_the_city_of_the_devices_zone() {
+        QFETCH(QString, zone);
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, stored);
+        Wizard w(kLanguageDirectory);
+        w.ui.set_device_zone(zone);
+        w.ui.set_device_locale(QLocale(locale));
+        w.ui.set_language(language);
+        w.start();
+        QCOMPARE(w.ui.Ulke()->text(), shown[0]);
+        QCOMPARE(w.ui.Sehir()->text(), shown[1]);
+        QCOMPARE(w.ui.ulke(), stored[0]);
+        QCOMPARE(w.ui.sehir(), stored[1]);
+        QVERIFY(!w.g.ulke);  // shown, not applied
+        QVERIFY(!w.file().contains("sehir"));
+        w.finish();
+        QCOMPARE(w.g.ulke, std::optional<std::string>(stored[0].toStdString()));
+        QCOMPARE(w.g.sehir, std::optional<std::string>(stored[1].toStdString()));
+        w.ui.set_language("tr");
+    }
+
+    // The language switched before the suggested country's cities arrive: its city still comes.
+    void a_suggestion_survives_a_language_switch_before_its_cities_arrive() {
+        Wizard w(kLanguageDirectory);
+        w.ui.set_device_zone("Asia/Kolkata");
+        w.ui.basla();
+        w.ui.set_language("en");
+        QCoreApplication::processEvents();
+        QCOMPARE(w.ui.Ulke()->text(), QString("India"));
+        QCOMPARE(w.ui.Sehir()->text(), QString("Kolkata"));
+        QCOMPARE(w.ui.sehir(), QString("Kolkata"));
+        w.ui.set_language("tr");
+    }
+
+    // A stored place is the user's: the device's zone suggests nothing over it.
+    void a_stored_place_is_not_replaced_by_a_suggestion() {
+        Wizard w(kLanguageDirectory);
+        w.g.ulke = "Türkiye";
+        w.g.sehir = "İstanbul";
+        w.ui.set_device_zone("Europe/Berlin");
+        w.start();
+        QCOMPARE(w.ui.ulke(), QString("Türkiye"));
+        QVERIFY(!w.ui.suggested_place());
     }
 
     // A switch of the language relabels both lists in place of the user's choices, which stay the

@@ -26,11 +26,12 @@ std::vector<std::string> entry_names(std::string_view key, const Record& entry) 
             names.push_back(value.get<std::string>());
     };
     if (!entry.is_object()) return names;
-    // "en_also" is the one list of names; every other field is one name.
-    for (const char* field : {"en", "en_also", "ascii", "local"}) {
+    // "en_also" and "also" are lists of names; every other field is one name.
+    for (const char* field : {"en", "tr", "de", "ar", "en_also", "also", "ascii", "local"}) {
         const auto it = entry.find(field);
         if (it == entry.end()) continue;
-        if (std::string_view(field) == "en_also" && it->is_array())
+        const std::string_view name_of_field(field);
+        if ((name_of_field == "en_also" || name_of_field == "also") && it->is_array())
             for (const auto& name : *it) add(name);
         else
             add(*it);
@@ -38,13 +39,67 @@ std::vector<std::string> entry_names(std::string_view key, const Record& entry) 
     return names;
 }
 
+namespace {
+
+const std::string* name_field(const Record& entry, std::string_view field) {
+    if (!entry.is_object()) return nullptr;
+    const auto it = entry.find(field);
+    if (it == entry.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) return nullptr;
+    return &it->get_ref<const std::string&>();
+}
+
+}  // namespace
+
 std::string shown_name(std::string_view key, const Record& entry, std::string_view language) {
-    if (language != "tr" && entry.is_object()) {
-        const auto en = entry.find("en");
-        if (en != entry.end() && en->is_string() && !en->get_ref<const std::string&>().empty())
-            return en->get<std::string>();
-    }
+    if (language == "tr" || language == "en" || language == "de" || language == "ar")
+        if (const std::string* own = name_field(entry, language)) return *own;
+    if (language != "tr")
+        if (const std::string* english = name_field(entry, "en")) return *english;
     return std::string(key);
+}
+
+std::string place_zone(const Record& country, const Record& city) {
+    if (const std::string* own = name_field(city, "zone")) return *own;
+    if (const std::string* common = name_field(country, "zone")) return *common;
+    return {};
+}
+
+double place_population(const Record& city) {
+    if (!city.is_object()) return 0;
+    const auto it = city.find("pop");
+    return it != city.end() && it->is_number() && it->get<double>() > 0 ? it->get<double>() : 0;
+}
+
+std::optional<std::pair<std::string, std::string>> place_of_zone(const Record& root, std::string_view zone) {
+    if (zone.empty() || !root.is_object()) return std::nullopt;
+    // "America/Argentina/Buenos_Aires" names "Buenos Aires".
+    std::string named(zone.substr(zone.rfind('/') == std::string_view::npos ? 0 : zone.rfind('/') + 1));
+    std::replace(named.begin(), named.end(), '_', ' ');
+    const std::string wanted = search_key(named);
+    struct Best {
+        const std::string* country = nullptr;
+        const std::string* city = nullptr;
+        int how = 3;  // 0 the zone's name, 1 a name that begins with it, 2 any place of the zone
+        double population = -1;
+    } best;
+    for (auto c = root.begin(); c != root.end(); ++c) {
+        if (!c->is_object()) continue;
+        const auto cities = c->find("cities");
+        if (cities == c->end() || !cities->is_object()) continue;
+        for (auto it = cities->begin(); it != cities->end(); ++it) {
+            if (place_zone(*c, *it) != zone) continue;
+            int how = 2;
+            for (const std::string& name : entry_names(it.key(), *it)) {
+                const std::string key = search_key(name);
+                how = std::min(how, key == wanted ? 0 : key.starts_with(wanted + ' ') ? 1 : 2);
+            }
+            const double population = place_population(*it);
+            if (how < best.how || (how == best.how && population > best.population))
+                best = {&c.key(), &it.key(), how, population};
+        }
+    }
+    if (best.city == nullptr) return std::nullopt;
+    return std::pair{*best.country, *best.city};
 }
 
 Record::const_iterator find_country(const Record& root, std::string_view name) {
@@ -55,6 +110,52 @@ Record::const_iterator find_country(const Record& root, std::string_view name) {
         for (const std::string& known : entry_names(it.key(), *it))
             if (search_key(known) == wanted) return it;
     return root.end();
+}
+
+PlaceIndex::PlaceIndex(const Record& root) {
+    if (!root.is_object()) return;
+    for (auto c = root.begin(); c != root.end(); ++c) {
+        if (!c->is_object()) continue;
+        const auto cities = c->find("cities");
+        if (cities == c->end() || !cities->is_object()) continue;
+        for (auto it = cities->begin(); it != cities->end(); ++it) {
+            Place place{&c.key(), &it.key(), &*it, place_population(*it), {}};
+            for (const std::string& name : entry_names(it.key(), *it)) {
+                std::string key = search_key(name);
+                if (std::find(place.keys.begin(), place.keys.end(), key) == place.keys.end())
+                    place.keys.push_back(std::move(key));
+            }
+            places_.push_back(std::move(place));
+        }
+    }
+}
+
+std::vector<PlaceIndex::Match> PlaceIndex::find(std::string_view text) const {
+    const std::string needle = search_key(text);
+    std::vector<Match> found;
+    if (needle.find_first_not_of(' ') == std::string::npos) return found;
+    std::vector<double> population;
+    for (const Place& place : places_) {
+        std::optional<int> best;
+        for (const std::string& key : place.keys) {
+            const auto rank = search_rank(key, needle);
+            if (rank && (!best || *rank < *best)) best = rank;
+            if (best == kWholeName) break;
+        }
+        if (!best) continue;
+        found.push_back({place.country, place.city, place.entry, *best});
+        population.push_back(place.population);
+    }
+    std::vector<std::size_t> order(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (found[a].rank != found[b].rank) return found[a].rank < found[b].rank;
+        return population[a] > population[b];
+    });
+    std::vector<Match> sorted;
+    sorted.reserve(found.size());
+    for (const std::size_t i : order) sorted.push_back(found[i]);
+    return sorted;
 }
 
 double haversine_km(double lat1, double lon1, double lat2, double lon2) {
@@ -152,6 +253,15 @@ Record CityDirectory::find_nearest_city(double lat, double lon) const {
             {"lat", best->lat},
             {"lon", best->lon},
             {"dist", best_dist}};
+}
+
+std::string CityDirectory::zone_of(std::string_view country, std::string_view city) const {
+    const auto c = cities_.find(country);
+    if (c == cities_.end() || !c->is_object()) return {};
+    const auto cities = c->find("cities");
+    if (cities == c->end() || !cities->is_object()) return {};
+    const auto entry = cities->find(city);
+    return entry == cities->end() ? std::string() : place_zone(*c, *entry);
 }
 
 Record* CityDirectory::get_city_coords(std::string_view country, std::string_view city) {

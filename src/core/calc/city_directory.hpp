@@ -4,12 +4,17 @@
 //
 // A country and a place are known by several names. The key is the directory's own name (the
 // Turkish one of a country; a place's GeoNames name, the Turkish spelling in Türkiye), the one a
-// stored setting names. Where the file gives them, an entry also carries an English name ("en"),
-// further English names of a country ("en_also": "Turkey"), a place's ASCII name ("ascii") and its
-// name in the country's own language ("local": "München" for "Munich"). A search finds an entry by
-// any of them; the interface shows the key in Turkish and the English name in every other language.
+// stored setting names. Where the file gives them, an entry also carries its name in a language of
+// the interface ("en", "tr", "de", "ar": "Londra", "Wien", "القاهرة"), further names that only a
+// search uses ("en_also": "Turkey", "also": "ABD"), a place's ASCII name ("ascii") and its name in
+// the country's own language ("local": "Bruxelles"). A search finds an entry by any of them; the
+// interface shows the entry by its name in its language (see shown_name).
+//
+// A place also carries its population ("pop", people; absent for none known) and its IANA time
+// zone ("zone"), written where it differs from its country's "zone".
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -22,17 +27,64 @@ namespace orv {
 double haversine_km(double lat1, double lon1, double lat2, double lon2);
 
 // Every name of the entry `entry` (a country or a CityEntry) whose key is `key`: the key first, then
-// "en", the "en_also" names, "ascii" and "local" as far as they are strings; no name twice.
+// "en", "tr", "de", "ar", the "en_also" and "also" names, "ascii" and "local" as far as they are
+// strings; no name twice.
 std::vector<std::string> entry_names(std::string_view key, const Record& entry);
 
-// The name that the interface in `language` ("tr", "en", "de", "ar") shows for the entry: the key
-// in Turkish, else its English name, else the key.
+// The name that the interface in `language` ("tr", "en", "de", "ar") shows for the entry: its name
+// in that language where it has one, else the key in Turkish and the English name (or the key)
+// in every other language.
 std::string shown_name(std::string_view key, const Record& entry, std::string_view language);
+
+// The IANA zone of a place: the CityEntry's "zone", else its country's; "" when neither names one.
+std::string place_zone(const Record& country, const Record& city);
+
+// A place's population for ordering places of equal match: "pop", 0 where it is missing or not a
+// number.
+double place_population(const Record& city);
+
+// The place that a device in the IANA zone `zone` most likely is in, as {country, city} keys of
+// the directory: among the places of that zone the one named by the zone ("Europe/Berlin" ->
+// Berlin; "America/New_York" -> New York City, whose name begins with it), else the largest. Only
+// the zone's own spelling is compared; nullopt when no place has the zone (also for "UTC").
+std::optional<std::pair<std::string, std::string>> place_of_zone(const Record& root, std::string_view zone);
 
 // The country entry whose name is `name` as the directory writes it, else the first whose key or
 // English names match it ignoring case and diacritics ("turkey", "Turkiye", "new zealand"); end()
 // when none does.
 Record::const_iterator find_country(const Record& root, std::string_view name);
+
+// Every place of a directory with the search keys of all its names, made once, so that each typed
+// text only folds itself and compares.
+class PlaceIndex {
+public:
+    struct Match {
+        const std::string* country;  // the directory's keys
+        const std::string* city;
+        const Record* entry;
+        int rank;  // kWholeName, kNameStart or kWordStart
+    };
+
+    // The index keeps pointers into `root`, which must outlive it and keep its places.
+    explicit PlaceIndex(const Record& root);
+
+    // The places one of whose names matches `text`: the better match first (the whole name, then
+    // the start of a name, then a word's start), among equal matches the larger place, then the
+    // directory's order. Nothing for a text that is empty after folding.
+    std::vector<Match> find(std::string_view text) const;
+
+    std::size_t size() const { return places_.size(); }
+
+private:
+    struct Place {
+        const std::string* country;
+        const std::string* city;
+        const Record* entry;
+        double population;
+        std::vector<std::string> keys;
+    };
+    std::vector<Place> places_;
+};
 
 class CityDirectory {
 public:
@@ -52,6 +104,9 @@ public:
     // The directory's own CityEntry (shared, not a copy), or nullptr when the country, its
     // "cities" or the city is missing. An entry without "tz" gets "tz": 0.0 written into it.
     Record* get_city_coords(std::string_view country, std::string_view city);
+
+    // The place's IANA zone (place_zone), "" when the country or the city is missing or names none.
+    std::string zone_of(std::string_view country, std::string_view city) const;
 
     // The root: country name -> {"cities": {city name -> CityEntry}}, in file order.
     const Record& cities_by_country() const { return cities_; }

@@ -51,7 +51,29 @@ char32_t next_code_point(std::string_view text, std::size_t& i) {
     return cp;
 }
 
-bool is_combining_mark(char32_t cp) { return cp >= 0x300 && cp <= 0x36F; }
+// Marks a search passes over: the Latin combining diacritics, the Arabic short vowels, shadda and
+// sukun (U+064B..U+0652), the superscript alif and the tatweel that only stretches a word.
+bool is_combining_mark(char32_t cp) {
+    return (cp >= 0x300 && cp <= 0x36F) || (cp >= 0x64B && cp <= 0x652) || cp == 0x670 || cp == 0x640;
+}
+
+// The Arabic letters that are written in several forms for one letter of a name: alif with hamza
+// above or below, with madda and the wasla alif are alif; waw and yeh with hamza, alif maksura and
+// the Persian yeh are waw and yeh; teh marbuta is heh (the names are typed either way); the
+// Persian keheh is kaf. As UTF-8.
+const char* fold_arabic(char32_t cp) {
+    switch (cp) {
+        case 0x0622: case 0x0623: case 0x0625: case 0x0671: return "\xD8\xA7";  // ا
+        case 0x0624: return "\xD9\x88";  // و
+        case 0x0626: case 0x0649: case 0x06CC: return "\xD9\x8A";  // ي
+        case 0x0629: return "\xD9\x87";  // ه
+        case 0x06A9: return "\xD9\x83";  // ك
+        default: return nullptr;
+    }
+}
+
+// The Arabic definite article "ال" as UTF-8: a name's word is also found by what follows it.
+constexpr std::string_view kArabicArticle = "\xD8\xA7\xD9\x84";
 
 // The few letters beyond Latin Extended-A that place names use often (Romanian, Vietnamese).
 const char* fold_beyond_latin_a(char32_t cp) {
@@ -91,6 +113,8 @@ std::string search_key(std::string_view utf8) {
             key += kLatinFolds[cp - 0xC0];
         } else if (const char* folded = fold_beyond_latin_a(cp)) {
             key += folded;
+        } else if (const char* arabic = fold_arabic(cp)) {
+            key += arabic;
         } else if (!is_combining_mark(cp)) {
             key.append(utf8.substr(start, i - start));
         }
@@ -99,9 +123,16 @@ std::string search_key(std::string_view utf8) {
 }
 
 std::optional<int> search_rank(std::string_view key, std::string_view needle) {
-    if (needle.empty() || key.substr(0, needle.size()) == needle) return 0;
-    for (std::size_t at = key.find(needle, 1); at != std::string_view::npos; at = key.find(needle, at + 1))
-        if (is_word_break(key[at - 1])) return 1;
+    if (key == needle) return kWholeName;
+    if (needle.empty() || key.starts_with(needle)) return kNameStart;
+    const auto word_starts_at = [&](std::size_t at) { return at == 0 || is_word_break(key[at - 1]); };
+    for (std::size_t at = key.find(needle, 1); at != std::string_view::npos; at = key.find(needle, at + 1)) {
+        if (is_word_break(key[at - 1])) return kWordStart;
+        // "قاهرة" finds "القاهرة": the article's letters before a match at a word's start
+        if (at >= kArabicArticle.size() && key.substr(at - kArabicArticle.size(), kArabicArticle.size()) ==
+                                               kArabicArticle && word_starts_at(at - kArabicArticle.size()))
+            return kWordStart;
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTimeZone>
 #include <QTimer>
 #include <QtDebug>
 #include <algorithm>
@@ -32,7 +33,11 @@ std::optional<double> number_of(const Record& entry, const char* key) {
 
 }  // namespace
 
-UI::UI(Global& global, QObject* parent) : QObject(parent), g_(global) {
+UI::UI(Global& global, QObject* parent)
+    : QObject(parent),
+      g_(global),
+      device_zone_(QString::fromUtf8(QTimeZone::systemTimeZoneId())),
+      device_locale_(QLocale::system()) {
     set_language_service(nullptr);
     take_draft();
     // The two lists span the page's width: their popups are kept inside the window sideways too.
@@ -57,6 +62,7 @@ void UI::basla() {
     if (!baslandi_ && g_.citi) {
         baslandi_ = true;
         ulke_list_.add_entries(country_entries());
+        suggest_place();
     }
     // Opening, the wizard starts from the settings in force; already open, it keeps its edits.
     if (!visible_) take_draft();
@@ -85,6 +91,30 @@ void UI::country_chosen(const QString& name) {
 void UI::fill_cities(int generation) {
     if (generation != country_generation_) return;
     sehir_list_.add_entries(city_entries(ulke_));
+    // The suggested city is the first choice of its country, not always the country's first city.
+    if (suggested_place_ && suggested_place_->first == ulke_)
+        if (const int i = sehir_list_.index_of_data(suggested_place_->second); i > 0) sehir_list_.pick_item(i);
+}
+
+void UI::suggest_place() {
+    // Only a first start guesses: a stored place is the user's own. The guess is only shown as
+    // the lists' first choice; nothing is stored before the user finishes the wizard.
+    if (g_.ayarlar_tamam || g_.ulke || !g_.citi || !g_.citi->is_object()) return;
+    if (const auto place = place_of_zone(*g_.citi, device_zone_.toStdString())) {
+        suggested_place_ = {QString::fromStdString(place->first), QString::fromStdString(place->second)};
+    } else if (device_locale_.territory() != QLocale::AnyTerritory) {
+        // A zone that names no place (UTC, an old alias): the country of the device's locale,
+        // found by its English name ("Austria" for de_AT), with its first, largest place.
+        const std::string name = QLocale::territoryToString(device_locale_.territory()).toStdString();
+        const auto country = find_country(*g_.citi, name);
+        if (country == g_.citi->end() || !country->is_object()) return;
+        const auto cities = country->find("cities");
+        if (cities == country->end() || !cities->is_object() || cities->empty()) return;
+        suggested_place_ = {QString::fromStdString(country.key()), QString::fromStdString(cities->begin().key())};
+    } else {
+        return;
+    }
+    if (const int i = ulke_list_.index_of_data(suggested_place_->first); i > 0) ulke_list_.pick_item(i);
 }
 
 std::vector<ListButton::Entry> UI::country_entries() const {
@@ -126,7 +156,10 @@ void UI::relist() {
     if (!baslandi_) return;
     relisting_ = true;
     const QString country = ulke_;
-    const QString city = sehir_;
+    // A city list still to come for a suggested place comes with the suggested city.
+    const QString city = sehir_.isEmpty() && suggested_place_ && suggested_place_->first == country
+                             ? suggested_place_->second
+                             : sehir_;
     ulke_list_.clear();
     ulke_list_.add_entries(country_entries());
     if (const int i = ulke_list_.index_of_data(country); i >= 0) ulke_list_.pick_item(i);
@@ -138,6 +171,10 @@ void UI::relist() {
         if (const int i = sehir_list_.index_of_data(city); i >= 0) sehir_list_.pick_item(i);
     }
     relisting_ = false;
+    // The city list was still to come: the city it now shows is the choice, as the fill would
+    // have made it (else the list would show a city that the wizard does not hold).
+    if (sehir_.isEmpty() && !country.isEmpty() && sehir_list_.selected().size() == 2)
+        city_chosen(sehir_list_.selected().at(1));
 }
 
 void UI::city_chosen(const QString& name) {

@@ -16,6 +16,7 @@
 // taken each time the wizard opens; completing the wizard stores the draft, cancelling drops it.
 // The other widgets never take the stored settings back: within a run they keep what the user
 // last set.
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -187,6 +188,15 @@ public:
     // The save-failure message was read: the wizard closes.
     Q_INVOKABLE void on_kayit_hatasi_accepted();
 
+    // The device's IANA zone ("Europe/Berlin") and its locale ("de_AT"), from which a first start
+    // suggests the place: the zone's city, else the largest place of the locale's country. The
+    // system's unless a test sets others before basla().
+    void set_device_zone(const QString& zone) { device_zone_ = zone; }
+    void set_device_locale(const QLocale& locale) { device_locale_ = locale; }
+    // The place suggested from the device's zone as {country, city} keys, while a first start
+    // shows it; nullopt when there is none (a stored place, or a zone no place of the directory has).
+    const std::optional<std::pair<QString, QString>>& suggested_place() const { return suggested_place_; }
+
     // ---- the wizard's state ----
     bool baslandi() const { return baslandi_; }
     const QString& ulke() const { return ulke_; }
@@ -356,6 +366,7 @@ private:
     void set_p2_hata(const QString& text);
     void country_chosen(const QString& name);
     void fill_cities(int generation);
+    void suggest_place();
     // The lists' entries: each country or city of the directory shown in the interface language,
     // its directory name as the data, found by every name it has.
     std::vector<ListButton::Entry> country_entries() const;
@@ -392,6 +403,9 @@ private:
     // Counts the country choices: a city fill that waits for its frame runs only for the last one.
     int country_generation_ = 0;
     bool relisting_ = false;  // relist() is at work: the lists' picks are not the user's
+    QString device_zone_;
+    QLocale device_locale_;
+    std::optional<std::pair<QString, QString>> suggested_place_;
 
     // Widgets. The values start as the settings' defaults.
     bool visible_ = false;

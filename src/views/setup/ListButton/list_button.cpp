@@ -33,7 +33,7 @@ std::optional<int> ListButton::rank(const Item& item) const {
     for (const std::string& key : item.keys) {
         const std::optional<int> r = search_rank(key, needle_);
         if (r && (!best || *r < *best)) best = r;
-        if (best == 0) break;
+        if (best == kWholeName) break;
     }
     return best;
 }
@@ -143,17 +143,17 @@ void ListButton::apply_filter() {
     needle_ = std::move(needle);
     beginResetModel();
     rows_.clear();
-    // The items with a name that begins with the text first, then those with a later word that
-    // does; each group in list order.
-    std::vector<int> later_words;
+    // The items whose whole name is the text first, then those with a name that begins with it,
+    // then those with a later word that does; each group in list order (a city list is in
+    // population order, so the larger place comes first among equal matches).
+    std::vector<int> groups[kWordStart + 1];
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         const std::optional<int> r = rank(item);
         item.shown = r.has_value();
-        if (r == 0) rows_.push_back(static_cast<int>(i));
-        else if (r) later_words.push_back(static_cast<int>(i));
+        if (r) groups[*r].push_back(static_cast<int>(i));
     }
-    rows_.insert(rows_.end(), later_words.begin(), later_words.end());
+    for (const auto& group : groups) rows_.insert(rows_.end(), group.begin(), group.end());
     endResetModel();
     emit no_matchChanged();
 }

@@ -7,9 +7,10 @@
 //
 // The control is its own list model: the rows are the items that pass the filter, so a view only
 // ever holds the rows on screen. Without a filter the rows are in the order in which the items
-// were added; a filter shows the items with a name that begins with it first, then those with a
-// later word of a name that begins with it, each group in that order, ignoring case and
-// diacritics (search_key). The filter never changes the items' order or the selection.
+// were added; a filter shows the items with a name that is the text first, then those with a name
+// that begins with it, then those with a later word of a name that begins with it, each group in
+// that order, ignoring case and diacritics (search_key, search_rank). The filter never changes the
+// items' order or the selection.
 #include <QAbstractListModel>
 #include <QColor>
 #include <QString>
