@@ -2,28 +2,20 @@
 # Screenshots of the wizard's place lists at a first start, in Turkish, English, German and Arabic,
 # each with the device in another zone (the place the wizard offers first) and a search typed into
 # the city and the country list:
-#   ORV_E2E_SHOTS=DIR tests/setup/wizard_lists_screenshots.sh ORVANTA_BINARY [DISPLAY_NUMBER]
-# Writes DIR/<lang>-place.png, <lang>-city-list.png and <lang>-country-list.png. Runs under Xvfb
-# with openbox in a throw-away home; needs xvfb-run, openbox, xdotool and ImageMagick's import.
+#   ORV_E2E_SHOTS=DIR tests/setup/wizard_lists_screenshots.sh ORVANTA_BINARY
+# Writes DIR/<lang>-place.png, <lang>-city-list.png and <lang>-country-list.png. Runs in the
+# end-to-end harness (tests/e2e/harness.sh), a throw-away home for each language; needs xdotool and
+# ImageMagick's import besides the harness's tools.
 set -u
-bin=${1:?usage: ORV_E2E_SHOTS=DIR wizard_lists_screenshots.sh ORVANTA_BINARY [DISPLAY_NUMBER]}
+bin=${1:?usage: ORV_E2E_SHOTS=DIR wizard_lists_screenshots.sh ORVANTA_BINARY}
 out=${ORV_E2E_SHOTS:?set ORV_E2E_SHOTS to the directory for the screenshots}
-display=${2:-98}
-
-if [ "${ORV_E2E_INNER:-}" != 1 ]; then
-  for tool in xvfb-run openbox xdotool import; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (scripts/bootstrap)"; exit 77; }
-  done
-  mkdir -p "$out"
-  ORV_E2E_INNER=1 xvfb-run -n "$display" -s "-screen 0 1600x1400x24" bash "$0" "$(readlink -f "$bin")" "$display"
-  exit $?
-fi
-
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
+mkdir -p "$out"
+bin=$(readlink -f "$bin")
+E2E_BIN=$bin
+. "$(dirname "$0")/../e2e/harness.sh"
+e2e_require xdotool import
+e2e_enter "$bin"
+e2e_start_wm
 
 # language, the device's zone, the start button's x in the 540 x 960 layout (mirrored in Arabic),
 # the text typed into the city list and into the country list
