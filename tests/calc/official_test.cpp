@@ -172,6 +172,25 @@ TEST(OfficialTimetable, MoonsightingCommitteeFollowsTheSeasonsAndASeventhBeyond5
     EXPECT_NEAR(*edinburgh_north.at(TimeId::tulu) - *edinburgh_north.at(TimeId::fajr), night / 7, 1e-6);
 }
 
+TEST(OfficialTimetable, MoonsightingCommitteesOsloDay) {
+    // Moonsighting Committee Worldwide (moonsighting.com), its timetable for Oslo (59.9139 N,
+    // 10.7522 E, UTC+1) on 1 January 2016, asr Hanafi: 07:34, 09:19, 12:25, 13:36, 15:25, 17:02
+    // (retrieved 2027-01-02). Beyond 55 degrees fajr and isha are the committee's seasonal
+    // lengths at 59.9 degrees, 105 and 100 minutes, not a seventh of the night (154).
+    CalcOptions o;
+    o.method_choice = Method::MoonsightingCommittee;
+    o.timezone_offset_hours = 1;
+    o.asr_shadow_ratio = 2;
+    const DayResult r = PrayerCalc().day_times(59.9139, 10.7522, {2016, 1, 1}, o);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.day().text(TimeId::fajr), "07:34");
+    EXPECT_EQ(r.day().text(TimeId::tulu), "09:19");
+    EXPECT_EQ(r.day().text(TimeId::zuhr), "12:25");
+    EXPECT_LE(std::abs(minute_of(r.day().text(TimeId::asr)) - minute_of("13:36")), 1);
+    EXPECT_EQ(r.day().text(TimeId::maghrib), "15:25");
+    EXPECT_EQ(r.day().text(TimeId::isha), "17:02");
+}
+
 // Where the sun does not sink to an angle the methods fall back to a seventh of the night, and
 // nowhere between 60 S and 60 N does a time go missing or the day fail.
 TEST(OfficialTimetable, EveryMethodGivesEveryTimeUpTo60Degrees) {

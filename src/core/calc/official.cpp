@@ -53,7 +53,8 @@ constexpr TwilightParams angle(double a) { return {R::angle, a, 0, 0}; }
 constexpr TwilightParams interval(double minutes, double ramadan_minutes = 0) {
     return {R::interval, 0, minutes, ramadan_minutes};
 }
-constexpr TwilightParams seasonal() { return {R::seasonal, 0, 0, 0}; }
+// The seasonal lengths, bounded by the sun at 18 degrees.
+constexpr TwilightParams seasonal() { return {R::seasonal, 18, 0, 0}; }
 
 // clang-format off
 constexpr std::array<OfficialMethod, 10> kOfficial{{
@@ -175,11 +176,16 @@ TwilightAngles twilight_angles(const OfficialMethod& m, double lat, double decl)
 
 // ---- the seasonal twilight model ----
 
-// Twilight lengths at the model's four anchor days, 75 + slope / 55 x min(|lat|, 55) minutes: the
-// winter solstice, 91, 137 and 183 (the summer solstice) days after it. Moonsighting Committee
+// Twilight lengths at the model's four anchor days, 75 + slope / 55 x |lat| minutes: the winter
+// solstice, 91, 137 and 183 (the summer solstice) days after it. Moonsighting Committee
 // Worldwide, Khalid Shaukat, "Fajr and Isha" (moonsighting.com), as the angle table's generator
-// (tools/make_angle_table.py) uses them; isha with the "general" shafaq.
-constexpr double kModelLatLimit = 55.0;
+// (tools/make_angle_table.py) uses them; isha with the "general" shafaq. Between 55 and 65
+// degrees the same lines go on and are compared with a seventh of the night (makkahcalendar.org,
+// "Prayer Times Introduction", page 3, section IV.2, retrieved 2027-01-02); beyond 65 they stay
+// at 65. Checked against the committee's published Oslo day, 1 January 2016
+// (tests/calc/official_test.cpp).
+constexpr double kModelSlopeLat = 55.0;
+constexpr double kModelLatLimit = 65.0;
 constexpr std::array<double, 4> kFajrSlopes{28.65, 19.44, 32.74, 48.10};
 constexpr std::array<double, 4> kIshaSlopes{25.60, 2.050, -9.21, 6.14};
 
@@ -194,7 +200,7 @@ int days_since_winter_solstice(double lat, const DateRecord& date) {
 double seasonal_minutes(const std::array<double, 4>& slopes, double lat, const DateRecord& date) {
     const double p = std::min(std::abs(lat), kModelLatLimit);
     std::array<double, 4> at{};
-    for (std::size_t i = 0; i < at.size(); ++i) at[i] = 75.0 + slopes[i] / kModelLatLimit * p;
+    for (std::size_t i = 0; i < at.size(); ++i) at[i] = 75.0 + slopes[i] / kModelSlopeLat * p;
     const auto [a, b, c, d] = at;
     const int n = days_since_winter_solstice(lat, date);
     // Piecewise linear through the year: a, b, c, d at the solstice, then back through c and b.
@@ -272,10 +278,17 @@ DayTimes official_day(const OfficialMethod& m, double lat, double lon, const Dat
     // sunrise where the sun does not sink so far, and beyond the method's latitude limit.
     std::optional<double> fajr;
     if (sunrise) {
-        if (!seventh_rule && m.fajr.rule == TwilightRule::angle && angles.fajr > kHorizon)
+        if (m.fajr.rule == TwilightRule::seasonal) {
+            // The later of the seasonal length and the sun at 18 degrees; beyond the method's
+            // latitude limit the later of that and a seventh of the night.
+            double before = seasonal_fajr_minutes(lat, date);
+            if (const auto at_angle = local(depression_ut(sun, lat, lon, noon_ut, true, m.fajr.angle)))
+                before = std::min(before, *sunrise - *at_angle);
+            if (seventh_rule && seventh) before = std::min(before, *seventh);
+            fajr = *sunrise - before;
+        } else if (!seventh_rule && m.fajr.rule == TwilightRule::angle && angles.fajr > kHorizon) {
             fajr = local(depression_ut(sun, lat, lon, noon_ut, true, angles.fajr));
-        else if (!seventh_rule && m.fajr.rule == TwilightRule::seasonal)
-            fajr = *sunrise - seasonal_fajr_minutes(lat, date);
+        }
         if (!fajr && seventh) fajr = *sunrise - *seventh;
     }
     std::optional<double> isha;
@@ -285,10 +298,17 @@ DayTimes official_day(const OfficialMethod& m, double lat, double lon, const Dat
             ramadan && m.isha.ramadan_interval_min > 0 ? m.isha.ramadan_interval_min : m.isha.interval_min;
         if (maghrib) isha = *maghrib + m.offsets.maghrib + length;
     } else if (sunset) {
-        if (!seventh_rule && m.isha.rule == TwilightRule::angle && angles.isha > kHorizon)
+        if (m.isha.rule == TwilightRule::seasonal) {
+            // The earlier of the seasonal length and the sun at 18 degrees, and of a seventh of
+            // the night beyond the limit.
+            double after = seasonal_isha_minutes(lat, date);
+            if (const auto at_angle = local(depression_ut(sun, lat, lon, noon_ut, false, m.isha.angle)))
+                after = std::min(after, *at_angle - *sunset);
+            if (seventh_rule && seventh) after = std::min(after, *seventh);
+            isha = *sunset + after;
+        } else if (!seventh_rule && m.isha.rule == TwilightRule::angle && angles.isha > kHorizon) {
             isha = local(depression_ut(sun, lat, lon, noon_ut, false, angles.isha));
-        else if (!seventh_rule && m.isha.rule == TwilightRule::seasonal)
-            isha = *sunset + seasonal_isha_minutes(lat, date);
+        }
         if (!isha && seventh) isha = *sunset + *seventh;
     }
 

@@ -68,7 +68,8 @@ struct OfficialMethod {
     double asr_shadow = 1.0;
     MinuteRounding rounding = MinuteRounding::nearest;
     NightMidpoint midpoint = NightMidpoint::sunset_to_sunrise;
-    // Beyond this |latitude| fajr and isha are a seventh of the night from sunrise and sunset
+    // Beyond this |latitude| fajr and isha are a seventh of the night from sunrise and sunset;
+    // the seasonal rule takes the later fajr and the earlier isha of its lengths and the seventh
     // (0: no such limit).
     double night_seventh_beyond_lat = 0;
     SunModel sun = SunModel::each_moment;
