@@ -117,3 +117,29 @@ TEST(MonthBlend, TheHybridAnglesOfADayLieBetweenTheTwoRows) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(DayOrder, ATimeALittleBeforeTheOneItFollowsIsRaisedToIt) {
+    struct Case {
+        const char* what;
+        std::array<double, 6> given, kept;  // fajr, sunrise, zuhr, asr, maghrib, isha
+    };
+    for (const Case& c : {
+             Case{"asr before zuhr on a short polar day", {438, 656, 720, 712, 781, 967}, {438, 656, 720, 720, 781, 967}},
+             Case{"an ordinary day", {300, 380, 780, 990, 1230, 1310}, {300, 380, 780, 990, 1230, 1310}},
+             // The sun rises a minute before clock midnight and sets just after it: hours apart
+             // on the clock is no disorder.
+             Case{"the edge of the midnight sun", {1431, 1439, 720, 997, 5, 12}, {1431, 1439, 720, 997, 5, 12}},
+         }) {
+        DayTimes day(MethodFamily::conventional);
+        for (std::size_t i = 0; i < std::size(kSix); ++i) day.set(kSix[i], c.given[i]);
+        keep_in_day_order(day);
+        for (std::size_t i = 0; i < std::size(kSix); ++i)
+            EXPECT_EQ(day.at(kSix[i]), c.kept[i]) << c.what << " " << time_info(kSix[i]).key;
+    }
+}
+
+}  // namespace
+}  // namespace orv
