@@ -136,17 +136,28 @@ double local_sunset(double jd0, double lat, double lon) {
 constexpr double kGridStepDeg = 3.0;
 constexpr double kMaxLatDeg = 60.0;
 
-// The Americas' land, coarsely, as boxes that follow the western coasts, where the crescent is
-// seen first: Alaska, Canada and the United States, Mexico and Central America, South America.
+// The Americas' land, coarsely, as boxes that keep within the western coasts, where the crescent
+// is seen first (the coastlines' longitudes from an atlas, rounded inland to the half degree).
 bool in_the_americas(double lat, double lon) {
     struct Box {
         double south, north, west, east;
     };
     constexpr Box kLand[] = {
-        {55, 60, -168, -130},  // Alaska south of 60 N
-        {32, 60, -125, -55},   // Canada and the United States
-        {7, 32, -117, -77},    // Mexico and Central America
-        {-56, 12, -81, -34},   // South America
+        {55, 60, -160, -130},    // southern Alaska
+        {49, 60, -128, -60},     // Canada
+        {35, 49, -123.5, -70},   // the United States
+        {32, 35, -117, -80},     // southern California to the Carolinas
+        {28, 32, -114.5, -100},  // northern Mexico
+        {23, 28, -110.5, -98},   // Baja California Sur, Sinaloa
+        {18, 23, -105, -97},     // Jalisco to Veracruz
+        {15, 18, -97, -88},      // Oaxaca, Chiapas, Yucatán
+        {10, 15, -91, -84},      // Guatemala to Nicaragua
+        {7, 10, -85, -77},       // Costa Rica, Panama
+        {0, 12, -79, -51},       // Colombia, Venezuela, the Guianas
+        {-6, 0, -80.5, -35},     // Ecuador, northern Peru, Brazil
+        {-18, -6, -77, -35},     // Peru, Bolivia, Brazil
+        {-36, -18, -71, -41},    // Chile, Argentina, Brazil
+        {-56, -36, -73, -63},    // Patagonia
     };
     for (const Box& b : kLand)
         if (lat >= b.south && lat <= b.north && lon >= b.west && lon <= b.east) return true;
