@@ -13,6 +13,7 @@
 #include "calc/qibla.hpp"
 #include "calc/solar.hpp"
 #include "common/date.hpp"
+#include "shipped_data.hpp"
 
 namespace orv {
 namespace {
@@ -70,18 +71,6 @@ TEST(AsrInPolarNight, IsAbsent) {
     EXPECT_TRUE(almanac["asr_min"].is_null());
     EXPECT_EQ(almanac["asr_min_hhmm"], "—");
 }
-
-// A parameterised suite over one calculator with the shipped data, read once for the suite.
-template <class Param>
-class WithShippedData : public ::testing::TestWithParam<Param> {
-protected:
-    static void SetUpTestSuite() {
-        calc_ = new PrayerCalc;
-        calc_->load_data();
-    }
-    static void TearDownTestSuite() { delete calc_; }
-    static inline PrayerCalc* calc_ = nullptr;
-};
 
 // Every day of a year in the far north has its times, by the default settings.
 class ArcticYear : public WithShippedData<std::pair<double, double>> {};

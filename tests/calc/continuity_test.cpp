@@ -12,6 +12,7 @@
 #include "calc/calc_settings.hpp"
 #include "calc/prayer_calc.hpp"
 #include "common/date.hpp"
+#include "shipped_data.hpp"
 
 namespace orv {
 namespace {
@@ -25,23 +26,18 @@ struct Place {
     // or 4 at the cities, where twilight's times change fastest in spring and autumn; in the
     // Arctic and Antarctic up to about 15, the sunrise of the days on which the sun returns.
     double sun_step_min;
+    Method method = Method::hybrid;
 };
 
-class YearRound : public ::testing::TestWithParam<Place> {
-protected:
-    static void SetUpTestSuite() {
-        calc_ = new PrayerCalc;
-        calc_->load_data();
-    }
-    static void TearDownTestSuite() { delete calc_; }
-    static inline PrayerCalc* calc_ = nullptr;
-};
+class YearRound : public WithShippedData<Place> {};
 
 double forward_gap(double from, double to) { return std::fmod(to - from + 1440.0, 1440.0); }
 
 TEST_P(YearRound, NoTimeJumpsOvernightAndTheTimesKeepTheirOrder) {
     const Place& p = GetParam();
-    const CalcOptions opts = options_for_day(CalcSettings{}, p.tz);
+    CalcSettings settings;
+    settings.method_choice = p.method;
+    const CalcOptions opts = options_for_day(settings, p.tz);
     const std::int64_t first = days_from_civil({2026, 1, 1});
     std::array<std::optional<double>, std::size(kSix)> before{};
     for (int i = 0; i <= 365; ++i) {
@@ -74,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(Places, YearRound,
                                            Place{"Tromso", 69.6492, 18.9553, 1, 20},
                                            Place{"Longyearbyen", 78.2232, 15.6267, 1, 20},
                                            Place{"McMurdoStation", -77.846, 166.676, 12, 20}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Diyanet's timetable beyond 45 degrees, and the conventional and the committee's methods with
+// their high-latitude rules.
+INSTANTIATE_TEST_SUITE_P(Methods, YearRound,
+                         ::testing::Values(Place{"DiyanetHamburg", 53.5507, 9.993, 1, 5, Method::DiyanetOfficial},
+                                           Place{"DiyanetOslo", 59.9139, 10.7522, 1, 5, Method::DiyanetOfficial},
+                                           Place{"MwlOslo", 59.9139, 10.7522, 1, 5, Method::MWL},
+                                           Place{"MoonsightingOslo", 59.9139, 10.7522, 1, 5,
+                                                 Method::MoonsightingCommittee}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(MonthBlend, TheRowsStandForThe15thAndBlendByDay) {
@@ -114,12 +120,6 @@ TEST(MonthBlend, TheHybridAnglesOfADayLieBetweenTheTwoRows) {
     ASSERT_TRUE(r.day().fajr_angle);
     EXPECT_NEAR(*r.day().fajr_angle, (*july + bias(7)) * (1 - w) + (*august + bias(8)) * w, 1e-9);
 }
-
-}  // namespace
-}  // namespace orv
-
-namespace orv {
-namespace {
 
 TEST(DayOrder, ATimeALittleBeforeTheOneItFollowsIsRaisedToIt) {
     struct Case {

@@ -75,14 +75,19 @@ struct Comparison {
     std::string worst_day;
 };
 
+// DiyanetOfficial's day at the table's place, in its clock.
+DayResult diyanet_day(const Table& t, const DateRecord& date) {
+    CalcOptions o;
+    o.method_choice = Method::DiyanetOfficial;
+    o.timezone_offset_hours = t.tz(date);
+    return PrayerCalc().day_times(t.lat, t.lon, date, o);
+}
+
 Comparison compare(const Table& t) {
     Comparison c;
     for (const TableDay& d : read_table(t.file)) {
         if (!t.covers(d.date)) continue;
-        CalcOptions o;
-        o.method_choice = Method::DiyanetOfficial;
-        o.timezone_offset_hours = t.tz(d.date);
-        const DayResult r = PrayerCalc().day_times(t.lat, t.lon, d.date, o);
+        const DayResult r = diyanet_day(t, d.date);
         if (!r.ok()) {
             ADD_FAILURE() << iso_date_text(d.date) << ": " << r.error();
             continue;
@@ -148,10 +153,7 @@ TEST(DiyanetBeyond45, HamburgsSummerStaysCloseAndTheOtherTimesExact) {
     int worst_twilight = 0, worst_other = 0;
     for (const TableDay& d : read_table(t.file)) {
         if (!t.covers(d.date)) continue;
-        CalcOptions o;
-        o.method_choice = Method::DiyanetOfficial;
-        o.timezone_offset_hours = t.tz(d.date);
-        const DayResult r = PrayerCalc().day_times(t.lat, t.lon, d.date, o);
+        const DayResult r = diyanet_day(t, d.date);
         ASSERT_TRUE(r.ok()) << r.error();
         for (std::size_t i = 0; i < std::size(kFields); ++i) {
             const auto shown = r.day().shown_at(kFields[i]);
