@@ -262,54 +262,71 @@ DayTimes official_day(const OfficialMethod& m, double lat, double lon, const Dat
     const auto maghrib = m.maghrib_depression_deg == kHorizon
                              ? sunset
                              : local(depression_ut(sun, lat, lon, noon_ut, false, m.maghrib_depression_deg));
+    const double noon_local = noon_ut + zone_min;
+    const double noon_decl = sun.at(noon_ut).decl;
     const double shadow = asr_shadow_ratio.value_or(m.asr_shadow);
-    const auto asr = local(crossing_ut(sun, lat, lon, noon_ut, false, [lat, shadow](double decl) {
-        return asr_altitude_deg(lat, decl, shadow);
-    }));
+    // No asr where the sun stays below the horizon at noon: its shadow formula would still give
+    // an altitude, a negative one.
+    std::optional<double> asr;
+    if (noon_altitude_deg(lat, noon_decl) > 0)
+        asr = local(crossing_ut(sun, lat, lon, noon_ut, false, [lat, shadow](double decl) {
+            return asr_altitude_deg(lat, decl, shadow);
+        }));
 
-    const TwilightAngles angles = twilight_angles(m, lat, sun.at(noon_ut).decl);
+    const TwilightAngles angles = twilight_angles(m, lat, noon_decl);
 
-    // The night from sunset to the next sunrise, for the seventh-of-the-night rule.
-    std::optional<double> seventh;
-    if (sunrise && sunset) seventh = (*sunrise + kMinutesPerDay - *sunset) / 7.0;
+    // The night from sunset to the next sunrise, for the seventh-of-the-night rule. Where the sun
+    // neither rises nor sets the night is the whole day, sunrise and sunset meeting at noon, or
+    // under the midnight sun none, at the sun's lowest: the limits where the nights before and
+    // after end, so that the times go on from them.
+    double rise_at = noon_local, set_at = noon_local, night = kMinutesPerDay;
+    if (sunrise && sunset) {
+        rise_at = *sunrise;
+        set_at = *sunset;
+        night = *sunrise + kMinutesPerDay - *sunset;
+    } else if (noon_altitude_deg(lat, noon_decl) > -kHorizon) {
+        rise_at = noon_local - kMinutesPerDay / 2;
+        set_at = noon_local + kMinutesPerDay / 2;
+        night = 0;
+    }
+    const double seventh = night / 7.0;
     const bool seventh_rule = m.night_seventh_beyond_lat > 0 && std::abs(lat) > m.night_seventh_beyond_lat;
 
     // Fajr: the angle, or the seasonal length before sunrise; a seventh of the night before
     // sunrise where the sun does not sink so far, and beyond the method's latitude limit.
     std::optional<double> fajr;
-    if (sunrise) {
-        if (m.fajr.rule == TwilightRule::seasonal) {
-            // The later of the seasonal length and the sun at 18 degrees; beyond the method's
-            // latitude limit the later of that and a seventh of the night.
-            double before = seasonal_fajr_minutes(lat, date);
-            if (const auto at_angle = local(depression_ut(sun, lat, lon, noon_ut, true, m.fajr.angle)))
-                before = std::min(before, *sunrise - *at_angle);
-            if (seventh_rule && seventh) before = std::min(before, *seventh);
-            fajr = *sunrise - before;
-        } else if (!seventh_rule && m.fajr.rule == TwilightRule::angle && angles.fajr > kHorizon) {
-            fajr = local(depression_ut(sun, lat, lon, noon_ut, true, angles.fajr));
-        }
-        if (!fajr && seventh) fajr = *sunrise - *seventh;
+    if (m.fajr.rule == TwilightRule::seasonal) {
+        // The later of the seasonal length and the sun at 18 degrees; beyond the method's
+        // latitude limit the later of that and a seventh of the night.
+        double before = seasonal_fajr_minutes(lat, date);
+        if (const auto at_angle = local(depression_ut(sun, lat, lon, noon_ut, true, m.fajr.angle)))
+            before = std::min(before, rise_at - *at_angle);
+        if (seventh_rule) before = std::min(before, seventh);
+        fajr = rise_at - before;
+    } else if (!seventh_rule && m.fajr.rule == TwilightRule::angle && angles.fajr > kHorizon) {
+        fajr = local(depression_ut(sun, lat, lon, noon_ut, true, angles.fajr));
     }
+    if (!fajr) fajr = rise_at - seventh;
+
     std::optional<double> isha;
     if (m.isha.rule == TwilightRule::interval) {
         const bool ramadan = hijri_month.value_or(tabular_hijri_month(date)) == kRamadan;
         const double length =
             ramadan && m.isha.ramadan_interval_min > 0 ? m.isha.ramadan_interval_min : m.isha.interval_min;
         if (maghrib) isha = *maghrib + m.offsets.maghrib + length;
-    } else if (sunset) {
+    } else {
         if (m.isha.rule == TwilightRule::seasonal) {
             // The earlier of the seasonal length and the sun at 18 degrees, and of a seventh of
             // the night beyond the limit.
             double after = seasonal_isha_minutes(lat, date);
             if (const auto at_angle = local(depression_ut(sun, lat, lon, noon_ut, false, m.isha.angle)))
-                after = std::min(after, *at_angle - *sunset);
-            if (seventh_rule && seventh) after = std::min(after, *seventh);
-            isha = *sunset + after;
+                after = std::min(after, *at_angle - set_at);
+            if (seventh_rule) after = std::min(after, seventh);
+            isha = set_at + after;
         } else if (!seventh_rule && m.isha.rule == TwilightRule::angle && angles.isha > kHorizon) {
             isha = local(depression_ut(sun, lat, lon, noon_ut, false, angles.isha));
         }
-        if (!isha && seventh) isha = *sunset + *seventh;
+        if (!isha) isha = set_at + seventh;
     }
 
     std::optional<double> midpoint;
@@ -329,6 +346,7 @@ DayTimes official_day(const OfficialMethod& m, double lat, double lon, const Dat
     day.set(TimeId::maghrib, shifted(maghrib, m.offsets.maghrib));
     day.set(TimeId::isha, shifted(isha, m.offsets.isha));
     day.set(TimeId::nisfu_leyl, shifted(midpoint, 0.0));
+    keep_in_day_order(day);
     if (m.fajr.rule == TwilightRule::angle) day.fajr_angle = angles.fajr;
     day.rounding = m.rounding;
     return day;
