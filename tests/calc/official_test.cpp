@@ -174,10 +174,12 @@ TEST(OfficialTimetable, MoonsightingCommitteeFollowsTheSeasonsAndASeventhBeyond5
 }
 
 TEST(OfficialTimetable, MoonsightingCommitteesOsloDay) {
-    // Moonsighting Committee Worldwide (moonsighting.com), its timetable for Oslo (59.9139 N,
-    // 10.7522 E, UTC+1) on 1 January 2016, asr Hanafi: 07:34, 09:19, 12:25, 13:36, 15:25, 17:02
-    // (retrieved 2027-01-02). Beyond 55 degrees fajr and isha are the committee's seasonal
-    // lengths at 59.9 degrees, 105 and 100 minutes, not a seventh of the night (154).
+    // Moonsighting Committee Worldwide (moonsighting.com), its published timetable for Oslo
+    // (59.9139 N, 10.7522 E, UTC+1) on 1 January 2016, asr Hanafi: 07:34, 09:19, 12:25, 13:36,
+    // 15:25, 17:02, as reported to this project with the request for the committee's rule; the
+    // committee's page itself was not among the stored copies searched on 2027-01-02. Beyond 55
+    // degrees fajr and isha are the seasonal lengths at 59.9 degrees, 105 and 100 minutes, not a
+    // seventh of the night (154).
     CalcOptions o;
     o.method_choice = Method::MoonsightingCommittee;
     o.timezone_offset_hours = 1;

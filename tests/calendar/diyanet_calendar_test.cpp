@@ -108,8 +108,10 @@ TEST_P(DiyanetCalendar, OnDiyanetsOwnMonthsEveryObservanceFallsOnDiyanetsDay) {
         EXPECT_FALSE(has_event(t, civil_from_days(days_from_civil(c.diyanet) + around), c.category)) << around;
 }
 
-// The first days of Ramazan and Şevval (the Ramazan Bayramı) in the same calendars of religious
-// days, and of Receb 1445, against the months that the criterion gives.
+// The first days of Ramazan and Şevval and of Receb 1445 by the same calendars of religious days:
+// 1 Ramazan is the day after Kadir Gecesi less 26 days, 1 Şevval the day after the arefe. Ramazan
+// 1443 (2 April 2022) and Şevval 1446 (30 March 2025, the Ramazan Bayramı) are the dates those
+// years' calendars are commonly quoted with; they were not checked against the stored copies.
 TEST(DiyanetCalendar, TheCrescentGivesDiyanetsMonthStarts) {
     struct Start {
         int hijri_year, hijri_month;
