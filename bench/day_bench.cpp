@@ -41,6 +41,17 @@ BENCHMARK_CAPTURE(BM_day_times, hybrid, orv::Method::hybrid);
 BENCHMARK_CAPTURE(BM_day_times, MWL, orv::Method::MWL);
 BENCHMARK_CAPTURE(BM_day_times, Diyanet, orv::Method::Diyanet);
 BENCHMARK_CAPTURE(BM_day_times, turktakvim, orv::Method::turktakvim);
+// Diyanet's own timetable takes the sun once a day; the committee's compares three lengths.
+BENCHMARK_CAPTURE(BM_day_times, DiyanetOfficial, orv::Method::DiyanetOfficial);
+BENCHMARK_CAPTURE(BM_day_times, MoonsightingCommittee, orv::Method::MoonsightingCommittee);
+
+// Tromsø's year by the default method: the polar days computed at the fallback latitude.
+void BM_polar_year_day(benchmark::State& state) {
+    const orv::CalcOptions o = options(orv::Method::hybrid);
+    std::int64_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(calc().day_times(69.6492, 18.9553, day_of(i++), o));
+}
+BENCHMARK(BM_polar_year_day);
 
 void BM_calculate_all_times_for(benchmark::State& state, orv::Method m) {
     const orv::Record o = orv::to_record(options(m));

@@ -21,7 +21,10 @@ constexpr int kLastYear = 9999;  // the four digits of YYYY
 constexpr int kDaysPerWeek = 7;
 
 OptionDef method_option() {
-    return {"method", "NAME", "the conversion method: ummalqura (the default) or basic (arithmetic)", false};
+    return {"method", "NAME",
+            "the conversion method: ummalqura (the default), basic (arithmetic) or diyanet (Diyanet's months, "
+            "by the crescent)",
+            false};
 }
 
 OptionDef data_dir_option() {
@@ -31,8 +34,8 @@ OptionDef data_dir_option() {
 
 std::string method_of(const Args& args) {
     const std::string method = args.value("method").value_or("ummalqura");
-    if (method != "ummalqura" && method != "basic")
-        throw UsageError("--method: expected ummalqura or basic, got '" + method + "'");
+    if (method != "ummalqura" && method != "basic" && method != "diyanet")
+        throw UsageError("--method: expected ummalqura, basic or diyanet, got '" + method + "'");
     return method;
 }
 
@@ -170,7 +173,8 @@ private:
 
 // Why a conversion gave nothing: the tables did not load, or the date lies outside them.
 Record no_conversion(const HijriCalendar& converter, const std::string& method, const std::string& what) {
-    std::string reason = "outside the range of the method";
+    std::string reason = method == "diyanet" ? "outside Diyanet's months, Hijri years 1300 to 1600"
+                                             : "outside the range of the method";
     if (method == "ummalqura")
         reason = converter.loaded() ? "not in the Umm al-Qura tables"
                                     : "the Umm al-Qura tables in " + converter.data_directory().string() +

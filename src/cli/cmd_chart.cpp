@@ -85,12 +85,13 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     HijriCalendar converter(
         {}, [&err](const std::string& message) { err << "orvanta-cli chart: warning: " << message << '\n'; });
     Takvim calendar;
-    calendar.setup(&converter, "ummalqura");
+    const std::string_view hijri_method = default_hijri_method(opts.method_choice);
+    calendar.setup(&converter, hijri_method);
 
     const DateRecord today = local_moment(unix_time_now(), tz).date;
     int year = today.year;
     if (hijri) {
-        const Record h = converter.gregorian_to_hijri(today.year, today.month, today.day);
+        const Record h = converter.gregorian_to_hijri(today.year, today.month, today.day, hijri_method);
         if (h.contains("year")) year = h["year"].get<int>();
     }
     year = args.integer("year", 1, 9999).value_or(year);

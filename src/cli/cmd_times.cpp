@@ -175,9 +175,10 @@ void print_day(TextBuffer& out, const DateRecord& date, const DayResult& r, cons
         out.append('\n');
     }
     if (day.fallback) {
+        // The fallback latitude follows the declination: an angle like the qibla's, to 0.01°.
         out.append(lead[rows.size() + 1]);
-        out.append(number_text(day.fallback->lat));
-        out.append("°\n");
+        out.append(shown_text(Record(day.fallback->lat), Shown::Angle));
+        out.append('\n');
     }
     if (every_time) {
         last_layout = layout;

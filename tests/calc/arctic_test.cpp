@@ -13,19 +13,23 @@
 #include "calc/qibla.hpp"
 #include "calc/solar.hpp"
 #include "common/date.hpp"
+#include "shipped_data.hpp"
 
 namespace orv {
 namespace {
 
 double num(const Record& r, const char* key) { return r.at(key).get<double>(); }
 
-TEST(ConventionalWithoutSunset, NightOfARoundingStepIsNoNight) {
-    // The sun does not set at 67.5 N on 21 June: fajr and isha stay at sunrise and maghrib
-    // instead of landing half a day away.
+TEST(ConventionalWithoutSunset, FajrAndIshaMeetAtTheSunsLowest) {
+    // The sun does not set at 67.5 N on 21 June: no sunrise and no maghrib ("—"); the night is
+    // none, so fajr and isha both stand at the sun's lowest, half a day from zuhr, instead of
+    // landing anywhere else.
     const Record r = calculate_method_times("MWL", 67.5, -138, {2024, 6, 21}, 1, std::nullopt, nullptr,
                                             nullptr, {{"midnight_mode", "half"}}, 0, 48.5);
-    EXPECT_NEAR(num(r, "fajr_min"), num(r, "tulu_min"), 1e-6);
-    EXPECT_NEAR(num(r, "isha_min"), num(r, "maghrib_min"), 1e-6);
+    EXPECT_TRUE(r["tulu_min"].is_null());
+    EXPECT_TRUE(r["maghrib_min"].is_null());
+    EXPECT_NEAR(num(r, "fajr_min"), num(r, "isha_min"), 1e-6);
+    EXPECT_NEAR(std::fmod(num(r, "fajr_min") - num(r, "zuhr_min") + 1440, 1440), 720, 1e-6);
 }
 
 TEST(QiblaTime, DarkMinutesBreakTheComparison) {
@@ -67,18 +71,6 @@ TEST(AsrInPolarNight, IsAbsent) {
     EXPECT_TRUE(almanac["asr_min"].is_null());
     EXPECT_EQ(almanac["asr_min_hhmm"], "—");
 }
-
-// A parameterised suite over one calculator with the shipped data, read once for the suite.
-template <class Param>
-class WithShippedData : public ::testing::TestWithParam<Param> {
-protected:
-    static void SetUpTestSuite() {
-        calc_ = new PrayerCalc;
-        calc_->load_data();
-    }
-    static void TearDownTestSuite() { delete calc_; }
-    static inline PrayerCalc* calc_ = nullptr;
-};
 
 // Every day of a year in the far north has its times, by the default settings.
 class ArcticYear : public WithShippedData<std::pair<double, double>> {};
@@ -127,7 +119,12 @@ TEST_P(PolarDays, EveryTimeComesFromTheNamedLatitude) {
     const double at = c.adapted ? day.fallback->lat : c.lat;
     EXPECT_EQ(day.lat, at);
     CalcOptions sea_level = opts;
-    if (c.adapted) sea_level.altitude_m = 0.0;
+    if (c.adapted) {
+        // At sea level, and with the last band's rule, which the fallback latitude keeps even
+        // where it lies below the band's start.
+        sea_level.altitude_m = 0.0;
+        sea_level.adim4 = 60.0;
+    }
     const DayResult there = calc_->day_times(at, c.lon, c.date, sea_level);
     ASSERT_TRUE(there.ok()) << there.error();
     EXPECT_FALSE(there.day().fallback.has_value());
@@ -157,11 +154,11 @@ TEST_P(PolarDays, EveryTimeComesFromTheNamedLatitude) {
     EXPECT_NEAR(round, 1440.0, 1e-6) << c.name;
 }
 
-// In polar night the adapted day is the first latitude towards the equator at which the sun
-// rises at all: it stays below the geometric horizon at noon there, so it never climbs to the
-// 5 degrees of ishrak and the afternoon kerahat, the 10 of the end of ishrak, nor to any asr
-// shadow. Those times stay empty, as on an ordinary winter day that far north.
-const std::set<TimeId> kSunBelowFive = {TimeId::ishrak, TimeId::duha, TimeId::asr, TimeId::ikindi_ker};
+// In polar night the adapted day is the latitude at which the sun stands a degree above the
+// horizon at noon: it never climbs to the 5 degrees of ishrak and the afternoon kerahat, nor to
+// the 10 of the end of ishrak. Those times stay empty, as on an ordinary winter day that far
+// north; asr, just after noon, begins with zuhr.
+const std::set<TimeId> kSunBelowFive = {TimeId::ishrak, TimeId::duha, TimeId::ikindi_ker};
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PolarDays,
@@ -174,16 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(OrdinaryDay, IsUnchangedByThePolarRules) {
-    // Istanbul at midsummer, to the last bit as the golden timetable of the command line has it.
+    // Istanbul at midsummer, to the last bit as the golden timetable of the command line has it
+    // (the angle table's June row blended with a fifth of its July row).
     PrayerCalc calc;
     ASSERT_TRUE(calc.load_data()["csv"].get<bool>());
     const DayResult r = calc.day_times(41.0082, 28.9784, {2024, 6, 21}, options_for_day(CalcSettings{}, 3));
     ASSERT_TRUE(r.ok());
     EXPECT_FALSE(r.day().fallback.has_value());
-    EXPECT_EQ(r.day().at(TimeId::fajr), 195.78741388705862);
+    EXPECT_EQ(r.day().at(TimeId::fajr), 195.7806198977728);
     EXPECT_EQ(r.day().at(TimeId::ishrak), 372.1305908255008);
     EXPECT_EQ(r.day().at(TimeId::asr), 1031.192574332416);
-    EXPECT_EQ(r.day().at(TimeId::isha), 1356.7590406531795);
+    EXPECT_EQ(r.day().at(TimeId::isha), 1356.752014798828);
 }
 
 }  // namespace

@@ -84,27 +84,67 @@ TEST(Conventional, OverridesReplaceTheRowOnlyForThatCall) {
 
 struct NightCase {
     const char* mode;
-    double divisor;
+    double fajr_divisor, isha_divisor;
 };
 
 void PrintTo(const NightCase& c, std::ostream* os) { *os << c.mode; }
 
 class HighLatitudeNight : public ::testing::TestWithParam<NightCase> {};
 
-TEST_P(HighLatitudeNight, FromAdim5OnFajrAndIshaArePortionsOfTheNight) {
-    // 48.5 itself already takes the night portions.
-    const Record r = calculate_method_times("MWL", 48.5, 2.35, kSolstice, 2.0, std::nullopt, nullptr, nullptr,
+TEST_P(HighLatitudeNight, WhereTheSunMissesTheAngleFajrAndIshaArePortionsOfTheNight) {
+    // 55 N at midsummer: the sun sinks to 11.6 degrees, never to MWL's 18 and 17.
+    const Record r = calculate_method_times("MWL", 55, 10, kSolstice, 2.0, std::nullopt, nullptr, nullptr,
                                             {{"midnight_mode", GetParam().mode}}, 0.0, 48.5);
     const double tulu = num(r, "tulu_min"), maghrib = num(r, "maghrib_min");
-    const double portion = std::fmod(tulu - maghrib + 1440, 1440) / GetParam().divisor;
-    EXPECT_NEAR(num(r, "isha_min"), std::fmod(maghrib + portion, 1440), 1e-9);
-    EXPECT_NEAR(num(r, "fajr_min"), std::fmod(tulu - portion + 1440, 1440), 1e-9);
+    const double night = std::fmod(tulu - maghrib + 1440, 1440);
+    EXPECT_NEAR(num(r, "isha_min"), std::fmod(maghrib + night / GetParam().isha_divisor, 1440), 1e-9);
+    EXPECT_NEAR(num(r, "fajr_min"), std::fmod(tulu - night / GetParam().fajr_divisor + 1440, 1440), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HighLatitudeNight,
-                         ::testing::Values(NightCase{"half", 2}, NightCase{"third", 3},
-                                           NightCase{"one_seventh", 7}, NightCase{"angle", 2},
-                                           NightCase{"weird", 2}));
+                         ::testing::Values(NightCase{"half", 2, 2}, NightCase{"third", 3, 3},
+                                           NightCase{"one_seventh", 7, 7},
+                                           // the twilight angle's share: 18/60 and 17/60 of the night
+                                           NightCase{"angle", 60.0 / 18, 60.0 / 17}, NightCase{"weird", 2, 2}));
+
+TEST(Conventional, BeyondAdim5ThePortionBoundsTheAngle) {
+    const Record opts{{"midnight_mode", "one_seventh"}};
+    // 55 N in December: 18 degrees come about two hours before sunrise, a seventh of the
+    // seventeen-hour night would be earlier: the angle stands.
+    const DateRecord dec{2024, 12, 21};
+    const Record winter = calculate_method_times("MWL", 55, 10, dec, 1.0, std::nullopt, nullptr, nullptr, opts, 0, 48.5);
+    const Record below = calculate_method_times("MWL", 55, 10, dec, 1.0, std::nullopt, nullptr, nullptr, opts, 0, 60);
+    EXPECT_DOUBLE_EQ(num(winter, "fajr_min"), num(below, "fajr_min"));
+    EXPECT_DOUBLE_EQ(num(winter, "isha_min"), num(below, "isha_min"));
+    // London in mid-May: the sun still reaches 18 degrees, two and a half hours before sunrise,
+    // but a seventh of the short night is less: fajr and isha keep to it.
+    const DateRecord may{2024, 5, 15};
+    const Record r = calculate_method_times("MWL", 51.5, -0.13, may, 1.0, std::nullopt, nullptr, nullptr, opts, 0, 48.5);
+    const double tulu = num(r, "tulu_min"), maghrib = num(r, "maghrib_min");
+    const double seventh = std::fmod(tulu - maghrib + 1440, 1440) / 7;
+    EXPECT_NEAR(num(r, "fajr_min"), tulu - seventh, 1e-9);
+    EXPECT_NEAR(num(r, "isha_min"), maghrib + seventh, 1e-9);
+    const Record angle = calculate_method_times("MWL", 51.5, -0.13, may, 1.0, std::nullopt, nullptr, nullptr, opts, 0, 60);
+    EXPECT_GT(tulu - num(angle, "fajr_min"), seventh + 60);
+}
+
+TEST(Conventional, PolarNightAndDayKeepTheirOrder) {
+    const Record opts{{"midnight_mode", "one_seventh"}};
+    // Tromsø in December: no sunrise, no sunset and no asr ("—"); fajr and isha at the angles,
+    // around noon, in their order.
+    const Record night = calculate_method_times("MWL", 69.65, 18.96, {2024, 12, 21}, 1.0, std::nullopt, nullptr,
+                                                nullptr, opts, 0, 48.5);
+    for (const char* key : {"tulu_min", "asr_min", "maghrib_min"}) EXPECT_TRUE(night[key].is_null()) << key;
+    EXPECT_EQ(night["tulu_min_hhmm"], "—");
+    EXPECT_LT(num(night, "fajr_min"), num(night, "zuhr_min"));
+    EXPECT_LT(num(night, "zuhr_min"), num(night, "isha_min"));
+    // 85 N in December: the sun does not even climb to 18 degrees below the horizon. The night
+    // is the whole day; fajr and isha are a seventh of it from noon.
+    const Record deep = calculate_method_times("MWL", 85, 0, {2024, 12, 21}, 0.0, std::nullopt, nullptr, nullptr,
+                                               opts, 0, 48.5);
+    EXPECT_NEAR(num(deep, "zuhr_min") - num(deep, "fajr_min"), 1440.0 / 7, 0.5);
+    EXPECT_NEAR(num(deep, "isha_min") - num(deep, "zuhr_min"), 1440.0 / 7, 0.5);
+}
 
 TEST(Conventional, HalfTheNightPutsFajrOnIsha) {
     const Record r = calculate_method_times("ISNA", -52.0, -70.0, {2024, 12, 21}, -3.0, std::nullopt, nullptr,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -170,6 +171,61 @@ TEST(OfficialTimetable, MoonsightingCommitteeFollowsTheSeasonsAndASeventhBeyond5
     const double night =
         *edinburgh_north.at(TimeId::tulu) + 1440 - (*edinburgh_north.at(TimeId::maghrib) - 3.0);
     EXPECT_NEAR(*edinburgh_north.at(TimeId::tulu) - *edinburgh_north.at(TimeId::fajr), night / 7, 1e-6);
+}
+
+TEST(OfficialTimetable, MoonsightingCommitteesOsloDay) {
+    // Moonsighting Committee Worldwide (moonsighting.com), its published timetable for Oslo
+    // (59.9139 N, 10.7522 E, UTC+1) on 1 January 2016, asr Hanafi: 07:34, 09:19, 12:25, 13:36,
+    // 15:25, 17:02, as reported to this project with the request for the committee's rule; the
+    // committee's page itself was not among the stored copies searched on 2027-01-02. Beyond 55
+    // degrees fajr and isha are the seasonal lengths at 59.9 degrees, 105 and 100 minutes, not a
+    // seventh of the night (154).
+    CalcOptions o;
+    o.method_choice = Method::MoonsightingCommittee;
+    o.timezone_offset_hours = 1;
+    o.asr_shadow_ratio = 2;
+    const DayResult r = PrayerCalc().day_times(59.9139, 10.7522, {2016, 1, 1}, o);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.day().text(TimeId::fajr), "07:34");
+    EXPECT_EQ(r.day().text(TimeId::tulu), "09:19");
+    EXPECT_EQ(r.day().text(TimeId::zuhr), "12:25");
+    EXPECT_LE(std::abs(minute_of(r.day().text(TimeId::asr)) - minute_of("13:36")), 1);
+    EXPECT_EQ(r.day().text(TimeId::maghrib), "15:25");
+    EXPECT_EQ(r.day().text(TimeId::isha), "17:02");
+}
+
+// In the polar night the sun neither rises nor reaches an asr shadow ("—"), and fajr and isha
+// stay on their sides of noon; under the midnight sun they meet at the sun's lowest.
+TEST(OfficialTimetable, PolarNightAndMidnightSunKeepTheDaysOrder) {
+    for (const OfficialMethod& m : official_methods()) {
+        CalcOptions o;
+        o.method_choice = m.method;
+        o.timezone_offset_hours = 1;
+        const PrayerCalc calc;
+        const DayTimes night = calc.day_times(69.6492, 18.9553, {2026, 12, 21}, o).day();
+        EXPECT_EQ(night.text(TimeId::tulu), "—") << m.authority;
+        EXPECT_EQ(night.text(TimeId::asr), "—") << m.authority;
+        // (Tehran's maghrib, the sun at 4.5 degrees below the horizon, still comes after noon.)
+        if (m.maghrib_depression_deg < 1) {
+            EXPECT_EQ(night.text(TimeId::maghrib), "—") << m.authority;
+        }
+        const auto zuhr = night.at(TimeId::zuhr);
+        ASSERT_TRUE(zuhr);
+        if (const auto fajr = night.at(TimeId::fajr)) {
+            EXPECT_LT(*fajr, *zuhr) << m.authority;
+        }
+        if (const auto isha = night.at(TimeId::isha)) {
+            EXPECT_GT(*isha, *zuhr) << m.authority;
+        }
+
+        // Midsummer: fajr at the sun's lowest, half a day before zuhr (across clock midnight).
+        const DayTimes day = calc.day_times(69.6492, 18.9553, {2026, 6, 21}, o).day();
+        const auto fajr = day.at(TimeId::fajr), asr = day.at(TimeId::asr);
+        ASSERT_TRUE(fajr && asr) << m.authority;
+        EXPECT_NEAR(std::fmod(*day.at(TimeId::zuhr) - *fajr + 1440, 1440), 720 + m.offsets.zuhr - m.offsets.fajr, 1)
+            << m.authority;
+        EXPECT_GT(*asr, *day.at(TimeId::zuhr)) << m.authority;
+    }
 }
 
 // Where the sun does not sink to an angle the methods fall back to a seventh of the night, and

@@ -354,66 +354,67 @@ TEST(Record, IstanbulMidsummerWithTheShippedTable) {
 
 // --- polar fallback --------------------------------------------------------------------------------
 
-TEST(PolarFallback, ComputesAtTheHighestUsableLatitude) {
-    // Dark enough up to 65 only (the midnight sun at 65.5 and above).
-    const auto calc = calc_with(6, 40, 80, [](double lat) {
-        return FixtureRow{10, 9, std::abs(lat) <= 65 ? -12000.0 : 2000.0};
-    });
+TEST(PolarFallback, ComputesWhereTheSunStillRisesAndSets) {
+    // 75 N on 21 June: the sun does not set. The day is computed at the latitude where it still
+    // sinks a degree below the horizon at midnight, with the last band's night fractions.
+    const auto calc = calc_with(6, 40, 80, [](double) { return FixtureRow{10, 9, -12000.0}; });
     const Record r = calc.calculate_all_times_for(75, 20, kJune21, plain_opts({{"altitude_m", 500}}));
     ASSERT_FALSE(r.contains("error")) << r.dump();
+    const double L = num(r, "_fallback_lat");
     EXPECT_EQ(r["_fallback_used"], true);
-    EXPECT_EQ(r["_fallback_lat"], 65.0);
-    EXPECT_EQ(r["meta"]["lat"], 65.0);
+    EXPECT_DOUBLE_EQ(L, polar_fallback_latitude(75, num(r, "delta")));
+    // 90 - 0.833 - 1 - the declination of 21 June (23.44)
+    EXPECT_NEAR(L, 64.73, 0.01);
+    EXPECT_EQ(r["meta"]["lat"], L);
     EXPECT_EQ(r["meta"]["original_lat"], 75.0);
     EXPECT_EQ(r["meta"]["original_lon"], 20.0);
     EXPECT_DOUBLE_EQ(num(r, "qibla_azimuth_deg"), qibla_azimuth_deg(75, 20));
-    // Exactly the calculation at 65 at sea level, but for the qibla and the markers.
-    Record at65 = calc.calculate_all_times_for(65, 20, kJune21, plain_opts({{"altitude_m", 0.0}}));
-    EXPECT_EQ(r["fajr_min"], at65["fajr_min"]);
-    EXPECT_EQ(r["fajr_angle"], at65["fajr_angle"]);
+    // The calculation at L at sea level with the last band's rule, but for the qibla and the
+    // markers; no table angle, as at the place itself.
+    const Record there =
+        calc.calculate_all_times_for(L, 20, kJune21, plain_opts({{"altitude_m", 0.0}, {"adim4", 60}}));
+    EXPECT_EQ(r["fajr_min"], there["fajr_min"]);
+    EXPECT_EQ(r["isha_min"], there["isha_min"]);
+    EXPECT_TRUE(r["fajr_angle"].is_null());
+    const SunTimes sun = calculate_sun_times(L, 20, kJune21);
+    EXPECT_TRUE(sun.sunrise_min && sun.sunset_min);
 }
 
-TEST(PolarFallback, NoUsableLatitude) {
+TEST(PolarFallback, TheLatitudeFollowsTheDeclination) {
+    struct Case {
+        double lat, delta, expected;
+    };
+    for (const Case c : {
+             Case{75, 23.44, 89.167 - 1 - 23.44},    // midnight sun: the midnight a degree below
+             Case{75, -23.44, 90.833 - 1 - 23.44},   // polar night: the noon a degree above
+             Case{-75, 23.44, -(90.833 - 1 - 23.44)},  // the south in its winter
+             Case{69.65, -10, 69.65},                // the sun rises and sets there: the place
+             Case{90, 0, 89.167 - 1},                // the pole at the equinox
+         })
+        EXPECT_NEAR(polar_fallback_latitude(c.lat, c.delta), c.expected, 1e-9) << c.lat << " " << c.delta;
+    // Continuous through the equinox, where the limit passes from the noon to the midnight.
+    EXPECT_NEAR(polar_fallback_latitude(90, 1e-6), polar_fallback_latitude(90, -1e-6), 1e-5);
+}
+
+TEST(PolarFallback, NeedsNoTableRow) {
+    // The last band computes with fractions of the night, so a table that is never dark enough
+    // still gives a polar day.
     const auto calc = calc_with(6, 40, 80, [](double) { return FixtureRow{10, 9, 2000}; });
-    EXPECT_EQ(calc.calculate_all_times_for(75, 20, kJune21),
-              (Record{{"error", "No valid fallback latitude found."}}));
+    const Record r = calc.calculate_all_times_for(75, 20, kJune21);
+    ASSERT_FALSE(r.contains("error")) << r.dump();
+    EXPECT_EQ(r["_fallback_used"], true);
 }
 
-TEST(PolarFallback, AFallbackInPolarNightStepsTowardsTheEquator) {
-    // In December the search finds 70, where the sun does not rise either; the walk goes on
-    // half a degree at a time to the first latitude with a sunrise.
+TEST(PolarFallback, InPolarNightTheSunRisesAtTheFallbackLatitude) {
     PrayerCalc calc;
     ASSERT_TRUE(calc.load_data()["csv"].get<bool>());
     const Record r = calc.calculate_all_times_for(75, 20, kDec21, {{"timezone_offset_hours", 1}});
     ASSERT_FALSE(r.contains("error")) << r.dump();
     const double L = num(r, "_fallback_lat");
     EXPECT_EQ(r["meta"]["lat"], L);
-    EXPECT_LT(L, 70.0);
-    EXPECT_EQ(std::fmod(L * 2, 1.0), 0.0);  // on the half-degree grid
+    EXPECT_NEAR(L, 90.833 - 1 - 23.44, 0.01);
     EXPECT_TRUE(calculate_sun_times(L, 20, kDec21, 1).sunrise_min.has_value());
-    EXPECT_FALSE(calculate_sun_times(L + 0.5, 20, kDec21, 1).sunrise_min.has_value());
-}
-
-TEST(PolarFallback, APolarDayAtTheFallbackStepsOnToASunset) {
-    // 69.5 qualifies by the table, but on 21 June the sun does not set there, nor at 66.
-    const auto calc = calc_with(6, 40, 80, [](double lat) {
-        return FixtureRow{10, 9, std::abs(lat) <= 69.5 ? -12000.0 : 2000.0};
-    });
-    const Record r = calc.calculate_all_times_for(75, 20, kJune21);
-    ASSERT_FALSE(r.contains("error")) << r.dump();
-    EXPECT_TRUE(calculate_sun_times(num(r, "_fallback_lat"), 20, kJune21).sunset_min.has_value());
-    EXPECT_LT(num(r, "_fallback_lat"), 66.0);
-}
-
-TEST(PolarFallback, WhenNoLatitudeServesTheLastFailureIsNamed) {
-    // Only the far north has rows for June, so no band-4 latitude finds a nearest row, and
-    // the band-5 latitudes have no sunset on 21 June.
-    const auto calc = calc_with(6, 69.5, 80, [](double lat) {
-        return FixtureRow{10, 9, std::abs(lat) <= 69.5 ? -12000.0 : 2000.0};
-    });
-    EXPECT_EQ(
-        calc.calculate_all_times_for(75, 20, kJune21, {{"adim1", 0}, {"adim2", 0}, {"adim3", 0}})["error"],
-        "Fallback at lat 40 failed: Nearest-latitude CSV lookup failed (60–66°).");
+    EXPECT_FALSE(calculate_sun_times(L + 1.5, 20, kDec21, 1).sunrise_min.has_value());
 }
 
 TEST(PolarDay, AnAngleOutOfReachWithoutSunsetIsAnError) {

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"no direction", {"hijri"}, "give exactly one of --to-hijri, --to-gregorian"},
         BadInput{"an unknown method",
                  {"hijri", "--to-hijri", "2024-03-11", "--method", "Basic"},
-                 "--method: expected ummalqura or basic, got 'Basic'"},
+                 "--method: expected ummalqura, basic or diyanet, got 'Basic'"},
         BadInput{"a month 13",
                  {"calendar", "--month", "2024-13"},
                  "--month: expected a year and month as YYYY-MM (month 1 to 12), got '2024-13'"},

@@ -96,6 +96,59 @@ INSTANTIATE_TEST_SUITE_P(
         return testing::case_name(std::string(d.category) + "_" + iso_date_text(d.diyanet));
     });
 
+// With Diyanet's own months ("diyanet": the crescent criterion of the 2016 İstanbul congress)
+// every observance falls on the day Diyanet's calendar has it, the two that Umm al-Qura moves
+// included.
+TEST_P(DiyanetCalendar, OnDiyanetsOwnMonthsEveryObservanceFallsOnDiyanetsDay) {
+    const DiyanetDay& c = GetParam();
+    Takvim t;
+    t.setup(&shipped(), "diyanet");
+    EXPECT_TRUE(has_event(t, c.diyanet, c.category)) << iso_date_text(c.diyanet);
+    for (const int around : {-3, -2, -1, 1, 2, 3})
+        EXPECT_FALSE(has_event(t, civil_from_days(days_from_civil(c.diyanet) + around), c.category)) << around;
+}
+
+// The first days of Ramazan and Şevval and of Receb 1445 by the same calendars of religious days:
+// 1 Ramazan is the day after Kadir Gecesi less 26 days, 1 Şevval the day after the arefe. Ramazan
+// 1443 (2 April 2022) and Şevval 1446 (30 March 2025, the Ramazan Bayramı) are the dates those
+// years' calendars are commonly quoted with; they were not checked against the stored copies.
+TEST(DiyanetCalendar, TheCrescentGivesDiyanetsMonthStarts) {
+    struct Start {
+        int hijri_year, hijri_month;
+        DateRecord first;
+    };
+    HijriCalendar& c = shipped();
+    for (const Start s : {
+             Start{1442, 9, {2021, 4, 13}}, Start{1442, 10, {2021, 5, 13}}, Start{1443, 9, {2022, 4, 2}},
+             Start{1443, 10, {2022, 5, 2}}, Start{1444, 9, {2023, 3, 23}}, Start{1444, 10, {2023, 4, 21}},
+             Start{1445, 7, {2024, 1, 12}},  // Umm al-Qura: 13 January
+             Start{1445, 9, {2024, 3, 11}}, Start{1445, 10, {2024, 4, 10}}, Start{1446, 9, {2025, 3, 1}},
+             Start{1446, 10, {2025, 3, 30}},
+             Start{1447, 9, {2026, 2, 19}},  // Umm al-Qura: 18 February
+             Start{1447, 10, {2026, 3, 20}},
+         }) {
+        const Record g = c.hijri_to_gregorian(s.hijri_year, s.hijri_month, 1, "diyanet");
+        ASSERT_FALSE(g.empty()) << s.hijri_year << "-" << s.hijri_month;
+        EXPECT_EQ((DateRecord{g["year"].get<int>(), g["month"].get<int>(), g["day"].get<int>()}), s.first)
+            << s.hijri_year << "-" << s.hijri_month;
+        // And back: the first of the month, the day before the last of the previous one.
+        const Record h = c.gregorian_to_hijri(s.first.year, s.first.month, s.first.day, "diyanet");
+        EXPECT_EQ(h["month"], s.hijri_month);
+        EXPECT_EQ(h["day"], 1);
+        const DateRecord before = civil_from_days(days_from_civil(s.first) - 1);
+        const Record last = c.gregorian_to_hijri(before.year, before.month, before.day, "diyanet");
+        EXPECT_TRUE(last["day"] == 29 || last["day"] == 30) << last.dump();
+        EXPECT_TRUE(c.hijri_to_gregorian(s.hijri_year, s.hijri_month, 31, "diyanet").empty());
+    }
+}
+
+TEST(DiyanetCalendar, OutsideItsYearsTheConversionIsEmpty) {
+    HijriCalendar& c = shipped();
+    EXPECT_TRUE(c.hijri_to_gregorian(1700, 1, 1, "diyanet").empty());
+    EXPECT_TRUE(c.gregorian_to_hijri(1800, 1, 1, "diyanet").empty());
+    EXPECT_TRUE(c.gregorian_to_hijri(2025, 2, 30, "diyanet").empty());
+}
+
 // Diyanet's own Hijri dates, given to the rules: each holds on the day Diyanet has it.
 TEST(DiyanetCalendar, TheRulesHoldOnDiyanetsOwnHijriDates) {
     const IslamicEvents rules;

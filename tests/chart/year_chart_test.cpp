@@ -156,10 +156,11 @@ TEST(YearChart, TodayIsMarkedOnlyInItsYear) {
 
 // Where a method gives no time, the curve has a gap: never a point of another day or a guessed
 // one. Longyearbyen, 78.22° N: the hybrid method computes the polar day and night at a fallback
-// latitude, but in the polar night the sun never climbs to the asr shadow.
+// latitude, but a conventional method keeps the place's own sun, which neither rises in the
+// polar night nor sets in the polar day.
 TEST(YearChart, PolarDaysLeaveGapsAt78North) {
     {
-        const YearChart chart = year(78.22, 15.65, 1, 2025);
+        const YearChart chart = year(78.22, 15.65, 1, 2025, ChartCalendar::gregorian, std::nullopt, Method::MWL);
         ASSERT_EQ(chart.days.size(), 365u);
         const ChartGeometry g = chart_geometry(chart, ChartLanguage::en, frame());
         bool some_gap = false;

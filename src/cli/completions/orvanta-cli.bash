@@ -16,7 +16,7 @@ _orvanta_cli() {
         --zone) COMPREPLY=($(compgen -W "offset utc" -- "$cur")); return ;;
         --method)
             if [[ $cmd == hijri || $cmd == calendar || $cmd == events ]]; then
-                COMPREPLY=($(compgen -W "ummalqura basic" -- "$cur"))
+                COMPREPLY=($(compgen -W "ummalqura basic diyanet" -- "$cur"))
             else
                 COMPREPLY=($(compgen -W "hybrid MWL ISNA Egypt UmmalQura Karachi France Russia Diyanet MABIMS turktakvim" -- "$cur"))
             fi

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "common/date.hpp"
 #include "data_text.hpp"
 
 namespace orv {
@@ -31,6 +32,21 @@ int sign_of(double v) { return (v > 0) - (v < 0); }
 }  // namespace
 
 double latitude_key(double lat) { return std::round(lat * 2.0) / 2.0; }
+
+MonthBlend month_blend(int year, int month, int day) {
+    constexpr int kRowDay = 15;
+    int y0 = year, m0 = month;
+    if (day < kRowDay && --m0 == 0) {
+        m0 = 12;
+        --y0;
+    }
+    const int y1 = m0 == 12 ? y0 + 1 : y0;
+    const int m1 = m0 == 12 ? 1 : m0 + 1;
+    const std::int64_t from = days_from_civil(DateRecord{y0, m0, kRowDay});
+    const std::int64_t to = days_from_civil(DateRecord{y1, m1, kRowDay});
+    const std::int64_t today = days_from_civil(DateRecord{year, month, day});
+    return {m0, m1, static_cast<double>(today - from) / static_cast<double>(to - from)};
+}
 
 Twilight twilight_of(std::string_view angle_type) {
     return angle_type == "isha" ? Twilight::isha : Twilight::fajr;

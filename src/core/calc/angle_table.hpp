@@ -17,6 +17,16 @@ namespace orv {
 // A latitude rounded to the table's half-degree grid (halves away from zero: 41.25 -> 41.5).
 double latitude_key(double lat);
 
+// The table's rows stand for the 15th of their month. A date lies between two such days: the
+// months of the one before (or on) it and the one after, and the weight of the later one, 0 on
+// the earlier 15th rising linearly by day to 1 on the later (December to January across the
+// year's end), so that values read for a date move day by day, not once a month.
+struct MonthBlend {
+    int earlier = 1, later = 1;  // months 1..12
+    double later_weight = 0;     // in [0, 1)
+};
+MonthBlend month_blend(int year, int month, int day);
+
 // Which of a row's two angles a lookup reads.
 enum class Twilight { fajr, isha };
 // "isha" reads the isha angle; every other text the fajr angle.

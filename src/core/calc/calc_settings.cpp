@@ -483,4 +483,8 @@ std::string calc_option_problem(std::string_view key, const Record& value) {
     return {};
 }
 
+std::string_view default_hijri_method(std::optional<Method> m) {
+    return m == Method::DiyanetOfficial || m == Method::Diyanet ? "diyanet" : "ummalqura";
+}
+
 }  // namespace orv

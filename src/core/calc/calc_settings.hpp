@@ -91,6 +91,9 @@ Method method_of_choice(std::string_view text);
 bool is_official_method(Method m);
 // The name the conventional methods' table and the record use ("MWL", "turktakvim").
 std::string_view method_name(Method m);
+// The Hijri calendar that a method's users expect by default, in the converter's spelling:
+// "diyanet" (Diyanet's own months) for the Diyanet methods, "ummalqura" for every other one.
+std::string_view default_hijri_method(std::optional<Method> m);
 
 // Temkin factors by time: the settings' `factor` record and the record's `temkin_factors`, in the
 // order in which they were given. Entries that do not name a time of the catalogue, or whose

@@ -39,11 +39,14 @@ constexpr std::array<Row, 9> kRows{{
     {Method::MABIMS, {20.0, 18.0, 0, 0, 1.33, false}},
 }};
 
-// The portion of the night that replaces the angles beyond adim5.
-double night_portion(MidnightMode mode, double night) {
+// The portion of the night that bounds fajr and isha beyond adim5: a seventh, a third, the
+// twilight angle's share (angle / 60 of the night), or the half ("half" and every other text).
+double night_portion(MidnightMode mode, double night, double angle_deg) {
+    constexpr double kDegreesPerNight = 60.0;
     if (mode == MidnightMode::one_seventh) return night / 7.0;
     if (mode == MidnightMode::third) return night / 3.0;
-    return night / 2.0;  // "half" and every other text
+    if (mode == MidnightMode::angle) return night * angle_deg / kDegreesPerNight;
+    return night / 2.0;
 }
 
 }  // namespace
@@ -190,39 +193,81 @@ DayTimes conventional_day(Method method, double lat, double lon, const DateRecor
     const DayConstants& k = day_constants(lat, params);
     WorkingTimes t;
     t.zuhr = noon_of_pass(t.zuhr, JDate, lon, tz);
+    // Which altitudes the sun of the second pass reaches: the pass itself clamps its cosines, so
+    // that a time the sun never reaches would land at noon or at midnight.
+    const double decl = sun_position(JDate + t.zuhr / 24.0).decl;
+    const PassGeometry g = geometry_of(lat, decl);
+    const auto reaches = [&g](double depression_deg) {
+        const double term = (-deg::sin(depression_deg) - g.sin_decl * g.sin_lat) / (g.cos_decl * g.cos_lat);
+        return term >= -1.0 && term <= 1.0;
+    };
     t = compute_pass(t, JDate, lat, lon, params, tz, k);
 
-    double fajr = hour_minute_to_min(t.fajr, tz);
-    const double tulu = hour_minute_to_min(t.sunrise, tz);
-    const double maghrib = hour_minute_to_min(t.maghrib, tz);
-    double isha = hour_minute_to_min(t.isha, tz);
-    if (std::fabs(lat) >= opts.adim5.value_or(kDefaultAdim5)) {
-        double night = wrap_fmod(tulu - maghrib + kMinutesPerDay, kMinutesPerDay);
+    const bool rises_and_sets = reaches(kHorizonDepressionDeg);
+    std::optional<double> tulu, maghrib, fajr, isha, asr;
+    if (rises_and_sets) {
+        tulu = hour_minute_to_min(t.sunrise, tz);
+        maghrib = hour_minute_to_min(t.maghrib, tz);
+    }
+    if (reaches(params.fajr)) fajr = hour_minute_to_min(t.fajr, tz);
+    if (params.isha_interval > 0) {
+        if (maghrib) isha = hour_minute_to_min(t.isha, tz);
+    } else if (reaches(params.isha)) {
+        isha = hour_minute_to_min(t.isha, tz);
+    }
+    // No asr where the sun stays below the horizon at noon.
+    if (noon_altitude_deg(lat, decl) > 0) asr = hour_minute_to_min(t.asr, tz);
+
+    // The high-latitude rule: beyond adim5, and wherever the sun does not sink to an angle, fajr
+    // comes no earlier than a portion of the night before sunrise and isha no later than the
+    // portion after maghrib (an interval isha keeps its interval). In the polar night the night
+    // is the whole day and sunrise and sunset meet at noon; under the midnight sun the night is
+    // none, at the sun's lowest: the limits where the nights before and after end.
+    const double noon = hour_minute_to_min(t.zuhr, tz);
+    double rise_at = noon, set_at = noon, night = kMinutesPerDay;
+    if (rises_and_sets) {
+        rise_at = *tulu;
+        set_at = *maghrib;
+        night = wrap_fmod(*tulu - *maghrib + kMinutesPerDay, kMinutesPerDay);
         // Without a sunset sunrise and maghrib coincide but for a rounding step, which fmod would
         // turn into a night of a whole day: such a night is none.
         if (night < kNoNightMin || night > kMinutesPerDay - kNoNightMin) night = 0.0;
-        const double portion = night_portion(opts.midnight_mode.value_or(MidnightMode::half), night);
-        fajr = wrap_fmod(tulu - portion + kMinutesPerDay, kMinutesPerDay);
-        isha = wrap_fmod(maghrib + portion, kMinutesPerDay);
+    } else if (noon_altitude_deg(lat, decl) > -kHorizonDepressionDeg) {
+        rise_at = set_at = wrap_fmod(noon + kMinutesPerDay / 2, kMinutesPerDay);
+        night = 0.0;
+    }
+    const MidnightMode mode = opts.midnight_mode.value_or(MidnightMode::half);
+    const bool beyond = std::fabs(lat) >= opts.adim5.value_or(kDefaultAdim5);
+    if (!fajr || beyond) {
+        const double portion = night_portion(mode, night, params.fajr);
+        const double before = fajr ? wrap_fmod(rise_at - *fajr + kMinutesPerDay, kMinutesPerDay) : portion;
+        fajr = wrap_fmod(rise_at - std::min(before, portion) + kMinutesPerDay, kMinutesPerDay);
+    }
+    if (params.isha_interval <= 0 && (!isha || beyond)) {
+        const double portion = night_portion(mode, night, params.isha);
+        const double after = isha ? wrap_fmod(*isha - set_at + kMinutesPerDay, kMinutesPerDay) : portion;
+        isha = wrap_fmod(set_at + std::min(after, portion), kMinutesPerDay);
     }
 
     // The six times in their record order, then temkin and the day's range on them: each time is
     // shifted once, by its own factor, so the order of the factor table does not matter here.
-    std::array<std::pair<TimeId, double>, 6> times{{{TimeId::fajr, fajr},
-                                                    {TimeId::tulu, tulu},
-                                                    {TimeId::zuhr, hour_minute_to_min(t.zuhr, tz)},
-                                                    {TimeId::asr, hour_minute_to_min(t.asr, tz)},
-                                                    {TimeId::maghrib, maghrib},
-                                                    {TimeId::isha, isha}}};
+    std::array<std::pair<TimeId, std::optional<double>>, 6> times{{{TimeId::fajr, fajr},
+                                                                   {TimeId::tulu, tulu},
+                                                                   {TimeId::zuhr, hour_minute_to_min(t.zuhr, tz)},
+                                                                   {TimeId::asr, asr},
+                                                                   {TimeId::maghrib, maghrib},
+                                                                   {TimeId::isha, isha}}};
     if (opts.temkin_mode.value_or(TemkinMode::none) != TemkinMode::none) {
         const TemkinFactors& factors =
             opts.temkin_factors ? *opts.temkin_factors : TemkinFactors::hybrid_defaults();
         const double T = std::clamp(temkin_min, 0.0, kTemkinMaxMinutes);
         for (auto& [id, m] : times)
-            if (const double f = factors.of(id); f != 0.0) m = m + f * T;
+            if (const double f = factors.of(id); m && f != 0.0) *m += f * T;
     }
     DayTimes day(MethodFamily::conventional);
-    for (const auto& [id, m] : times) day.set(id, wrap_fmod(m + kMinutesPerDay, kMinutesPerDay));
+    for (const auto& [id, m] : times)
+        day.set(id, m ? std::optional<double>(wrap_fmod(*m + kMinutesPerDay, kMinutesPerDay)) : std::nullopt);
+    keep_in_day_order(day);
     day.fajr_angle = params.fajr;
     day.fajr_angle_whole = params.fajr_whole;
     return day;

@@ -1,5 +1,7 @@
 #include "day_times.hpp"
 
+#include <cmath>
+
 #include "common/text.hpp"
 
 namespace orv {
@@ -9,6 +11,8 @@ namespace {
 // The conventional and almanac records hold their six times in this order.
 constexpr TimeId kSixTimes[] = {TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
                                 TimeId::asr,  TimeId::maghrib, TimeId::isha};
+
+constexpr double kMinutesPerDay = 1440.0;
 
 Record minute_value(std::optional<double> m) { return m ? Record(*m) : Record(nullptr); }
 
@@ -122,6 +126,24 @@ Record to_times_record(const DayTimes& day) {
 Record to_times_record(const DayResult& result) {
     if (!result.ok()) return Record{{"error", result.error()}};
     return to_times_record(result.day());
+}
+
+void keep_in_day_order(DayTimes& day) {
+    // A time that the precaution minutes or a short day put before the one it follows lies a
+    // little behind it; one that lies hours "behind" is a time across clock midnight, as a
+    // sunrise before 00:00 in the nights of the midnight sun.
+    constexpr double kBehindAtMost = 180.0;
+    std::optional<double> prev;
+    for (const TimeId id : kSixTimes) {
+        const auto m = day.at(id);
+        if (!m) continue;
+        const double behind = std::fmod(prev.value_or(*m) - *m + kMinutesPerDay, kMinutesPerDay);
+        if (behind > 0 && behind < kBehindAtMost) {
+            day.set(id, *prev);
+            continue;
+        }
+        prev = m;
+    }
 }
 
 }  // namespace orv

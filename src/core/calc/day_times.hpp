@@ -137,6 +137,12 @@ private:
     std::variant<DayTimes, Error> v_;
 };
 
+// Each of the six times (fajr, sunrise, zuhr, asr, maghrib, isha) that falls a little (less than
+// three hours) before the one it follows is raised to that one's minute: where a short day
+// and the precaution minutes would put asr before zuhr, asr begins with zuhr. Minutes in
+// [0, 1440); a missing time is left out of the walk.
+void keep_in_day_order(DayTimes& day);
+
 // The TimesRecord of a day, keys in the order of its method's record: the times, the method's
 // details, the "_hhmm" text of every time ("—" for none), the fajr angle and the qibla direction.
 Record to_times_record(const DayTimes& day);

@@ -38,6 +38,22 @@ struct OfficialOffsets {
     double fajr = 0, sunrise = 0, zuhr = 0, asr = 0, maghrib = 0, isha = 0;
 };
 
+// Which sun a timetable computes with: the sun of each time's own moment, or one sun a day, the
+// declination and equation of time of Meeus's low-precision formulas at 0h UT of the date, shared
+// by all the day's times (Diyanet's tables are computed so).
+enum class SunModel { each_moment, once_a_day };
+
+// An authority's own twilight rule beyond a latitude: other angles, and in the short nights of
+// summer depressions that are a share of the sun's depression at midnight, so that imsak and
+// yatsı move with the nights as they shorten.
+struct BeyondLatitudeRule {
+    double beyond_lat = 0;     // |latitude| beyond which the rule holds (0: none)
+    double fajr_angle = 18;    // degrees below the horizon
+    double isha_angle = 16;    // degrees below the horizon
+    double fajr_share = 0;     // of the midnight depression, where smaller than the angle (0: none)
+    double isha_share = 0;
+};
+
 // Where the middle of the night lies: between sunset and sunrise, or between sunset and fajr.
 enum class NightMidpoint { sunset_to_sunrise, sunset_to_fajr };
 
@@ -52,9 +68,15 @@ struct OfficialMethod {
     double asr_shadow = 1.0;
     MinuteRounding rounding = MinuteRounding::nearest;
     NightMidpoint midpoint = NightMidpoint::sunset_to_sunrise;
-    // Beyond this |latitude| fajr and isha are a seventh of the night from sunrise and sunset
+    // Beyond this |latitude| fajr and isha are a seventh of the night from sunrise and sunset;
+    // the seasonal rule takes the later fajr and the earlier isha of its lengths and the seventh
     // (0: no such limit).
     double night_seventh_beyond_lat = 0;
+    SunModel sun = SunModel::each_moment;
+    // Seconds-scale shift of every time before it is rounded, where the authority's own rounding
+    // lies a little off the exact minute (minutes; 0: none).
+    double rounding_shift_min = 0;
+    BeyondLatitudeRule beyond;
 };
 
 // Every official method, in the order in which the wizard and `orvanta-cli methods` list them.

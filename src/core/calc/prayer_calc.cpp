@@ -1,6 +1,7 @@
 #include "prayer_calc.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -44,9 +45,9 @@ constexpr double kHorizonAltDeg = -0.833;
 constexpr double kEveningKerahatAltDeg = -10.833;
 // Zuhr is one minute after solar noon.
 constexpr double kZuhrAfterNoonMin = 1.0;
-// The polar fallback's walk towards the equator, and where it gives up.
-constexpr double kFallbackStepDeg = 0.5;
-constexpr double kFallbackMinLatDeg = 40.0;
+// The polar fallback's latitude keeps the sun's noon this far above the horizon and its midnight
+// this far below: a day and a night of at least two hours or so.
+constexpr double kFallbackMarginDeg = 1.0;
 
 // Temkin: sun's radius, refraction, dip per sqrt(metre) in arc seconds, parallax (degrees).
 constexpr double kSunRadiusDeg = 0.266;
@@ -239,15 +240,35 @@ BandKey band_key(std::uint64_t table, double lat, int month, const CalcOptions& 
 
 }  // namespace
 
-// A timetable asks for the same place month after month: the angles of the last band are kept,
-// one set per thread, and looked up again only when the key changes. An empty table is never
-// kept, so that each of its lookups still warns.
-PrayerCalc::BandAngles PrayerCalc::band_angles(double lat, int month, const CalcOptions& o) const {
+// A timetable asks for the same place month after month: the angles of the last two months (a
+// date blends two) are kept, per thread, and looked up again only when the key changes. An
+// empty table is never kept, so that each of its lookups still warns.
+PrayerCalc::BandAngles PrayerCalc::month_band_angles(double lat, int month, const CalcOptions& o) const {
     if (angles_.empty()) return compute_band_angles(lat, month, o);
-    thread_local std::optional<std::pair<BandKey, BandAngles>> last;
+    thread_local std::array<std::optional<std::pair<BandKey, BandAngles>>, 2> kept;
+    thread_local std::size_t next = 0;
     BandKey key = band_key(angles_.version(), lat, month, o);
-    if (!last || !(last->first == key)) last.emplace(std::move(key), compute_band_angles(lat, month, o));
-    return last->second;
+    for (const auto& k : kept)
+        if (k && k->first == key) return k->second;
+    auto& slot = kept[next];
+    next = (next + 1) % kept.size();
+    slot.emplace(std::move(key), compute_band_angles(lat, month, o));
+    return slot->second;
+}
+
+PrayerCalc::BandAngles PrayerCalc::band_angles(double lat, const DateRecord& date, const CalcOptions& o) const {
+    const MonthBlend blend = month_blend(date.year, date.month, date.day);
+    BandAngles a = month_band_angles(lat, blend.earlier, o);
+    if (blend.later_weight == 0.0 || a.night_fractions) return a;
+    const BandAngles b = month_band_angles(lat, blend.later, o);
+    // A month that the table lacks gives way to the other.
+    if (a.error || b.error) return a.error && !b.error ? b : a;
+    const double w = blend.later_weight;
+    a.fajr += (b.fajr - a.fajr) * w;
+    a.isha += (b.isha - a.isha) * w;
+    a.sin_fajr_alt = deg::sin(-a.fajr);
+    a.sin_isha_alt = deg::sin(-a.isha);
+    return a;
 }
 
 PrayerCalc::BandAngles PrayerCalc::compute_band_angles(double lat, int month, const CalcOptions& o) const {
@@ -332,7 +353,7 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
     const MidnightStyle midnight_style = o.midnight_style.value_or(MidnightStyle::hesap);
 
     // Angles of the latitude band.
-    const BandAngles angles = band_angles(lat, date.month, o);
+    const BandAngles angles = band_angles(lat, date, o);
     if (angles.error) return DayResult::failure(angles.error);
 
     // Base times.
@@ -365,7 +386,12 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
             return DayResult::failure(kErrPolarDay);
         }
     } else {
-        if (!s.sunrise_min || !s.sunset_min) return polar_fallback(lat, lon, date, o, fallback_depth);
+        // Near and beyond the edge of the polar day and night the day is computed where the sun
+        // still rises and sets: a latitude that follows the declination day by day and meets the
+        // place's own where its sun comes back, so that no time jumps from one day to the next.
+        const double fallback_lat = polar_fallback_latitude(lat, s.delta);
+        if (fallback_lat != lat || !s.sunrise_min || !s.sunset_min)
+            return polar_fallback(lat, lon, date, o, fallback_lat, fallback_depth);
         const NightTimes m = night_fraction_times(*s.sunrise_min, *s.sunset_min, midnight_mode,
                                                   midnight_style, o.fajr_angle.value_or(kDefaultFajrAngle),
                                                   o.isha_angle.value_or(kDefaultIshaAngle));
@@ -416,33 +442,39 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
         apply_temkin(day, o.temkin_factors ? *o.temkin_factors : TemkinFactors::hybrid_defaults(),
                      std::clamp(temkin_len, 0.0, kTemkinMaxMinutes));
     normalise_minutes(day);
+    keep_in_day_order(day);
     if (!angles.night_fractions) day.fajr_angle = angles.fajr;
     return day;
 }
 
+double polar_fallback_latitude(double lat, double delta_deg) {
+    // The declination towards the place's own pole.
+    const double d = lat < 0 ? -delta_deg : delta_deg;
+    const double horizon = -kHorizonAltDeg;
+    // The sun rises while its upper culmination, 90 - (|lat| - d), stands above the horizon, and
+    // sets while its lower one, |lat| + d - 90, stays below it: both with the margin to spare.
+    const double rises_below = 90.0 + horizon - kFallbackMarginDeg + d;
+    const double sets_below = 90.0 - horizon - kFallbackMarginDeg - d;
+    const double limit = std::min({std::abs(lat), rises_below, sets_below});
+    return lat < 0 ? -limit : limit;
+}
+
 DayResult PrayerCalc::polar_fallback(double lat, double lon, const DateRecord& date, const CalcOptions& o,
-                                     int fallback_depth) const {
+                                     double fallback_lat, int fallback_depth) const {
     // A fallback latitude in polar night itself would ask for the same fallback again.
     if (fallback_depth > 0) return DayResult::failure(kErrFallbackPolar);
-    const auto found = angles_.find_dynamic_nearest_latitude(lat, date.month, Twilight::fajr, true);
-    if (!found) return DayResult::failure(kErrNoFallback);
-
     CalcOptions nested = o;
     nested.altitude_m = 0.0;
-    // The highest usable latitude of the table may lie in polar night too, or have no sunset in
-    // midsummer: step towards the equator until the calculation there succeeds.
-    const double step = lat < 0 ? -kFallbackStepDeg : kFallbackStepDeg;
-    double L = *found;
-    DayResult r = hybrid_day(L, lon, date, nested, fallback_depth + 1);
-    while (!r.ok() && std::abs(L - step) >= kFallbackMinLatDeg) {
-        L -= step;
-        r = hybrid_day(L, lon, date, nested, fallback_depth + 1);
-    }
-    if (!r.ok()) return DayResult::failure("Fallback at lat " + number_text(L) + " failed: " + r.error());
+    // The last band's rule at the fallback latitude too, which may lie below the band's start in
+    // summer: the times go on from the place's own as they were.
+    constexpr double kBelow = 1e-9;
+    nested.adim4 = std::min(o.adim4.value_or(kDefaultAdim4), std::abs(fallback_lat) - kBelow);
+    DayResult r = hybrid_day(fallback_lat, lon, date, nested, fallback_depth + 1);
+    if (!r.ok()) return DayResult::failure("Fallback at lat " + number_text(fallback_lat) + " failed: " + r.error());
 
     DayTimes& day = r.day();
     day.qibla_azimuth_deg = place_qibla_deg(lat, lon);
-    day.fallback = DayTimes::Fallback{L, lat, lon};
+    day.fallback = DayTimes::Fallback{fallback_lat, lat, lon};
     return r;
 }
 

@@ -3,7 +3,7 @@
 // method: latitude bands take the fajr and isha depressions from fixed angles near the equator,
 // blend them into the measured angle table, use the table itself, a nearest usable table
 // latitude, and beyond the last band fractions of the night; polar days and nights are computed
-// at a fallback latitude. With a method choice it hands the day to the conventional methods or
+// at a fallback latitude that follows the sun's declination. With a method choice it hands the day to the conventional methods or
 // to the almanac method.
 #include <filesystem>
 #include <optional>
@@ -26,11 +26,8 @@ inline constexpr const char* kErrBand3Csv = "CSV data not available for chosen l
 inline constexpr const char* kErrBand4Nearest = "Nearest-latitude CSV lookup failed (60–66°).";
 inline constexpr const char* kErrPolarDay =
     "Kutup günü (güneş batmıyor). Fecr ve Yatsı vakitleri bu metodlarla hesaplanamaz.";
-inline constexpr const char* kErrNoFallback = "No valid fallback latitude found.";
 // A fallback latitude that has no sunrise or sunset itself would ask for a fallback again; the
-// nested calculation stops there with this text, and the fallback steps half a degree towards
-// the equator (not below 40) until the sun rises and sets. Only when no latitude serves does the
-// result carry it, wrapped as "Fallback at lat L failed: ...".
+// nested calculation stops there with this text, wrapped as "Fallback at lat L failed: ...".
 inline constexpr const char* kErrFallbackPolar = "No sunrise or sunset at the fallback latitude either.";
 inline constexpr const char* kErrMidnightPolar = "sunrise/sunset undefined (polar situation)";
 
@@ -66,13 +63,15 @@ public:
 
 private:
     struct BandAngles;
-    BandAngles band_angles(double lat, int month, const CalcOptions& o) const;
+    // The band's angles for a date: the table's months blended by day (month_blend).
+    BandAngles band_angles(double lat, const DateRecord& date, const CalcOptions& o) const;
+    BandAngles month_band_angles(double lat, int month, const CalcOptions& o) const;
     BandAngles compute_band_angles(double lat, int month, const CalcOptions& o) const;
     // `fallback_depth` counts the polar fallbacks around this calculation.
     DayResult hybrid_day(double lat, double lon, const DateRecord& date, const CalcOptions& o,
                          int fallback_depth) const;
     DayResult polar_fallback(double lat, double lon, const DateRecord& date, const CalcOptions& o,
-                             int fallback_depth) const;
+                             double fallback_lat, int fallback_depth) const;
 
     WarningSink warn_;
     HijriMonthOf hijri_month_of_;
@@ -103,6 +102,12 @@ Record midnight_method_times(double lat, double lon, const DateRecord& date,
                              double timezone_offset_hours = 0.0, std::string_view mode = "one_seventh",
                              std::string_view midnight_style = "geceYarisi", double fajr_angle = 19.0,
                              double isha_angle = 17.0);
+
+// The latitude at which the hybrid method computes a day of the last band: the place's own
+// while its sun rises and sets with a degree to spare at noon and at midnight (declination
+// `delta_deg`), else the highest latitude of its hemisphere where it does. It moves with the
+// declination, so the day's times move as the sun does there.
+double polar_fallback_latitude(double lat, double delta_deg);
 
 // Dahve-i kübra: the midpoint between fajr and sunset, minute-of-day.
 double dahve_kubra_min(double fajr_min, double sunset_min);

@@ -140,6 +140,22 @@ SolarPosition solar_position_from_jd(double jd) {
     return {deg::asin(deg::sin(eps) * deg::sin(lambda)), equation_of_time_from(L0, e, y, sin_M, sin_2M)};
 }
 
+SolarPosition solar_position_geometric(double jd) {
+    const double T = (jd - kJ2000) / kDaysPerCentury;
+    const double L0 = fix_angle(280.46646 + 36000.76983 * T + 0.0003032 * T * T);  // eq. 25.2
+    const double M = 357.52911 + 35999.05029 * T - 0.0001537 * T * T;               // eq. 25.3
+    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * deg::sin(M) +
+                     (0.019993 - 0.000101 * T) * deg::sin(2 * M) + 0.000289 * deg::sin(3 * M);
+    const double lambda = L0 + C;  // the true geometric longitude
+    // eq. 22.2: 23 deg 26' 21.448" - 46.8150" T - 0.00059" T^2 + 0.001813" T^3
+    const double eps = 23.0 + 26.0 / 60.0 + (21.448 - T * (46.8150 + T * (0.00059 - T * 0.001813))) / 3600.0;
+    const double alpha = fix_angle(deg::atan2(deg::cos(eps) * deg::sin(lambda), deg::cos(lambda)));
+    // eq. 28.1 without the nutation term; 0.0057183 deg is the mean longitude's aberration.
+    double e_deg = L0 - 0.0057183 - alpha;
+    e_deg -= 360.0 * std::floor((e_deg + 180.0) / 360.0);  // into [-180, 180)
+    return {deg::asin(deg::sin(eps) * deg::sin(lambda)), 4.0 * e_deg};
+}
+
 namespace {
 
 // The short series up to the sun's ecliptic longitude; both the position and the equation of time

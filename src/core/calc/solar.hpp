@@ -80,6 +80,10 @@ struct SolarPosition {
     double eqt_min = 0;  // minutes
 };
 SolarPosition solar_position_from_jd(double jd);
+// The sun of Meeus's low-precision formulas (Astronomical Algorithms, 2nd ed., ch. 25, eqs.
+// 25.2-25.8 with the mean obliquity of eq. 22.2; the equation of time of eq. 28.1): the geometric
+// longitude, without nutation and aberration. Diyanet's timetables take this sun once a day.
+SolarPosition solar_position_geometric(double jd);
 
 // The short series. EqT is in hours and, for about two days around the March equinox, larger by
 // 24 hours; consumers wrap the times they derive from it into the day.

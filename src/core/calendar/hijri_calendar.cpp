@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/calendar_names.hpp"
+#include "calendar/crescent.hpp"
 #include "calendar/record_building.hpp"
 #include "calendar/ummalqura_cache.hpp"
 #include "common/data_dir.hpp"
@@ -41,6 +42,26 @@ constexpr std::int64_t month_offset(std::int64_t month) { return ceil_div(59 * (
 constexpr std::int64_t year_start(std::int64_t year) {
     return 354 * (year - 1) + floor_div(3 + 11 * year, 30);
 }
+
+// The months of the arithmetic calendar, counted from 1 Muharram 1.
+constexpr std::int64_t months_of(std::int64_t year, std::int64_t month) { return 12 * (year - 1) + month - 1; }
+
+constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 at 0h UT
+
+// The first day (days since 1970-01-01) of Hijri month `index` (months_of) by Diyanet's rule: the
+// day after the first evening on which the crescent after the month's conjunction meets the
+// criterion (crescent.hpp). The arithmetic calendar's 1st of the month, which lies within a day or
+// two, names the conjunction.
+std::int64_t diyanet_month_start(std::int64_t index) {
+    const std::int64_t year = floor_div(index, 12) + 1, month = index - 12 * (year - 1) + 1;
+    const std::int64_t tabular = kIslamicEpochDay + year_start(year) + month_offset(month) - kUnixEpochDay;
+    const double conjunction = crescent::conjunction_near(kUnixEpochJd + static_cast<double>(tabular) - 1.0);
+    return crescent::month_start_after(conjunction);
+}
+
+// Diyanet's months are computed for the years of its published calendars and around them; far
+// outside, the fixed difference of dynamical to universal time no longer holds.
+constexpr std::int64_t kDiyanetFirstYear = 1300, kDiyanetLastYear = 1600;
 
 Record date_record(std::int64_t year, std::int64_t month, std::int64_t day, std::string_view month_name) {
     Record r = object_with_room(4);
@@ -126,7 +147,7 @@ Record HijriCalendar::jd_to_gregorian(double jd) {
 }
 
 bool HijriCalendar::check_method(std::string_view method) const {
-    if (method == "basic" || method == "ummalqura") return true;
+    if (method == "basic" || method == "ummalqura" || method == "diyanet") return true;
     warn_("Unknown method: " + std::string(method));
     return false;
 }
@@ -134,6 +155,7 @@ bool HijriCalendar::check_method(std::string_view method) const {
 Record HijriCalendar::gregorian_to_hijri(int y, int m, int d, std::string_view method) {
     if (!check_method(method)) return Record::object();
     if (method == "ummalqura") return table_conversion(json_g2r_, y, m, d, true);
+    if (method == "diyanet") return diyanet_to_hijri(y, m, d);
 
     // The arithmetic calendar: the Hijri date whose day number is that of the Gregorian date.
     const auto days = static_cast<std::int64_t>(jd_from_date(y, m, d)) - kIslamicEpochDay;  // 0 on 1/1/1 AH
@@ -149,6 +171,7 @@ Record HijriCalendar::gregorian_to_hijri(int y, int m, int d, std::string_view m
 Record HijriCalendar::hijri_to_gregorian(int hy, int hm, int hd, std::string_view method) {
     if (!check_method(method)) return Record::object();
     if (method == "ummalqura") return table_conversion(json_h2r_, hy, hm, hd, false);
+    if (method == "diyanet") return diyanet_to_gregorian(hy, hm, hd);
 
     const Record g = jd_to_gregorian(islamic_to_jd(hy, hm, hd));
     if (g.empty()) return g;
@@ -156,6 +179,31 @@ Record HijriCalendar::hijri_to_gregorian(int hy, int hm, int hd, std::string_vie
     if (month < 1 || month > 12) return Record::object();
     return date_record(g["year"].get<std::int64_t>(), month, g["day"].get<std::int64_t>(),
                        GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)]);
+}
+
+Record HijriCalendar::diyanet_to_hijri(int y, int m, int d) {
+    const DateRecord date{y, m, d};
+    if (!is_valid_date(date)) return Record::object();
+    const std::int64_t n = days_from_civil(date);
+    // The arithmetic calendar's month first, then the one before or after it.
+    const Record guess = gregorian_to_hijri(y, m, d, "basic");
+    std::int64_t index = months_of(guess["year"].get<std::int64_t>(), guess["month"].get<std::int64_t>());
+    const std::int64_t first = months_of(kDiyanetFirstYear, 1), last = months_of(kDiyanetLastYear, 12);
+    if (index < first || index > last) return Record::object();
+    while (n < diyanet_month_start(index)) --index;
+    while (n >= diyanet_month_start(index + 1)) ++index;
+    const std::int64_t year = floor_div(index, 12) + 1, month = index - 12 * (year - 1) + 1;
+    return date_record(year, month, n - diyanet_month_start(index) + 1,
+                       HIJRI_MONTH_NAMES[static_cast<std::size_t>(month)]);
+}
+
+Record HijriCalendar::diyanet_to_gregorian(int hy, int hm, int hd) {
+    if (hy < kDiyanetFirstYear || hy > kDiyanetLastYear || hm < 1 || hm > 12 || hd < 1) return Record::object();
+    const std::int64_t index = months_of(hy, hm);
+    const std::int64_t start = diyanet_month_start(index);
+    if (hd > diyanet_month_start(index + 1) - start) return Record::object();  // past the month's end
+    const DateRecord g = civil_from_days(start + hd - 1);
+    return date_record(g.year, g.month, g.day, GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(g.month)]);
 }
 
 Record HijriCalendar::table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri) {

@@ -1,7 +1,8 @@
 #pragma once
-// HijriCalendar: conversion between the Gregorian and the Hijri calendar by one of two methods,
-// "basic" (the arithmetic, tabular Hijri calendar) and "ummalqura" (the Umm al-Qura calendar of
-// the three tables in the data directory).
+// HijriCalendar: conversion between the Gregorian and the Hijri calendar by one of three methods,
+// "basic" (the arithmetic, tabular Hijri calendar), "ummalqura" (the Umm al-Qura calendar of the
+// three tables in the data directory) and "diyanet" (Diyanet İşleri Başkanlığı's months, which
+// begin by the crescent criterion of crescent.hpp; Hijri years 1300 to 1600).
 //
 // Results are records: a HijriDateRecord holds `year`, `month`, `day` (whole numbers, the date in
 // the target calendar) and `month_name` (the target calendar's Turkish month name). A failed
@@ -26,8 +27,9 @@ public:
     // directory. `warn` is the warning log; empty means standard error. Nothing is read yet.
     explicit HijriCalendar(std::filesystem::path data_directory = {}, WarningSink warn = {});
 
-    // The Hijri date of the Gregorian date y-m-d, with the Hijri month name. `method` is "basic"
-    // or "ummalqura" (exactly; any other text is warned about and gives the empty record).
+    // The Hijri date of the Gregorian date y-m-d, with the Hijri month name. `method` is "basic",
+    // "ummalqura" or "diyanet" (exactly; any other text is warned about and gives the empty
+    // record).
     Record gregorian_to_hijri(int y, int m, int d, std::string_view method = "ummalqura");
 
     // The Gregorian date of the Hijri date hy-hm-hd, with the Gregorian month name.
@@ -66,6 +68,8 @@ public:
 
 private:
     Record table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri);
+    Record diyanet_to_hijri(int y, int m, int d);
+    Record diyanet_to_gregorian(int hy, int hm, int hd);
     std::array<std::filesystem::path, 3> table_paths() const;
     bool load_from_cache();
     bool check_method(std::string_view method) const;

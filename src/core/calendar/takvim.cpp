@@ -97,7 +97,8 @@ void Takvim::setup(HijriCalendar* hijri_converter, std::string_view conversion_m
 }
 
 void Takvim::set_method(std::string_view conversion_method) {
-    if (conversion_method == "basic" || conversion_method == "ummalqura") method_ = conversion_method;
+    if (conversion_method == "basic" || conversion_method == "ummalqura" || conversion_method == "diyanet")
+        method_ = conversion_method;
 }
 
 void Takvim::set_week_end_day(int day) { week_end_day_ = std::clamp(day, 1, kDaysPerWeek); }

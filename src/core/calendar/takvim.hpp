@@ -37,7 +37,7 @@ public:
     // Hands over the converter (kept, not owned; null leaves the layer without one) and the method.
     void setup(HijriCalendar* hijri_converter, std::string_view conversion_method = "ummalqura");
 
-    // Stores "basic" or "ummalqura"; any other text keeps the present method.
+    // Stores "basic", "ummalqura" or "diyanet"; any other text keeps the present method.
     void set_method(std::string_view conversion_method);
 
     // The last day of the week, 1 = Monday ... 7 = Sunday, clamped into 1..7. Weeks begin on the
