@@ -59,8 +59,7 @@ cairo_font_face_t* shipped_face(const std::filesystem::path& font_file) {
 
 }  // namespace
 
-std::string write_chart_png(const ChartGeometry& g, const std::filesystem::path& file,
-                            const std::filesystem::path& font_file) {
+std::string draw_chart_png(const ChartGeometry& g, const std::filesystem::path& font_file, std::string& png) {
     namespace s = chart_style;
     const int w = static_cast<int>(std::lround(g.width));
     const int h = static_cast<int>(std::lround(g.height));
@@ -134,9 +133,13 @@ std::string write_chart_png(const ChartGeometry& g, const std::filesystem::path&
         text(cr, e.label, s::kText, g.font_px);
     }
     cairo_surface_flush(surface.get());
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-        return "cannot write " + file.string() + ": " + cairo_status_to_string(status);
+    png.clear();
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), append, &png);
+    if (status != CAIRO_STATUS_SUCCESS) return std::string("cannot encode the image: ") + cairo_status_to_string(status);
     return {};
 }
 

@@ -8,8 +8,7 @@
 
 namespace orv::cli {
 
-// Writes `file`; an empty text on success, else what went wrong.
-std::string write_chart_png(const ChartGeometry& geometry, const std::filesystem::path& file,
-                            const std::filesystem::path& font_file);
+// The PNG file's bytes into `png`; an empty text on success, else what went wrong.
+std::string draw_chart_png(const ChartGeometry& geometry, const std::filesystem::path& font_file, std::string& png);
 
 }  // namespace orv::cli

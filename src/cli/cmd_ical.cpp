@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -78,29 +76,6 @@ std::string place_key(double lat, double lon) {
 
 std::string uid(const DateRecord& date, const std::string& what, const std::string& place) {
     return ical_date(date) + "-" + what + (place.empty() ? "" : "-" + place) + "@" + kAppId;
-}
-
-// Writes the whole text to `path` through a temporary file beside it, so that a failure never
-// leaves half a calendar behind.
-void write_file(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw UsageError("-o: cannot write " + tmp.string());
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            throw UsageError("-o: writing " + path.string() + " failed");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        throw UsageError("-o: cannot write " + path.string() + " (" + ec.message() + ")");
-    }
 }
 
 int run(const Args& args, std::ostream& out, std::ostream& err) {
@@ -238,8 +213,9 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string target = args.value("output").value_or("-");
     if (target == "-") {
         out << text;
-    } else {
-        write_file(target, text);
+    } else if (const std::string why = write_output(target, text); !why.empty()) {
+        err << "orvanta-cli ical: cannot write " << target << ": " << why << '\n';
+        return kExitErrorRecord;
     }
     return failed ? kExitErrorRecord : kExitOk;
 }

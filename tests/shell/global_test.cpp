@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include <QtTest>
 #include <csignal>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -438,6 +440,36 @@ private slots:
         Global next(path(), &out);
         next.load();
         QCOMPARE(next.notlar, g.notlar);
+    }
+
+    // The same on a disk that is really full: a small tmpfs, where the system allows mounting one.
+    void a_save_on_a_full_disk_keeps_the_file() {
+        if (::geteuid() != 0) QSKIP("mounting a tmpfs needs root");
+        const QString disk = dir_.filePath("disk");
+        QVERIFY(QDir(dir_.path()).mkdir("disk"));
+        const QByteArray mountpoint = QFile::encodeName(disk);
+        if (::mount("tmpfs", mountpoint.constData(), "tmpfs", 0, "size=16k") != 0) QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount(mountpoint.constData()); });
+        const QString file = disk + "/opts.ini";
+        std::ostringstream out;
+        Global g(file, &out);
+        g.load();
+        g.notlar = "MY-NOTES";
+        QVERIFY(g.write_con(false, true));
+        const QByteArray before = read_all(file);
+        {
+            QFile filler(disk + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
+            }
+        }
+        g.notlar = std::string(8000, 'n');
+        QVERIFY(!g.write_con(false, true));
+        QVERIFY2(g.save_error().contains("No space left on device"), qPrintable(g.save_error()));
+        QCOMPARE(read_all(file), before);
+        QVERIFY(QFile::remove(disk + "/filler"));
+        QVERIFY(g.write_con(false, true));
+        QVERIFY(g.save_error().isEmpty());
     }
 
     // A link in the file's place is read, never written through: its target is another file.

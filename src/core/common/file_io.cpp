@@ -204,52 +204,64 @@ std::string write_file_atomically(const fs::path& path, std::string_view bytes, 
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string prefix = temporary_prefix(target);
     Fd fd;
-    bool unnamed = false;
-#ifdef O_TMPFILE
-    fd.fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, exists ? 0600 : options.new_mode);
-    unnamed = fd.fd >= 0;
-#endif
     std::string named;  // the temporary's name once it has one
-    const auto make_named = [&]() -> std::string {
-        std::string templ = (dir / (prefix + std::string(kRandomChars, 'X'))).string();
-        fd.fd = ::mkostemp(templ.data(), O_CLOEXEC);
-        if (fd.fd < 0) return "cannot make a temporary file in " + dir.string() + ": " + errno_text(errno);
-        named = templ;
-        return {};
-    };
-    if (!unnamed)
-        if (std::string e = make_named(); !e.empty()) return e;
     const auto give_up = [&](const std::string& why) {
         fd.close_now();
         if (!named.empty()) ::unlink(named.c_str());
+        named.clear();
         return why;
     };
-
-    if (exists) {
-        // The new file stands for the old one: its mode, and its owner where the system allows.
-        if (::fchmod(fd.fd, st.st_mode & 07777) != 0) return give_up(errno_text(errno));
-        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd.fd, st.st_uid, st.st_gid) != 0) {
-            // Not ours to give away: the group may still be kept.
-            [[maybe_unused]] const int ignored = ::fchown(fd.fd, static_cast<uid_t>(-1), st.st_gid);
+    // The new content in a file of its own, flushed to the disk, under a temporary name. With
+    // `unnamed` the file has no name until it is complete; `fallback` tells that the system
+    // offers no such file (or no way to name it) and the named form is to be used.
+    const auto prepare = [&](bool unnamed, bool& fallback) -> std::string {
+        fallback = false;
+        if (unnamed) {
+#ifdef O_TMPFILE
+            fd.fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, exists ? 0600 : options.new_mode);
+#endif
+            if (fd.fd < 0) {
+                fallback = true;
+                return {};
+            }
+        } else {
+            std::string templ = (dir / (prefix + std::string(kRandomChars, 'X'))).string();
+            fd.fd = ::mkostemp(templ.data(), O_CLOEXEC);
+            // The reason alone, as a shell's redirection gives it: the temporary is ours, not the user's.
+            if (fd.fd < 0) return errno_text(errno);
+            named = templ;
         }
-    } else if (!unnamed) {
-        if (::fchmod(fd.fd, options.new_mode & ~current_umask() & 07777) != 0) return give_up(errno_text(errno));
-    }
-    if (const int e = write_all(fd.fd, bytes)) return give_up(errno_text(e));
-    if (::fsync(fd.fd) != 0) return give_up(errno_text(errno));
-
-    if (unnamed) {
+        if (exists) {
+            // The new file stands for the old one: its mode, and its owner where the system allows.
+            if (::fchmod(fd.fd, st.st_mode & 07777) != 0) return give_up(errno_text(errno));
+            if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd.fd, st.st_uid, st.st_gid) != 0) {
+                // Not ours to give away: the group may still be kept.
+                [[maybe_unused]] const int ignored = ::fchown(fd.fd, static_cast<uid_t>(-1), st.st_gid);
+            }
+        } else if (!unnamed) {
+            if (::fchmod(fd.fd, options.new_mode & ~current_umask() & 07777) != 0) return give_up(errno_text(errno));
+        }
+        if (const int e = write_all(fd.fd, bytes)) return give_up(errno_text(e));
+        if (::fsync(fd.fd) != 0) return give_up(errno_text(errno));
+        if (!unnamed) return {};
         // The finished file gets a name for the moment of the rename only.
         const std::string self = "/proc/self/fd/" + std::to_string(fd.fd);
-        for (int attempt = 0; attempt < 100 && named.empty(); ++attempt) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string candidate = (dir / (prefix + random_name_chars())).string();
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 named = candidate;
-            else if (errno != EEXIST)
-                return give_up("cannot name the new file in " + dir.string() + ": " + errno_text(errno));
+                return {};
+            }
+            if (errno != EEXIST) break;
         }
-        if (named.empty()) return give_up("cannot name the new file in " + dir.string() + ": " + errno_text(EEXIST));
-    }
+        fd.close_now();
+        fallback = true;
+        return {};
+    };
+    bool fallback = false;
+    if (std::string e = prepare(true, fallback); !e.empty()) return e;
+    if (fallback)
+        if (std::string e = prepare(false, fallback); !e.empty()) return e;
     if (const int e = fd.close_now()) return give_up(errno_text(e));
     if (::rename(named.c_str(), target.c_str()) != 0) return give_up(errno_text(errno));
     // The new name on the disk as well; a folder that cannot be synced is no failure of the file.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "json_read.hpp"
+
 namespace orv {
 
 namespace {
@@ -246,11 +248,15 @@ IniDocument IniDocument::read(std::string_view text, std::vector<std::string>* p
         }
         const std::optional<std::string> repaired = repaired_utf8(json);
         if (repaired) json = *repaired;
-        Record value = Record::parse(json, nullptr, /*allow_exceptions=*/false);
-        if (value.is_discarded()) {
+        // Linear in the value's size: a record of many keys (takvim_renkleri) costs no more than
+        // its text, where Record::parse searches each new key through the keys before it.
+        std::string parse_error;
+        std::optional<Record> parsed = parse_json_ordered(json, parse_error);
+        if (!parsed) {
             report("value of " + quoted(key) + " is not valid");
             continue;
         }
+        Record value = std::move(*parsed);
         if (repaired) report("value of " + quoted(key) + " had bytes that are not UTF-8; replaced");
         // A null value reads as an absent key, as a save would have left it.
         doc.set(section, key, std::move(value));

@@ -222,9 +222,13 @@ void read_notifications(const IniDocument& doc, StoredSettings& s) {
 
 }  // namespace
 
+std::string SettingsProblem::what() const {
+    if (kept) return key + " is not " + expected;
+    return key + " = " + shown + " is not " + expected;
+}
+
 std::string SettingsProblem::text() const {
-    if (kept) return key + " is not " + expected + "; its JSON text is kept as the notes";
-    return key + " = " + shown + " is not " + expected + "; the default stays";
+    return what() + (kept ? "; its JSON text is kept as the notes" : "; the default stays");
 }
 
 std::span<const SettingKey> setting_keys() { return table().keys; }

@@ -71,7 +71,9 @@ struct SettingsProblem {
     std::string shown;
     std::string expected;
     bool kept = false;
-    // "lat = 1e308 is not a number from -90 to 90; the default stays".
+    // "lat = 1e308 is not a number from -90 to 90".
+    std::string what() const;
+    // what(), and what became of the setting: "...; the default stays".
     std::string text() const;
 };
 
