@@ -92,7 +92,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     frame.width = width;
     frame.height = height;
     frame.font_px = std::clamp(std::min(width / 80.0, height / 45.0), 9.0, 48.0);
-    frame.title_text = chart_title(chart, language, args.value("place").value_or(place_text(lat, lon)));
+    const std::string place = args.value("place") ? printable_text(*args.value("place")) : place_text(lat, lon);
+    frame.title_text = chart_title(chart, language, place);
     const ChartGeometry geometry = chart_geometry(chart, language, frame);
 
     std::string bytes;
@@ -103,7 +104,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         error = draw_chart_png(geometry, share_dir() / "fonts" / "Quicksand-Medium.ttf", bytes);
     if (error.empty()) {
         if (const std::string why = write_output(file, bytes); !why.empty())
-            error = "cannot write " + file + ": " + why;
+            error = "cannot write " + printable_text(file) + ": " + why;
     }
     if (!error.empty()) {
         err << "orvanta-cli chart: " << error << '\n';

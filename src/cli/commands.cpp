@@ -7,6 +7,7 @@
 
 #include "calc/prayer_calc.hpp"
 #include "common/date.hpp"
+#include "common/text.hpp"
 
 namespace orv::cli {
 
@@ -54,7 +55,9 @@ const WarningSink& cli_warnings() {
         static std::mutex lock;
         static std::unordered_set<std::string> said;
         const std::lock_guard<std::mutex> hold(lock);
-        if (said.emplace(line).second) std::cerr << "orvanta-cli: warning: " << line << '\n';
+        const auto first = line.find_first_not_of(' ');  // the cores indent their lines for a table
+        line.remove_prefix(first == std::string_view::npos ? line.size() : first);
+        if (said.emplace(line).second) std::cerr << "orvanta-cli: warning: " << printable_text(line) << '\n';
     };
     return sink;
 }

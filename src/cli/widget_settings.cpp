@@ -18,7 +18,9 @@ std::filesystem::path env_path(const char* name) {
     return v && *v ? std::filesystem::path(v) : std::filesystem::path();
 }
 
-void warn(std::ostream& err, const std::string& text) { err << "orvanta-cli: warning: opts.ini: " << text << '\n'; }
+void warn(std::ostream& err, const std::string& text) {
+    err << "orvanta-cli: warning: opts.ini: " << printable_text(text) << '\n';
+}
 
 // What the file holds, read as the widget reads it: every line that reads is kept and every key
 // checked against the settings' schema; each line or value that does not read is one warning.
@@ -77,7 +79,9 @@ double WidgetPlace::tz_on(const DateRecord& date) const {
 }
 
 std::string WidgetPlace::label() const {
-    if (city && country) return *city + ", " + *country;
+    // The names come from a file anyone may have edited: no control character reaches a
+    // terminal, a tooltip's markup or a calendar through them.
+    if (city && country) return printable_text(*city + ", " + *country);
     return number_text(lat) + ", " + number_text(lon);
 }
 

@@ -269,5 +269,34 @@ TEST_F(NextTest, ASettingsPathThatIsNoFileSaysWhatItIs) {
     }
 }
 
+// A place name with a terminal's escape (ESC, and the one-byte CSI U+009B) reaches no output as
+// such: not the terminal, not the tooltip's markup, not the calendar.
+TEST_F(NextTest, ControlCharactersOfAPlaceNameReachNoOutput) {
+    doc_.set("Seçenekler", "sehir", "İst\x1b]0;pwned\x07" "an\xC2\x9B" "2Jbul");
+    const std::string path = settings();
+    const auto clean = [](const std::string& out) {
+        return out.find('\x1b') == std::string::npos && out.find('\x07') == std::string::npos &&
+               out.find("\xC2\x9B") == std::string::npos;
+    };
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{"--format", "waybar"}, std::vector<std::string>{"--format", "json"}}) {
+        const CliRun r = next("2024-12-21", "17:00", extra);
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        EXPECT_TRUE(clean(r.out)) << r.out;
+        EXPECT_THAT(r.out, HasSubstr("İst\uFFFD]0;pwned\uFFFDan\uFFFD2Jbul"));
+    }
+    const CliRun ics = run({"ical", "--settings", path, "--from", "2024-12-21", "--to", "2024-12-21"});
+    ASSERT_EQ(ics.code, kExitOk) << ics.err;
+    EXPECT_TRUE(clean(ics.out));
+}
+
+TEST(CliErrors, AnEchoedArgumentStaysALine) {
+    const CliRun r = run({"times", "--lon", "29", "--lat", std::string(120000, '9') + "\x1b[2J"});
+    EXPECT_EQ(r.code, kExitUsage);
+    EXPECT_LT(r.err.size(), 1200u);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    EXPECT_THAT(r.err, HasSubstr("--lat"));
+}
+
 }  // namespace
 }  // namespace orv::cli
