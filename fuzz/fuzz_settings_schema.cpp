@@ -32,9 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first.lat < -90 || first.lat > 90 || first.lon < -180 || first.lon > 180) std::abort();
 
     const std::string text = written(first).to_text();
+    // A key may still be refused on the way back (a window size of 0 x 0 before any window was
+    // shown), but then it keeps the value it had: the settings written again are the same.
     orv::StoredSettings second;
-    std::vector<orv::SettingsProblem> again;
-    orv::read_settings(*orv::IniDocument::parse(text), second, {}, &again);
-    if (!again.empty() || written(second).to_text() != text) std::abort();
+    orv::read_settings(*orv::IniDocument::parse(text), second, {}, nullptr);
+    if (written(second).to_text() != text) std::abort();
     return 0;
 }

@@ -14,8 +14,13 @@
 #include "cli/widget_settings.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("orv_fuzz_opts_" + std::to_string(::getpid()) + ".ini")).string();
+    // One file per process, removed when it ends.
+    static const struct Scratch {
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("orv_fuzz_opts_" + std::to_string(::getpid()) + ".ini")).string();
+        ~Scratch() { std::filesystem::remove(path); }
+    } scratch;
+    const std::string& path = scratch.path;
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                     static_cast<std::streamsize>(size));
     static const std::vector<orv::cli::OptionDef> defs = orv::cli::widget_place_options();

@@ -100,8 +100,11 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     std::string error;
     if (format == Format::svg)
         bytes = chart_svg(geometry);
-    else
-        error = draw_chart_png(geometry, share_dir() / "fonts" / "Quicksand-Medium.ttf", bytes);
+    else {
+        std::string font_warning;
+        error = draw_chart_png(geometry, share_dir() / "fonts" / "Quicksand-Medium.ttf", bytes, &font_warning);
+        if (!font_warning.empty()) err << "orvanta-cli chart: warning: " << font_warning << '\n';
+    }
     if (error.empty()) {
         if (const std::string why = write_output(file, bytes); !why.empty())
             error = "cannot write " + printable_text(file) + ": " + why;

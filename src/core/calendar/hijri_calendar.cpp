@@ -175,9 +175,10 @@ std::array<fs::path, 3> HijriCalendar::table_paths() const {
 
 bool HijriCalendar::load_from_cache() {
     std::vector<fs::path> caches{data_directory_ / kTablesCacheFile};
-#ifdef ORV_BUILD_TREE_TABLES_CACHE
-    caches.emplace_back(ORV_BUILD_TREE_TABLES_CACHE);
-#endif
+    // A binary run from its build tree finds the cache the build made there (no path of the
+    // build is compiled in).
+    if (const fs::path build = build_tree_dir(); !build.empty())
+        caches.push_back(build / "data" / kTablesCacheFile);
     const auto sources = table_paths();
     for (const auto& cache : caches) {
         auto tables = read_tables_cache(cache, sources);
