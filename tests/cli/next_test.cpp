@@ -256,8 +256,8 @@ TEST_F(NextTest, ASettingsPathThatIsNoFileSaysWhatItIs) {
         const char* said;
     } cases[] = {
         {dir_.string(), "(is a folder)"},
-        {fifo.string(), "(is not a regular file"},
-        {zero.string(), "(is not a regular file"},
+        {fifo.string(), "(is a FIFO, not a regular file)"},
+        {zero.string(), "(is a device, not a regular file)"},
         {loop.string(), "(Too many levels of symbolic links)"},
         {"", "--settings: expected a file name"},
     };

@@ -14,6 +14,7 @@
 #include <utime.h>
 
 #include "common/file_io.hpp"
+#include "file_size_limit.hpp"
 
 namespace orv {
 namespace {
@@ -76,8 +77,8 @@ TEST_F(FileIoTest, ReadsARegularFileAndNamesEverythingElse) {
         {dir_ / "absent" / "below", ReadFailure::missing, "no such file"},
         {"", ReadFailure::missing, "no such file"},
         {dir_, ReadFailure::not_regular, "is a folder"},
-        {dir_ / "fifo", ReadFailure::not_regular, "is not a regular file"},
-        {dir_ / "zero", ReadFailure::not_regular, "is not a regular file"},
+        {dir_ / "fifo", ReadFailure::not_regular, "is a FIFO, not a regular file"},
+        {dir_ / "zero", ReadFailure::not_regular, "is a device, not a regular file"},
         {dir_ / "loop", ReadFailure::unreadable, "Too many levels of symbolic links"},
         {dir_ / "big", ReadFailure::too_large, "is larger than 1 KiB"},
     };
@@ -165,29 +166,6 @@ TEST_F(FileIoTest, SpecialFilesAreWrittenInPlace) {
     EXPECT_EQ(write_file_atomically(dir_, "x"), "is a folder");
     EXPECT_THAT(write_file_atomically(dir_ / "absent" / "x.ics", "x"), HasSubstr("No such file or directory"));
 }
-
-// While it lives, no file of this process may grow beyond `bytes`: a write past it fails with
-// EFBIG as one on a full disk fails with ENOSPC.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*handler_)(int) = nullptr;
-};
 
 TEST_F(FileIoTest, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     const fs::path out = dir_ / "opts.ini";

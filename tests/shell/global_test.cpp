@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../common/file_size_limit.hpp"
 #include "shell/global.hpp"
 
 using orv::CalcSettings;
@@ -54,29 +55,6 @@ std::vector<std::string> keys_of(const IniDocument& doc) {
         for (const auto& [key, value] : entries.items()) keys.push_back(section + "/" + key);
     return keys;
 }
-
-// While it lives, no file of this process may grow beyond `bytes`: a write past it fails with
-// EFBIG as a full disk fails with ENOSPC, and the signal that would end the process is ignored.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
 
 }  // namespace
 

@@ -72,7 +72,8 @@ ReadError read_error(ReadFailure f, std::string message) { return {f, std::move(
 std::optional<ReadError> not_regular_error(const struct stat& st) {
     if (S_ISREG(st.st_mode)) return std::nullopt;
     if (S_ISDIR(st.st_mode)) return read_error(ReadFailure::not_regular, "is a folder");
-    return read_error(ReadFailure::not_regular, "is not a regular file (a FIFO, a device or a socket)");
+    const char* kind = S_ISFIFO(st.st_mode) ? "a FIFO" : S_ISSOCK(st.st_mode) ? "a socket" : "a device";
+    return read_error(ReadFailure::not_regular, std::string("is ") + kind + ", not a regular file");
 }
 
 // Writes every byte, across short writes and interruptions; 0 or the errno.

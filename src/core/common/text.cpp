@@ -45,8 +45,9 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed UTF-8 sequence at the start of `s` (not empty), or 0.
-std::size_t sequence_length(std::string_view s) {
+}  // namespace
+
+std::size_t utf8_sequence_length(std::string_view s) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char c = b(0);
     if (c < 0x80) return 1;
@@ -67,14 +68,12 @@ std::size_t sequence_length(std::string_view s) {
     return n;
 }
 
-}  // namespace
-
 std::string printable_text(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t n = sequence_length(text.substr(i));
+        const std::size_t n = utf8_sequence_length(text.substr(i));
         const auto c = static_cast<unsigned char>(text[i]);
         const bool c0 = n == 1 && (c < 0x20 || c == 0x7F);
         const bool c1 = n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;

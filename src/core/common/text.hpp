@@ -19,6 +19,10 @@ std::string minutes_to_hhmm(std::optional<double> mins);
 // Two-digit, zero-padded decimal text of 0..99.
 std::string two_digits(int value);
 
+// The length of the well-formed UTF-8 sequence at the start of `s` (not empty): 1 to 4, or 0
+// when its first bytes are no such sequence.
+std::size_t utf8_sequence_length(std::string_view s);
+
 // `text` fit for a terminal, markup, XML or a calendar: every control character (C0 with tab
 // and line breaks, DEL, and the C1 range U+0080..U+009F, whose CSI a terminal obeys) and every
 // byte that is not part of well-formed UTF-8 becomes U+FFFD. Escape the format's own specials
