@@ -93,21 +93,46 @@ TEST_F(FileIoTest, ReadsARegularFileAndNamesEverythingElse) {
 
 // ---- writing ----
 
-TEST_F(FileIoTest, ReplacesAFileWholeAndKeepsItsMode) {
+// Both temporaries: the unnamed one of Linux and the named one of other systems.
+class FileIoWriteTest : public FileIoTest, public ::testing::WithParamInterface<bool> {
+protected:
+    WriteOptions options() const {
+        WriteOptions o;
+        o.unnamed = GetParam();
+        return o;
+    }
+};
+
+TEST_P(FileIoWriteTest, ReplacesAFileWholeAndKeepsItsMode) {
     const fs::path out = dir_ / "out.ics";
     put(out, "old");
     ASSERT_EQ(::chmod(out.c_str(), 0640), 0);
-    EXPECT_EQ(write_file_atomically(out, "new text"), "");
+    EXPECT_EQ(write_file_atomically(out, "new text", options()), "");
     EXPECT_EQ(slurp(out), "new text");
     EXPECT_EQ(mode_of(out), 0640u);
     EXPECT_EQ(names_in(dir_), std::vector<std::string>{"out.ics"});  // no temporary left
 
     // A new file gets the usual mode: what the umask leaves of 0666.
     const mode_t mask = ::umask(022);
-    EXPECT_EQ(write_file_atomically(dir_ / "new.ics", "x"), "");
+    EXPECT_EQ(write_file_atomically(dir_ / "new.ics", "x", options()), "");
     ::umask(mask);
     EXPECT_EQ(mode_of(dir_ / "new.ics"), 0644u);
 }
+
+TEST_P(FileIoWriteTest, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
+    const fs::path out = dir_ / "opts.ini";
+    const std::string old(900, 'o');
+    put(out, old);
+    {
+        const FileSizeLimit full(1000);
+        EXPECT_EQ(write_file_atomically(out, std::string(5000, 'n'), options()), "File too large");
+    }
+    EXPECT_EQ(slurp(out), old);
+    EXPECT_EQ(names_in(dir_), std::vector<std::string>{"opts.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, FileIoWriteTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "unnamed" : "named"; });
 
 // Names another program (or a user) may have placed beside the output are never used.
 TEST_F(FileIoTest, PrePlacedNamesBesideTheTargetAreLeftAlone) {
@@ -165,18 +190,6 @@ TEST_F(FileIoTest, SpecialFilesAreWrittenInPlace) {
 
     EXPECT_EQ(write_file_atomically(dir_, "x"), "is a folder");
     EXPECT_THAT(write_file_atomically(dir_ / "absent" / "x.ics", "x"), HasSubstr("No such file or directory"));
-}
-
-TEST_F(FileIoTest, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
-    const fs::path out = dir_ / "opts.ini";
-    const std::string old(900, 'o');
-    put(out, old);
-    {
-        const FileSizeLimit full(1000);
-        EXPECT_EQ(write_file_atomically(out, std::string(5000, 'n')), "File too large");
-    }
-    EXPECT_EQ(slurp(out), old);
-    EXPECT_EQ(names_in(dir_), std::vector<std::string>{"opts.ini"});
 }
 
 TEST_F(FileIoTest, OnlyOurOwnOldTemporariesAreLeftovers) {

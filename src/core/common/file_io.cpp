@@ -259,8 +259,9 @@ std::string write_file_atomically(const fs::path& path, std::string_view bytes, 
         fallback = true;
         return {};
     };
-    bool fallback = false;
-    if (std::string e = prepare(true, fallback); !e.empty()) return e;
+    bool fallback = !options.unnamed;
+    if (options.unnamed)
+        if (std::string e = prepare(true, fallback); !e.empty()) return e;
     if (fallback)
         if (std::string e = prepare(false, fallback); !e.empty()) return e;
     if (const int e = fd.close_now()) return give_up(errno_text(e));

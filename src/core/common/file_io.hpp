@@ -47,6 +47,9 @@ struct WriteOptions {
     // A file that exists keeps its mode (and, where the system allows, its owner and group); a
     // new one gets this mode less the umask.
     unsigned new_mode = 0666;
+    // The unnamed temporary where the system offers one; false takes the named one that other
+    // systems (and file systems without unnamed files) get, so that tests reach that path too.
+    bool unnamed = true;
 };
 
 // Writes `bytes` as the whole content of `path`. A regular file (or a name not yet taken) is
