@@ -131,6 +131,16 @@ TEST_P(FileIoWriteTest, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(names_in(dir_), std::vector<std::string>{"opts.ini"});
 }
 
+TEST_P(FileIoWriteTest, AReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes a read-only file, as with any write";
+    const fs::path out = dir_ / "kept.ics";
+    put(out, "mine");
+    ASSERT_EQ(::chmod(out.c_str(), 0444), 0);
+    EXPECT_EQ(write_file_atomically(out, "new", options()), "Permission denied");
+    EXPECT_EQ(slurp(out), "mine");
+    EXPECT_EQ(mode_of(out), 0444u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Temporaries, FileIoWriteTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "unnamed" : "named"; });
 

@@ -202,6 +202,10 @@ std::string write_file_atomically(const fs::path& path, std::string_view bytes, 
         exists = ::stat(target.c_str(), &st) == 0;
     }
 
+    // A file its owner made read-only is not replaced behind that: the write fails as a plain
+    // one would ("Permission denied"; root may write it, as anywhere).
+    if (exists && ::access(target.c_str(), W_OK) != 0) return errno_text(errno);
+
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string prefix = temporary_prefix(target);
     Fd fd;

@@ -57,8 +57,9 @@ struct WriteOptions {
 // place beforehand (an unnamed file where the system has them, else one made with a random
 // name of temporary_prefix's form), is flushed to the disk, and only then takes the name, so
 // that on any failure, a full disk included, the old file stays as it was. A FIFO, a device or
-// standard output's other names (/dev/stdout) are written in place. Returns the empty text, or
-// why nothing (or, in place, not all) was written: "No space left on device".
+// standard output's other names (/dev/stdout) are written in place; a file that may not be
+// written (read-only to this user) is left as it is. Returns the empty text, or why nothing
+// (or, in place, not all) was written: "No space left on device", "Permission denied".
 std::string write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                                   const WriteOptions& options = {});
 
