@@ -68,14 +68,15 @@ Calendar parse(const std::string& text) {
 
 // A settings file of its own, so that the user's never changes what the tests see.
 std::string empty_settings() {
-    static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() /
-                       ("orv_ical_settings_" +
-                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ini");
-        std::ofstream(p) << "[Ayarlar]\nDil = \"tr\"\n";
-        return p.string();
-    }();
-    return path;
+    // One file per test process, removed when it ends.
+    static const struct Scratch {
+        std::string path = (std::filesystem::temp_directory_path() /
+                            ("orv_ical_settings_" + std::to_string(::getpid()) + ".ini"))
+                               .string();
+        Scratch() { std::ofstream(path) << "[Ayarlar]\nDil = \"tr\"\n"; }
+        ~Scratch() { std::filesystem::remove(path); }
+    } scratch;
+    return scratch.path;
 }
 
 CliRun ical(const std::vector<std::string>& extra) {

@@ -9,10 +9,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
-#include <csignal>
 #include <sstream>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
