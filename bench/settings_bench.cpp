@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ini_document.hpp"
+#include "settings/settings_schema.hpp"
 
 namespace {
 
@@ -29,5 +30,21 @@ void BM_WriteKeys(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(doc.to_text());
 }
 BENCHMARK(BM_WriteKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One value that is a record of many keys, as a takvim_renkleri of 100,000 categories, and the
+// schema's reading of it into the stored settings.
+void BM_ReadRecordValue(benchmark::State& state) {
+    std::string text = "[Ayarlar]\ntakvim_renkleri = {";
+    for (int k = 0; k < state.range(0); ++k) text += (k ? ", \"c" : "\"c") + std::to_string(k) + "\": true";
+    text += "}\n";
+    for (auto _ : state) {
+        const orv::IniDocument doc = orv::IniDocument::read(text);
+        orv::StoredSettings s;
+        orv::read_settings(doc, s, {}, nullptr);
+        benchmark::DoNotOptimize(s);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadRecordValue)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,13 +45,25 @@ void text(cairo_t* cr, const ChartLabel& l, const Rgba& c, double size) {
 }
 
 // The font face, loaded once and kept for the process: cairo's caches may hold it until the end,
-// so the FreeType face under it is never freed before them. Null when the file does not load.
+// so the FreeType face under it is never freed before them. Null when the file does not load,
+// or loads without the glyphs of the chart's digits and letters (a damaged file may still open).
 cairo_font_face_t* shipped_face(const std::filesystem::path& font_file) {
     static cairo_font_face_t* const face = [&]() -> cairo_font_face_t* {
         FT_Library lib = nullptr;
         FT_Face ft_face = nullptr;
         if (FT_Init_FreeType(&lib) != 0) return nullptr;
-        if (FT_New_Face(lib, font_file.c_str(), 0, &ft_face) != 0) return nullptr;
+        if (FT_New_Face(lib, font_file.c_str(), 0, &ft_face) != 0) {
+            FT_Done_FreeType(lib);
+            return nullptr;
+        }
+        for (const FT_ULong c : {FT_ULong('0'), FT_ULong('A'), FT_ULong('a')}) {
+            const FT_UInt glyph = FT_Get_Char_Index(ft_face, c);
+            if (glyph == 0 || FT_Load_Glyph(ft_face, glyph, FT_LOAD_DEFAULT) != 0) {
+                FT_Done_Face(ft_face);
+                FT_Done_FreeType(lib);
+                return nullptr;
+            }
+        }
         return cairo_ft_font_face_create_for_ft_face(ft_face, 0);
     }();
     return face;
@@ -59,8 +71,8 @@ cairo_font_face_t* shipped_face(const std::filesystem::path& font_file) {
 
 }  // namespace
 
-std::string write_chart_png(const ChartGeometry& g, const std::filesystem::path& file,
-                            const std::filesystem::path& font_file) {
+std::string draw_chart_png(const ChartGeometry& g, const std::filesystem::path& font_file, std::string& png,
+                           std::string* warning) {
     namespace s = chart_style;
     const int w = static_cast<int>(std::lround(g.width));
     const int h = static_cast<int>(std::lround(g.height));
@@ -77,6 +89,8 @@ std::string write_chart_png(const ChartGeometry& g, const std::filesystem::path&
         cairo_set_font_face(cr, face);
     } else {
         cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        if (warning)
+            *warning = "the font " + font_file.string() + " does not load; the texts are in the system's sans-serif face";
     }
 
     fill_rect(cr, {0, 0, g.width, g.height}, s::kBackground);
@@ -134,9 +148,13 @@ std::string write_chart_png(const ChartGeometry& g, const std::filesystem::path&
         text(cr, e.label, s::kText, g.font_px);
     }
     cairo_surface_flush(surface.get());
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-        return "cannot write " + file.string() + ": " + cairo_status_to_string(status);
+    png.clear();
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), append, &png);
+    if (status != CAIRO_STATUS_SUCCESS) return std::string("cannot encode the image: ") + cairo_status_to_string(status);
     return {};
 }
 

@@ -8,8 +8,10 @@
 
 namespace orv::cli {
 
-// Writes `file`; an empty text on success, else what went wrong.
-std::string write_chart_png(const ChartGeometry& geometry, const std::filesystem::path& file,
-                            const std::filesystem::path& font_file);
+// The PNG file's bytes into `png`; an empty text on success, else what went wrong. When the
+// font does not load (or lacks the chart's glyphs) the texts are drawn in the system's
+// sans-serif face and *warning says so.
+std::string draw_chart_png(const ChartGeometry& geometry, const std::filesystem::path& font_file, std::string& png,
+                           std::string* warning = nullptr);
 
 }  // namespace orv::cli

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "command.hpp"
+#include "common/text.hpp"
 
 namespace orv::cli {
 
@@ -48,8 +49,13 @@ void print_command_help(std::ostream& out, const Command& c) {
 
 bool is_error_record(const Record& r) { return r.is_object() && r.size() == 1 && r.contains("error"); }
 
+// A usage error echoes the argument it is about: never more than a line of it, and nothing a
+// terminal would take for a command.
+constexpr std::size_t kMaxMessageBytes = 1000;
+
 int usage_error(std::ostream& err, const std::string& where, const std::string& message) {
-    err << kProgram << (where.empty() ? "" : " " + where) << ": " << message << '\n'
+    err << kProgram << (where.empty() ? "" : " " + where) << ": "
+        << printable_text(shortened_text(message, kMaxMessageBytes)) << '\n'
         << "Try '" << kProgram << (where.empty() ? "" : " " + where) << " --help'.\n";
     return kExitUsage;
 }

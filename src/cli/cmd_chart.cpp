@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -17,6 +16,7 @@
 #include "cli.hpp"
 #include "command.hpp"
 #include "common/data_dir.hpp"
+#include "common/file_io.hpp"
 #include "common/text.hpp"
 
 namespace orv::cli {
@@ -34,35 +34,6 @@ Format format_of(const std::string& file) {
     if (ext == ".svg") return Format::svg;
     if (ext == ".png") return Format::png;
     throw UsageError("--output: expected a file name ending in .svg or .png, got '" + file + "'");
-}
-
-// Writes through a temporary file beside the target, so that a failed write never leaves half a
-// chart under the target's name.
-template <class Write>
-std::string write_replacing(const std::filesystem::path& target, Write write) {
-    std::filesystem::path tmp = target;
-    tmp += ".part";
-    if (std::string e = write(tmp); !e.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(tmp, ignored);
-        return e;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, target, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return "cannot write " + target.string() + ": " + ec.message();
-    }
-    return {};
-}
-
-std::string write_svg(const std::string& svg, const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot write " + file.string();
-    out << svg;
-    out.close();
-    if (!out) return "cannot write " + file.string();
-    return {};
 }
 
 std::string place_text(double lat, double lon) {
@@ -122,14 +93,23 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     frame.width = width;
     frame.height = height;
     frame.font_px = std::clamp(std::min(width / 80.0, height / 45.0), 9.0, 48.0);
-    frame.title_text = chart_title(chart, language, args.value("place").value_or(place_text(lat, lon)));
+    const std::string place = args.value("place") ? printable_text(*args.value("place")) : place_text(lat, lon);
+    frame.title_text = chart_title(chart, language, place);
     const ChartGeometry geometry = chart_geometry(chart, language, frame);
 
-    const std::string error = write_replacing(file, [&](const std::filesystem::path& tmp) {
-        return format == Format::svg
-                   ? write_svg(chart_svg(geometry), tmp)
-                   : write_chart_png(geometry, tmp, share_dir() / "fonts" / "Quicksand-Medium.ttf");
-    });
+    std::string bytes;
+    std::string error;
+    if (format == Format::svg)
+        bytes = chart_svg(geometry);
+    else {
+        std::string font_warning;
+        error = draw_chart_png(geometry, share_dir() / "fonts" / "Quicksand-Medium.ttf", bytes, &font_warning);
+        if (!font_warning.empty()) err << "orvanta-cli chart: warning: " << font_warning << '\n';
+    }
+    if (error.empty()) {
+        if (const std::string why = write_output(file, bytes); !why.empty())
+            error = "cannot write " + printable_text(file) + ": " + why;
+    }
     if (!error.empty()) {
         err << "orvanta-cli chart: " << error << '\n';
         return kExitErrorRecord;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,6 +66,11 @@ std::vector<TimeId> chosen_times(const Args& args) {
     return ids;
 }
 
+// A zone's offset lies within this many hours of UTC; a day's times well within three days of
+// its midnight (a time past midnight belongs to the night after).
+constexpr double kMaxZoneHours = 14;
+constexpr double kMaxMinuteOfDay = 3 * 1440;
+
 // The place part of an event's id: the coordinates to 1e-4 degree (about 11 m), so that a file
 // made again for the same place replaces its events instead of adding new ones.
 std::string place_key(double lat, double lon) {
@@ -78,29 +81,6 @@ std::string place_key(double lat, double lon) {
 
 std::string uid(const DateRecord& date, const std::string& what, const std::string& place) {
     return ical_date(date) + "-" + what + (place.empty() ? "" : "-" + place) + "@" + kAppId;
-}
-
-// Writes the whole text to `path` through a temporary file beside it, so that a failure never
-// leaves half a calendar behind.
-void write_file(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw UsageError("-o: cannot write " + tmp.string());
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            throw UsageError("-o: writing " + path.string() + " failed");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        throw UsageError("-o: cannot write " + path.string() + " (" + ec.message() + ")");
-    }
 }
 
 int run(const Args& args, std::ostream& out, std::ostream& err) {
@@ -141,10 +121,18 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
             failed = true;
             continue;
         }
+        // Checked before the arithmetic: a whole-minute count of these never overflows.
+        if (!(std::fabs(tz) <= kMaxZoneHours)) {
+            err << "orvanta-cli ical: " << iso_date_text(date) << ": the zone's offset " << number_text(tz)
+                << " is not within -14..14 hours\n";
+            failed = true;
+            continue;
+        }
         const long long offset_min = std::llround(tz * 60.0);
         for (const TimeId id : times) {
             const auto m = r.day().at(id);
             if (!m) continue;  // none that day (a polar day or night)
+            if (!(std::fabs(*m) <= kMaxMinuteOfDay)) continue;  // no time of this day: nothing to write
             // The minute the widget shows: rounded as its clock texts are.
             const long long local = d * 1440 + std::llround(*m);
             const TimeInfo& info = time_info(id);
@@ -238,8 +226,9 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string target = args.value("output").value_or("-");
     if (target == "-") {
         out << text;
-    } else {
-        write_file(target, text);
+    } else if (const std::string why = write_output(target, text); !why.empty()) {
+        err << "orvanta-cli ical: cannot write " << printable_text(target) << ": " << why << '\n';
+        return kExitErrorRecord;
     }
     return failed ? kExitErrorRecord : kExitOk;
 }

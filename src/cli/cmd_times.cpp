@@ -48,7 +48,7 @@ constexpr std::size_t kOutputBlock = 1 << 16;
 // The calculator of the authorities' timetables: Ramadan from the shipped Umm al-Qura calendar.
 const PrayerCalc& official_calc() {
     static const PrayerCalc calc = [] {
-        PrayerCalc c;
+        PrayerCalc c(cli_warnings());
         auto hijri = std::make_shared<HijriCalendar>();
         c.set_hijri_month_of([hijri](const DateRecord& d) -> std::optional<int> {
             const Record h = hijri->gregorian_to_hijri(d.year, d.month, d.day, "ummalqura");

@@ -8,6 +8,7 @@
 #include "args.hpp"
 #include "calc/calc_settings.hpp"
 #include "common/record.hpp"
+#include "calc/warning_sink.hpp"
 #include "output.hpp"
 
 namespace orv {
@@ -55,6 +56,10 @@ Command methods_command();
 // The help of --method: every method's name with its authority, one a line.
 std::string method_option_help();
 Command chart_command();  // the year chart as a file
+
+// Where the calculators of the command line send their warnings: standard error, as
+// "orvanta-cli: warning: ...", each line once per run.
+const WarningSink& cli_warnings();
 
 // The calculator with the shipped angle table and city directory, loaded on first use; the
 // load's problems go to `err` once, as "Load warnings:" and one line per problem.

@@ -1,7 +1,13 @@
 #include "command.hpp"
 
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
 #include "calc/prayer_calc.hpp"
 #include "common/date.hpp"
+#include "common/text.hpp"
 
 namespace orv::cli {
 
@@ -42,6 +48,20 @@ std::string output_language(const Args& args) {
     throw UsageError("--lang: expected tr or en, got '" + *lang + "'");
 }
 
+const WarningSink& cli_warnings() {
+    // Standard output carries the result alone (JSON, a calendar file, a status line), and a
+    // warning that every day of a range repeats is said once.
+    static const WarningSink sink = [](std::string_view line) {
+        static std::mutex lock;
+        static std::unordered_set<std::string> said;
+        const std::lock_guard<std::mutex> hold(lock);
+        const auto first = line.find_first_not_of(' ');  // the cores indent their lines for a table
+        line.remove_prefix(first == std::string_view::npos ? line.size() : first);
+        if (said.emplace(line).second) std::cerr << "orvanta-cli: warning: " << printable_text(line) << '\n';
+    };
+    return sink;
+}
+
 namespace {
 
 void print_load_warnings(const Record& load, std::ostream& err) {
@@ -55,7 +75,7 @@ void print_load_warnings(const Record& load, std::ostream& err) {
 const PrayerCalc& shipped_calc(std::ostream& err) {
     // Never destroyed: freeing the directory's forty thousand records would only delay the exit.
     static const PrayerCalc& calc = *[&] {
-        auto* c = new PrayerCalc;
+        auto* c = new PrayerCalc(cli_warnings());
         print_load_warnings(c->load_data(), err);
         return c;
     }();
@@ -64,7 +84,7 @@ const PrayerCalc& shipped_calc(std::ostream& err) {
 
 const PrayerCalc& angle_table_calc(std::ostream& err) {
     static const PrayerCalc calc = [&] {
-        PrayerCalc c;
+        PrayerCalc c(cli_warnings());
         print_load_warnings(c.load_angle_table(), err);
         return c;
     }();
@@ -72,7 +92,7 @@ const PrayerCalc& angle_table_calc(std::ostream& err) {
 }
 
 const PrayerCalc& bare_calc() {
-    static const PrayerCalc calc;
+    static const PrayerCalc calc(cli_warnings());
     return calc;
 }
 

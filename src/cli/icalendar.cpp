@@ -1,8 +1,11 @@
 #include "icalendar.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "common/text.hpp"
 
 namespace orv::cli {
 
@@ -18,7 +21,13 @@ struct Offset {
     long long hours, minutes;
 };
 
+// The widest offset that is written: two digits of hours. A zone lies within -14..14 hours;
+// the bound keeps the rounding below from ever meeting a number it cannot hold.
+constexpr double kMaxOffsetHours = 99;
+
 Offset offset_of(double hours) {
+    if (!std::isfinite(hours)) hours = 0;
+    hours = std::clamp(hours, -kMaxOffsetHours, kMaxOffsetHours);
     const long long total = std::llround(hours * 60.0);
     const long long a = std::llabs(total);
     return {total < 0 ? '-' : '+', a / 60, a % 60};
@@ -70,7 +79,8 @@ std::string ical_escape(std::string_view text) {
                 out += c;
         }
     }
-    return out;
+    // A TEXT value holds no control character but the tab (RFC 5545 3.3.11); none is wanted.
+    return printable_text(out);
 }
 
 std::string ical_utc(std::int64_t unix_seconds) {

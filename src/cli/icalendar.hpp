@@ -20,7 +20,8 @@ private:
     std::string text_;
 };
 
-// A TEXT value: backslash, semicolon and comma escaped, line breaks as "\n".
+// A TEXT value: backslash, semicolon and comma escaped, line breaks as "\n", any other control
+// character (and a byte that is not UTF-8) as U+FFFD.
 std::string ical_escape(std::string_view text);
 
 // 20240621T014500Z: a Unix time as a UTC date-time.
@@ -29,7 +30,8 @@ std::string ical_utc(std::int64_t unix_seconds);
 std::string ical_local(const DateRecord& date, int minute_of_day);
 // 20240621: a date.
 std::string ical_date(const DateRecord& date);
-// "+0545", "-0930": a fixed offset in hours, whole minutes.
+// "+0545", "-0930": a fixed offset in hours, whole minutes (an offset beyond 99 hours is
+// written as 99 hours, and one that is not a number as 0: no zone has either).
 std::string ical_offset(double hours);
 // "UTC+0545": the zone identifier of a fixed offset (no colon: a parameter value may not hold
 // one unquoted, and some readers refuse quoted zone ids).

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/file_io.hpp"
 #include "common/text.hpp"
 
 namespace orv::cli {
@@ -19,6 +20,10 @@ std::string fixed2(double v) {
 }
 
 }  // namespace
+
+std::string write_output(const std::string& file, std::string_view bytes) {
+    return write_file_atomically(file, bytes);
+}
 
 void print_json(std::ostream& out, const Record& record) { out << record.dump() << '\n'; }
 

@@ -33,6 +33,12 @@ void print_json(std::ostream& out, const Record& record);
 // "label  value" rows with the values aligned. An absent or null entry shows "—".
 void print_table(std::ostream& out, const Record& record, const std::vector<Field>& fields);
 
+// Writes a command's output file whole: a regular file (or a new name) through a temporary
+// beside it that nobody can place beforehand, so that a failure leaves the old file as it was;
+// a link to its target, the link kept; a FIFO or a device in place; an existing file's mode
+// kept. Returns the empty text, or why not ("No space left on device", "is a folder").
+std::string write_output(const std::string& file, std::string_view bytes);
+
 // Display width of UTF-8 text: code points, which is what a terminal shows for our labels.
 std::size_t display_width(std::string_view s);
 

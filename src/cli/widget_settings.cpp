@@ -2,90 +2,49 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "common/date.hpp"
+#include "common/file_io.hpp"
 #include "common/ini_document.hpp"
 #include "common/text.hpp"
+#include "settings/settings_schema.hpp"
 
 namespace orv::cli {
 
 namespace {
-
-constexpr const char* kAyarlar = "Ayarlar";
-constexpr const char* kSecenekler = "Seçenekler";
 
 std::filesystem::path env_path(const char* name) {
     const char* v = std::getenv(name);
     return v && *v ? std::filesystem::path(v) : std::filesystem::path();
 }
 
-// The value of a key, or null when absent.
-const Record& stored(const IniDocument& doc, const char* section, const char* key) {
-    static const Record kAbsent;
-    const Record* v = doc.get(section, key);
-    return v ? *v : kAbsent;
+void warn(std::ostream& err, const std::string& text) {
+    err << "orvanta-cli: warning: opts.ini: " << printable_text(text) << '\n';
 }
 
-std::optional<double> finite_number(const Record& v) {
-    if (!v.is_number() || !std::isfinite(v.get<double>())) return std::nullopt;
-    return v.get<double>();
-}
+// What the file holds, read as the widget reads it: every line that reads is kept and every key
+// checked against the settings' schema; each line or value that does not read is one warning.
+struct ReadSettings {
+    StoredSettings values;
+    std::string bad_place;  // why the stored place cannot stand ("lat = 1e308 is not ..."), or empty
+    std::string bad_zone;   // the same for the stored fixed zone
+};
 
-void wrong_type(std::ostream& err, const std::string& key) {
-    err << "orvanta-cli: warning: opts.ini: " << key
-        << " has a value of the wrong type or an unknown spelling; the default stays\n";
-}
-
-std::optional<IniDocument> read_settings(const std::filesystem::path& path, bool named, std::string& why) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        if (named) why = "no such file";
-        return std::nullopt;
+ReadSettings read_document(std::string_view text, std::ostream& err) {
+    std::vector<std::string> lines;
+    const IniDocument doc = IniDocument::read(text, &lines);
+    for (const std::string& l : lines) warn(err, l);
+    ReadSettings r;
+    std::vector<SettingsProblem> problems;
+    read_settings(doc, r.values, SettingsReadContext{}, &problems);
+    for (const SettingsProblem& p : problems) {
+        warn(err, p.text());
+        // Without its coordinates (or its zone) the place would silently be another one: the
+        // widget's fallback of 0 is no answer for the command line.
+        if (p.key == "lat" || p.key == "lon") r.bad_place = p.what();
+        if (p.key == "timezone_offset_hours") r.bad_zone = p.what();
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "cannot be opened";
-        return std::nullopt;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto doc = IniDocument::parse(text, &why);
-    if (!doc) return std::nullopt;
-    return doc;
-}
-
-// The settings of the file into `place`, with the widget's fallbacks. Returns whether the file
-// names a place the widget would compute for (its setup is finished).
-bool apply_document(const IniDocument& doc, WidgetPlace& place, std::ostream& err) {
-    if (const auto lat = finite_number(stored(doc, kSecenekler, "lat"))) place.lat = *lat;
-    if (const auto lon = finite_number(stored(doc, kSecenekler, "lon"))) place.lon = *lon;
-    const Record& city = stored(doc, kSecenekler, "sehir");
-    const Record& country = stored(doc, kSecenekler, "ulke");
-    if (city.is_string() && country.is_string()) {
-        place.city = city.get<std::string>();
-        place.country = country.get<std::string>();
-    }
-    const Record& device = stored(doc, kSecenekler, "cihaz_zaman");
-    const Record& tz = stored(doc, kSecenekler, "timezone_offset_hours");
-    const bool use_device = device.is_boolean() ? device.get<bool>() : true;
-    if (!use_device && finite_number(tz)) place.fixed_tz = tz.get<double>();
-    for (const CalcSettingKey& key : calc_setting_keys()) {
-        const Record* v = doc.get(kSecenekler, key.key);
-        if (!v) {
-            if (key.clear) key.clear(place.calc);
-        } else if (!key.read(place.calc, *v)) {
-            wrong_type(err, key.key);
-        }
-    }
-    const Record& method = stored(doc, kSecenekler, "method");
-    if (method.is_string()) place.hijri_method = method.get<std::string>();
-    const Record& lang = stored(doc, kAyarlar, "Dil");
-    if (lang.is_string()) place.lang = lang.get<std::string>();
-    const Record& categories = stored(doc, kAyarlar, "takvim_renkleri");
-    if (categories.is_object()) place.calendar_categories = categories;
-    const Record& done = stored(doc, kAyarlar, "Kurulum");
-    return done.is_boolean() && done.get<bool>();
+    return r;
 }
 
 }  // namespace
@@ -120,7 +79,9 @@ double WidgetPlace::tz_on(const DateRecord& date) const {
 }
 
 std::string WidgetPlace::label() const {
-    if (city && country) return *city + ", " + *country;
+    // The names come from a file anyone may have edited: no control character reaches a
+    // terminal, a tooltip's markup or a calendar through them.
+    if (city && country) return printable_text(*city + ", " + *country);
     return number_text(lat) + ", " + number_text(lon);
 }
 
@@ -142,14 +103,33 @@ std::vector<OptionDef> widget_place_options() {
 WidgetPlace widget_place(const Args& args, std::ostream& err) {
     WidgetPlace place;
     const auto named = args.value("settings");
+    if (named && named->empty()) throw UsageError("--settings: expected a file name");
     const std::filesystem::path path = named ? std::filesystem::path(*named) : default_settings_path();
     bool has_place = false;
+    std::string bad_place, bad_zone;
     if (!path.empty()) {
-        std::string why;
-        if (const auto doc = read_settings(path, named.has_value(), why)) {
-            has_place = apply_document(*doc, place, err);
-        } else if (!why.empty()) {
-            throw UsageError("the widget's settings " + path.string() + " cannot be read (" + why +
+        ReadError failure;
+        if (const auto text = read_settings_text(path, &failure)) {
+            ReadSettings read = read_document(*text, err);
+            StoredSettings& s = read.values;
+            place.lat = s.lat;
+            place.lon = s.lon;
+            if (s.sehir && s.ulke) {
+                place.city = s.sehir;
+                place.country = s.ulke;
+            }
+            if (!s.cihaz_zaman && s.timezone_offset_hours.is_number()) {
+                place.fixed_tz = s.timezone_offset_hours.get<double>();
+                bad_zone = read.bad_zone;
+            }
+            place.calc = s.calc;
+            place.hijri_method = s.method;
+            if (!s.dil.empty()) place.lang = s.dil;
+            place.calendar_categories = s.takvim_renkleri;
+            has_place = s.ayarlar_tamam;
+            bad_place = read.bad_place;
+        } else if (failure.failure != ReadFailure::missing || named) {
+            throw UsageError("the widget's settings " + path.string() + " cannot be read (" + failure.message +
                              "); give another with --settings, or the place with --lat and --lon");
         }
     }
@@ -165,7 +145,14 @@ WidgetPlace widget_place(const Args& args, std::ostream& err) {
     if (!has_place && !(lat && lon))
         throw UsageError("no place: the widget's setup is not finished (" + path.string() +
                          "); run the widget's setup, or give --lat and --lon");
-    if (const auto tz = args.number("tz", -14, 14)) place.fixed_tz = *tz;
+    if (!bad_place.empty() && !(lat && lon))
+        throw UsageError("the place in the widget's settings " + path.string() + " is damaged (" + bad_place +
+                         "); choose it again in the widget, or give --lat and --lon");
+    const auto tz = args.number("tz", -14, 14);
+    if (tz) place.fixed_tz = *tz;
+    if (!bad_zone.empty() && !tz)
+        throw UsageError("the zone in the widget's settings " + path.string() + " is damaged (" + bad_zone +
+                         "); choose it again in the widget, or give --tz");
 
     if (const auto method = args.value("method")) {
         const auto known = parse_spelling(method_spellings(), *method);

@@ -42,10 +42,14 @@ struct WidgetPlace {
 // The options that select and override the settings, for the commands' option tables.
 std::vector<OptionDef> widget_place_options();
 
-// The stored settings with the command line's overrides. --settings names another file. Without
-// a usable file --lat and --lon are needed; a file that exists but cannot be read or parsed, or
-// a place that is neither stored nor given, is a UsageError that says which and what to do.
-// Values of the wrong type are warned about on `err` and keep their defaults, as in the widget.
+// The stored settings with the command line's overrides. --settings names another file. The
+// file is read as the widget reads it, through the one settings schema: every line that reads
+// is kept, and each line or value that does not is warned about on `err` (the value keeps its
+// default, as in the widget). Without a usable file --lat and --lon are needed. A UsageError
+// says which and what to do when the file exists but cannot be read (a folder, a FIFO, a device,
+// more than 64 MiB, a loop of links), when no place is stored or given, or when the stored
+// coordinates (or the fixed zone in use) are out of range and not overridden: the widget's
+// fallback of 0 would give another place's times.
 WidgetPlace widget_place(const Args& args, std::ostream& err);
 
 // The method's name as --method spells it: "hybrid", "MWL", ...

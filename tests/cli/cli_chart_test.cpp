@@ -97,6 +97,21 @@ TEST(CliChart, BadInputIsAUsageErrorNamingTheOption) {
     EXPECT_TRUE(fs::is_empty(dir.path));
 }
 
+// The chart never goes through a name beside its file: a link placed at "chart.svg.part" once
+// sent it into the link's target.
+TEST(CliChart, APrePlacedLinkBesideTheFileIsNotFollowed) {
+    TempDir dir;
+    const fs::path file = dir.path / "chart.svg";
+    std::ofstream(dir.path / "victim") << "precious";
+    fs::create_symlink(dir.path / "victim", dir.path / "chart.svg.part");
+    const auto r = run(with(kIstanbul, {"-o", file.string()}));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream victim(dir.path / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), std::istreambuf_iterator<char>()), "precious");
+    EXPECT_TRUE(fs::is_symlink(dir.path / "chart.svg.part"));
+    EXPECT_GT(fs::file_size(file), 1000u);
+}
+
 TEST(CliChart, AnUnwritableTargetFailsAndLeavesNoFile) {
     TempDir dir;
     const fs::path file = dir.path / "missing" / "chart.svg";

@@ -266,6 +266,22 @@ TEST(CitiesCommand, EnglishAsciiAndLocalNamesFindTheirPlaces) {
     EXPECT_TRUE(Record::parse(nz.out).contains("Auckland"));
 }
 
+// Standard output holds the result alone: a method's warning (here the hour angle that a polar
+// night leaves undefined) goes to standard error, once, however many days repeat it.
+TEST(CliWarnings, StayOffStandardOutputAndAreSaidOnce) {
+    const CliRun r = run({"times", "--lat", "70", "--lon", "25", "--date", "2024-12-21", "--tz", "2", "--method",
+                          "turktakvim", "--json"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const Record json = Record::parse(r.out, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << r.out;
+    EXPECT_TRUE(json["tulu_min"].is_null());
+    EXPECT_THAT(r.log, HasSubstr("orvanta-cli: warning: HATA: Saat açısı hesaplanamadı\n"));
+
+    const CliRun again = run({"times", "--lat", "70", "--lon", "25", "--date", "2024-12-21", "--tz", "2",
+                              "--method", "turktakvim", "--json"});
+    EXPECT_EQ(again.log.find("HATA"), std::string::npos);  // said once in this process already
+}
+
 // Namesakes: the city meant first, whatever country's name comes first; each in the language's
 // name; the JSON names each place's zone.
 TEST(CitiesCommand, TheCityMeantBeforeItsNamesakesInItsLanguagesName) {

@@ -313,5 +313,18 @@ TEST(CliLanguage, TheEnglishWordsAreTheCalendarWindows) {
     EXPECT_EQ(names["Hicri tarih bulunamadi"], NO_HIJRI_DATE_EN);
 }
 
+// A day 30 of a month that has 29 days by the method names no day, whichever the method: the
+// basic one used to answer with the next month's first day.
+TEST(CliHijriDays, ADay30ThatTheMonthLacksIsNoDateByAnyMethod) {
+    for (const char* method : {"basic", "ummalqura"}) {
+        const CliRun r = run({"hijri", "--to-gregorian", "1447-02-30", "--method", method});
+        EXPECT_EQ(r.code, kExitErrorRecord) << method << ": " << r.out;
+        EXPECT_NE(r.out.find("no Gregorian date for 30 Safer 1447"), std::string::npos) << r.out;
+    }
+    const CliRun ok = run({"hijri", "--to-gregorian", "1447-02-29", "--method", "basic"});
+    EXPECT_EQ(ok.code, kExitOk);
+    EXPECT_EQ(ok.out, "24 Ağustos 2025\n");
+}
+
 }  // namespace
 }  // namespace orv::cli

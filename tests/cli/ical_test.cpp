@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/cli.hpp"
 #include "cli/icalendar.hpp"
 #include "cli_run.hpp"
@@ -66,14 +68,15 @@ Calendar parse(const std::string& text) {
 
 // A settings file of its own, so that the user's never changes what the tests see.
 std::string empty_settings() {
-    static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() /
-                       ("orv_ical_settings_" +
-                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ini");
-        std::ofstream(p) << "[Ayarlar]\nDil = \"tr\"\n";
-        return p.string();
-    }();
-    return path;
+    // One file per test process, removed when it ends.
+    static const struct Scratch {
+        std::string path = (std::filesystem::temp_directory_path() /
+                            ("orv_ical_settings_" + std::to_string(::getpid()) + ".ini"))
+                               .string();
+        Scratch() { std::ofstream(path) << "[Ayarlar]\nDil = \"tr\"\n"; }
+        ~Scratch() { std::filesystem::remove(path); }
+    } scratch;
+    return scratch.path;
 }
 
 CliRun ical(const std::vector<std::string>& extra) {
@@ -215,8 +218,52 @@ TEST(ICal, WritesTheFileWholeWithDashO) {
     std::filesystem::remove(path);
 
     const CliRun bad = ical({"--from", "2024-02-29", "--to", "2024-02-29", "-o", "/nonexistent/dir/x.ics"});
-    EXPECT_EQ(bad.code, kExitUsage);
-    EXPECT_THAT(bad.err, HasSubstr("cannot write"));
+    EXPECT_EQ(bad.code, kExitErrorRecord);
+    EXPECT_THAT(bad.err, HasSubstr("cannot write /nonexistent/dir/x.ics: No such file or directory"));
+}
+
+// The output goes where the user pointed: through a link to its target (the link kept, the
+// target's mode kept), into a device or a FIFO in place, never through a name beside it that
+// someone placed beforehand; a failure names the output and leaves it as it was.
+TEST(ICal, TheOutputIsWrittenWhereItPointsAndNowhereElse) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orv_ical_out_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "real");
+    const auto slurp = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const auto day = [](const fs::path& out) {
+        return ical({"--from", "2024-02-29", "--to", "2024-02-29", "-o", out.string()});
+    };
+
+    // Names beside the output that a plain stream would have followed or destroyed.
+    std::ofstream(dir / "victim") << "precious";
+    fs::create_symlink(dir / "victim", dir / "mine.ics.tmp");
+    std::ofstream(dir / "mine.ics.part") << "the user's own";
+    ASSERT_EQ(day(dir / "mine.ics").code, kExitOk);
+    EXPECT_EQ(slurp(dir / "victim"), "precious");
+    EXPECT_EQ(slurp(dir / "mine.ics.part"), "the user's own");
+    EXPECT_THAT(slurp(dir / "mine.ics"), HasSubstr("BEGIN:VCALENDAR"));
+
+    std::ofstream(dir / "real" / "cal.ics") << "old";
+    fs::permissions(dir / "real" / "cal.ics", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/cal.ics", dir / "link.ics");
+    ASSERT_EQ(day(dir / "link.ics").code, kExitOk);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ics"));
+    EXPECT_THAT(slurp(dir / "real" / "cal.ics"), HasSubstr("BEGIN:VCALENDAR"));
+    EXPECT_EQ(fs::status(dir / "real" / "cal.ics").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    EXPECT_EQ(day("/dev/null").code, kExitOk);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    const CliRun folder = day(dir / "real");
+    EXPECT_EQ(folder.code, kExitErrorRecord);
+    EXPECT_THAT(folder.err, HasSubstr("cannot write " + (dir / "real").string() + ": is a folder"));
+    EXPECT_THAT(folder.err, ::testing::Not(HasSubstr("Success")));
+    fs::remove_all(dir);
 }
 
 TEST(ICal, BadInputNamesTheOption) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "cli/cli.hpp"
 #include "cli_run.hpp"
 #include "common/ini_document.hpp"
@@ -173,11 +175,14 @@ TEST_F(NextTest, ClearErrorsForAMissingPlaceOrABadFile) {
     EXPECT_THAT(r.err, HasSubstr("setup is not finished"));
     EXPECT_THAT(r.err, HasSubstr("--lat and --lon"));
 
+    // As in the widget, a line that does not read is left out (and named); here it was the one
+    // that said the setup is finished.
     const auto bad = dir_ / "bad.ini";
     std::ofstream(bad) << "[Ayarlar]\nKurulum = tru\n";
     r = run({"next", "--settings", bad.string()});
     EXPECT_EQ(r.code, kExitUsage);
-    EXPECT_THAT(r.err, HasSubstr(bad.string() + " cannot be read"));
+    EXPECT_THAT(r.err, HasSubstr("warning: opts.ini: line 2: value of \"Kurulum\" is not valid"));
+    EXPECT_THAT(r.err, HasSubstr("setup is not finished"));
 
     r = run({"next", "--settings", (dir_ / "absent.ini").string()});
     EXPECT_EQ(r.code, kExitUsage);
@@ -186,6 +191,111 @@ TEST_F(NextTest, ClearErrorsForAMissingPlaceOrABadFile) {
     r = next("2024-12-21", "17:00", {"--format", "xml"});
     EXPECT_EQ(r.code, kExitUsage);
     EXPECT_THAT(r.err, HasSubstr("--format: expected text, json or waybar"));
+}
+
+// The widget's hostile files: what the widget corrects (a value out of range keeps its default,
+// a bad line is left out) the command line corrects with the same warning; where the correction
+// would give another place's times, it refuses.
+struct HostileCase {
+    const char* name;
+    const char* lines;  // set over the Istanbul file, "section|key|json value" per line
+    std::vector<std::string> extra;
+    int code;
+    const char* err;  // a part of the standard error
+};
+
+class NextHostileTest : public NextTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(NextHostileTest, CorrectsWhatTheWidgetCorrectsAndRefusesAWrongPlace) {
+    const HostileCase& c = GetParam();
+    std::string text = doc_.to_text();
+    text += c.lines;
+    const auto path = dir_ / "opts.ini";
+    std::ofstream(path, std::ios::binary) << text;
+    std::vector<std::string> args{"next", "--settings", path.string(), "--date", "2024-12-21", "--time", "17:00"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const CliRun r = run(args);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_THAT(r.err, HasSubstr(c.err));
+    if (c.code == kExitOk) {
+        EXPECT_EQ(r.out, "İkindi 17:43 · 00:43\n");  // Istanbul's times, as without the damage
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NextHostileTest,
+    ::testing::Values(
+        HostileCase{"huge_lat", "\n[Seçenekler]\nlat = 1e308\n", {}, kExitUsage,
+                    "is damaged (lat = 1e+308 is not a number from -90 to 90)"},
+        HostileCase{"text_lat", "\n[Seçenekler]\nlat = \"12\"\n", {}, kExitUsage, "lat = \"12\" is not a number"},
+        HostileCase{"lon_181", "\n[Seçenekler]\nlon = 181\n", {}, kExitUsage, "lon = 181 is not"},
+        HostileCase{"lat_overridden", "\n[Seçenekler]\nlat = 1e308\n", {"--lat", "41.0082", "--lon", "28.9784"},
+                    kExitOk, "warning: opts.ini: lat = 1e+308"},
+        HostileCase{"huge_zone", "\n[Seçenekler]\ntimezone_offset_hours = 1e18\n", {}, kExitUsage,
+                    "zone in the widget's settings"},
+        HostileCase{"zone_overridden", "\n[Seçenekler]\ntimezone_offset_hours = 1e18\n", {"--tz", "3"}, kExitOk,
+                    "timezone_offset_hours = 1e+18 is not a number from -14 to 14"},
+        HostileCase{"huge_angle", "\n[Seçenekler]\nfajr_angle = 1e308\n", {}, kExitOk,
+                    "fajr_angle = 1e+308 is not a number from 0 to 30; the default stays"},
+        HostileCase{"notes_not_utf8", "\n[Notlar]\nnotlar = \"a \xff b\"\n", {}, kExitOk,
+                    "value of \"notlar\" had bytes that are not UTF-8"},
+        HostileCase{"stray_line", "\n[Seçenekler]\nthis is no setting\n", {}, kExitOk,
+                    "expected key = value"}),
+    [](const ::testing::TestParamInfo<HostileCase>& p) { return std::string(p.param.name); });
+
+// What is not a settings file is named for what it is, at once, never waited on or read without end.
+TEST_F(NextTest, ASettingsPathThatIsNoFileSaysWhatItIs) {
+    const auto fifo = dir_ / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto loop = dir_ / "loop.ini";
+    std::filesystem::create_symlink(loop, loop);
+    const auto zero = dir_ / "zero.ini";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const struct {
+        std::string path;
+        const char* said;
+    } cases[] = {
+        {dir_.string(), "(is a folder)"},
+        {fifo.string(), "(is a FIFO, not a regular file)"},
+        {zero.string(), "(is a device, not a regular file)"},
+        {loop.string(), "(Too many levels of symbolic links)"},
+        {"", "--settings: expected a file name"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = run({"next", "--settings", c.path});
+        EXPECT_EQ(r.code, kExitUsage) << c.path;
+        EXPECT_THAT(r.err, HasSubstr(c.said)) << c.path;
+        EXPECT_THAT(r.err, ::testing::Not(HasSubstr("setup is not finished"))) << c.path;
+    }
+}
+
+// A place name with a terminal's escape (ESC, and the one-byte CSI U+009B) reaches no output as
+// such: not the terminal, not the tooltip's markup, not the calendar.
+TEST_F(NextTest, ControlCharactersOfAPlaceNameReachNoOutput) {
+    doc_.set("Seçenekler", "sehir", "İst\x1b]0;pwned\x07" "an\xC2\x9B" "2Jbul");
+    const std::string path = settings();
+    const auto clean = [](const std::string& out) {
+        return out.find('\x1b') == std::string::npos && out.find('\x07') == std::string::npos &&
+               out.find("\xC2\x9B") == std::string::npos;
+    };
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{"--format", "waybar"}, std::vector<std::string>{"--format", "json"}}) {
+        const CliRun r = next("2024-12-21", "17:00", extra);
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        EXPECT_TRUE(clean(r.out)) << r.out;
+        EXPECT_THAT(r.out, HasSubstr("İst\uFFFD]0;pwned\uFFFDan\uFFFD2Jbul"));
+    }
+    const CliRun ics = run({"ical", "--settings", path, "--from", "2024-12-21", "--to", "2024-12-21"});
+    ASSERT_EQ(ics.code, kExitOk) << ics.err;
+    EXPECT_TRUE(clean(ics.out));
+}
+
+TEST(CliErrors, AnEchoedArgumentStaysALine) {
+    const CliRun r = run({"times", "--lon", "29", "--lat", std::string(120000, '9') + "\x1b[2J"});
+    EXPECT_EQ(r.code, kExitUsage);
+    EXPECT_LT(r.err.size(), 1200u);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    EXPECT_THAT(r.err, HasSubstr("--lat"));
 }
 
 }  // namespace

@@ -41,5 +41,13 @@ TEST(ParseJsonOrdered, MalformedInputGivesTheParsersMessage) {
     }
 }
 
+TEST(ParseJsonOrdered, NestingIsBounded) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string error;
+    EXPECT_TRUE(parse_json_ordered(nested(kMaxJsonNesting), error).has_value()) << error;
+    EXPECT_FALSE(parse_json_ordered(nested(100000), error).has_value());
+    EXPECT_EQ(error, "nests deeper than 512 levels");
+}
+
 }  // namespace
 }  // namespace orv

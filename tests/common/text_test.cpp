@@ -58,5 +58,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberText,
                                            NumberCase{28.9784, "28.9784"}, NumberCase{1e7, "10000000"},
                                            NumberCase{2.9999999, "3"}));
 
+struct PrintableCase {
+    const char* in;
+    const char* out;
+};
+class PrintableText : public ::testing::TestWithParam<PrintableCase> {};
+TEST_P(PrintableText, ControlCharactersAndBadBytesBecomeTheReplacementCharacter) {
+    EXPECT_EQ(printable_text(GetParam().in), GetParam().out);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PrintableText,
+                         ::testing::Values(PrintableCase{"İstanbul, Türkiye", "İstanbul, Türkiye"},
+                                           PrintableCase{"a\x1b[2Jb", "a\uFFFD[2Jb"},       // a terminal's ESC
+                                           PrintableCase{"a\xC2\x9B" "2Jb", "a\uFFFD" "2Jb"},  // the C1 CSI
+                                           PrintableCase{"x\ny\tz\x7F", "x\uFFFDy\uFFFDz\uFFFD"},
+                                           PrintableCase{"\xC2\xA0\xFF", "\xC2\xA0\uFFFD"},  // NBSP stays
+                                           PrintableCase{"\xE2\x82", "\uFFFD\uFFFD"}));
+
+TEST(ShortenedText, CutsLongTextBetweenCharacters) {
+    EXPECT_EQ(shortened_text("short", 10), "short");
+    EXPECT_EQ(shortened_text(std::string(120000, 'x'), 8), "xxxxxxxx...");
+    EXPECT_EQ(shortened_text("aaaİ", 4), "aaa...");  // İ is two bytes: not cut inside it
+}
+
 }  // namespace
 }  // namespace orv

@@ -42,8 +42,10 @@ private slots:
                  QString("/opt/a\\\\\"b\\\\$c%%d\\\\`e\\\\\\\\f"));
         const QString entry = linux_desktop_entry("/opt/my \"app\" $HOME/100%/orvanta");
         QCOMPARE(entry, QString("[Desktop Entry]\nType=Application\nName=Orvanta\n"
-                                "Exec=\"/opt/my \\\\\"app\\\\\" \\\\$HOME/100%%/orvanta\"\n"
+                                "TryExec=/opt/my \"app\" $HOME/100%/orvanta\n"
+                                "Exec=env \"/opt/my \\\\\"app\\\\\" \\\\$HOME/100%%/orvanta\"\n"
                                 "Terminal=false\nX-GNOME-Autostart-enabled=true\n"));
+        QCOMPARE(linux_desktop_entry(QString()), QString());  // no program, no entry (never Exec="")
     }
 
     void the_entry_goes_below_xdg_config_home_or_home_config() {

@@ -2,6 +2,7 @@
 // app info reads an Exec line in these steps (and then also wants the program installed).
 #include "glib_exec.hpp"
 
+#include <gio/gdesktopappinfo.h>
 #include <glib.h>
 
 std::optional<std::vector<std::string>> glib_exec_argv(const std::string& desktop_file) {
@@ -24,4 +25,11 @@ std::optional<std::vector<std::string>> glib_exec_argv(const std::string& deskto
     }
     g_key_file_free(file);
     return out;
+}
+
+bool glib_accepts_entry(const std::string& desktop_file) {
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(desktop_file.c_str());
+    if (!info) return false;
+    g_object_unref(info);
+    return true;
 }

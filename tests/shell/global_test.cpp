@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -9,8 +10,11 @@
 #include <QWindow>
 #include <QtTest>
 #include <sstream>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "../common/file_size_limit.hpp"
 #include "shell/global.hpp"
 
 using orv::CalcSettings;
@@ -59,8 +63,14 @@ class GlobalTest : public QObject {
 
 private slots:
     void cleanup() {
-        for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& name :
+             QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             const QString p = dir_.filePath(name);
+            // A link is removed as a link: its target (such as /dev/zero) is never touched.
+            if (QFileInfo(p).isSymLink()) {
+                QFile::remove(p);
+                continue;
+            }
             QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             if (QFileInfo(p).isDir()) QDir(p).removeRecursively();
             else QFile::remove(p);
@@ -337,18 +347,166 @@ private slots:
         QVERIFY(!QFileInfo::exists(path() + ".bad"));
     }
 
-    void leftovers_of_interrupted_saves_are_removed() {
+    // Only the temporaries of our own saves go: the exact name form, a plain file of this user,
+    // not being written right now. A user's files named like opts.ini.XXXXXX stay.
+    void only_our_own_leftover_temporaries_are_removed() {
         write_all(path(), "[Ayarlar]\nKurulum = true\n");
-        write_all(path() + ".aB3xYz", "half");
-        write_all(path() + ".bad", "rescue");
-        write_all(path() + ".bad.1", "rescue");
-        write_all(dir_.filePath("other.txt.aB3xYz"), "not ours");
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+        const auto aged = [&](const QString& name, const QByteArray& bytes) {
+            write_all(dir_.filePath(name), bytes);
+            QFile f(dir_.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        };
+        aged(".opts.ini.orvanta-aB3xYz", "half");  // ours, left by a crash
+        for (const char* user : {"opts.ini.aB3xYz", "opts.ini.backup", "opts.ini.orig01", "opts.ini.2024ab",
+                                 "opts.ini.bad", ".opts.ini.orvanta-toolong1", ".opts.ini.orvanta-ab_cd!",
+                                 ".other.ini.orvanta-aB3xYz"})
+            aged(user, "the user's own");
+        write_all(dir_.filePath(".opts.ini.orvanta-Fresh1"), "a save in progress");  // young
+        aged("link-target", "linked");
+        QVERIFY(QFile::link(dir_.filePath("link-target"), dir_.filePath(".opts.ini.orvanta-Link01")));
+        aged(".opts.ini.orvanta-Other1", "another user's");
+        const bool chowned = ::geteuid() == 0 && ::chown(QFile::encodeName(dir_.filePath(".opts.ini.orvanta-Other1")), 65534, 65534) == 0;
+
         std::ostringstream out;
         Global g(path(), &out);
         g.load();
-        QVERIFY(!QFileInfo::exists(path() + ".aB3xYz"));
-        QVERIFY(QFileInfo::exists(path() + ".bad") && QFileInfo::exists(path() + ".bad.1"));
-        QVERIFY(QFileInfo::exists(dir_.filePath("other.txt.aB3xYz")));
+        QVERIFY(!QFileInfo::exists(dir_.filePath(".opts.ini.orvanta-aB3xYz")));
+        for (const char* kept : {"opts.ini.aB3xYz", "opts.ini.backup", "opts.ini.orig01", "opts.ini.2024ab",
+                                 "opts.ini.bad", ".opts.ini.orvanta-toolong1", ".opts.ini.orvanta-ab_cd!",
+                                 ".other.ini.orvanta-aB3xYz", ".opts.ini.orvanta-Fresh1", "link-target"})
+            QVERIFY2(QFileInfo::exists(dir_.filePath(kept)), kept);
+        QVERIFY(QFileInfo(dir_.filePath(".opts.ini.orvanta-Link01")).isSymLink());
+        if (chowned) QVERIFY(QFileInfo::exists(dir_.filePath(".opts.ini.orvanta-Other1")));
+    }
+
+    // A save that cannot reach the disk keeps the file as it was, says so, and the next save that
+    // can clears the state.
+    void a_failed_save_keeps_the_file_and_says_why() {
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        g.ayarlar_tamam = true;
+        g.sehir = "İstanbul";
+        g.notlar = "MY-NOTES";
+        QVERIFY(g.write_con(false, true));
+        const QByteArray before = read_all(path());
+        QVERIFY(g.save_error().isEmpty());
+
+        QSignalSpy failed(&g, &Global::save_failed);
+        QSignalSpy changed(&g, &Global::save_error_changed);
+        g.notlar = std::string(4000, 'n');  // more than the disk has room for
+        {
+            const FileSizeLimit full(static_cast<rlim_t>(before.size()));
+            QVERIFY(!g.write_con(false, true));
+        }
+        QCOMPARE(read_all(path()), before);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY2(g.save_error().contains("File too large") && g.save_error().contains("keeps what it held before"),
+                 qPrintable(g.save_error()));
+        QCOMPARE(failed.front().front().toString(), g.save_error());
+        // Nothing of the failed save is left beside the file.
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"opts.ini"});
+
+        QVERIFY(g.write_con(false, true));
+        QVERIFY(g.save_error().isEmpty());
+        QCOMPARE(changed.count(), 2);
+        Global next(path(), &out);
+        next.load();
+        QCOMPARE(next.notlar, g.notlar);
+    }
+
+    // The same on a disk that is really full: a small tmpfs, where the system allows mounting one.
+    void a_save_on_a_full_disk_keeps_the_file() {
+        if (::geteuid() != 0) QSKIP("mounting a tmpfs needs root");
+        const QString disk = dir_.filePath("disk");
+        QVERIFY(QDir(dir_.path()).mkdir("disk"));
+        const QByteArray mountpoint = QFile::encodeName(disk);
+        if (::mount("tmpfs", mountpoint.constData(), "tmpfs", 0, "size=16k") != 0) QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount(mountpoint.constData()); });
+        const QString file = disk + "/opts.ini";
+        std::ostringstream out;
+        Global g(file, &out);
+        g.load();
+        g.notlar = "MY-NOTES";
+        QVERIFY(g.write_con(false, true));
+        const QByteArray before = read_all(file);
+        {
+            QFile filler(disk + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
+            }
+        }
+        g.notlar = std::string(8000, 'n');
+        QVERIFY(!g.write_con(false, true));
+        QVERIFY2(g.save_error().contains("No space left on device"), qPrintable(g.save_error()));
+        QCOMPARE(read_all(file), before);
+        QVERIFY(QFile::remove(disk + "/filler"));
+        QVERIFY(g.write_con(false, true));
+        QVERIFY(g.save_error().isEmpty());
+    }
+
+    // A link in the file's place is read, never written through: its target is another file.
+    void a_symlinked_file_is_read_but_never_written_through() {
+        const QString target = dir_.filePath("elsewhere.ini");
+        const QByteArray content = "[Ayarlar]\nKurulum = true\n[Notlar]\nnotlar = \"MY-NOTES\"\n";
+        write_all(target, content);
+        QVERIFY(QFile::link(target, path()));
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(g.notlar, std::string("MY-NOTES"));
+        QVERIFY(g.save_error().contains("symbolic link"));
+        g.notlar = "changed";
+        QVERIFY(!g.write_con(false, true));
+        QCOMPARE(read_all(target), content);
+        QVERIFY(QFileInfo(path()).isSymLink());
+
+        // A dangling link: the fresh file is not written through it either.
+        cleanup();
+        QVERIFY(QFile::link(dir_.filePath("nowhere.ini"), path()));
+        Global fresh(path(), &out);
+        fresh.load();
+        QVERIFY(!QFileInfo::exists(dir_.filePath("nowhere.ini")));
+        QVERIFY(!fresh.save_error().isEmpty());
+    }
+
+    // What is not a regular file of a sensible size is never read (a FIFO would wait for ever,
+    // /dev/zero grow without end) and never replaced.
+    void special_and_huge_files_are_left_untouched_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("fifo") << "fifo" << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "zero" << "not a regular file";
+        QTest::newRow("folder") << "folder" << "is a folder";
+        QTest::newRow("65 MiB") << "huge" << "larger than 64 MiB";
+    }
+    void special_and_huge_files_are_left_untouched() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        const QByteArray p = QFile::encodeName(path());
+        if (kind == "fifo") QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+        if (kind == "zero") QVERIFY(QFile::link("/dev/zero", path()));
+        if (kind == "folder") QVERIFY(QDir(dir_.path()).mkdir("opts.ini"));
+        if (kind == "huge") {
+            write_all(path(), "[Ayarlar]\nKurulum = true\n");
+            QVERIFY(QFile(path()).resize(qint64(65) << 20));
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(p.constData(), &before), 0);
+        std::ostringstream out;
+        Global g(path(), &out);
+        g.load();
+        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
+        QVERIFY2(g.save_error().contains(said), qPrintable(g.save_error()));
+        QVERIFY(!g.write_con(false, true));
+        struct stat after {};
+        QCOMPARE(::lstat(p.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, before.st_size);
+        QVERIFY(!QFileInfo::exists(path() + ".bad"));
     }
 
     void notes_of_another_type_are_kept_as_their_json_text() {

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "calendar/record_building.hpp"
 #include "calendar/ummalqura_cache.hpp"
 #include "common/data_dir.hpp"
+#include "common/file_io.hpp"
 #include "common/date.hpp"
 
 namespace orv {
@@ -78,17 +77,16 @@ struct FileText {
     std::string problem;  // empty when the text was read
 };
 
+// The largest table that is read: many times the shipped ones, a guard against a link to
+// /dev/zero or a runaway file.
+constexpr std::size_t kMaxTableBytes = std::size_t(64) << 20;
+
 FileText read_file(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return {{}, "Missing file: " + path.string()};
-    const std::string cannot_open = "Could not open file: " + path.string();
-    if (fs::is_directory(path, ec)) return {{}, cannot_open};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, cannot_open};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {{}, cannot_open};
-    return {std::move(text).str(), {}};
+    ReadError error;
+    auto text = read_regular_file(path, kMaxTableBytes, &error);
+    if (text) return {std::move(*text), {}};
+    if (error.failure == ReadFailure::missing) return {{}, "Missing file: " + path.string()};
+    return {{}, "Could not open file: " + path.string()};  // a folder, a FIFO, a device, too large
 }
 
 // What in a date table no look-up will ever find, as one clause for the warning, or empty.
@@ -223,9 +221,10 @@ std::array<fs::path, 3> HijriCalendar::table_paths() const {
 
 bool HijriCalendar::load_from_cache() {
     std::vector<fs::path> caches{data_directory_ / kTablesCacheFile};
-#ifdef ORV_BUILD_TREE_TABLES_CACHE
-    caches.emplace_back(ORV_BUILD_TREE_TABLES_CACHE);
-#endif
+    // A binary run from its build tree finds the cache the build made there (no path of the
+    // build is compiled in).
+    if (const fs::path build = build_tree_dir(); !build.empty())
+        caches.push_back(build / "data" / kTablesCacheFile);
     const auto sources = table_paths();
     for (const auto& cache : caches) {
         auto tables = read_tables_cache(cache, sources);

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "json_read.hpp"
+#include "text.hpp"
+
 namespace orv {
 
 namespace {
@@ -55,41 +58,19 @@ int nesting_of(std::string_view json) {
     return deepest;
 }
 
-// The length of the well-formed UTF-8 sequence at the start of `s`, or 0.
-std::size_t utf8_sequence(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    std::size_t n = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c == 0xE0) n = 3, lo = 0xA0;
-    else if (c >= 0xE1 && c <= 0xEC) n = 3;
-    else if (c == 0xED) n = 3, hi = 0x9F;  // no surrogates
-    else if (c >= 0xEE && c <= 0xEF) n = 3;
-    else if (c == 0xF0) n = 4, lo = 0x90;
-    else if (c >= 0xF1 && c <= 0xF3) n = 4;
-    else if (c == 0xF4) n = 4, hi = 0x8F;
-    else return 0;
-    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
-    for (std::size_t i = 2; i < n; ++i)
-        if (b(i) < 0x80 || b(i) > 0xBF) return 0;
-    return n;
-}
-
 // `s` with every byte that does not belong to a well-formed UTF-8 sequence replaced by U+FFFD;
 // nullopt when it is well-formed already.
 std::optional<std::string> repaired_utf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {  // most values are plain ASCII or well-formed: nothing is copied for them
-        const std::size_t n = static_cast<unsigned char>(s[i]) < 0x80 ? 1 : utf8_sequence(s.substr(i));
+        const std::size_t n = static_cast<unsigned char>(s[i]) < 0x80 ? 1 : utf8_sequence_length(s.substr(i));
         if (n == 0) break;
         i += n;
     }
     if (i == s.size()) return std::nullopt;
     std::string out(s.substr(0, i));
     while (i < s.size()) {
-        const std::size_t n = utf8_sequence(s.substr(i));
+        const std::size_t n = utf8_sequence_length(s.substr(i));
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
@@ -246,11 +227,15 @@ IniDocument IniDocument::read(std::string_view text, std::vector<std::string>* p
         }
         const std::optional<std::string> repaired = repaired_utf8(json);
         if (repaired) json = *repaired;
-        Record value = Record::parse(json, nullptr, /*allow_exceptions=*/false);
-        if (value.is_discarded()) {
+        // Linear in the value's size: a record of many keys (takvim_renkleri) costs no more than
+        // its text, where Record::parse searches each new key through the keys before it.
+        std::string parse_error;
+        std::optional<Record> parsed = parse_json_ordered(json, parse_error);
+        if (!parsed) {
             report("value of " + quoted(key) + " is not valid");
             continue;
         }
+        Record value = std::move(*parsed);
         if (repaired) report("value of " + quoted(key) + " had bytes that are not UTF-8; replaced");
         // A null value reads as an absent key, as a save would have left it.
         doc.set(section, key, std::move(value));

@@ -1,5 +1,6 @@
 #include "json_read.hpp"
 
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     bool binary(binary_t& v) override { return put(Record::binary(std::move(v))); }
 
     bool start_object(std::size_t) override {
+        if (too_deep()) return false;
         Record* o = put_ref(Record::object());
         open_.push_back({o, {}});
         return true;
@@ -54,6 +56,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) override {
+        if (too_deep()) return false;
         Record* a = put_ref(Record::array());
         open_.push_back({a, {}});
         return true;
@@ -68,6 +71,12 @@ public:
     }
 
 private:
+    bool too_deep() {
+        if (open_.size() < kMaxJsonNesting) return false;
+        error = "nests deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+        return true;
+    }
+
     struct Frame {
         Record* container;
         std::unordered_map<std::string, std::size_t> index;  // objects only

@@ -8,10 +8,14 @@
 
 namespace orv {
 
+// How deep lists and records may nest in a document that is read: far beyond any data file's
+// shape, a guard against a document that is nothing but brackets.
+inline constexpr std::size_t kMaxJsonNesting = 512;
+
 // Parses `text` into a record with the members of every object in document order, as
 // Record::parse does, but in time linear in the number of members: a duplicate key keeps its
-// first position and takes the last value. On malformed input gives nullopt and sets `error`
-// to the parser's message.
+// first position and takes the last value. On malformed input, or nesting deeper than
+// kMaxJsonNesting, gives nullopt and sets `error` to the parser's message.
 std::optional<Record> parse_json_ordered(std::string_view text, std::string& error);
 
 }  // namespace orv

@@ -1,7 +1,9 @@
 #pragma once
 // Text forms shared by every label of the system.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -16,5 +18,19 @@ std::string minutes_to_hhmm(std::optional<double> mins);
 
 // Two-digit, zero-padded decimal text of 0..99.
 std::string two_digits(int value);
+
+// The length of the well-formed UTF-8 sequence at the start of `s` (not empty): 1 to 4, or 0
+// when its first bytes are no such sequence.
+std::size_t utf8_sequence_length(std::string_view s);
+
+// `text` fit for a terminal, markup, XML or a calendar: every control character (C0 with tab
+// and line breaks, DEL, and the C1 range U+0080..U+009F, whose CSI a terminal obeys) and every
+// byte that is not part of well-formed UTF-8 becomes U+FFFD. Escape the format's own specials
+// (&, <, ...) after this.
+std::string printable_text(std::string_view text);
+
+// `text` cut to at most `max_bytes` (never inside a UTF-8 sequence) with "..." appended when
+// cut: an echoed argument stays a line, however long the argument was.
+std::string shortened_text(std::string_view text, std::size_t max_bytes);
 
 }  // namespace orv

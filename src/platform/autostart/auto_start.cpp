@@ -59,7 +59,18 @@ QStringList windows_query_arguments() { return {"query", WIN_KEY, "/v", APP_NAME
 QStringList windows_delete_arguments() { return {"delete", WIN_KEY, "/v", APP_NAME, "/f"}; }
 
 bool desktop_exec_path_ok(const QString& path) {
-    return std::none_of(path.begin(), path.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    // A desktop entry is UTF-8 text of lines: a path that is not UTF-8 reaches Qt with its bad
+    // bytes replaced (it names no file), and a control character would end or bend the line.
+    return !path.isEmpty() && std::none_of(path.begin(), path.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
+    });
+}
+
+QString desktop_string_escape(const QString& text) {
+    QString s = text;
+    s.replace('\\', "\\\\");
+    if (s.startsWith(' ')) s.replace(0, 1, "\\s");  // a leading space would be trimmed
+    return s;
 }
 
 QString desktop_exec_escape(const QString& path) {
@@ -78,14 +89,20 @@ QString desktop_exec_escape(const QString& path) {
 
 QString linux_desktop_entry(const QString& exe_path) {
     if (!desktop_exec_path_ok(exe_path)) return {};
+    // GLib looks the Exec line's program up before it expands the field codes, so a path with a
+    // percent sign (written "%%") would name no program: such a path is started through env,
+    // which receives it with the field codes expanded. TryExec, which holds no field codes,
+    // keeps the entry from pointing nowhere once the program is removed.
+    const QString program = '"' + desktop_exec_escape(exe_path) + '"';
     return QStringLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
                "Name=%1\n"
-               "Exec=\"%2\"\n"
+               "TryExec=%2\n"
+               "Exec=%3\n"
                "Terminal=false\n"
                "X-GNOME-Autostart-enabled=true\n")
-        .arg(APP_NAME, desktop_exec_escape(exe_path));
+        .arg(APP_NAME, desktop_string_escape(exe_path), exe_path.contains('%') ? "env " + program : program);
 }
 
 QString linux_entry_path(const QString& home_dir, const QString& xdg_config_home) {
@@ -156,7 +173,8 @@ bool AutoStart::add_to_startup() {
             const QString entry = linux_desktop_entry(executable());
             if (entry.isEmpty()) {
                 qWarning().noquote() << "no autostart entry written: the program's path" << executable()
-                                     << "holds a line break or another control character, which a desktop entry cannot carry";
+                                     << "is empty, not UTF-8, or holds a line break or another control character,"
+                                     << "which a desktop entry cannot carry";
                 return false;
             }
             return make_parent(path) && write_file(path, entry);

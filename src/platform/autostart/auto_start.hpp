@@ -26,14 +26,18 @@ QStringList windows_add_arguments(const QString& exe_path);
 QStringList windows_query_arguments();
 QStringList windows_delete_arguments();
 
-// Whether a desktop entry can carry the path: no line break or other control character.
+// Whether a desktop entry can carry the path: not empty, UTF-8 (no U+FFFD where Qt replaced a
+// byte that is not), no line break or other control character.
 bool desktop_exec_path_ok(const QString& path);
+// A string value of a desktop entry: each backslash doubled, a leading space as "\s".
+QString desktop_string_escape(const QString& text);
 // The path as the text between the Exec line's double quotes: first the quoting rule (a
 // backslash before each of " ` $ \), then the string escape of every value (each backslash
 // doubled), and % doubled: `a"b` -> `a\\"b`, `a\b` -> `a\\\\b`, `$` -> `\\$`.
 QString desktop_exec_escape(const QString& path);
-// The six lines of the autostart desktop entry, each ending with a line feed; empty for a path
-// that desktop_exec_path_ok refuses.
+// The seven lines of the autostart desktop entry (TryExec names the program, Exec starts it,
+// through env when its path holds a percent sign), each ending with a line feed; empty for a
+// path that desktop_exec_path_ok refuses.
 QString linux_desktop_entry(const QString& exe_path);
 // <config>/autostart/Orvanta.desktop, <config> being XDG_CONFIG_HOME when not empty, else
 // HOME/.config; empty when both are empty.

@@ -15,9 +15,10 @@
 #include <string>
 
 #include "calc/calc_settings.hpp"
+#include "common/ini_document.hpp"
 #include "common/record.hpp"
 #include "notify/notification_plan.hpp"
-#include "common/ini_document.hpp"
+#include "settings/settings_schema.hpp"
 
 namespace orv {
 
@@ -25,6 +26,9 @@ class PrayerCalc;
 
 class Global : public QObject {
     Q_OBJECT
+    // Why the settings are not being saved: the reason of the last save that failed, or of the
+    // file being left untouched since start-up; empty while saves reach the disk.
+    Q_PROPERTY(QString save_error READ save_error NOTIFY save_error_changed)
 public:
     // `settings_path` is the opts.ini to use (tests hand in a temporary one); `console` takes the
     // start-up lines.
@@ -73,20 +77,25 @@ public:
     void setup_window(QWindow* window);
     QWindow* window() const { return window_; }
 
-    // Start-up, steps 6-8: remove the temporary files of interrupted saves; load opts.ini into
+    // Start-up, steps 6-8: remove the temporary files of interrupted saves (only those this
+    // program names so, never a user's file); load opts.ini into
     // the settings document, or, when it is absent, write a fresh one holding every default. A
     // damaged file is read line by line: every line that reads is kept, each other one is named
     // once, and the file is first copied to opts.ini.bad (or .bad.1, .bad.2, ..., never over an
     // earlier copy). When no copy can be made, or the file cannot be opened at all, the file is
     // left untouched and never saved over during this run. A value outside its key's range is
     // that key's fallback, with one warning. Then print "ilk sefer" / "ilk sefer değil" and
-    // "kurulum tamam" / "kurulum tamam değil".
+    // "kurulum tamam" / "kurulum tamam değil". The file is read only when it is a regular file of
+    // at most 64 MiB (a FIFO, a device or a folder is left untouched); a symbolic link there is
+    // read but never written through. Calling it again reloads the file.
     void load();
 
     // Saves the settings: "Ayarlar" and "Notlar" always, "Seçenekler" too when `full`. Keys the
     // document holds and this save did not set keep their values. Then, with `kapat`, asks the
     // application to quit; with `kill`, deletes opts.ini and asks for a quit and a restart.
-    // Returns whether the file was written (callers are free to ignore it).
+    // Returns whether the file was written (callers are free to ignore it). A save never leaves
+    // a half-written file: on a full disk or any other failure the file keeps its last content,
+    // and save_error() says why.
     // Puts `bildirimler` into the settings document, for the next save to write; a full save
     // does it by itself.
     void set_notifications();
@@ -104,6 +113,7 @@ public:
     // The in-memory copy of opts.ini through which every save is written.
     const IniDocument& document() const { return doc_; }
     const QString& settings_path() const { return path_; }
+    const QString& save_error() const { return save_error_; }
 
 signals:
     // The application should quit (connected to QCoreApplication::quit by the application).
@@ -112,6 +122,9 @@ signals:
     void closing();
     // The application should start again once it has exited (after a reset).
     void restart_requested();
+    void save_error_changed();
+    // A save did not reach the disk (or the file is left untouched): `reason` is save_error().
+    void save_failed(const QString& reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,12 +138,15 @@ private:
     void print(std::string_view line);
     void remove_leftover_temporaries() const;
     QString keep_damaged_copy() const;  // the copy's path, or empty when none could be made
+    void keep_file_untouched(const QString& why);
+    void set_save_error(const QString& why);
 
     QString path_;
     std::ostream* console_;
     QPointer<QWindow> window_;
     IniDocument doc_;
     bool keep_file_ = false;  // the file on disk must not be replaced during this run
+    QString save_error_;
 };
 
 }  // namespace orv
