@@ -68,7 +68,12 @@ english)
 mini)
   write_settings 'maghrib_min = true' 3 true
   start_before_maghrib 25
-  size=$(xdotool getwindowgeometry "$(e2e_window)" | awk '/Geometry/ { print $2 }')
+  # The stored mode is entered once the window is up: wait for the strip.
+  for _ in $(seq 1 50); do
+    size=$(xdotool getwindowgeometry "$(e2e_window)" 2>/dev/null | awk '/Geometry/ { print $2 }')
+    [ "$size" = 232x60 ] && break
+    sleep 0.2
+  done
   [ "$size" = 232x60 ] || e2e_fail "the widget is not the mini strip: $size"
   e2e_wait_notice "^Akşam \| Akşam vakti girdi \($maghrib\)$" "$due"
   ;;
