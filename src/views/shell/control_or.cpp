@@ -52,6 +52,7 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
     forward_screen_signals();
     screen_->set_nearest_names([this](const Record& nearest) { return nearest_in_language(nearest); });
     connect(&g_, &Global::closing, this, &ControlOR::settle_popups);
+    connect(&g_, &Global::save_error_changed, this, &ControlOR::kayit_hatasiChanged);
     set_language_service(nullptr);
 }
 
@@ -268,6 +269,8 @@ QObject* ControlOR::bildirimler() const {
     }
     return bildirim_secenekleri_;
 }
+
+QString ControlOR::kayit_hatasi() const { return g_.save_error(); }
 
 bool ControlOR::bildirim_yok() const {
     return bus_notifier_ && bus_notifier_->failed() && !(tray_notifier_ && tray_notifier_->available());

@@ -129,6 +129,8 @@ class ControlOR : public QObject {
     Q_PROPERTY(QObject* bildirimler READ bildirimler CONSTANT)
     // Neither the desktop's notification service nor a system tray answers: notices cannot show.
     Q_PROPERTY(bool bildirim_yok READ bildirim_yok NOTIFY bildirim_yokChanged)
+    // Why the settings could not be saved (the store's reason, as logged); empty while they can.
+    Q_PROPERTY(QString kayit_hatasi READ kayit_hatasi NOTIFY kayit_hatasiChanged)
 
 public:
     // `data_directory` holds the shipped data files (empty: the application's data directory).
@@ -307,6 +309,7 @@ public:
     QObject* bildirimler() const;
     void set_notifier(Notifier* notifier);
     bool bildirim_yok() const;
+    QString kayit_hatasi() const;
     // The options' try-outs: a notification at once, and the sound chosen in the options.
     Q_INVOKABLE void deneme_bildirimi();
     Q_INVOKABLE void ses_dene();
@@ -342,6 +345,7 @@ signals:
     void notlarChanged();
     void yaziChanged();
     void bildirim_yokChanged();
+    void kayit_hatasiChanged();
 
 private:
     // The load record's errors as one "Load warnings:" line, when there are any.
