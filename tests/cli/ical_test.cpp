@@ -157,6 +157,41 @@ TEST(ICal, UtcTimesAreTheSameInstants) {
                 ::testing::Not(HasSubstr("VTIMEZONE")));
 }
 
+// A time past midnight is dated on the night it belongs to: Vigo's isha of 20 June 2025 (MWL) is
+// at 00:23 on the 21st, after that evening's maghrib and before the next day's imsak; under
+// Tromsø's midnight sun isha falls past midnight too. Every day's times are instants in order, so
+// no night gains or loses an event.
+TEST(ICal, ATimePastMidnightIsDatedOnItsNight) {
+    struct Case {
+        const char *lat, *lon, *tz, *from, *to;
+    };
+    for (const Case& c : {Case{"42.2406", "-8.7207", "2", "2025-06-19", "2025-06-22"},
+                          Case{"69.6496", "18.9560", "2", "2025-06-10", "2025-06-13"}}) {
+        const CliRun r = run({"ical", "--settings", empty_settings(), "--lat", c.lat, "--lon", c.lon, "--tz", c.tz,
+                              "--method", "MWL", "--from", c.from, "--to", c.to});
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        const Calendar cal = parse(r.out);
+        ASSERT_GE(cal.events.size(), 12u) << c.lat;
+        // Each day's times in order (their ids begin with the day); at Vigo the whole span too.
+        std::map<std::string, std::vector<std::string>> by_day;
+        std::vector<std::string> starts;
+        for (const auto& e : cal.events) {
+            by_day[e.at("UID").substr(0, 8)].push_back(e.at("DTSTART"));
+            starts.push_back(e.at("DTSTART"));
+        }
+        for (const auto& [day, times] : by_day)
+            EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << c.lat << " " << day << ": " << r.out;
+        if (std::string(c.lat) == "42.2406") {
+            EXPECT_TRUE(std::is_sorted(starts.begin(), starts.end())) << r.out;
+            const auto isha = std::find_if(cal.events.begin(), cal.events.end(), [](const auto& e) {
+                return e.at("SUMMARY") == "Yatsı" && e.at("UID").rfind("20250620-", 0) == 0;
+            });
+            ASSERT_NE(isha, cal.events.end());
+            EXPECT_EQ(isha->at("DTSTART"), "20250620T222300Z");  // 00:23 on the 21st at +2
+        }
+    }
+}
+
 TEST(ICal, UidsAreStableAcrossRuns) {
     const auto uids = [] {
         std::vector<std::string> out;
