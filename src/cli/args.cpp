@@ -114,9 +114,18 @@ double Args::latitude() const { return number("lat", -90, 90).value_or(0.0); }
 
 double Args::longitude() const { return number("lon", -180, 180).value_or(0.0); }
 
+Zone Args::zone() const {
+    const auto text = value("tz");
+    if (!text) return Zone::device();
+    double hours = 0;
+    if (parse_double(*text, hours)) return Zone::fixed(*number("tz", -14, 14));
+    if (auto named = Zone::named(*text)) return *named;
+    throw UsageError("--tz: expected hours from -14 to 14 or a zone name such as Europe/Berlin, got '" + *text + "'");
+}
+
 double Args::timezone() const {
-    if (const auto tz = number("tz", -14, 14)) return *tz;
-    return device_utc_offset_hours();
+    const Zone z = zone();
+    return z.is_fixed() ? z.offset_hours_at(0) : z.offset_hours_at(unix_time_now());
 }
 
 std::optional<ClockTime> parse_clock_time(const std::string& text) {

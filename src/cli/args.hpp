@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "zone/zone.hpp"
 #include <vector>
 
 #include "common/date.hpp"
@@ -42,7 +44,10 @@ public:
 
     double latitude() const;   // --lat, required, -90..90
     double longitude() const;  // --lon, required, -180..180
-    double timezone() const;   // --tz, -14..14 hours, default: the device's present offset
+    // --tz: hours (-14..14, a fixed offset) or a zone name ("Europe/Berlin"); default: the device's
+    // zone by name, date by date.
+    Zone zone() const;
+    double timezone() const;  // the offset of zone() in force now
 
 private:
     std::map<std::string, std::vector<std::string>> values_;

@@ -31,7 +31,7 @@ OptionDef lat_option() { return {"lat", "DEG", "latitude, -90..90, north positiv
 OptionDef lon_option() { return {"lon", "DEG", "longitude, -180..180, east positive", true}; }
 
 OptionDef tz_option() {
-    return {"tz", "HOURS", "offset from UTC, -14..14, fractions allowed (default: this device's)", false};
+    return {"tz", "HOURS|ZONE", "hours from UTC, -14..14, fractions allowed, or a zone name such as Europe/Berlin (default: this device's zone, date by date)", false};
 }
 
 OptionDef date_option() { return {"date", "YYYY-MM-DD", "the civil date (default: today in --tz)", false}; }

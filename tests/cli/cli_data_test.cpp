@@ -92,6 +92,37 @@ TEST(TimesCommand, JsonDayAndTimetable) {
     EXPECT_EQ(list[2]["meta"]["date"], (Record{{"year", 2024}, {"month", 6}, {"day", 23}}));
 }
 
+// A zone by name: each date at the offset in force on it. A July day in Berlin is the day at +2,
+// a January one at +1 whenever the command runs, and a timetable across 30 March 2025 changes its
+// offset on that day.
+TEST(TimesCommand, AZoneByNameTakesEachDatesOffset) {
+    const auto csv = [](const char* tz, const char* date, const char* days) {
+        const CliRun r = run({"times", "--lat", "52.52", "--lon", "13.405", "--date", date, "--days", days, "--csv",
+                              "--tz", tz});
+        EXPECT_EQ(r.code, kExitOk) << r.err;
+        return r.out;
+    };
+    EXPECT_EQ(csv("Europe/Berlin", "2025-07-01", "1"), csv("2", "2025-07-01", "1"));
+    EXPECT_EQ(csv("Europe/Berlin", "2025-01-15", "1"), csv("1", "2025-01-15", "1"));
+    const std::string across = csv("Europe/Berlin", "2025-03-28", "4");
+    const std::string winter = csv("1", "2025-03-28", "4");
+    const std::string summer = csv("2", "2025-03-28", "4");
+    const auto line = [](const std::string& text, int n) {
+        std::istringstream in(text);
+        std::string l;
+        for (int i = 0; i <= n; ++i) std::getline(in, l);
+        return l;
+    };
+    EXPECT_EQ(line(across, 2), line(winter, 2));  // 29 March: +1
+    EXPECT_EQ(line(across, 3), line(summer, 3));  // 30 March: every time after the change at 02:00
+    EXPECT_EQ(line(across, 4), line(summer, 4));
+
+    const CliRun bad = run({"times", "--lat", "52.52", "--lon", "13.405", "--tz", "Europe/Atlantis"});
+    EXPECT_EQ(bad.code, kExitUsage);
+    EXPECT_THAT(bad.err, HasSubstr("--tz: expected hours from -14 to 14 or a zone name such as Europe/Berlin, got "
+                                   "'Europe/Atlantis'"));
+}
+
 TEST(TimesCommand, CsvTimetableCrossesTheMonth) {
     const CliRun r = run(times({"--csv", "--days", "11", "--method", "MWL"}));
     ASSERT_EQ(r.code, kExitOk) << r.err;

@@ -1,0 +1,115 @@
+#include "zone/zone.hpp"
+
+#include <unicode/basictz.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace orv {
+
+namespace {
+
+constexpr double kMsPerHour = 3600.0 * 1000.0;
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+std::string fixed_name(double hours) {
+    const long minutes = std::lround(std::fabs(hours) * 60.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "UTC%c%02ld:%02ld", hours < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return text;
+}
+
+}  // namespace
+
+struct Zone::Impl {
+    std::unique_ptr<icu::TimeZone> tz;
+};
+
+std::optional<Zone> Zone::named(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    const icu::UnicodeString id = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+    auto impl = std::make_shared<Impl>();
+    impl->tz.reset(icu::TimeZone::createTimeZone(id));
+    icu::UnicodeString found;
+    if (!impl->tz || impl->tz->getID(found) == icu::UnicodeString("Etc/Unknown")) return std::nullopt;
+    Zone z;
+    z.zone_ = std::move(impl);
+    z.name_ = std::string(name);
+    return z;
+}
+
+Zone Zone::fixed(double hours) {
+    Zone z;
+    z.fixed_hours_ = hours;
+    z.name_ = fixed_name(hours);
+    return z;
+}
+
+Zone Zone::device() {
+    std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString id;
+    if (host) host->getID(id);
+    std::string name;
+    id.toUTF8String(name);
+    if (auto z = named(name); z && name != "Etc/Unknown") return *z;
+    return fixed(device_utc_offset_hours());
+}
+
+double Zone::offset_hours_at(std::int64_t unix_seconds) const {
+    if (!zone_) return fixed_hours_;
+    int32_t raw = 0, dst = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    zone_->tz->getOffset(static_cast<UDate>(unix_seconds) * 1000.0, false, raw, dst, status);
+    if (U_FAILURE(status)) return 0;
+    return (raw + dst) / kMsPerHour;
+}
+
+std::int64_t Zone::local_midnight(const DateRecord& date) const {
+    const std::int64_t local = days_from_civil(date) * kSecondsPerDay;
+    if (!zone_) return local - std::llround(fixed_hours_ * 3600.0);
+    const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(zone_->tz.get());
+    int32_t raw = 0, dst = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    if (basic != nullptr) {
+        // A midnight the clocks skip takes the offset before the jump: the instant of the jump.
+        basic->getOffsetFromLocal(static_cast<UDate>(local) * 1000.0, UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_FORMER, raw,
+                                  dst, status);
+    } else {
+        zone_->tz->getOffset(static_cast<UDate>(local) * 1000.0, true, raw, dst, status);
+    }
+    if (U_FAILURE(status)) return local;
+    return local - (raw + dst) / 1000;
+}
+
+double Zone::offset_hours_on(const DateRecord& date) const {
+    if (!zone_) return fixed_hours_;
+    constexpr std::int64_t kNoon = 12 * 3600;
+    const std::int64_t noon_guess = days_from_civil(date) * kSecondsPerDay + kNoon;
+    const double first = offset_hours_at(noon_guess);
+    return offset_hours_at(noon_guess - std::llround(first * 3600.0));
+}
+
+bool show_at_offsets_in_force(DayTimes& day, const DateRecord& date, double day_offset_hours, const Zone& zone) {
+    if (zone.is_fixed()) return false;
+    // A day the offset does not change: nothing to do (two look-ups, not one a time).
+    const std::int64_t start = zone.local_midnight(date);
+    const std::int64_t end = zone.local_midnight(civil_from_days(days_from_civil(date) + 1));
+    if (zone.offset_hours_at(start) == day_offset_hours && zone.offset_hours_at(end - 1) == day_offset_hours)
+        return false;
+    bool moved = false;
+    const std::int64_t day_start_utc = days_from_civil(date) * kSecondsPerDay;
+    day.for_each_present([&](TimeId id, std::optional<double> minute) {
+        if (!minute) return;
+        const auto instant =
+            day_start_utc + static_cast<std::int64_t>(std::llround(*minute * 60.0 - day_offset_hours * 3600.0));
+        const double in_force = zone.offset_hours_at(instant);
+        if (in_force == day_offset_hours) return;
+        day.set(id, *minute + (in_force - day_offset_hours) * 60.0);
+        moved = true;
+    });
+    return moved;
+}
+
+}  // namespace orv

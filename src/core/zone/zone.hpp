@@ -1,0 +1,51 @@
+#pragma once
+// A civil time zone: one of the IANA database's ("Europe/Berlin"), with its summer time on every
+// date, or a fixed offset from UTC. Answers what a day's calculation needs: the offset in force at
+// an instant, and the instant a date begins.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/day_times.hpp"
+#include "common/date.hpp"
+
+namespace orv {
+
+class Zone {
+public:
+    // The zone of that IANA name (as ICU's database knows it, aliases included); nullopt for a
+    // name it does not know.
+    static std::optional<Zone> named(std::string_view name);
+    // A fixed offset, hours east of UTC (fractions allowed).
+    static Zone fixed(double hours);
+    // This device's zone by name, followed date by date; its present offset as a fixed zone when
+    // the system names none.
+    static Zone device();
+
+    // "Europe/Berlin", or "UTC+05:45" for a fixed offset.
+    const std::string& name() const { return name_; }
+    bool is_fixed() const { return !zone_; }
+
+    // Hours east of UTC in force at `unix_seconds`.
+    double offset_hours_at(std::int64_t unix_seconds) const;
+    // The first instant of `date` in this zone (a midnight that summer time skips: the instant the
+    // clocks jump, when the date begins).
+    std::int64_t local_midnight(const DateRecord& date) const;
+    // The offset a day's calculation takes: the one in force at the date's local noon.
+    double offset_hours_on(const DateRecord& date) const;
+
+private:
+    struct Impl;
+    std::shared_ptr<const Impl> zone_;
+    double fixed_hours_ = 0;
+    std::string name_;
+};
+
+// On a day whose offset changes (summer time begins or ends), each time of `day` (calculated for
+// `date` at `day_offset_hours`) shown at the offset in force at its own instant. A day without a
+// change is left as it is. True when a time moved.
+bool show_at_offsets_in_force(DayTimes& day, const DateRecord& date, double day_offset_hours, const Zone& zone);
+
+}  // namespace orv
