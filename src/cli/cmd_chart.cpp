@@ -43,7 +43,8 @@ std::string place_text(double lat, double lon) {
 int run(const Args& args, std::ostream& out, std::ostream& err) {
     const double lat = args.latitude();
     const double lon = args.longitude();
-    const double tz = args.timezone();
+    const Zone zone = args.zone();
+    const double tz = zone.is_fixed() ? zone.offset_hours_at(0) : zone.offset_hours_at(unix_time_now());
     const std::string file = *args.value("output");
     const Format format = format_of(file);
     const int width = args.integer("width", 300, 8000).value_or(kDefaultWidth);
@@ -71,6 +72,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     request.lat = lat;
     request.lon = lon;
     request.options = opts;
+    request.zone = zone;
     request.calendar = hijri ? ChartCalendar::hijri : ChartCalendar::gregorian;
     request.year = year;
     request.today = today;

@@ -158,6 +158,26 @@ TEST(YearChart, TodayIsMarkedOnlyInItsYear) {
 // one. Longyearbyen, 78.22° N: the hybrid method computes the polar day and night at a fallback
 // latitude, but a conventional method keeps the place's own sun, which neither rises in the
 // polar night nor sets in the polar day.
+// In a zone by name each day of the year is at the offset in force on it: London's July at +1, its
+// January at 0, as the fixed offsets give them.
+TEST(YearChart, AZoneByNameGivesEachDayItsOwnOffset) {
+    ChartRequest r;
+    r.lat = 51.5074;
+    r.lon = -0.1278;
+    r.options = options(0, Method::hybrid);
+    r.zone = Zone::named("Europe/London");
+    ASSERT_TRUE(r.zone);
+    r.year = 2025;
+    const YearChart zoned = build_year_chart(shipped().calc, shipped().calendar, r);
+    const YearChart winter = year(51.5074, -0.1278, 0, 2025);
+    const YearChart summer = year(51.5074, -0.1278, 1, 2025);
+    ASSERT_EQ(zoned.days.size(), 365u);
+    const auto fajr = [](const YearChart& y, std::size_t i) { return y.days[i].times->at(TimeId::fajr); };
+    EXPECT_EQ(fajr(zoned, 14), fajr(winter, 14));    // 15 January
+    EXPECT_EQ(fajr(zoned, 181), fajr(summer, 181));  // 1 July
+    EXPECT_EQ(fajr(zoned, 334), fajr(winter, 334));  // 1 December
+}
+
 TEST(YearChart, PolarDaysLeaveGapsAt78North) {
     {
         const YearChart chart = year(78.22, 15.65, 1, 2025, ChartCalendar::gregorian, std::nullopt, Method::MWL);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "zone/zone.hpp"
 #include "calc/calc_settings.hpp"
 #include "calc/day_times.hpp"
 #include "calc/time_catalogue.hpp"
@@ -64,6 +65,8 @@ struct YearChart {
 struct ChartRequest {
     double lat = 0, lon = 0;  // degrees, north and east positive
     CalcOptions options;      // the day's options, the time zone included
+    // A zone by name: each day at the offset in force on it (in place of the options' offset).
+    std::optional<Zone> zone;
     ChartCalendar calendar = ChartCalendar::gregorian;
     int year = 0;                     // Gregorian, or Hijri in the Hijri calendar
     std::optional<DateRecord> today;  // marked when it falls in the year
