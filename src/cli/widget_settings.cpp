@@ -67,11 +67,13 @@ std::filesystem::path default_settings_path() {
 }
 
 double WidgetPlace::tz_at(std::int64_t unix_seconds) const {
-    return fixed_tz ? *fixed_tz : device_utc_offset_hours_at(unix_seconds);
+    if (fixed_tz) return *fixed_tz;
+    return zone ? zone->offset_hours_at(unix_seconds) : device_utc_offset_hours_at(unix_seconds);
 }
 
 double WidgetPlace::tz_on(const DateRecord& date) const {
     if (fixed_tz) return *fixed_tz;
+    if (zone) return zone->offset_hours_on(date);
     constexpr std::int64_t kNoonSeconds = 12 * 3600;
     const std::int64_t noon_utc_guess = days_from_civil(date) * 86400 + kNoonSeconds;
     const double first = device_utc_offset_hours_at(noon_utc_guess);
@@ -91,7 +93,7 @@ std::vector<OptionDef> widget_place_options() {
          false},
         {"lat", "DEG", "latitude, -90..90, north positive (default: the widget's place)", false},
         {"lon", "DEG", "longitude, -180..180, east positive (default: the widget's place)", false},
-        {"tz", "HOURS", "offset from UTC, -14..14, fractions allowed (default: the widget's zone)", false},
+        {"tz", "HOURS|ZONE", "hours from UTC, -14..14, fractions allowed, or a zone name such as Europe/Berlin (default: the widget's zone)", false},
         {"method", "NAME",
          "hybrid, MWL, ISNA, Egypt, UmmalQura, Karachi, France, Russia, Diyanet, MABIMS "
          "or turktakvim (default: the widget's)",
@@ -148,8 +150,16 @@ WidgetPlace widget_place(const Args& args, std::ostream& err) {
     if (!bad_place.empty() && !(lat && lon))
         throw UsageError("the place in the widget's settings " + path.string() + " is damaged (" + bad_place +
                          "); choose it again in the widget, or give --lat and --lon");
-    const auto tz = args.number("tz", -14, 14);
-    if (tz) place.fixed_tz = *tz;
+    const bool tz = args.has("tz");
+    if (tz) {
+        const Zone given = args.zone();
+        if (given.is_fixed()) {
+            place.fixed_tz = given.offset_hours_at(0);
+        } else {
+            place.fixed_tz.reset();
+            place.zone = given;
+        }
+    }
     if (!bad_zone.empty() && !tz)
         throw UsageError("the zone in the widget's settings " + path.string() + " is damaged (" + bad_zone +
                          "); choose it again in the widget, or give --tz");

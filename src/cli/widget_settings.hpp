@@ -7,6 +7,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include "zone/zone.hpp"
 #include <vector>
 
 #include "args.hpp"
@@ -24,13 +26,15 @@ std::filesystem::path default_settings_path();
 struct WidgetPlace {
     double lat = 0, lon = 0;
     std::optional<std::string> city, country;  // the directory city, when one was chosen
-    std::optional<double> fixed_tz;            // hours east of UTC; empty: the device's zone
+    std::optional<double> fixed_tz;            // hours east of UTC; empty: `zone`, else the device's
+    std::optional<Zone> zone;                  // a zone by name (--tz Europe/Berlin)
     CalcSettings calc;
     std::string hijri_method = "ummalqura";         // the calendar's conversion method
     Record calendar_categories = Record::object();  // the calendar's category switches
     std::string lang = "tr";
 
-    // The zone's offset in hours at a Unix time: the fixed one, or the device's at that instant.
+    // The zone's offset in hours at a Unix time: the fixed one, or the named zone's or the device's
+    // at that instant.
     double tz_at(std::int64_t unix_seconds) const;
     // The offset of a civil date: the device's at that date's local noon (a daylight-saving
     // change never falls at noon).

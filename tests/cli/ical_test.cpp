@@ -192,6 +192,23 @@ TEST(ICal, ATimePastMidnightIsDatedOnItsNight) {
     }
 }
 
+// --tz by name: each day at the offset in force on it, the day the clocks change included.
+TEST(ICal, AZoneByNameDatesEachDayAtItsOffset) {
+    const CliRun r = run({"ical", "--settings", empty_settings(), "--lat", "52.52", "--lon", "13.405", "--tz",
+                          "Europe/Berlin", "--from", "2025-03-29", "--to", "2025-03-30", "--times", "fajr",
+                          "--zone", "offset"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const Calendar cal = parse(r.out);
+    ASSERT_EQ(cal.events.size(), 2u);
+    EXPECT_TRUE(cal.events[0].count("DTSTART;TZID=UTC+0100")) << r.out;
+    EXPECT_TRUE(cal.events[1].count("DTSTART;TZID=UTC+0200")) << r.out;
+    const CliRun utc = run({"ical", "--settings", empty_settings(), "--lat", "52.52", "--lon", "13.405", "--tz",
+                            "Europe/Berlin", "--from", "2025-07-01", "--to", "2025-07-01", "--times", "fajr"});
+    const CliRun fixed = run({"ical", "--settings", empty_settings(), "--lat", "52.52", "--lon", "13.405", "--tz",
+                              "2", "--from", "2025-07-01", "--to", "2025-07-01", "--times", "fajr"});
+    EXPECT_EQ(parse(utc.out).events.at(0).at("DTSTART"), parse(fixed.out).events.at(0).at("DTSTART"));
+}
+
 TEST(ICal, UidsAreStableAcrossRuns) {
     const auto uids = [] {
         std::vector<std::string> out;
