@@ -52,7 +52,9 @@ int run_search(const Record& root, const std::string& typed, bool json, const st
     std::size_t width = display_width("city");
     std::size_t country_width = display_width("country");
     for (const Found& f : found) {
-        names.push_back({shown_name(*f.city, *f.entry, lang), shown_name(*f.country, root[*f.country], lang)});
+        // The directory's names reach a terminal: no control character among them.
+        names.push_back({printable_text(shown_name(*f.city, *f.entry, lang)),
+                         printable_text(shown_name(*f.country, root[*f.country], lang))});
         width = std::max(width, display_width(names.back().city));
         country_width = std::max(country_width, display_width(names.back().country));
     }
@@ -89,7 +91,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
             // The directory is in Turkish alphabetical order; in English the names are sorted by
             // their letters without diacritics, the home country first as in the directory.
             std::vector<std::string> names;
-            for (auto it = root.begin(); it != root.end(); ++it) names.push_back(shown_name(it.key(), *it, lang));
+            for (auto it = root.begin(); it != root.end(); ++it)
+                names.push_back(printable_text(shown_name(it.key(), *it, lang)));
             if (lang != "tr" && names.size() > 1)
                 std::stable_sort(names.begin() + 1, names.end(), [](const std::string& a, const std::string& b) {
                     return search_key(a) < search_key(b);
@@ -118,7 +121,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> names;
     names.reserve(cities.size());
     for (auto it = cities.begin(); it != cities.end(); ++it) {
-        names.push_back(shown_name(it.key(), *it, lang));
+        names.push_back(printable_text(shown_name(it.key(), *it, lang)));
         width = std::max(width, display_width(names.back()));
     }
     const auto row = [&](const std::string& name, const std::string& lat, const std::string& lon,

@@ -2,6 +2,7 @@
 #include "calc/prayer_calc.hpp"
 #include "cli.hpp"
 #include "command.hpp"
+#include "common/text.hpp"
 
 namespace orv::cli {
 
@@ -27,11 +28,11 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         if (r["country"].is_string() && r["city"].is_string()) {
             const auto country = root.find(r["country"].get<std::string>());
             if (country != root.end()) {
-                shown["country"] = shown_name(country.key(), *country, lang);
+                shown["country"] = printable_text(shown_name(country.key(), *country, lang));
                 const auto cities = country->find("cities");
                 if (cities != country->end() && cities->is_object()) {
                     const auto city = cities->find(r["city"].get<std::string>());
-                    if (city != cities->end()) shown["city"] = shown_name(city.key(), *city, lang);
+                    if (city != cities->end()) shown["city"] = printable_text(shown_name(city.key(), *city, lang));
                 }
             }
         }

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -345,15 +346,18 @@ TEST(LoadData, MissingFilesAreNamedAndBothAreTried) {
                                    "JSON not found: " + (dir.path() / "b.json").string()}));
 }
 
-TEST(LoadData, UnreadableFilesGiveTheirErrorCodes) {
+// A data file that is no regular file is named with what it is, never waited for: a folder, and a
+// FIFO, whose reading would block the start until someone wrote to it.
+TEST(LoadData, UnreadableFilesSayWhatTheyAre) {
     TempDir dir;
-    fs::create_directories(dir.path() / "a.csv");  // exists, but reading a folder fails
-    fs::create_directories(dir.path() / "b.json");
+    fs::create_directories(dir.path() / "a.csv");
+    ASSERT_EQ(::mkfifo((dir.path() / "b.json").c_str(), 0600), 0);
     PrayerCalc d;
     const auto r = d.load_data(dir.path() / "a.csv", dir.path() / "b.json");
     ASSERT_EQ(r["errors"].size(), 2u);
-    EXPECT_THAT(r["errors"][0].get<std::string>(), StartsWith("CSV open error: "));
-    EXPECT_THAT(r["errors"][1].get<std::string>(), StartsWith("JSON open error: "));
+    EXPECT_EQ(r["errors"][0].get<std::string>(), "CSV open error: " + (dir.path() / "a.csv").string() + " is a folder");
+    EXPECT_THAT(r["errors"][1].get<std::string>(), StartsWith("JSON open error: " + (dir.path() / "b.json").string()));
+    EXPECT_THAT(r["errors"][1].get<std::string>(), HasSubstr("FIFO"));
     EXPECT_TRUE(d.angle_table().empty());
 }
 

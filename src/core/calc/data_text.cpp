@@ -1,5 +1,7 @@
 #include "data_text.hpp"
 
+#include "common/file_io.hpp"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -49,23 +51,15 @@ std::string lower_ascii(std::string_view s) {
     return out;
 }
 
-ReadStatus read_file(const std::filesystem::path& path, std::string& text, int& error_code) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return ReadStatus::missing;
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        error_code = errno;
-        return ReadStatus::open_error;
+ReadStatus read_file(const std::filesystem::path& path, std::string& text, std::string& why) {
+    ReadError error;
+    auto bytes = read_regular_file(path, kMaxDataFileBytes, &error);
+    if (!bytes) {
+        why = error.message;
+        return error.failure == ReadFailure::missing ? ReadStatus::missing : ReadStatus::open_error;
     }
-    text.clear();
-    char buf[1 << 16];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    const bool failed = std::ferror(f) != 0;
-    error_code = errno;
-    std::fclose(f);
-    return failed ? ReadStatus::open_error : ReadStatus::ok;
+    text = std::move(*bytes);
+    return ReadStatus::ok;
 }
 
 }  // namespace orv::data_text

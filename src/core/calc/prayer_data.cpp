@@ -14,13 +14,13 @@ using data_text::ReadStatus;
 void read_angles(AngleTable& angles, const std::filesystem::path& csv_path, Record& result) {
     auto& errors = result["errors"];
     std::string text;
-    int code = 0;
-    switch (read_file(csv_path, text, code)) {
+    std::string why;
+    switch (read_file(csv_path, text, why)) {
         case ReadStatus::missing:
             errors.push_back("CSV not found: " + csv_path.string());
             break;
         case ReadStatus::open_error:
-            errors.push_back("CSV open error: " + std::to_string(code));
+            errors.push_back("CSV open error: " + csv_path.string() + " " + why);
             break;
         case ReadStatus::ok:
             angles.read_angle_table(text);
@@ -42,13 +42,13 @@ namespace {
 void read_directory(CityDirectory& cities, const std::filesystem::path& json_path, Record& result) {
     auto& errors = result["errors"];
     std::string text;
-    int code = 0;
-    switch (read_file(json_path, text, code)) {
+    std::string why;
+    switch (read_file(json_path, text, why)) {
         case ReadStatus::missing:
             errors.push_back("JSON not found: " + json_path.string());
             break;
         case ReadStatus::open_error:
-            errors.push_back("JSON open error: " + std::to_string(code));
+            errors.push_back("JSON open error: " + json_path.string() + " " + why);
             break;
         case ReadStatus::ok:
             if (auto problem = cities.read_city_directory(text)) {
