@@ -3,6 +3,7 @@
 // draft of the stored settings, the widget groups, and what cancelling and a failed save leave
 // behind.
 #include <QFile>
+#include <cmath>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -855,6 +856,113 @@ private slots:
         QVERIFY(!w.ui.cihaz());
         QCOMPARE(w.ui.gece(), QString("hesap"));
         QCOMPARE(w.ui.altitude(), 0.0);
+    }
+
+    // After a restart the wizard opens on the stored place, zone and calculation settings, and
+    // pressing through it stores nothing new; only what the user changes is saved.
+    void after_setup_the_wizard_opens_on_the_stored_settings_data() {
+        QTest::addColumn<QString>("country");  // "" for own coordinates
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<QString>("zone");  // the stored offset, or "cihaz"
+        QTest::addColumn<QString>("shown_city");
+        QTest::newRow("a city, fixed zone") << "Nepal" << "Katmandu" << 27.70169 << 85.3206 << "5.75" << "Katmandu";
+        QTest::newRow("a city, device zone") << "Türkiye" << "Ankara" << 39.91987 << 32.85427 << "cihaz"
+                                             << "Ankara";
+        // Own coordinates a hair from Ankara's: kept as own coordinates, Ankara shown in the list.
+        QTest::newRow("own coordinates") << "" << "" << 39.91990 << 32.85430 << "2" << "Ankara";
+    }
+    void after_setup_the_wizard_opens_on_the_stored_settings() {
+        QFETCH(QString, country);
+        QFETCH(QString, city);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(QString, zone);
+        QFETCH(QString, shown_city);
+        QTemporaryDir home;
+        const QString path = home.filePath("opts.ini");
+        {
+            // The first run: setup done with the stored values, the file written.
+            Wizard w;
+            Global g(path, &w.out);
+            g.load();
+            if (!country.isEmpty()) {
+                g.ulke = country.toStdString();
+                g.sehir = city.toStdString();
+            }
+            g.lat = lat;
+            g.lon = lon;
+            g.timezone_offset_hours = zone == "cihaz" ? Record("cihaz") : Record(zone.toDouble());
+            g.cihaz_zaman = zone == "cihaz";
+            g.calc.method_choice = Method::DiyanetOfficial;
+            g.calc.altitude_m = 1234;
+            g.method = "basic";
+            g.hafta_son_gun = 6;
+            g.ayarlar_tamam = true;
+            QVERIFY(g.write_con(false, true));
+        }
+        const QByteArray stored = read_all(path);
+
+        // The next run: a fresh store reads the file; the wizard from the menu shows it all.
+        std::ostringstream out;
+        PrayerCalc pc;
+        QVERIFY(!pc.city_directory().read_city_directory(kDirectory));
+        Global g(path, &out);
+        g.load();
+        g.pc = &pc;
+        g.citi = &pc.city_directory().cities_by_country();
+        UI ui(g);
+        ui.menuden_ac();
+        QCoreApplication::processEvents();
+        QCOMPARE(ui.Sehir()->text(), shown_city);
+        QCOMPARE(ui.Enlem(), std::round(lat * 1e4) / 1e4);
+        QCOMPARE(ui.Boylam(), std::round(lon * 1e4) / 1e4);
+        QCOMPARE(ui.cihaz(), zone == "cihaz");
+        if (zone != "cihaz") QCOMPARE(ui.Zaman(), zone.toDouble());
+        QCOMPARE(ui.model(), 3);
+        QCOMPARE(ui.resmi(), QString("DiyanetOfficial"));
+        QCOMPARE(ui.takvim(), QString("basic"));
+        QCOMPARE(ui.hafta(), 6);
+        QCOMPARE(ui.altitude(), 1234.0);
+
+        // Pressed through untouched: the file is as it was, the exact coordinates included.
+        ui.on_p2_pressed();
+        ui.on_p3_pressed();
+        ui.on_bitir_pressed();
+        QCOMPARE(read_all(path), stored);
+
+        // A change of the user's is saved: another city, with its own zone and altitude.
+        ui.menuden_ac();
+        QCOMPARE(ui.Sehir()->text(), shown_city);
+        ui.Ulke()->pick(ui.Ulke()->row_of("Türkiye"));
+        QCoreApplication::processEvents();
+        ui.Sehir()->pick(ui.Sehir()->row_of("İstanbul"));
+        ui.on_p2_pressed();
+        ui.on_p3_pressed();
+        ui.on_bitir_pressed();
+        QCOMPARE(g.sehir, std::optional<std::string>("İstanbul"));
+        QCOMPARE(g.lat, 41.01384);
+        QCOMPARE(g.calc.altitude_m, 39.0);
+        QCOMPARE(g.method, std::string("basic"));
+        QCOMPARE(g.hafta_son_gun, 6);
+    }
+
+    // Cancelled after setup, the wizard opens again on the stored place, not on the edits.
+    void cancelled_edits_are_gone_at_the_next_opening() {
+        Wizard w;
+        w.g.ulke = "Türkiye";
+        w.g.sehir = "Ankara";
+        w.g.lat = 39.91987;
+        w.g.lon = 32.85427;
+        w.g.ayarlar_tamam = true;
+        w.ui.menuden_ac();
+        QCoreApplication::processEvents();
+        w.ui.set_Enlem(12);
+        w.ui.on_vazgec_pressed();
+        w.ui.menuden_ac();
+        QCOMPARE(w.ui.Enlem(), 39.9199);
+        QCOMPARE(w.ui.Sehir()->text(), QString("Ankara"));
     }
 
     void a_failed_save_is_told_and_the_settings_stay_in_force() {

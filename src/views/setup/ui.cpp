@@ -59,7 +59,10 @@ void UI::basla() {
         ulke_list_.add_entries(country_entries());
     }
     // Opening, the wizard starts from the settings in force; already open, it keeps its edits.
-    if (!visible_) take_draft();
+    if (!visible_) {
+        take_draft();
+        take_stored_place();
+    }
     set_visible(true);
 }
 
@@ -70,7 +73,62 @@ void UI::menuden_ac() {
     set_vazgec(true);
 }
 
+void UI::take_stored_place() {
+    // Before the first setup there is no place of the user's: the lists' first city stands.
+    if (!g_.ayarlar_tamam || !g_.citi || !g_.citi->is_object()) return;
+    // The zone as stored: the device's, or the fixed offset.
+    const bool device = !g_.timezone_offset_hours.is_number();
+    set_cihaz(device);
+    if (!device) set_Zaman(g_.timezone_offset_hours.get<double>());
+    cihaz_zaman_.reset();
+
+    // The lists show the stored city, or for own coordinates the city nearest to them; the
+    // coordinate boxes show the stored coordinates either way.
+    QString country, city;
+    if (g_.ulke && g_.sehir) {
+        country = QString::fromStdString(*g_.ulke);
+        city = QString::fromStdString(*g_.sehir);
+    } else if (g_.pc) {
+        const Record nearest = g_.pc->city_directory().find_nearest_city(g_.lat, g_.lon);
+        if (nearest.is_object() && nearest["country"].is_string() && nearest["city"].is_string()) {
+            country = QString::fromStdString(nearest["country"].get<std::string>());
+            city = QString::fromStdString(nearest["city"].get<std::string>());
+        }
+    }
+    relisting_ = true;
+    ++country_generation_;  // a city list still to come for another country is not wanted
+    if (const int i = ulke_list_.index_of_data(country); i >= 0) {
+        ulke_list_.pick_item(i);
+        ulke_ = country;
+        sehir_list_.clear();
+        sehir_list_.add_entries(city_entries(country));
+        if (const int j = sehir_list_.index_of_data(city); j >= 0) sehir_list_.pick_item(j);
+    }
+    relisting_ = false;
+    // The chosen city as city_chosen() takes it, but with the stored coordinates in the boxes.
+    city_chosen(sehir_list_.index_of_data(city) >= 0 ? city : QString());
+    // With the device's zone, the offset box shows the city's offset for a switch to a fixed one.
+    if (device && koor_)
+        if (const auto tz = number_of(*koor_, "tz")) set_Zaman(*tz);
+    set_Enlem(g_.lat);
+    set_Boylam(g_.lon);
+    const bool city_is_place = g_.ulke && g_.sehir && koor_;
+    if (!city_is_place) {
+        // Own coordinates stay own coordinates, also where they round to the nearest city's.
+        koor_ = nullptr;
+        city_reference_.reset();
+    } else {
+        city_reference_ = {enlem_box_, boylam_box_};
+    }
+    city_is_place_ = city_is_place;
+    enlem_ = g_.lat;
+    boylam_ = g_.lon;
+    emit oneriChanged();
+    stored_place_ = true;
+}
+
 void UI::country_chosen(const QString& name) {
+    stored_place_ = false;
     ulke_ = name;
     emit oneriChanged();
     sehir_.clear();
@@ -143,6 +201,7 @@ void UI::relist() {
 void UI::city_chosen(const QString& name) {
     sehir_ = name;
     koor_ = nullptr;
+    stored_place_ = false;
     if (!g_.citi || !g_.citi->is_object()) return;
     const auto country = g_.citi->find(ulke_.toStdString());
     if (country == g_.citi->end() || !country->is_object() || !country->contains("cities")) return;
@@ -166,6 +225,12 @@ void UI::on_p1_pressed() {
 }
 
 void UI::on_p2_pressed() {
+    // The stored place, untouched, stays as it is stored, with its zone and altitude.
+    if (stored_place_) {
+        set_p2_hata(QString());
+        go_to(Page::Zone);
+        return;
+    }
     // The chosen city is the place while the coordinate tab still shows exactly its values; the
     // directory's own coordinates then count, not the spin boxes' rounded ones.
     if (koor_ && !sehir_.isEmpty() && city_reference_ && enlem_box_ == city_reference_->first &&
@@ -269,8 +334,11 @@ void UI::finish() {
 // ---------------------------------------------------------------- writing the settings
 
 bool UI::ayarlar_kaydet() {
-    // 1. Place: the chosen city, or the working coordinates (also when no city was ever chosen).
-    if (city_is_place_ && koor_) {
+    // 1. Place: the chosen city, or the working coordinates (also when no city was ever chosen);
+    // the stored place, untouched, as it is.
+    if (stored_place_) {
+        // kept
+    } else if (city_is_place_ && koor_) {
         g_.ulke = ulke_.toStdString();
         g_.sehir = sehir_.toStdString();
         g_.lat = *number_of(*koor_, "lat");
@@ -368,6 +436,7 @@ void UI::set_p2_hata(const QString& text) {
 void UI::set_Enlem(double deg) {
     const double v = spin_value(deg, -kLatMax, kLatMax, kCoordScale);
     if (v == enlem_box_) return;
+    stored_place_ = false;
     enlem_box_ = v;
     emit EnlemChanged();
 }
@@ -375,6 +444,7 @@ void UI::set_Enlem(double deg) {
 void UI::set_Boylam(double deg) {
     const double v = spin_value(deg, -kLonMax, kLonMax, kCoordScale);
     if (v == boylam_box_) return;
+    stored_place_ = false;
     boylam_box_ = v;
     emit BoylamChanged();
 }
@@ -407,6 +477,9 @@ void UI::take_draft() {
     if (family_ == CalcFamily::conventional) conventional_ = draft_.method_choice;
     if (family_ == CalcFamily::official) official_ = draft_.method_choice;
     if (draft_.temkin_mode == TemkinMode::manual && draft_.temkin_min) temkin_minutes_ = *draft_.temkin_min;
+    // The Hijri rule and the week's end as stored; a value no row offers is kept as it is.
+    hijri_rule_ = QString::fromStdString(g_.method);
+    week_end_ = g_.hafta_son_gun;
     emit modelChanged();
     emit advancedChanged();
     emit altitudeChanged();

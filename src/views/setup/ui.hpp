@@ -14,8 +14,9 @@
 //   - presses: on_<name>_pressed().
 // The calculation widgets edit a draft of the calculation settings, a copy of the stored ones
 // taken each time the wizard opens; completing the wizard stores the draft, cancelling drops it.
-// The other widgets never take the stored settings back: within a run they keep what the user
-// last set.
+// Once setup is complete, opening the wizard also shows the stored place and zone; a place the
+// user leaves untouched is kept exactly as stored (with its zone and altitude). Before that,
+// within a run the place and zone widgets keep what the user last set.
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -355,6 +356,8 @@ private:
     void show_page(Page page, bool on);
     void set_p2_hata(const QString& text);
     void country_chosen(const QString& name);
+    // After the first setup: the stored place and zone in the widgets, as untouched.
+    void take_stored_place();
     void fill_cities(int generation);
     // The lists' entries: each country or city of the directory shown in the interface language,
     // its directory name as the data, found by every name it has.
@@ -392,6 +395,8 @@ private:
     // Counts the country choices: a city fill that waits for its frame runs only for the last one.
     int country_generation_ = 0;
     bool relisting_ = false;  // relist() is at work: the lists' picks are not the user's
+    // The place widgets show the stored place and the user has not changed it: it is kept as stored.
+    bool stored_place_ = false;
 
     // Widgets. The values start as the settings' defaults.
     bool visible_ = false;
