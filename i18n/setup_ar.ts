@@ -592,5 +592,17 @@
         <source>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</source>
         <translation>تعذّرت كتابة الإعدادات على القرص. تُحسب الأوقات في هذه الجلسة باختياراتك، لكن البرنامج سيطلب الإعداد من جديد عند تشغيله في المرة القادمة.</translation>
     </message>
+    <message>
+        <source>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</source>
+        <translation>تعذّرت قراءة «%1» إحداثيًا. اكتب الدرجات عددًا عشريًا بنقطة أو بفاصلة (41.0138 أو 41,0138)، ويمكنك أيضًا لصق خط العرض وخط الطول معًا (41.0138, 28.9497).</translation>
+    </message>
+    <message>
+        <source>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>يجب أن يكون خط العرض بين ‎-90 و‎90 درجة، و«%1» خارج هذا المدى.</translation>
+    </message>
+    <message>
+        <source>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>يجب أن يكون خط الطول بين ‎-180 و‎180 درجة، و«%1» خارج هذا المدى.</translation>
+    </message>
 </context>
 </TS>

@@ -592,5 +592,17 @@
         <source>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</source>
         <translation>Die Einstellungen konnten nicht auf die Festplatte geschrieben werden. Die Zeiten werden in dieser Sitzung mit Ihrer Auswahl berechnet, doch beim nächsten Start fragt das Programm erneut nach der Einrichtung.</translation>
     </message>
+    <message>
+        <source>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</source>
+        <translation>„%1“ lässt sich nicht als Koordinate lesen. Schreiben Sie die Grad als Dezimalzahl, mit Punkt oder Komma (41.0138 oder 41,0138); Breite und Länge können Sie auch zusammen einfügen (41.0138, 28.9497).</translation>
+    </message>
+    <message>
+        <source>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>Die Breite muss zwischen -90 und 90 Grad liegen; „%1“ liegt außerhalb.</translation>
+    </message>
+    <message>
+        <source>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>Die Länge muss zwischen -180 und 180 Grad liegen; „%1“ liegt außerhalb.</translation>
+    </message>
 </context>
 </TS>

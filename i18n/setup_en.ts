@@ -592,5 +592,17 @@
         <source>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</source>
         <translation>The settings could not be written to disk. The times are calculated with your choices for this session, but the program will ask for setup again at its next start.</translation>
     </message>
+    <message>
+        <source>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</source>
+        <translation>“%1” cannot be read as a coordinate. Write the degrees as a decimal number, with a dot or a comma (41.0138 or 41,0138); you can also paste latitude and longitude together (41.0138, 28.9497).</translation>
+    </message>
+    <message>
+        <source>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>The latitude must lie between -90 and 90 degrees; “%1” does not.</translation>
+    </message>
+    <message>
+        <source>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>The longitude must lie between -180 and 180 degrees; “%1” does not.</translation>
+    </message>
 </context>
 </TS>

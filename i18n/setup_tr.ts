@@ -592,5 +592,17 @@
         <source>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</source>
         <translation>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</translation>
     </message>
+    <message>
+        <source>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</source>
+        <translation>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</translation>
+    </message>
+    <message>
+        <source>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</translation>
+    </message>
+    <message>
+        <source>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</translation>
+    </message>
 </context>
 </TS>

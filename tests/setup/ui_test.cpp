@@ -965,6 +965,82 @@ private slots:
         QCOMPARE(w.ui.Sehir()->text(), QString("Ankara"));
     }
 
+    // A coordinate is typed with a dot or a comma, or pasted as a pair; anything else is told and
+    // leaves the value as it was.
+    void typed_coordinates_data() {
+        QTest::addColumn<QString>("text");  // typed into the latitude box
+        QTest::addColumn<double>("lat");    // the boxes afterwards
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<bool>("told");  // a message says why the text is not taken
+        const double lat0 = 41.0138, lon0 = 28.9497;  // İstanbul, chosen before
+        QTest::newRow("dot") << "69.65" << 69.65 << lon0 << false;
+        QTest::newRow("comma") << "69,65" << 69.65 << lon0 << false;
+        QTest::newRow("minus sign") << "\u2212" "33.9" << -33.9 << lon0 << false;
+        QTest::newRow("degree sign") << "69.6492°" << 69.6492 << lon0 << false;
+        QTest::newRow("arabic digits") << "\u0664\u0661\u066b\u0665" << 41.5 << lon0 << false;
+        QTest::newRow("pasted pair") << "69.65, 18.95" << 69.65 << 18.95 << false;
+        QTest::newRow("pair with commas") << "69,65 18,95" << 69.65 << 18.95 << false;
+        QTest::newRow("pair without space") << "69.65,18.95" << 69.65 << 18.95 << false;
+        QTest::newRow("pair with semicolon") << "-36.8485; 174.7633" << -36.8485 << 174.7633 << false;
+        QTest::newRow("four decimals kept") << "69.64919" << 69.6492 << lon0 << false;
+        QTest::newRow("words") << "Tromsø" << lat0 << lon0 << true;
+        QTest::newRow("commas only") << "69,65,18,95" << lat0 << lon0 << true;
+        QTest::newRow("empty") << "" << lat0 << lon0 << true;
+        QTest::newRow("latitude out of range") << "95" << lat0 << lon0 << true;
+        QTest::newRow("longitude of a pair out of range") << "45, 200" << lat0 << lon0 << true;
+        QTest::newRow("three values") << "1 2 3" << lat0 << lon0 << true;
+    }
+    void typed_coordinates() {
+        QFETCH(QString, text);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(bool, told);
+        Wizard w;
+        w.start();
+        w.ui.set_Enlem_metni(text);
+        QVERIFY(w.ui.koordinat_hata().isEmpty());  // nothing is told while typing
+        QCOMPARE(w.ui.commit_coordinates(), !told);
+        QCOMPARE(!w.ui.koordinat_hata().isEmpty(), told);
+        QCOMPARE(w.ui.Enlem(), lat);
+        QCOMPARE(w.ui.Boylam(), lon);
+        if (told) {
+            // The page is not left while a box holds what it cannot read; the text stays to mend.
+            w.ui.on_p2_pressed();
+            QVERIFY(w.ui.p2() || w.ui.p1());
+            QVERIFY(!w.ui.p3());
+            QCOMPARE(w.ui.Enlem_metni(), text);
+            w.ui.set_Enlem_metni("40.5");
+            w.ui.on_p2_pressed();
+            QVERIFY(w.ui.p3());
+            QVERIFY(w.ui.koordinat_hata().isEmpty());
+            QCOMPARE(w.ui.enlem(), 40.5);
+        } else {
+            w.ui.on_p2_pressed();
+            QVERIFY(w.ui.p3());
+            QVERIFY(!w.ui.city_is_place());
+            QCOMPARE(w.ui.enlem(), lat);
+        }
+    }
+
+    // The boxes show the value with the language's decimal sign and Latin digits.
+    void the_coordinate_texts_follow_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tr") << "tr" << "41,0138";
+        QTest::newRow("de") << "de" << "41,0138";
+        QTest::newRow("en") << "en" << "41.0138";
+        QTest::newRow("ar") << "ar" << "41.0138";
+    }
+    void the_coordinate_texts_follow_the_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        Wizard w;
+        w.start();
+        w.ui.set_language(language);
+        QCOMPARE(w.ui.Enlem_metni(), shown);
+        w.ui.set_language("tr");
+    }
+
     void a_failed_save_is_told_and_the_settings_stay_in_force() {
         Wizard w;
         // A folder where the file should be: the save cannot replace it.

@@ -376,6 +376,44 @@ private slots:
         QCOMPARE(g_->sehir, std::optional<std::string>("Ankara"));
         QCOMPARE(g_->hafta_son_gun, 5);
     }
+
+    // After setup, the wizard from the menu shows the stored place; a coordinate typed with a dot
+    // or pasted as a pair is taken, anything else is told under the boxes.
+    void reopened_it_shows_the_stored_place_and_reads_typed_coordinates() {
+        ui_->menuden_ac();
+        settle();
+        QVERIFY(item("UI")->isVisible() && page(2)->isVisible());
+        QCOMPARE(ui_->Sehir()->text(), QString("Ankara"));
+        QQuickItem* lat = item("Enlem");
+        QQuickItem* lon = item("Boylam");
+        QCOMPARE(lat->property("text").toString(), QString("39,9199"));
+        item("TabContainer")->setProperty("currentIndex", 1);
+        settle();
+        click(lat);
+        QTRY_VERIFY(lat->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+        type("69.65, 18.95");
+        QTest::keyClick(window_, Qt::Key_Tab);
+        QTRY_COMPARE(lat->property("text").toString(), QString("69,6500"));
+        QCOMPARE(lon->property("text").toString(), QString("18,9500"));
+        QCOMPARE(ui_->Enlem(), 69.65);
+        QCOMPARE(ui_->Boylam(), 18.95);
+        grab("coordinates-pasted");
+
+        QQuickItem* told = item("koordinat_hata");
+        QVERIFY(!told->isVisible());
+        click(lon);
+        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+        type("18.9x");
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(told->isVisible());
+        QVERIFY(told->property("text").toString().contains("18.9x"));
+        QCOMPARE(lon->property("text").toString(), QString("18.9x"));  // kept to mend
+        grab("coordinates-told");
+        click(item("p2", page(2)));
+        QVERIFY(page(2)->isVisible());  // not left with a text it cannot read
+        ui_->on_vazgec_pressed();
+    }
 };
 
 int main(int argc, char** argv) {

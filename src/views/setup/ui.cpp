@@ -10,6 +10,7 @@
 
 #include "app/language_service.hpp"
 #include "calc/prayer_calc.hpp"
+#include "setup/coordinate_text.hpp"
 #include "shell/global.hpp"
 
 namespace orv {
@@ -60,6 +61,10 @@ void UI::basla() {
     }
     // Opening, the wizard starts from the settings in force; already open, it keeps its edits.
     if (!visible_) {
+        typed_[0].reset();
+        typed_[1].reset();
+        set_koordinat_hata(QString());
+        emit coordinate_textsChanged();
         take_draft();
         take_stored_place();
     }
@@ -225,6 +230,7 @@ void UI::on_p1_pressed() {
 }
 
 void UI::on_p2_pressed() {
+    if (!commit_coordinates()) return;
     // The stored place, untouched, stays as it is stored, with its zone and altitude.
     if (stored_place_) {
         set_p2_hata(QString());
@@ -386,6 +392,11 @@ QString UI::dil() const { return language_->language(); }
 void UI::language_applied(const QString&) {
     // The selectors' labels are written here, not by the QML engine's retranslation.
     relist();
+    emit coordinate_textsChanged();  // the decimal sign of the language
+    if (!koordinat_hata_.isEmpty()) {
+        for (int axis : {0, 1})
+            if (typed_[axis]) set_koordinat_hata(coordinate_problem(axis, *typed_[axis]));
+    }
     emit choicesChanged();
     emit dilChanged();
 }
@@ -439,6 +450,11 @@ void UI::set_Enlem(double deg) {
     stored_place_ = false;
     enlem_box_ = v;
     emit EnlemChanged();
+    if (!typing_) {
+        typed_[0].reset();
+        if (!typed_[1]) set_koordinat_hata(QString());
+        emit coordinate_textsChanged();
+    }
 }
 
 void UI::set_Boylam(double deg) {
@@ -447,6 +463,84 @@ void UI::set_Boylam(double deg) {
     stored_place_ = false;
     boylam_box_ = v;
     emit BoylamChanged();
+    if (!typing_) {
+        typed_[1].reset();
+        if (!typed_[0]) set_koordinat_hata(QString());
+        emit coordinate_textsChanged();
+    }
+}
+
+QString UI::Enlem_metni() const { return typed_[0] ? *typed_[0] : coordinate_shown(enlem_box_, dil()); }
+
+QString UI::Boylam_metni() const { return typed_[1] ? *typed_[1] : coordinate_shown(boylam_box_, dil()); }
+
+QString UI::coordinate_problem(int axis, const QString& text) const {
+    const auto read = read_coordinate_text(text);
+    const auto out_of_range = [](int a, double v) { return std::abs(v) > (a == 0 ? kLatMax : kLonMax); };
+    if (!read)
+        return tr("“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, "
+                  "noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de "
+                  "yapıştırabilirsiniz (41.0138, 28.9497).")
+            .arg(text.trimmed());
+    const bool lat_bad = out_of_range(axis, read->first);
+    const bool lon_bad = read->second && out_of_range(1, *read->second);
+    if ((axis == 0 && lat_bad) || (read->second && lat_bad))
+        return tr("Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.").arg(text.trimmed());
+    if (lat_bad || lon_bad)
+        return tr("Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.").arg(text.trimmed());
+    return {};
+}
+
+void UI::type_coordinate(int axis, const QString& text) {
+    if (axis != 0 && axis != 1) return;
+    typed_[axis] = text;
+    // A single value is taken as it is typed; a pair (still being typed, perhaps) when the box is
+    // left, and anything unreadable is told then.
+    if (!coordinate_problem(axis, text).isEmpty()) return;
+    const CoordinateText read = *read_coordinate_text(text);
+    if (read.second) return;
+    typing_ = true;
+    if (axis == 0)
+        set_Enlem(read.first);
+    else
+        set_Boylam(read.first);
+    typing_ = false;
+}
+
+bool UI::commit_coordinates() {
+    for (int axis : {0, 1}) {
+        if (!typed_[axis]) continue;
+        const QString problem = coordinate_problem(axis, *typed_[axis]);
+        if (!problem.isEmpty()) {
+            set_koordinat_hata(problem);
+            return false;
+        }
+    }
+    for (int axis : {0, 1}) {
+        if (!typed_[axis]) continue;
+        const CoordinateText read = *read_coordinate_text(*typed_[axis]);
+        typed_[axis].reset();
+        typing_ = true;
+        if (read.second) {  // a pasted pair: latitude and longitude, each in its box
+            typed_[1 - axis].reset();
+            set_Enlem(read.first);
+            set_Boylam(*read.second);
+        } else if (axis == 0) {
+            set_Enlem(read.first);
+        } else {
+            set_Boylam(read.first);
+        }
+        typing_ = false;
+    }
+    set_koordinat_hata(QString());
+    emit coordinate_textsChanged();
+    return true;
+}
+
+void UI::set_koordinat_hata(const QString& text) {
+    if (text == koordinat_hata_) return;
+    koordinat_hata_ = text;
+    emit koordinat_hataChanged();
 }
 
 void UI::set_Zaman(double hours) {

@@ -54,6 +54,12 @@ class UI : public QObject {
     Q_PROPERTY(orv::ListButton* Sehir READ Sehir CONSTANT)
     Q_PROPERTY(double Enlem READ Enlem WRITE set_Enlem NOTIFY EnlemChanged)
     Q_PROPERTY(double Boylam READ Boylam WRITE set_Boylam NOTIFY BoylamChanged)
+    // The boxes' texts: the value in the language's decimal sign, or what the user is typing. A
+    // text is read with a dot or a comma, and a pasted pair ("69.65, 18.95") fills both boxes.
+    Q_PROPERTY(QString Enlem_metni READ Enlem_metni WRITE set_Enlem_metni NOTIFY coordinate_textsChanged)
+    Q_PROPERTY(QString Boylam_metni READ Boylam_metni WRITE set_Boylam_metni NOTIFY coordinate_textsChanged)
+    // Why a typed coordinate is not taken, "" when both are.
+    Q_PROPERTY(QString koordinat_hata READ koordinat_hata NOTIFY koordinat_hataChanged)
     // Why the place page cannot be left, "" while it can; shown on the page.
     Q_PROPERTY(QString p2_hata READ p2_hata NOTIFY p2_hataChanged)
 
@@ -227,6 +233,14 @@ public:
     double Boylam() const { return boylam_box_; }
     void set_Boylam(double deg);
     QString p2_hata() const { return p2_hata_; }
+    QString Enlem_metni() const;
+    void set_Enlem_metni(const QString& text) { type_coordinate(0, text); }
+    QString Boylam_metni() const;
+    void set_Boylam_metni(const QString& text) { type_coordinate(1, text); }
+    QString koordinat_hata() const { return koordinat_hata_; }
+    // The typed texts taken (a box left, Enter, the page's next button): true when both read as
+    // coordinates in range; otherwise koordinat_hata says why and the values stay as they were.
+    Q_INVOKABLE bool commit_coordinates();
 
     double Zaman() const { return zaman_; }
     void set_Zaman(double hours);
@@ -338,6 +352,8 @@ signals:
     void EnlemChanged();
     void BoylamChanged();
     void p2_hataChanged();
+    void coordinate_textsChanged();
+    void koordinat_hataChanged();
     void ZamanChanged();
     void cihazChanged();
     void dialogsChanged();
@@ -355,6 +371,11 @@ private:
     // Shows `page`, or hides it when it is the one shown.
     void show_page(Page page, bool on);
     void set_p2_hata(const QString& text);
+    // A box's text as the user types it: taken at once where it reads (both boxes for a pair).
+    void type_coordinate(int axis, const QString& text);
+    // Why `text` is no coordinate of `axis` (0 latitude, 1 longitude); "" when it is one.
+    QString coordinate_problem(int axis, const QString& text) const;
+    void set_koordinat_hata(const QString& text);
     void country_chosen(const QString& name);
     // After the first setup: the stored place and zone in the widgets, as untouched.
     void take_stored_place();
@@ -405,6 +426,9 @@ private:
     bool vazgec_ = false;
     double enlem_box_ = 0, boylam_box_ = 0;
     QString p2_hata_;
+    std::optional<QString> typed_[2];  // a box's text while it differs from its value's
+    bool typing_ = false;               // a typed value is being taken: the text stays the user's
+    QString koordinat_hata_;
     double zaman_ = 0;
     bool cihaz_ = true;
     bool koordinat_yardim_ = false, p5_yardim_ = false;

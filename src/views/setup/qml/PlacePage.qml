@@ -20,6 +20,12 @@ Item {
         font.weight: Font.Bold
     }
 
+    // A coordinate that cannot be read is shown where it was typed.
+    Connections {
+        target: UI
+        function onKoordinat_hataChanged() { if (UI.koordinat_hata !== "") tabs.currentIndex = 1 }
+    }
+
     TabBar {
         id: tabs
         objectName: "TabContainer"
@@ -74,12 +80,12 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize
             }
-            NumberBox {
+            CoordinateField {
                 objectName: "Enlem"
                 width: parent.width
-                realFrom: -90; realTo: 90; realStep: 0.0001; decimals: 4
-                realValue: UI.Enlem
-                onEdited: function(v) { UI.Enlem = v }
+                shownText: UI.Enlem_metni
+                onTyped: function(t) { UI.Enlem_metni = t }
+                onCommitted: UI.commit_coordinates()
             }
             Text {
                 text: qsTr("Boylam (°, doğu artı)")
@@ -87,12 +93,23 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize
             }
-            NumberBox {
+            CoordinateField {
                 objectName: "Boylam"
                 width: parent.width
-                realFrom: -180; realTo: 180; realStep: 0.0001; decimals: 4
-                realValue: UI.Boylam
-                onEdited: function(v) { UI.Boylam = v }
+                shownText: UI.Boylam_metni
+                onTyped: function(t) { UI.Boylam_metni = t }
+                onCommitted: UI.commit_coordinates()
+            }
+            Text {
+                objectName: "koordinat_hata"
+                width: parent.width
+                visible: UI.koordinat_hata !== ""
+                text: UI.koordinat_hata
+                textFormat: Text.PlainText  // the user's text shown as typed, never as markup
+                wrapMode: Text.Wrap
+                color: Theme.errorOnLight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupSmallSize
             }
             Item { width: 1; height: Theme.spacing }
             WizardButton {
