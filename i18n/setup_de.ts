@@ -428,6 +428,34 @@
         <source>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</source>
         <translation>Moonsighting Committee (Vereinigtes Königreich, USA, Kanada)</translation>
     </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ takvimi</source>
+        <translation>Umm-al-Qura-Kalender</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat</source>
+        <translation>JAKIM e-Solat</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü</source>
+        <translation>Generalbehörde für islamische Angelegenheiten und Stiftungen</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>Ministerium für Stiftungen und islamische Angelegenheiten, Kuwait</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>Ministerium für Stiftungen und islamische Angelegenheiten, Katar</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü</source>
+        <translation>Institut für Geophysik der Universität Teheran</translation>
+    </message>
+    <message>
+        <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
+        <translation>Mit Diyanets Winkeln berechnet (18°/17°, Asr bei doppelter Schattenlänge)</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>
@@ -450,6 +478,24 @@
     <message>
         <source>Geri</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Karma yöntem</source>
+        <translation>Hybridmethode</translation>
+    </message>
+    <message>
+        <source>Güneşin konumundan, yerin enlemine göre hesaplanır; camilerin takviminden birkaç dakika ayrılabilir.</source>
+        <translation>Aus dem Sonnenstand nach der Breite des Ortes berechnet; kann einige Minuten vom Kalender der Moscheen abweichen.</translation>
+    </message>
+    <message>
+        <source>%1 — camilerin vakitleri</source>
+        <extracomment>%1: the authority&apos;s name (&quot;Diyanet İşleri Başkanlığı&quot;)</extracomment>
+        <translation>%1 — die Zeiten der Moscheen</translation>
+    </message>
+    <message>
+        <source>%1 camilerin uyduğu takvim: ezan bu vakitlerde okunur.</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;)</extracomment>
+        <translation>Der Kalender, nach dem sich die Moscheen %1 richten: Zu diesen Zeiten wird zum Gebet gerufen.</translation>
     </message>
 </context>
 <context>

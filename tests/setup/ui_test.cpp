@@ -338,17 +338,18 @@ private slots:
         QVERIFY(file_complete_at_signal);
         QVERIFY(!w.ui.visible());
 
-        // Untouched, the advanced widgets hold the settings' defaults; the altitude is the city's.
+        // Untouched, the advanced widgets hold the settings' defaults; the altitude is the city's,
+        // and a place in Türkiye takes Diyanet's timetable.
         CalcSettings expected;
         expected.altitude_m = 39;
+        expected.method_choice = Method::DiyanetOfficial;
         QVERIFY(w.g.calc == expected);
         QVERIFY(!w.g.calc.temkin_min);
         const Global fresh(w.home.filePath("unused.ini"));
         QCOMPARE(w.g.method, fresh.method);
         QCOMPARE(w.g.hafta_son_gun, fresh.hafta_son_gun);
         QVERIFY(w.g.ayarlar_tamam);
-        // The hybrid method under its written spelling, the empty text of a fresh file.
-        QVERIFY(w.file().contains("\nmethod_choice = \"\"\n"));
+        QVERIFY(w.file().contains("\nmethod_choice = \"DiyanetOfficial\"\n"));
 
         // The full save wrote every "Seçenekler" key that is not null.
         const QString f = w.file();
@@ -451,7 +452,7 @@ private slots:
                                        {"İslami İlimler Üniversitesi, Karaçi", "Karachi"},
                                        {"Fransa İslam Birliği (UOIF)", "France"},
                                        {"Rusya Müslümanları Dini İdaresi", "Russia"},
-                                       {"Diyanet İşleri Başkanlığı", "Diyanet"},
+                                       {"Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)", "Diyanet"},
                                        {"MABIMS (Malezya, Brunei, Endonezya, Singapur)", "MABIMS"}}
                                << QVariant("MWL");
         QTest::newRow("mid_metod") << QByteArray("mid_metod")
@@ -690,8 +691,10 @@ private slots:
         QFETCH(QString, stored);
         Wizard w;
         w.start();
+        // The advanced page after the place: set there, the widgets are what is stored.
+        w.through_place_and_zone();
         for (const auto& [name, value] : widgets) w.ui.setProperty(name.constData(), value);
-        w.finish();
+        w.ui.on_bitir_pressed();
         const Global& g = w.g;
         const std::string text =
             field == "method"          ? Record(g.method).dump()
@@ -719,6 +722,70 @@ private slots:
         QCOMPARE(file_text(w.g.calc, "method_choice"), std::string("\"DiyanetOfficial\""));
     }
 
+    // The page that "Bitir" passes through offers the place's authority first, chosen for a new
+    // place in its country, with the hybrid method one click away.
+    void the_choice_page_offers_the_places_authority_first() {
+        Wizard w;
+        w.start();
+        w.choose_country("Nepal");  // no authority known there: nothing offered
+        w.ui.on_p2_pressed();
+        QCOMPARE(w.ui.p4_resmi(), QString());
+        QCOMPARE(w.ui.p4_secim(), 1);
+        w.ui.on_p3_2_pressed();
+        w.choose_country("Türkiye");
+        w.ui.on_p2_pressed();
+        w.ui.on_p3_pressed();
+        QCOMPARE(w.ui.p4_resmi(), QString("Diyanet İşleri Başkanlığı — camilerin vakitleri"));
+        QVERIFY(w.ui.p4_resmi_satir().startsWith("Türkiye'deki"));
+        QCOMPARE(w.ui.p4_secim(), 0);
+        QCOMPARE(w.ui.model(), 3);
+        w.ui.p4_sec(1);  // the hybrid method, one click away
+        QCOMPARE(w.ui.p4_secim(), 1);
+        // Back and on again with the same country: the user's choice stays.
+        w.ui.on_p4_3_pressed();
+        w.ui.on_p3_2_pressed();
+        w.choose_city("Ankara");
+        w.ui.on_p2_pressed();
+        QCOMPARE(w.ui.p4_secim(), 1);
+        w.ui.p4_sec(0);
+        w.ui.on_p3_pressed();
+        w.ui.on_bitir_pressed();
+        QCOMPARE(w.g.calc.method_choice, Method::DiyanetOfficial);
+
+        // Own coordinates count by the nearest city's country.
+        Wizard own;
+        own.start();
+        own.choose_country("Nepal");
+        own.ui.set_Enlem(41.1);
+        own.ui.set_Boylam(29.0);
+        own.ui.on_p2_pressed();
+        QVERIFY(!own.ui.city_is_place());
+        QCOMPARE(own.ui.place_country(), QString("Türkiye"));
+        QCOMPARE(own.ui.p4_secim(), 0);
+    }
+
+    // After setup, a new place in the stored place's country keeps the user's method; a place in
+    // another country with an authority takes that authority's timetable.
+    void a_stored_method_stays_within_its_country() {
+        Wizard w;
+        w.g.ulke = "Türkiye";
+        w.g.sehir = "Ankara";
+        w.g.lat = 39.91987;
+        w.g.lon = 32.85427;
+        w.g.calc.method_choice = Method::ISNA;
+        w.g.ayarlar_tamam = true;
+        w.ui.menuden_ac();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.ui.p4_secim(), -1);  // neither row: the user's own method
+        w.choose_city("İstanbul");
+        w.ui.on_p2_pressed();
+        QCOMPARE(w.ui.metod(), QString("ISNA"));
+        QCOMPARE(w.ui.p4_secim(), -1);
+        w.ui.on_p3_pressed();
+        w.ui.on_bitir_pressed();
+        QCOMPARE(w.g.calc.method_choice, Method::ISNA);
+    }
+
     void opening_shows_the_stored_calculation_settings() {
         Wizard w;
         CalcSettings s;
@@ -744,9 +811,11 @@ private slots:
         QVERIFY(w.ui.Label2() && w.ui.p5_praytimes() && !w.ui.p5_hibrit());
         QVERIFY(w.ui.temikin_min_metod_min_shown());
 
-        // Finished untouched, the stored settings stay as they were; the altitude is the city's.
+        // Finished untouched, the stored settings stay as they were; the altitude is the city's
+        // (in a country without an authority's timetable, which a new place there would take).
+        w.choose_country("Nepal");
         w.finish();
-        s.altitude_m = 39;
+        s.altitude_m = 1337;
         QVERIFY(w.g.calc == s);
         QVERIFY(w.file().contains("\nmethod_choice = \"ISNA\"\n"));
     }

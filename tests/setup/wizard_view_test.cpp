@@ -261,6 +261,24 @@ private slots:
         grab("zone");
         ui_->on_p3_pressed();
         grab("choice");
+        // A place in Türkiye: Diyanet's timetable first and chosen, the hybrid method one click or
+        // one arrow away.
+        QQuickItem* official = item("p4_resmi");
+        QQuickItem* hybrid = item("p4_hibrit");
+        QVERIFY(official->isVisible() && hybrid->isVisible());
+        QCOMPARE(official->property("title").toString(), QString("Diyanet İşleri Başkanlığı — camilerin vakitleri"));
+        QVERIFY(official->property("checked").toBool() && !hybrid->property("checked").toBool());
+        click(hybrid);
+        QVERIFY(hybrid->property("checked").toBool() && !official->property("checked").toBool());
+        QCOMPARE(ui_->model(), 0);
+        QTest::keyClick(window_, Qt::Key_Up);
+        QTRY_VERIFY(official->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Space);
+        QCOMPARE(ui_->resmi(), QString("DiyanetOfficial"));
+        QCOMPARE(ui_->model(), 3);
+        QTest::keyClick(window_, Qt::Key_Down);
+        QTest::keyClick(window_, Qt::Key_Return);
+        QCOMPARE(ui_->model(), 0);
         ui_->on_p4_pressed();
         QVERIFY(page(5)->isVisible());
         grab("advanced");
@@ -288,7 +306,8 @@ private slots:
         ui_->set_asr(1.33);
         QCOMPARE(item("asr")->property("currentText").toString(), QString("1,33 misli"));
         ui_->set_metod("Diyanet");
-        QCOMPARE(item("metod")->property("currentText").toString(), QString("Diyanet İşleri Başkanlığı"));
+        QCOMPARE(item("metod")->property("currentText").toString(),
+                 QString("Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)"));
         // The arrow keys step to the neighbouring row's value.
         geceyarisi->forceActiveFocus();
         QTest::keyClick(window_, Qt::Key_Up);

@@ -128,7 +128,9 @@ void UI::take_stored_place() {
     city_is_place_ = city_is_place;
     enlem_ = g_.lat;
     boylam_ = g_.lon;
+    place_country_ = stored_country_ = country;
     emit oneriChanged();
+    emit p4Changed();
     stored_place_ = true;
 }
 
@@ -274,6 +276,21 @@ void UI::on_p2_pressed() {
     if (const auto tz = number_of(*entry, "tz")) set_Zaman(*tz);
     set_altitude(number_of(*entry, "alt").value_or(0.0));
 
+    // A place in a country whose mosques keep an authority's timetable gets that timetable,
+    // unless the place is still in the stored place's country (the user's method stays).
+    const QString country =
+        city_is_place_ ? ulke_ : QString::fromStdString(nearest["country"].get<std::string>());
+    if (country != place_country_) {
+        place_country_ = country;
+        const std::string utf8 = country.toStdString();
+        if (const CountryAuthority* a = authority_of_country(utf8); a && country != stored_country_) {
+            official_ = a->method;
+            set_model(static_cast<int>(CalcFamily::official));
+            emit advancedChanged();
+        }
+        emit p4Changed();
+    }
+
     go_to(Page::Zone);
 }
 
@@ -398,6 +415,7 @@ void UI::language_applied(const QString&) {
             if (typed_[axis]) set_koordinat_hata(coordinate_problem(axis, *typed_[axis]));
     }
     emit choicesChanged();
+    emit p4Changed();
     emit dilChanged();
 }
 
@@ -576,6 +594,7 @@ void UI::take_draft() {
     week_end_ = g_.hafta_son_gun;
     emit modelChanged();
     emit advancedChanged();
+    emit p4Changed();
     emit altitudeChanged();
     emit temikin_min_metodChanged();
     update_groups();
@@ -615,6 +634,7 @@ void UI::set_model(int family) {
             break;
     }
     emit oneriChanged();
+    emit p4Changed();
     // The groups follow the user's choice, also a choice of the row already chosen.
     update_groups();
 }
@@ -639,6 +659,7 @@ void UI::set_resmi(const QString& method) {
     if (family_ == CalcFamily::official) draft_.method_choice = official_;
     emit advancedChanged();
     emit oneriChanged();
+    emit p4Changed();
 }
 
 QString UI::oneri() const {
@@ -658,6 +679,44 @@ void UI::oneriyi_sec() {
     official_ = a->method;
     set_model(static_cast<int>(CalcFamily::official));
     emit advancedChanged();
+}
+
+QString UI::p4_resmi() const {
+    const std::string country = place_country_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (!a) return {};
+    //: %1: the authority's name ("Diyanet İşleri Başkanlığı")
+    return QCoreApplication::translate("ChoicePage", "%1 — camilerin vakitleri").arg(choice_text(a->name));
+}
+
+QString UI::p4_resmi_satir() const {
+    const std::string country = place_country_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (!a) return {};
+    //: %1: where ("Türkiye'deki")
+    return QCoreApplication::translate("ChoicePage",
+                                       "%1 camilerin uyduğu takvim: ezan bu vakitlerde okunur.")
+        .arg(choice_text(a->where));
+}
+
+int UI::p4_secim() const {
+    const std::string country = place_country_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (a && draft_.method_choice == a->method) return 0;
+    if (draft_.method_choice == Method::hybrid) return 1;
+    return -1;
+}
+
+void UI::p4_sec(int choice) {
+    const std::string country = place_country_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (choice == 0 && a) {
+        official_ = a->method;
+        set_model(static_cast<int>(CalcFamily::official));
+        emit advancedChanged();
+    } else if (choice == 1) {
+        set_model(static_cast<int>(CalcFamily::hybrid));
+    }
 }
 
 QString UI::mid_metod() const { return spelled(mid_angle_mode_spellings(), draft_.mid_angle_mode); }

@@ -118,6 +118,14 @@ class UI : public QObject {
     Q_PROPERTY(QString takvim READ takvim WRITE set_takvim NOTIFY advancedChanged)
     Q_PROPERTY(int hafta READ hafta WRITE set_hafta NOTIFY advancedChanged)
 
+    // Page 4, where the place's country has an authority: its timetable offered first
+    // ("Diyanet İşleri Başkanlığı — camilerin vakitleri", with a line on where it is used) and the
+    // hybrid method beside it; both "" where there is none. p4_secim: 0 the timetable is chosen,
+    // 1 the hybrid method, -1 another method (the advanced page's).
+    Q_PROPERTY(QString p4_resmi READ p4_resmi NOTIFY p4Changed)
+    Q_PROPERTY(QString p4_resmi_satir READ p4_resmi_satir NOTIFY p4Changed)
+    Q_PROPERTY(int p4_secim READ p4_secim NOTIFY p4Changed)
+
     // The selectors' rows, labels in the wizard's language.
     Q_PROPERTY(QVariantList model_choices READ model_choices NOTIFY choicesChanged)
     Q_PROPERTY(QVariantList metod_choices READ metod_choices NOTIFY choicesChanged)
@@ -262,6 +270,14 @@ public:
     QString oneri() const;
     // Takes the suggested authority's timetable; the suggestion never does so by itself.
     Q_INVOKABLE void oneriyi_sec();
+    QString p4_resmi() const;
+    QString p4_resmi_satir() const;
+    int p4_secim() const;
+    // Page 4's choice: 0 the authority's timetable, 1 the hybrid method.
+    Q_INVOKABLE void p4_sec(int choice);
+    // The country whose authority page 4 offers: the chosen city's, or for own coordinates the
+    // nearest city's; fixed when the place page is left.
+    const QString& place_country() const { return place_country_; }
     double adim5() const { return draft_.adim5; }
     void set_adim5(double deg) { set_field(draft_.adim5, deg); }
     QString mid_metod() const;
@@ -364,6 +380,7 @@ signals:
     void temikin_min_metodChanged();
     void groupsChanged();
     void oneriChanged();
+    void p4Changed();
     // The language changed: the rows' labels are to be read again.
     void choicesChanged();
 
@@ -418,6 +435,8 @@ private:
     bool relisting_ = false;  // relist() is at work: the lists' picks are not the user's
     // The place widgets show the stored place and the user has not changed it: it is kept as stored.
     bool stored_place_ = false;
+    QString place_country_;   // see place_country()
+    QString stored_country_;  // the stored place's country, "" before the first setup
 
     // Widgets. The values start as the settings' defaults.
     bool visible_ = false;
