@@ -158,6 +158,8 @@ QtObject {
     readonly property real switchInset: 4
     readonly property color switchOn: "#2a62b8"
     readonly property color switchOff: "#d3dbe6"
+    // An off switch's track: the white knob reads on it, and it reads 3:1 on the light cards.
+    readonly property color switchTrackOff: "#6f7d90"
     readonly property color switchKnob: "#ffffff"
     readonly property real languageWidth: 96
     readonly property color popupButton: "#e2e8f0"

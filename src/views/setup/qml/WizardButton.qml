@@ -10,7 +10,7 @@ Item {
     property bool primary: true
     signal triggered()
 
-    implicitWidth: Math.max(natural.width + 2 * Theme.margin, Theme.handleSize * 2)
+    implicitWidth: Math.max(label.implicitWidth + 2 * Theme.margin, Theme.handleSize * 2)
     implicitHeight: label.height + Theme.spacing * 2
     activeFocusOnTab: true
     opacity: enabled ? 1 : 0.5
@@ -40,15 +40,11 @@ Item {
         border.width: Theme.focusWidth
     }
 
-    TextMetrics {
-        id: natural
-        text: label.text
-        font: label.font
-    }
     Text {
         id: label
         anchors.centerIn: parent
-        width: Math.min(Math.ceil(natural.width) + 1, Math.max(0, button.width - 2 * Theme.spacing))
+        // The text's own width (implicitWidth is that of the unwrapped text), or the room there is.
+        width: Math.min(Math.ceil(implicitWidth) + 1, Math.max(0, button.width - 2 * Theme.spacing))
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: button.primary ? Theme.text : Theme.popupText

@@ -46,7 +46,7 @@ Item {
                 implicitWidth: Theme.popupTextSize * 2.6
                 implicitHeight: Theme.popupTextSize * 1.4
                 radius: height / 2
-                color: cihaz.checked ? Theme.bgBaseLow : Theme.textSoft
+                color: cihaz.checked ? Theme.bgBaseLow : Theme.switchTrackOff
                 border.color: cihaz.visualFocus ? Theme.popupText : Theme.bgBaseLow
                 border.width: 2
                 Rectangle {
@@ -55,7 +55,7 @@ Item {
                     radius: width / 2
                     y: 4
                     x: cihaz.checked ? parent.width - width - 4 : 4
-                    color: Theme.popupBack
+                    color: Theme.switchKnob
                 }
             }
             contentItem: Text {
