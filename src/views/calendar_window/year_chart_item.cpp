@@ -100,8 +100,8 @@ const ChartGeometry& YearChartItem::geometry() {
         frame.font_px = font_size_;
         frame.title = false;
         static const YearChart kNoYear;
-        geometry_ = chart_geometry(model_ ? model_->chart() : kNoYear,
-                                   model_ ? model_->language() : ChartLanguage::tr, frame);
+        geometry_ = model_ ? chart_geometry(model_->chart(), model_->words(), frame)
+                           : chart_geometry(kNoYear, ChartLanguage::tr, frame);
     }
     return *geometry_;
 }

@@ -2,6 +2,8 @@
 // from the shared geometry, the year steps with the navigation buttons, the Hijri mode draws the
 // Hijri year, the pointer shows the day's times, and a window without a place says so.
 // With ORV_SCREENSHOT_DIR set, it leaves PNG grabs of the page in both languages.
+#include <array>
+#include <vector>
 #include <QDir>
 #include <QFontDatabase>
 #include <QQmlEngine>
@@ -162,6 +164,18 @@ private slots:
         QCOMPARE(chart_->geometry().legend.front().label.text, std::string("Fajr (Imsak)"));
         QCOMPARE(chart_->drawn_runs(), 6);
         grab("chart_en");
+        // German and Arabic from the window's catalogue: the legend, the axes and the months.
+        const std::vector<std::array<std::string, 4>> cases{
+            {"de", "Fadschr (Imsak)", "Datum", "Mär"}, {"ar", "الفجر (الإمساك)", "التاريخ", "مارس"}};
+        for (const auto& [code, first, axis, march] : cases) {
+            w_->set_language(QString::fromStdString(code));
+            render();
+            const ChartGeometry& g = chart_->geometry();
+            QCOMPARE(g.legend.front().label.text, first);
+            QCOMPARE(g.axis_date.text, axis);
+            QCOMPARE(g.month_labels.at(2).text, march);
+            grab(QString::fromStdString("chart_" + code));
+        }
         w_->set_language("tr");
         render();
         QCOMPARE(chart_->geometry().legend.front().label.text, std::string("İmsak"));
