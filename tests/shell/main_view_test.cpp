@@ -162,9 +162,16 @@ private slots:
     void the_language_selector_changes_the_screen_at_once() {
         c_->Secenekler();
         wait_shown("SeceneklerPop");
+        const QString method = find(window_, "yontem")->property("text").toString();
         click(window_, find(window_, "Dil1"));
         QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("All Times"));
         QVERIFY(find(window_, "Miladi")->property("text").toString().endsWith("Thursday"));
+        // Every text written from C++ follows, the method's name under the dates included.
+        QVERIFY(find(window_, "yontem")->property("text").toString() != method);
+        for (const char* name : {"Dil2", "Dil3", "Dil1"}) {
+            click(window_, find(window_, name));
+            QTRY_VERIFY(find(window_, "yontem")->property("text").toString() != method);
+        }
         grab("options-english-360x640");
         click(window_, find(window_, "Dil0"));
         QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("Tüm Vakitler"));

@@ -119,6 +119,10 @@ void MainScreenModel::rebuild_table(const std::array<bool, 3>& sections) {
 
 void MainScreenModel::retranslate(bool weekday_line) {
     weekday_line_ = weekday_line;
+    // The method's name, from what the day was calculated with.
+    if (day_)
+        set_label(yontem_, method_title(day_->options.method_choice.value_or(Method::hybrid)),
+                  &MainScreenModel::yontemChanged);
     if (hijri_.is_object()) render_date_labels();
     render_polar_line();
 }
