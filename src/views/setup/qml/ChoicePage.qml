@@ -12,6 +12,8 @@ Item {
         id: flick
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top }
         anchors.margins: Theme.margin
+        // Below the cancel button in the sheet's corner.
+        anchors.topMargin: UI.vazgec ? Theme.margin * 2 + Theme.handleSize : Theme.margin
         contentHeight: Math.max(column.implicitHeight, height)
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -114,6 +114,8 @@ Item {
             Item { width: 1; height: Theme.spacing }
             WizardButton {
                 objectName: "Button"
+                anchors.left: parent.left  // at the start of the line, mirrored right to left
+                width: Math.min(implicitWidth, parent.width)
                 primary: false
                 text: qsTr("Bu değerler nedir?")
                 onTriggered: UI.on_Button_pressed()

@@ -41,7 +41,8 @@ Item {
             font.pixelSize: Theme.popupTextSize
             onToggled: UI.cihaz = checked
             indicator: Rectangle {
-                x: cihaz.leftPadding
+                // At the start of the line: on the right in a right-to-left page.
+                x: cihaz.mirrored ? cihaz.width - width - cihaz.rightPadding : cihaz.leftPadding
                 y: (cihaz.height - height) / 2
                 implicitWidth: Theme.popupTextSize * 2.6
                 implicitHeight: Theme.popupTextSize * 1.4
@@ -54,12 +55,14 @@ Item {
                     height: width
                     radius: width / 2
                     y: 4
-                    x: cihaz.checked ? parent.width - width - 4 : 4
+                    x: cihaz.checked !== cihaz.mirrored ? parent.width - width - 4 : 4
                     color: Theme.switchKnob
                 }
             }
             contentItem: Text {
-                leftPadding: cihaz.indicator.width + cihaz.spacing
+                leftPadding: cihaz.mirrored ? 0 : cihaz.indicator.width + cihaz.spacing
+                rightPadding: cihaz.mirrored ? cihaz.indicator.width + cihaz.spacing : 0
+                horizontalAlignment: Text.AlignLeft
                 text: cihaz.text
                 font: cihaz.font
                 wrapMode: Text.Wrap

@@ -35,7 +35,9 @@ Item {
     Text {
         id: clock
         objectName: "Saat"
-        x: Theme.miniClockX
+        // Anchored, so that a right-to-left strip mirrors it with the rest.
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.miniClockX
         anchors.verticalCenter: parent.verticalCenter
         text: ControlOR.Minik.Saat
         color: Theme.text
