@@ -246,11 +246,11 @@
     </message>
     <message>
         <source>Kadir Gecesi</source>
-        <translation>Laylat al-Qadr</translation>
+        <translation>Laylat al-Qadr (Kadir Gecesi)</translation>
     </message>
     <message>
         <source>Ramazan Bayramı</source>
-        <translation>Eid al-Fitr</translation>
+        <translation>Eid al-Fitr (Ramazan Bayramı)</translation>
     </message>
     <message>
         <source>1 Şevval, Ramazan Bayramı günüdür. Dinî gün olarak yalnızca bu tarih işaretlenir; daha uzun bir resmî tatil ayrı bir tercihtir.</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Kurban Bayramı</source>
-        <translation>Eid al-Adha</translation>
+        <translation>Eid al-Adha (Kurban Bayramı)</translation>
     </message>
     <message>
         <source>Zilhicce&apos;nin 10. günü Kurban Bayramı günüdür.</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Mevlid Kandili</source>
-        <translation>Mawlid</translation>
+        <translation>Mawlid (Mevlid Kandili)</translation>
     </message>
     <message>
         <source>Bu akşam 12 Rebiülevvel gecesi başlar; Hz. Peygamber&apos;in doğumu bu geceyle anılır. Doğum tarihi kaynaklarda farklı rivayet edilir; Pazartesi günü doğduğu Sahîh-i Müslim&apos;de bildirilir.</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Regaib Kandili</source>
-        <translation>Night of Raghaib</translation>
+        <translation>Night of Raghaib (Regaib Kandili)</translation>
     </message>
     <message>
         <source>Bu akşam Receb ayının ilk Cuma gecesi başlar ve Regaib Kandili olarak anılır. Bu geceye özel bir namaz ya da ibadet sahih bir rivayetle bildirilmemiştir; Receb, haram aylardan biridir.</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Miraç Kandili</source>
-        <translation>Isra and Mi&apos;raj</translation>
+        <translation>Isra and Mi&apos;raj (Miraç Kandili)</translation>
     </message>
     <message>
         <source>Bu akşam 27 Receb gecesi başlar ve İsrâ ve Miraç hadisesi anılır. Hadise Kur&apos;an&apos;da ve hadislerde anlatılır; tarihi kaynaklarda farklı rivayet edilir, 27 Receb yaygın kabuldür.</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Berat Kandili</source>
-        <translation>Laylat al-Bara&apos;ah</translation>
+        <translation>Laylat al-Bara&apos;ah (Berat Kandili)</translation>
     </message>
     <message>
         <source>Bu akşam 15 Şaban gecesi başlar ve Berat Kandili olarak anılır. Şaban&apos;ın ortasındaki geceye dair rivayetler vardır; bu rivayetlerin sıhhati tartışmalıdır.</source>
