@@ -343,6 +343,35 @@ private slots:
         QCOMPARE(hafta->property("currentText").toString(), QString("Cuma"));
     }
 
+    // The keyboard opens a list, moves through it, chooses with Enter and closes with Escape
+    // without a choice; Escape on a closed list goes on to the wizard.
+    void a_selector_opens_moves_chooses_and_closes_by_the_keyboard() {
+        QQuickItem* gece = item("geceyarisi");
+        gece->forceActiveFocus();
+        QCOMPARE(ui_->geceyarisi(), QString("one_seventh"));
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(gece->property("opened").toBool());
+        QTest::keyClick(window_, Qt::Key_Down);
+        QCOMPARE(ui_->geceyarisi(), QString("one_seventh"));  // only the highlight moves
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QVERIFY(!gece->property("opened").toBool());
+        QVERIFY(item("UI")->isVisible());  // the wizard stays: Escape closed the list only
+        QCOMPARE(ui_->geceyarisi(), QString("one_seventh"));
+        QTest::keyClick(window_, Qt::Key_Space);
+        QTRY_VERIFY(gece->property("opened").toBool());
+        QTest::keyClick(window_, Qt::Key_Down);
+        QTest::keyClick(window_, Qt::Key_Down);
+        QTest::keyClick(window_, Qt::Key_Return);
+        QVERIFY(!gece->property("opened").toBool());
+        QCOMPARE(ui_->geceyarisi(), QString("half"));
+        // Tab leaves an open list closed.
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(gece->property("opened").toBool());
+        QTest::keyClick(window_, Qt::Key_Tab);
+        QTRY_VERIFY(!gece->property("opened").toBool());
+        ui_->set_geceyarisi("one_seventh");
+    }
+
     void the_help_dialog_opens_and_closes() {
         click(item("yardim"));
         QQuickItem* dialog = item("AcceptDialog", page(5));
