@@ -379,6 +379,15 @@ private slots:
         click(item("AcceptDialogOk", dialog));
         QVERIFY(!dialog->isVisible());
         QVERIFY(!ui_->property("p5_yardim").toBool());
+        // By the keyboard: Enter on the help button opens it, Enter closes it, and the focus is
+        // back on the help button.
+        item("yardim")->forceActiveFocus();
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY(item("AcceptDialogOk", dialog)->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY(item("yardim")->hasActiveFocus());
     }
 
     void every_page_after_the_first_has_a_way_back_to_the_one_before() {
