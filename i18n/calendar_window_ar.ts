@@ -214,6 +214,10 @@
         <source>Grafik</source>
         <translation>الرسم البياني</translation>
     </message>
+    <message>
+        <source>Bugün</source>
+        <translation>اليوم</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>

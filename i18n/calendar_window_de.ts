@@ -214,6 +214,10 @@
         <source>Grafik</source>
         <translation>Diagramm</translation>
     </message>
+    <message>
+        <source>Bugün</source>
+        <translation>Heute</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>

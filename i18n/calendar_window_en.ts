@@ -214,6 +214,10 @@
         <source>İkisi</source>
         <translation>Both</translation>
     </message>
+    <message>
+        <source>Bugün</source>
+        <translation>Today</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>

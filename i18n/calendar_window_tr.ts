@@ -214,6 +214,10 @@
         <source>İkisi</source>
         <translation>İkisi</translation>
     </message>
+    <message>
+        <source>Bugün</source>
+        <translation>Bugün</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>

@@ -328,6 +328,43 @@ void Takvimcik::navigate(int step) {
     refresh();
 }
 
+bool Takvimcik::go_to_day(int year, int month, int day) {
+    hover_->hide();
+    if (!data_) return false;
+    const Record d = data_->get_day_data(year, month, day);
+    if (!d.is_object() || d.empty() || is_error(d)) return false;
+    selected_day_ = d;
+    has_user_selected_day_ = true;
+    gregorian_year_ = year;
+    gregorian_month_ = month;
+    if (has(d, "hijri") && has(d["hijri"], "year") && has(d["hijri"], "month")) {
+        hijri_year_ = whole(d["hijri"], "year");
+        hijri_month_ = whole(d["hijri"], "month");
+    }
+    selected_year_month_ = Record::object();
+    if (view_mode_ != kMonth) {
+        view_mode_ = kMonth;
+        set_tab(0);
+    }
+    refresh();
+    return true;
+}
+
+void Takvimcik::bugun() {
+    const QDate today = today_();
+    go_to_day(today.year(), today.month(), today.day());
+}
+
+void Takvimcik::move_day(int days) {
+    QDate from = today_();
+    if (has_user_selected_day_ && has(selected_day_, "gregorian")) {
+        const Record& g = selected_day_["gregorian"];
+        from = QDate(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+    }
+    const QDate to = from.addDays(days);
+    if (to.isValid()) go_to_day(to.year(), to.month(), to.day());
+}
+
 void Takvimcik::select_first_day_of_view() {
     if (data_) {
         if (date_mode_ == DateMode::Hijri) {

@@ -299,6 +299,31 @@ private slots:
         QVERIFY(!cells.cell(at).text_color.isValid());
     }
 
+    // The keyboard's moves: the chosen day by a day or a week, across the month's end, and
+    // "Bugün" back to today's month from any view.
+    void the_chosen_day_moves_by_days_and_weeks_and_bugun_goes_to_today() {
+        open_at(2025, 1, 31);
+        w_->move_day(1);  // nothing chosen yet: from today, 30 March 2025
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 3, 31));
+        QCOMPARE(pressed_cells(*w_->month_cells()).size(), 1);
+        w_->move_day(7);  // into April: the view follows
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 4, 7));
+        QCOMPARE(w_->gregorian_month(), 4);
+        w_->move_day(-8);
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 3, 30));
+        QCOMPARE(w_->gregorian_month(), 3);
+
+        w_->tabs(1);
+        w_->ileri();  // 2026 in the year view
+        w_->bugun();
+        QCOMPARE(w_->view_mode(), QString("month"));
+        QCOMPARE(w_->tab(), 0);
+        QCOMPARE(w_->gregorian_month(), 3);
+        QCOMPARE(w_->title(), QString("Mart 2025 • Ramazan–Şevval 1446"));
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 3, 30));
+        QCOMPARE(pressed_cells(*w_->month_cells()).size(), 1);
+    }
+
     void a_picked_month_opens_on_the_month_tab() {
         open_at(2025, 3, 15);
         w_->tabs(1);
