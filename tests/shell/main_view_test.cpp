@@ -129,8 +129,19 @@ private slots:
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
         QTRY_VERIFY((pop = find(window_, "AllTimesPop")) && pop->isVisible());
-        QVERIFY(find(window_, "AllTimesTable")->property("count").toInt() > 20);
+        QQuickItem* table = find(window_, "AllTimesTable");
+        QVERIFY(table->property("count").toInt() > 20);
         grab("all-times-360x640");
+        // The keyboard scrolls the table: the arrows by a row, the page keys by a page.
+        QTRY_VERIFY(table->hasActiveFocus());
+        QCOMPARE(table->property("contentY").toReal(), 0.0);
+        QTest::keyClick(window_, Qt::Key_Down);
+        const qreal row = table->property("contentY").toReal();
+        QVERIFY(row > 0);
+        QTest::keyClick(window_, Qt::Key_PageDown);
+        QVERIFY(table->property("contentY").toReal() > row);
+        QTest::keyClick(window_, Qt::Key_Home);
+        QCOMPARE(table->property("contentY").toReal(), 0.0);
         QQuickItem* close = find(window_, "AllTimesPopClose");
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
@@ -141,6 +152,12 @@ private slots:
         click(window_, find(window_, "Ayarlar"));
         wait_shown("AyarlarPop");
         grab("menu-360x640");
+        // The arrows move through the menu's entries.
+        QTRY_VERIFY(find(window_, "Secenekler")->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Down);
+        QVERIFY(!find(window_, "Secenekler")->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Up);
+        QVERIFY(find(window_, "Secenekler")->hasActiveFocus());
         click(window_, find(window_, "Secenekler"));
         wait_shown("SeceneklerPop");
         QVERIFY(!find(window_, "AyarlarPop")->isVisible());

@@ -73,6 +73,16 @@ PopupCard {
         model: ControlOR.tablo
         keyNavigationEnabled: true
         Keys.onEscapePressed: pop.close()
+        // The arrows and the page keys scroll the table (its rows are not chosen one by one).
+        function scrollBy(dy) { contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy)) }
+        Keys.onUpPressed: scrollBy(-Theme.menuEntryHeight)
+        Keys.onDownPressed: scrollBy(Theme.menuEntryHeight)
+        Keys.onPressed: function(event) {
+            if (event.key === Qt.Key_PageUp) { scrollBy(-height * 0.9); event.accepted = true }
+            else if (event.key === Qt.Key_PageDown) { scrollBy(height * 0.9); event.accepted = true }
+            else if (event.key === Qt.Key_Home) { contentY = 0; event.accepted = true }
+            else if (event.key === Qt.Key_End) { scrollBy(contentHeight); event.accepted = true }
+        }
 
         ScrollBar.vertical: ScrollBar {
             objectName: "AllTimesScroll"
