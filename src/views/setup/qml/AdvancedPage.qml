@@ -397,17 +397,23 @@ Item {
     Item {
         id: buttons
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        height: finish.implicitHeight
+        height: Math.max(back.height, help.height, finish.height)
+        // A third of the row each at most: a long text wraps rather than reach its neighbour.
+        readonly property real most: (width - 2 * Theme.spacing) / 3
         WizardButton {
+            id: back
             objectName: "p5_4"
             anchors.left: parent.left
+            width: Math.min(implicitWidth, buttons.most)
             primary: false
             text: qsTr("Geri")
             onTriggered: UI.on_p5_4_pressed()
         }
         WizardButton {
+            id: help
             objectName: "yardim"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, buttons.most)
             primary: false
             text: qsTr("Yardım")
             onTriggered: UI.on_yardim_pressed()
@@ -416,6 +422,7 @@ Item {
             id: finish
             objectName: "tamamla"
             anchors.right: parent.right
+            width: Math.min(implicitWidth, buttons.most)
             text: qsTr("Tamamla")
             onTriggered: UI.on_tamamla_pressed()
         }

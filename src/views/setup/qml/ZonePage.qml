@@ -98,10 +98,12 @@ Item {
 
     Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        height: next.implicitHeight
+        height: Math.max(back.height, next.height)
         WizardButton {
+            id: back
             objectName: "p3_2"
             anchors.left: parent.left
+            width: Math.min(implicitWidth, (parent.width - Theme.spacing) / 2)
             primary: false
             text: qsTr("Geri")
             onTriggered: UI.on_p3_2_pressed()
@@ -110,6 +112,7 @@ Item {
             id: next
             objectName: "p3"
             anchors.right: parent.right
+            width: Math.min(implicitWidth, (parent.width - Theme.spacing) / 2)
             text: qsTr("İleri")
             onTriggered: UI.on_p3_pressed()
         }
