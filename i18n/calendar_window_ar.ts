@@ -583,14 +583,6 @@
         <translation>الشهر %1 / %2</translation>
     </message>
     <message>
-        <source>%1 Hicri Yili</source>
-        <translation>السنة الهجرية %1</translation>
-    </message>
-    <message>
-        <source>%1 Miladi Yili</source>
-        <translation>السنة الميلادية %1</translation>
-    </message>
-    <message>
         <source>%1 / Hicri tarih yok</source>
         <translation>%1 / لا تاريخ هجري</translation>
     </message>
@@ -613,6 +605,14 @@
     <message>
         <source>Kaynak: </source>
         <translation>المصدر: </translation>
+    </message>
+    <message>
+        <source>%1 Hicri Yılı</source>
+        <translation>السنة الهجرية %1</translation>
+    </message>
+    <message>
+        <source>%1 Miladi Yılı</source>
+        <translation>السنة الميلادية %1</translation>
     </message>
 </context>
 <context>

@@ -583,14 +583,6 @@
         <translation>Monat %1 / %2</translation>
     </message>
     <message>
-        <source>%1 Hicri Yili</source>
-        <translation>Hidschri-Jahr %1</translation>
-    </message>
-    <message>
-        <source>%1 Miladi Yili</source>
-        <translation>Gregorianisches Jahr %1</translation>
-    </message>
-    <message>
         <source>%1 / Hicri tarih yok</source>
         <translation>%1 / kein Hidschri-Datum</translation>
     </message>
@@ -613,6 +605,14 @@
     <message>
         <source>Kaynak: </source>
         <translation>Quelle: </translation>
+    </message>
+    <message>
+        <source>%1 Hicri Yılı</source>
+        <translation>Hidschri-Jahr %1</translation>
+    </message>
+    <message>
+        <source>%1 Miladi Yılı</source>
+        <translation>Gregorianisches Jahr %1</translation>
     </message>
 </context>
 <context>

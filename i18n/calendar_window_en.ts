@@ -583,14 +583,6 @@
         <translation>Month %1 / %2</translation>
     </message>
     <message>
-        <source>%1 Hicri Yili</source>
-        <translation>Hijri year %1</translation>
-    </message>
-    <message>
-        <source>%1 Miladi Yili</source>
-        <translation>Gregorian year %1</translation>
-    </message>
-    <message>
         <source>%1 / Hicri tarih yok</source>
         <translation>%1 / no Hijri date</translation>
     </message>
@@ -613,6 +605,14 @@
     <message>
         <source>Kaynak: </source>
         <translation>Source: </translation>
+    </message>
+    <message>
+        <source>%1 Hicri Yılı</source>
+        <translation>Hijri year %1</translation>
+    </message>
+    <message>
+        <source>%1 Miladi Yılı</source>
+        <translation>Gregorian year %1</translation>
     </message>
 </context>
 <context>

@@ -583,14 +583,6 @@
         <translation>%1. ay / %2</translation>
     </message>
     <message>
-        <source>%1 Hicri Yili</source>
-        <translation>%1 Hicri Yili</translation>
-    </message>
-    <message>
-        <source>%1 Miladi Yili</source>
-        <translation>%1 Miladi Yili</translation>
-    </message>
-    <message>
         <source>%1 / Hicri tarih yok</source>
         <translation>%1 / Hicri tarih yok</translation>
     </message>
@@ -613,6 +605,14 @@
     <message>
         <source>Kaynak: </source>
         <translation>Kaynak: </translation>
+    </message>
+    <message>
+        <source>%1 Hicri Yılı</source>
+        <translation>%1 Hicri Yılı</translation>
+    </message>
+    <message>
+        <source>%1 Miladi Yılı</source>
+        <translation>%1 Miladi Yılı</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@ güneş fecr açısına kadar inmiyor.</source>
         <source>Web sitesi</source>
         <translation>الموقع الإلكتروني</translation>
     </message>
+    <message>
+        <source>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları&apos;nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.</source>
+        <translation>تستند الحسابات إلى صيغ مفتوحة وإلى البيانات المفتوحة المذكورة في نافذة «عن البرنامج». إذا اختلف وقت عن تقويم مسجدك، فاختر أولًا التقويم الرسمي لبلدك في «المكان وإعدادات الحساب»؛ فمعظم الفروق تأتي من طريقة الحساب.</translation>
+    </message>
 </context>
 <context>
     <name>Hakkinda</name>

@@ -444,6 +444,10 @@ die Sonne sinkt nicht bis zum Fadschr-Winkel.</translation>
         <source>Web sitesi</source>
         <translation>Website</translation>
     </message>
+    <message>
+        <source>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları&apos;nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.</source>
+        <translation>Die Berechnungen beruhen auf offenen Formeln und auf den offenen Daten, die im Fenster „Über das Programm“ genannt sind. Weicht eine Zeit vom Kalender Ihrer Moschee ab, wählen Sie zuerst unter „Ort und Berechnung“ den offiziellen Kalender Ihres Landes; die meisten Abweichungen kommen von der Methode.</translation>
+    </message>
 </context>
 <context>
     <name>Hakkinda</name>

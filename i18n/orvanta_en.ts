@@ -444,6 +444,10 @@ the sun does not sink to the fajr angle.</translation>
         <source>Web sitesi</source>
         <translation>Web site</translation>
     </message>
+    <message>
+        <source>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları&apos;nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.</source>
+        <translation>The calculations rest on open formulas and on the open data named in the About box. If a time differs from your mosque&apos;s timetable, first choose your country&apos;s official timetable under Place and calculation settings; most differences come from the method.</translation>
+    </message>
 </context>
 <context>
     <name>Hakkinda</name>

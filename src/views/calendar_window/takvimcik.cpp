@@ -449,8 +449,8 @@ QString Takvimcik::month_title(const Record& month) const {
 }
 
 QString Takvimcik::year_title() const {
-    if (date_mode_ == DateMode::Hijri) return tr("%1 Hicri Yili").arg(hijri_year_);
-    if (date_mode_ == DateMode::Gregorian) return tr("%1 Miladi Yili").arg(gregorian_year_);
+    if (date_mode_ == DateMode::Hijri) return tr("%1 Hicri Yılı").arg(hijri_year_);
+    if (date_mode_ == DateMode::Gregorian) return tr("%1 Miladi Yılı").arg(gregorian_year_);
     const Record first = convert_to_hijri(gregorian_year_, 1, 1);
     const Record last = convert_to_hijri(gregorian_year_, 12, 31);
     if (!has(first, "year") || !has(last, "year")) return tr("%1 / Hicri tarih yok").arg(gregorian_year_);

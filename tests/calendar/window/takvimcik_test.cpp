@@ -246,8 +246,8 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<Record>("at");
         QTest::addColumn<QString>("title");
-        QTest::newRow("hijri year") << "hijri" << 1 << date(2025, 3, 15) << "1446 Hicri Yili";
-        QTest::newRow("gregorian year") << "gregorian" << 1 << date(2025, 3, 15) << "2025 Miladi Yili";
+        QTest::newRow("hijri year") << "hijri" << 1 << date(2025, 3, 15) << "1446 Hicri Yılı";
+        QTest::newRow("gregorian year") << "gregorian" << 1 << date(2025, 3, 15) << "2025 Miladi Yılı";
         QTest::newRow("both year") << "both" << 1 << date(2025, 3, 15) << "2025 / 1446–1447";
         QTest::newRow("both year, one Hijri year missing")
             << "both" << 1 << date(1900, 3, 15) << "1900 / Hicri tarih yok";
@@ -499,7 +499,7 @@ private slots:
         w_->ileri();
         QVERIFY(w_->selected_year_month().empty());
         QVERIFY(w_->year_detail()->entries().isEmpty());
-        QCOMPARE(w_->title(), QString("1447 Hicri Yili"));
+        QCOMPARE(w_->title(), QString("1447 Hicri Yılı"));
     }
 
     void detail_tooltips() {
@@ -557,7 +557,7 @@ private slots:
         w_->month_clicked(0);
         QVERIFY(w_->selected_year_month().empty());
         w_->hicri();  // a mode change works without the converter, the grids stay disabled
-        QCOMPARE(w_->title(), QString("0 Hicri Yili"));
+        QCOMPARE(w_->title(), QString("0 Hicri Yılı"));
     }
 
     void the_english_catalogue_translates_the_window_texts() {
@@ -585,7 +585,7 @@ private slots:
         QVERIFY2(w_->weekday_names().contains("Mo"), qPrintable(w_->weekday_names().join(' ')));
         w_->tabs(1);
         w_->set_language("tr");
-        QCOMPARE(w_->title(), QString("2025 Miladi Yili"));
+        QCOMPARE(w_->title(), QString("2025 Miladi Yılı"));
         QCOMPARE(w_->categories()->line(1).name, QString("Ramazan"));
         w_->tabs(0);
         QVERIFY(w_->weekday_names().contains("Pzt"));
