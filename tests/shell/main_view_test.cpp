@@ -171,6 +171,13 @@ private slots:
         click(window_, find(window_, "SeceneklerPopClose"));
         QTRY_VERIFY(!find(window_, "SeceneklerPop")->isVisible());
         for (const auto& row : c_->table().rows()) QVERIFY(row.label != QString::fromUtf8("Gece İlk Üçte Bir"));
+        // Scrolled and closed, the options open again at their top.
+        QQuickItem* options = find(window_, "SeceneklerPop")->findChild<QQuickItem*>("v")->parentItem()->parentItem();
+        options->setProperty("contentY", 200);
+        c_->Secenekler();
+        wait_shown("SeceneklerPop");
+        QCOMPARE(options->property("contentY").toReal(), 0.0);
+        c_->set_SeceneklerPop(false);
         c_->Secenekler();
         c_->set_v2(true);
         c_->set_SeceneklerPop(false);
@@ -217,6 +224,13 @@ private slots:
         QTest::keyClick(window_, Qt::Key_Escape);
         QTRY_VERIFY(!find(window_, "Notlar")->isVisible());
         QCOMPARE(g_->notlar, std::string("Cuma"));
+        // Opened again, typing goes on at the end of the notes.
+        c_->Programlar();
+        wait_shown("Notlar");
+        QTest::keyClick(window_, '!');
+        QTRY_COMPARE(c_->notlar(), QString("Cuma!"));
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QTRY_VERIFY(!find(window_, "Notlar")->isVisible());
 
         c_->Hakkinda();
         wait_shown("HakkindaPop");

@@ -15,7 +15,12 @@ PopupCard {
     // The notification page's rows and sound: the controller's NotificationOptions.
     readonly property NotificationOptions bildirimler: ControlOR.bildirimler as NotificationOptions
 
+    // Opened again, the options start at their top: a click meant for the first rows never
+    // lands on a row scrolled there last time.
+    onShownChanged: if (shown) options.contentY = 0
+
     Flickable {
+        id: options
         anchors.fill: parent
         contentHeight: v.implicitHeight
         clip: true
