@@ -214,19 +214,29 @@ void Takvimcik::open_calendar() {
     show_dialog();
 }
 
+QPoint dialog_position(const QRect& app, const QSize& dialog, const QRect& screen, bool right_to_left) {
+    constexpr int kGap = 12;  // between the widget and the dialog
+    QRect r(QPoint(), dialog);
+    const bool room_right = app.right() + kGap + dialog.width() <= screen.right();
+    const bool room_left = app.left() - kGap - dialog.width() >= screen.left();
+    if (room_right && (!right_to_left || !room_left))
+        r.moveTopLeft({app.right() + 1 + kGap, app.top()});
+    else if (room_left)
+        r.moveTopRight({app.left() - 1 - kGap, app.top()});
+    else
+        r.moveCenter(app.center());
+    r.moveLeft(std::clamp(r.left(), screen.left(), std::max(screen.left(), screen.right() - r.width() + 1)));
+    r.moveTop(std::clamp(r.top(), screen.top(), std::max(screen.top(), screen.bottom() - r.height() + 1)));
+    return r.topLeft();
+}
+
 void Takvimcik::show_dialog() {
     if (!window_) return;
-    // Centred on the application's window at the dialog's present size, kept on its screen.
+    // Beside the widget, so that both stay in sight; centred on it where neither side has room.
     if (app_window_) {
-        const QRect app = app_window_->geometry();
-        QRect r(QPoint(), window_->size());
-        r.moveCenter(app.center());
-        if (const QScreen* screen = app_window_->screen()) {
-            const QRect avail = screen->availableGeometry();
-            r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
-            r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
-        }
-        window_->setPosition(r.topLeft());
+        const QScreen* screen = app_window_->screen();
+        const QRect avail = screen ? screen->availableGeometry() : QRect(app_window_->geometry());
+        window_->setPosition(dialog_position(app_window_->geometry(), window_->size(), avail, right_to_left()));
     }
     window_->show();
     window_->raise();

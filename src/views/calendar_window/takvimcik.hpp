@@ -36,6 +36,12 @@ class LanguageService;
 
 class Takvim;
 
+// Where the calendar dialog of `dialog`'s size opens for the widget at `app` on a screen with
+// the available area `screen`: beside the widget, on the side where the text ends (the right,
+// or the left right to left) when there is room there, else on the other side, else centred on
+// the widget; always wholly on the screen where it fits.
+QPoint dialog_position(const QRect& app, const QSize& dialog, const QRect& screen, bool right_to_left);
+
 class Takvimcik : public QObject {
     Q_OBJECT
     // WindowDialog is shown.

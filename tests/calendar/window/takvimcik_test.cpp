@@ -324,6 +324,25 @@ private slots:
         QCOMPARE(pressed_cells(*w_->month_cells()).size(), 1);
     }
 
+    // The dialog opens beside the widget, not over it; centred on it only where neither side has room.
+    void the_dialog_opens_beside_the_widget_data() {
+        QTest::addColumn<QRect>("app");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QPoint>("expected");
+        // A 1920 x 1080 screen, a 600 x 700 dialog.
+        QTest::newRow("room on the right") << QRect(100, 50, 360, 640) << false << QPoint(472, 50);
+        QTest::newRow("right to left: the left") << QRect(1200, 50, 360, 640) << true << QPoint(588, 50);
+        QTest::newRow("no room on the right") << QRect(1500, 50, 360, 640) << false << QPoint(888, 50);
+        QTest::newRow("low on the screen") << QRect(100, 700, 360, 360) << false << QPoint(472, 380);
+        QTest::newRow("no room either side") << QRect(500, 100, 900, 900) << false << QPoint(650, 200);
+    }
+    void the_dialog_opens_beside_the_widget() {
+        QFETCH(QRect, app);
+        QFETCH(bool, rtl);
+        QFETCH(QPoint, expected);
+        QCOMPARE(dialog_position(app, QSize(600, 700), QRect(0, 0, 1920, 1080), rtl), expected);
+    }
+
     void a_picked_month_opens_on_the_month_tab() {
         open_at(2025, 3, 15);
         w_->tabs(1);
