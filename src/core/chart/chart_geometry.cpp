@@ -176,6 +176,7 @@ ChartGeometry chart_geometry(const YearChart& chart, const ChartWords& texts, co
     std::vector<Entry> entries;
     const double swatch = 1.6 * f, swatch_gap = 0.45 * f, entry_gap = 1.3 * f;
     const auto add = [&](std::string text, Rgba colour, LegendKind kind) {
+        if (text.empty()) return;  // a word left out: nothing of its kind is drawn
         const double w = swatch + swatch_gap + estimated_text_width(text, f);
         entries.push_back({std::move(text), colour, kind, w});
     };

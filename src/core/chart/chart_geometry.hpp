@@ -109,7 +109,7 @@ struct ChartGeometry {
 };
 
 // The words a chart is drawn with: a language's own tables (chart_words), or a screen's, taken
-// from its catalogue in any interface language.
+// from its catalogue in any interface language. An empty legend word leaves its entry out.
 struct ChartWords {
     std::array<std::string, 6> times;  // the curves' names, in the order of kChartTimes
     std::string night, ramadan, observance, axis_date, axis_time;

@@ -471,6 +471,7 @@ QString Takvimcik::year_title() const {
 void Takvimcik::build_chart_view() {
     const QDate today = today_();
     const bool hijri = date_mode_ == DateMode::Hijri;
+    chart_->set_ramadan_shown(data_->is_category_enabled("ramadan"));
     chart_->show(*data_, hijri ? ChartCalendar::hijri : ChartCalendar::gregorian,
                  hijri ? hijri_year_ : gregorian_year_, DateRecord{today.year(), today.month(), today.day()});
 }

@@ -106,9 +106,18 @@ ChartWords translated_words() {
 
 }  // namespace
 
+void YearChartModel::set_ramadan_shown(bool on) {
+    if (on == ramadan_shown_) return;
+    ramadan_shown_ = on;
+    words_ = translated_words();
+    if (!ramadan_shown_) words_.ramadan.clear();
+    publish();
+}
+
 void YearChartModel::set_language(const QString& code) {
     language_ = chart_language(code.toStdString());
     words_ = translated_words();
+    if (!ramadan_shown_) words_.ramadan.clear();
     if (!calc_)
         message_ = tr("Grafik için önce bir konum seçilmeli.");
     else if (built_ && chart_.days.empty())

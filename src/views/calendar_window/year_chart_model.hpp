@@ -41,6 +41,9 @@ public:
     void show(const Takvim& calendar, ChartCalendar kind, int year, std::optional<DateRecord> today);
     // The interface language's code: the chart's words come from the window's catalogue.
     void set_language(const QString& code);
+    // Whether the Ramadan band and its legend entry are drawn (the Ramadan colour category).
+    void set_ramadan_shown(bool on);
+    bool ramadan_shown() const { return ramadan_shown_; }
 
     const YearChart& chart() const { return chart_; }
     ChartLanguage language() const { return language_; }
@@ -77,6 +80,7 @@ private:
     YearChart chart_;
     ChartLanguage language_ = ChartLanguage::tr;
     ChartWords words_ = chart_words(ChartLanguage::tr);
+    bool ramadan_shown_ = true;
     int revision_ = 0;
     QString message_;
     int hover_day_ = -1;

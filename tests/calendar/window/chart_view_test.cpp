@@ -15,6 +15,7 @@
 
 #include "calc/prayer_calc.hpp"
 #include "calendar/hijri_calendar.hpp"
+#include "calendar/islamic_events.hpp"
 #include "calendar/takvim.hpp"
 #include "calendar_window/takvimcik.hpp"
 #include "calendar_window/year_chart_item.hpp"
@@ -179,6 +180,26 @@ private slots:
         w_->set_language("tr");
         render();
         QCOMPARE(chart_->geometry().legend.front().label.text, std::string("İmsak"));
+    }
+
+    // The Ramadan colour switched off takes the band and its legend entry off the chart.
+    void switching_ramadan_off_takes_its_band_off_the_chart() {
+        const auto in_legend = [&](const std::string& text) {
+            for (const auto& e : chart_->geometry().legend)
+                if (e.label.text == text) return true;
+            return false;
+        };
+        render();
+        QVERIFY(in_legend("Ramazan"));
+        const int line = static_cast<int>(category_index("ramadan").value());
+        w_->toggle_category(line, false);
+        render();
+        QVERIFY(!w_->chart()->ramadan_shown());
+        QVERIFY(!in_legend("Ramazan"));
+        grab("chart_ramadan_off");
+        w_->toggle_category(line, true);
+        render();
+        QVERIFY(in_legend("Ramazan"));
     }
 
     void without_a_place_the_page_says_so() {
