@@ -125,7 +125,9 @@ PopupCard {
                 anchors.rightMargin: Theme.spacing
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.label
-                elide: Text.ElideRight
+                // Both sides wrap rather than lose their ends (a long place name, a long label).
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
                 color: row.current ? Theme.tableCurrentText : Theme.popupText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize
@@ -139,11 +141,12 @@ PopupCard {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.tableRowPadding
                 anchors.verticalCenter: parent.verticalCenter
-                // The time side never elides: it takes its full width, at most the row's.
-                width: Math.min(implicitWidth, row.width * 0.7)
+                // The value takes its full width up to 60 % of the row, and wraps beyond it; the
+                // label keeps the rest.
+                width: Math.min(implicitWidth, row.width * 0.6)
                 horizontalAlignment: Text.AlignRight
                 text: row.value
-                elide: Text.ElideRight
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 color: row.current ? Theme.tableCurrentText : Theme.popupText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize

@@ -156,14 +156,16 @@ PopupCard {
                         }
                         Item {
                             width: parent.width
-                            height: Theme.optionRowHeight
-                            // The label gives way to the field: at the smallest window it elides.
+                            height: Math.max(Theme.optionRowHeight, ahead.implicitHeight + Theme.spacing)
+                            // The label gives way to the field and wraps to further lines.
                             Text {
+                                id: ahead
                                 anchors.left: parent.left
                                 anchors.right: minutesField.left
                                 anchors.rightMargin: Theme.spacing / 2
                                 anchors.verticalCenter: parent.verticalCenter
-                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
+                                horizontalAlignment: Text.AlignLeft
                                 text: qsTr("Kaç dakika önce hatırlatılsın (dk)")
                                 color: Theme.popupText
                                 opacity: 0.75
