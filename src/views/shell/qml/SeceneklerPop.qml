@@ -266,19 +266,21 @@ PopupCard {
                     }
                 }
                 // The sound: the chime that ships, or a file of the user's; a preview plays it.
+                // The name on its own line, whole (wrapped where long), the buttons under it.
                 Item {
                     width: parent.width
-                    height: Math.max(Theme.optionRowHeight, soundButtons.height)
+                    height: soundName.height + soundButtons.height + Theme.spacing
                     Text {
+                        id: soundName
                         objectName: "ses_dosyasi"
                         anchors.left: parent.left
-                        anchors.right: soundButtons.left
-                        anchors.rightMargin: Theme.spacing
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.right: parent.right
+                        anchors.top: parent.top
                         text: card.bildirimler.soundFile.length > 0
                               ? card.bildirimler.soundFile.replace(/^.*[\\/]/, "")
                               : qsTr("Zil sesi (yerleşik)")
-                        elide: Text.ElideMiddle
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.popupText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.popupSmallSize
@@ -286,7 +288,8 @@ PopupCard {
                     Row {
                         id: soundButtons
                         anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.top: soundName.bottom
+                        anchors.topMargin: Theme.spacing / 2
                         spacing: Theme.spacing / 2
                         PillButton {
                             objectName: "ses_sec"
