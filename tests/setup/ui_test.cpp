@@ -85,6 +85,14 @@ struct Wizard {
         through_place_and_zone();
         ui.on_bitir_pressed();
     }
+    // Setup done earlier, with Ankara as the place.
+    void stored_in_ankara() {
+        g.ulke = "Türkiye";
+        g.sehir = "Ankara";
+        g.lat = 39.91987;
+        g.lon = 32.85427;
+        g.ayarlar_tamam = true;
+    }
     QString file() const { return QString::fromUtf8(read_all(g.settings_path())); }
 };
 
@@ -764,16 +772,11 @@ private slots:
         QCOMPARE(own.ui.p4_secim(), 0);
     }
 
-    // After setup, a new place in the stored place's country keeps the user's method; a place in
-    // another country with an authority takes that authority's timetable.
+    // After setup, a new place in the stored place's country keeps the user's method.
     void a_stored_method_stays_within_its_country() {
         Wizard w;
-        w.g.ulke = "Türkiye";
-        w.g.sehir = "Ankara";
-        w.g.lat = 39.91987;
-        w.g.lon = 32.85427;
+        w.stored_in_ankara();
         w.g.calc.method_choice = Method::ISNA;
-        w.g.ayarlar_tamam = true;
         w.ui.menuden_ac();
         QCoreApplication::processEvents();
         QCOMPARE(w.ui.p4_secim(), -1);  // neither row: the user's own method
@@ -1020,11 +1023,7 @@ private slots:
     // Cancelled after setup, the wizard opens again on the stored place, not on the edits.
     void cancelled_edits_are_gone_at_the_next_opening() {
         Wizard w;
-        w.g.ulke = "Türkiye";
-        w.g.sehir = "Ankara";
-        w.g.lat = 39.91987;
-        w.g.lon = 32.85427;
-        w.g.ayarlar_tamam = true;
+        w.stored_in_ankara();
         w.ui.menuden_ac();
         QCoreApplication::processEvents();
         w.ui.set_Enlem(12);
