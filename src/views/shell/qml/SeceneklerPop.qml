@@ -129,6 +129,8 @@ PopupCard {
             }
             PillButton {
                 objectName: "deneme_bildirimi"
+                anchors.left: parent.left  // at the start of the line: on the right, right to left
+                width: Math.min(implicitWidth, parent.width)
                 dark: true
                 text: qsTr("Deneme bildirimi")
                 onClicked: ControlOR.deneme_bildirimi()
