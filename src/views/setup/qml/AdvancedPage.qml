@@ -30,14 +30,15 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.popupTextSize
         indicator: Rectangle {
-            x: check.leftPadding
+            // At the start of the line: on the right in a right-to-left page.
+            x: check.mirrored ? check.width - width - check.rightPadding : check.leftPadding
             y: (check.height - height) / 2
             implicitWidth: Theme.popupTextSize * 1.3
             implicitHeight: implicitWidth
             radius: Theme.spacing / 3
             color: check.checked ? Theme.bgBaseLow : Theme.popupBack
-            border.color: check.visualFocus ? Theme.popupText : Theme.bgBaseLow
-            border.width: 2
+            border.color: check.visualFocus ? Theme.focusRingOnLight : Theme.bgBaseLow
+            border.width: check.visualFocus ? Theme.focusWidth : 2
             Text {
                 anchors.centerIn: parent
                 visible: check.checked
@@ -48,10 +49,12 @@ Item {
             }
         }
         contentItem: Text {
-            leftPadding: check.indicator.width + check.spacing
+            leftPadding: check.mirrored ? 0 : check.indicator.width + check.spacing
+            rightPadding: check.mirrored ? check.indicator.width + check.spacing : 0
             text: check.text
             font: check.font
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             color: Theme.popupText
         }
