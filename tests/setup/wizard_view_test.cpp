@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/language_service.hpp"
 #include "app/qml_core_types.hpp"
 #include "calc/prayer_calc.hpp"
 #include "setup/ui.hpp"
@@ -52,12 +53,20 @@ class WizardViewTest : public QObject {
     std::ostringstream out_;
     PrayerCalc pc_;
     std::unique_ptr<Global> g_;
+    std::unique_ptr<LanguageService> language_;
     std::unique_ptr<UI> ui_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 
     QQuickItem* item(const char* name, QObject* under = nullptr) const {
         return (under ? under : window_)->findChild<QQuickItem*>(name);
+    }
+    // An item made by a Repeater is found through the item tree only.
+    static QQuickItem* in_tree(QQuickItem* at, const QString& name) {
+        if (at->objectName() == name) return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = in_tree(child, name)) return found;
+        return nullptr;
     }
     QQuickItem* page(int n) const {
         // The page and its forward button share a name; the page is a direct child of the sheet.
@@ -95,10 +104,13 @@ private slots:
         QVERIFY(!pc_.city_directory().read_city_directory(kDirectory));
         g_->pc = &pc_;
         g_->citi = &pc_.city_directory().cities_by_country();
+        language_ = std::make_unique<LanguageService>();
         ui_ = std::make_unique<UI>(*g_);
+        ui_->set_language_service(language_.get());
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath("qrc:/qt/qml");
         expose_to_qml(nullptr, nullptr, ui_.get());
+        expose_language_to_qml(language_.get());
         engine_->loadData(kWindow);
         QVERIFY(!engine_->rootObjects().isEmpty());
         window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
@@ -167,6 +179,15 @@ private slots:
         QVERIFY(page(1)->isVisible() && !page(2)->isVisible());
         grab("welcome");
         QVERIFY(!item("vazgec")->isVisible());
+        // Tab reaches the language buttons; the arrows move along them, Space chooses.
+        QQuickItem* english = in_tree(window_->contentItem(), "p1_dil1");
+        QVERIFY(english);
+        for (int i = 0; i < 8 && !english->hasActiveFocus(); ++i) QTest::keyClick(window_, Qt::Key_Tab);
+        QVERIFY(english->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Left);
+        QVERIFY(in_tree(window_->contentItem(), "p1_dil0")->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Space);
+        QCOMPARE(ui_->dil(), QString("tr"));
         click(item("p1", page(1)));
         QVERIFY(!page(1)->isVisible() && page(2)->isVisible());
         QVERIFY(ui_->p2());
@@ -423,6 +444,7 @@ private slots:
     void cleanupTestCase() {
         engine_.reset();
         ui_.reset();
+        language_.reset();
     }
 
     void finishing_closes_the_wizard_and_saves() {
