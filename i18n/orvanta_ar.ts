@@ -883,10 +883,6 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
         <translation>هكذا ستظهر إشعارات الأوقات.</translation>
     </message>
     <message>
-        <source>Kalan: %1</source>
-        <translation>المتبقي: %1</translation>
-    </message>
-    <message>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · بقي %3</translation>
     </message>

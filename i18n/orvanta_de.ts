@@ -883,10 +883,6 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
         <translation>So sehen die Benachrichtigungen der Gebetszeiten aus.</translation>
     </message>
     <message>
-        <source>Kalan: %1</source>
-        <translation>Noch: %1</translation>
-    </message>
-    <message>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · noch %3</translation>
     </message>

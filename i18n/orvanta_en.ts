@@ -875,10 +875,6 @@ The times will appear here once a place is chosen.</translation>
 <context>
     <name>orv::ControlOR</name>
     <message>
-        <source>Kalan: %1</source>
-        <translation>Left: %1</translation>
-    </message>
-    <message>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · %3 left</translation>
     </message>

@@ -875,10 +875,6 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
 <context>
     <name>orv::ControlOR</name>
     <message>
-        <source>Kalan: %1</source>
-        <translation>Kalan: %1</translation>
-    </message>
-    <message>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · %3 kaldı</translation>
     </message>

@@ -263,7 +263,8 @@ private slots:
         QTest::mouseMove(window_, QPoint(5, 5));
         QTRY_VERIFY(!find_mini(window_, "tarih")->isVisible());
         c_->set_language("en");
-        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().startsWith("Left: "));
+        // The strip names the next time: "Dhuhr 13:08 · 00:38 left".
+        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().endsWith(" left"));
         grab("mini-en");
         c_->set_language("tr");
         click(window_, find_mini(window_, "Maximize"));

@@ -17,6 +17,13 @@ namespace orv {
 
 namespace {
 
+// "İkindi 17:12 · 00:12 kaldı": the next time, its clock time and the time left.
+QString next_line(const UpcomingPeriod& next, const QString& remaining) {
+    return QCoreApplication::translate("orv::ControlOR", "%1 %2 · %3 kaldı")
+        .arg(QCoreApplication::translate("Period", std::string(next.entry.name).c_str()),
+             QString::fromStdString(minutes_to_hhmm(next.entry.minute)), remaining);
+}
+
 QString translated(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str());
 }
@@ -235,18 +242,13 @@ void MainScreenModel::the_vakit(const DayTimes& day, double xx) {
     if (mini_) {
         if (vakit) minik_->set_Vakit(*vakit);
         if (vakit2) minik_->set_Vakit2(*vakit2);
-        if (next) minik_->set_KalanVakit(QCoreApplication::translate("orv::ControlOR", "Kalan: %1").arg(remaining));
+        // The strip names the next time too, as the main screen does.
+        if (next) minik_->set_KalanVakit(next_line(*next, remaining));
     } else {
         if (vakit) set_label(vakit_, *vakit, &MainScreenModel::VakitChanged);
         if (vakit2) set_label(vakit2_, *vakit2, &MainScreenModel::Vakit2Changed);
         set_label(vakit3_, v3.is_string() ? '(' + period(v3) + ')' : QString(), &MainScreenModel::Vakit3Changed);
-        // "İkindi 17:12 · 00:12 kaldı": the next time, its clock time and the time left.
-        if (next)
-            set_label(kalan_,
-                      QCoreApplication::translate("orv::ControlOR", "%1 %2 · %3 kaldı")
-                          .arg(translated("Period", next->entry.name),
-                               QString::fromStdString(minutes_to_hhmm(next->entry.minute)), remaining),
-                      &MainScreenModel::KalanVakitChanged);
+        if (next) set_label(kalan_, next_line(*next, remaining), &MainScreenModel::KalanVakitChanged);
     }
     old_vakit1_ = main_name;
 }
