@@ -530,6 +530,10 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
         <source>Büyüt</source>
         <translation>العرض العادي</translation>
     </message>
+    <message>
+        <source>Tarihler panoya kopyalandı</source>
+        <translation>نُسخ التاريخان إلى الحافظة</translation>
+    </message>
 </context>
 <context>
     <name>NotlarPop</name>

@@ -530,6 +530,10 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
         <source>Büyüt</source>
         <translation>Normale Ansicht</translation>
     </message>
+    <message>
+        <source>Tarihler panoya kopyalandı</source>
+        <translation>Daten in die Zwischenablage kopiert</translation>
+    </message>
 </context>
 <context>
     <name>NotlarPop</name>

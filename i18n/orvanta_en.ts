@@ -530,6 +530,10 @@ The times will appear here once a place is chosen.</translation>
         <source>Büyüt</source>
         <translation>Normal mode</translation>
     </message>
+    <message>
+        <source>Tarihler panoya kopyalandı</source>
+        <translation>Dates copied to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>NotlarPop</name>

@@ -530,6 +530,10 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
         <source>Büyüt</source>
         <translation>Büyüt</translation>
     </message>
+    <message>
+        <source>Tarihler panoya kopyalandı</source>
+        <translation>Tarihler panoya kopyalandı</translation>
+    </message>
 </context>
 <context>
     <name>NotlarPop</name>

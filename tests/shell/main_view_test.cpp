@@ -260,7 +260,12 @@ private slots:
         QTest::mouseMove(window_, year->mapToScene(QPointF(year->width() / 2, year->height() / 2)).toPoint());
         QTRY_VERIFY(find_mini(window_, "tarih")->isVisible());
         grab("mini-date-tr");
+        // A press copies the dates and says so for a moment, also once the pointer has left.
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          year->mapToScene(QPointF(year->width() / 2, year->height() / 2)).toPoint());
         QTest::mouseMove(window_, QPoint(5, 5));
+        QTRY_COMPARE(find_mini(window_, "tarih")->property("text").toString(), QString("Tarihler panoya kopyalandı"));
+        QVERIFY(find_mini(window_, "tarih")->isVisible());
         QTRY_VERIFY(!find_mini(window_, "tarih")->isVisible());
         c_->set_language("en");
         // The strip names the next time: "Dhuhr 13:08 · 00:38 left".

@@ -104,8 +104,11 @@ Item {
         height: Theme.miniButtonSize
         onEntered: ControlOR.year_entered()
         onExited: ControlOR.year_left()
-        onClicked: ControlOR.year_pressed()
+        onClicked: { ControlOR.year_pressed(); copied.restart() }
     }
+
+    // A press copies the dates: the card says so for a moment.
+    Timer { id: copied; interval: 1500 }
 
     IconButton {
         objectName: "Maximize"
@@ -131,14 +134,15 @@ Item {
         height: parent.height - 2 * Theme.miniInset
         radius: Theme.miniRadius - Theme.miniInset
         color: Theme.popupBack
-        visible: ControlOR.Minik.tarih_visible
         z: 5
+
+        visible: ControlOR.Minik.tarih_visible || copied.running
 
         Text {
             objectName: "tarih"
             anchors.fill: parent
             anchors.margins: Theme.spacing / 2
-            text: ControlOR.Minik.tarih
+            text: copied.running ? qsTr("Tarihler panoya kopyalandı") : ControlOR.Minik.tarih
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
