@@ -664,7 +664,17 @@ EventLine::Entry Takvimcik::event_entry(const Record& event) const {
 }
 
 void Takvimcik::show_day_events(EventLine* row, const Record& day) {
-    const Record events = has(day, "events") ? day["events"] : Record::array();
+    // Two categories may give a day the same title (26 Ramazan: the Night of Qadr and the nights
+    // of seeking it): the day lists it once, the first category's.
+    Record events = Record::array();
+    QStringList titles;
+    if (has(day, "events"))
+        for (const Record& event : day["events"]) {
+            const QString title = event_title(event);
+            if (titles.contains(title)) continue;
+            titles << title;
+            events.push_back(event);
+        }
     QList<EventLine::Entry> entries;
     for (const Record& event : events) entries.append(event_entry(event));
     row->set_entries(std::move(entries));

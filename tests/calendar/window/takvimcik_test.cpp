@@ -343,6 +343,17 @@ private slots:
         QCOMPARE(dialog_position(app, QSize(600, 700), QRect(0, 0, 1920, 1080), rtl), expected);
     }
 
+    // Two categories that give a day the same title (26 Ramazan: the Night of Qadr and the
+    // nights of seeking it) list it once.
+    void a_day_lists_each_title_once() {
+        open_at(2025, 3, 15);
+        w_->day_clicked(cell_of(*w_->month_cells(), 2025, 3, 26));
+        QStringList titles;
+        for (const auto& e : w_->month_detail()->entries()) titles << e.title;
+        QCOMPARE(titles.count("Kadir Gecesi"), 1);
+        QCOMPARE(w_->month_detail_tooltip().count("Kadir Gecesi\n"), 1);
+    }
+
     void a_picked_month_opens_on_the_month_tab() {
         open_at(2025, 3, 15);
         w_->tabs(1);
