@@ -242,8 +242,11 @@ void MainScreenModel::the_vakit(const DayTimes& day, double xx) {
     if (mini_) {
         if (vakit) minik_->set_Vakit(*vakit);
         if (vakit2) minik_->set_Vakit2(*vakit2);
-        // The strip names the next time too, as the main screen does.
-        if (next) minik_->set_KalanVakit(next_line(*next, remaining));
+        // The strip names the next time too, without its clock time: the strip is short.
+        if (next)
+            minik_->set_KalanVakit(QCoreApplication::translate("orv::ControlOR", "%1 · %2 kaldı")
+                                       .arg(QCoreApplication::translate("Period", std::string(next->entry.name).c_str()),
+                                            remaining));
     } else {
         if (vakit) set_label(vakit_, *vakit, &MainScreenModel::VakitChanged);
         if (vakit2) set_label(vakit2_, *vakit2, &MainScreenModel::Vakit2Changed);
