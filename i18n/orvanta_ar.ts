@@ -890,9 +890,5 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · بقي %3</translation>
     </message>
-    <message>
-        <source>%1 · %2 kaldı</source>
-        <translation>%1 · بقي %2</translation>
-    </message>
 </context>
 </TS>

@@ -890,9 +890,5 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · noch %3</translation>
     </message>
-    <message>
-        <source>%1 · %2 kaldı</source>
-        <translation>%1 · noch %2</translation>
-    </message>
 </context>
 </TS>

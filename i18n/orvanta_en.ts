@@ -890,9 +890,5 @@ The times will appear here once a place is chosen.</translation>
         <source>Vakit bildirimleri böyle görünecek.</source>
         <translation>Notifications of the times will look like this.</translation>
     </message>
-    <message>
-        <source>%1 · %2 kaldı</source>
-        <translation>%1 · %2 left</translation>
-    </message>
 </context>
 </TS>

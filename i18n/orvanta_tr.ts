@@ -890,9 +890,5 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
         <source>Vakit bildirimleri böyle görünecek.</source>
         <translation>Vakit bildirimleri böyle görünecek.</translation>
     </message>
-    <message>
-        <source>%1 · %2 kaldı</source>
-        <translation>%1 · %2 kaldı</translation>
-    </message>
 </context>
 </TS>

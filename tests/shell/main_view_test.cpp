@@ -268,8 +268,8 @@ private slots:
         QVERIFY(find_mini(window_, "tarih")->isVisible());
         QTRY_VERIFY(!find_mini(window_, "tarih")->isVisible());
         c_->set_language("en");
-        // The strip names the next time: "Dhuhr 13:08 · 00:38 left".
-        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().endsWith(" left"));
+        // The strip names the next time in the language: "Zawal · 00:38".
+        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().startsWith("Zawal · "));
         grab("mini-en");
         c_->set_language("tr");
         click(window_, find_mini(window_, "Maximize"));

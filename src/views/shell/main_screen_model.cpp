@@ -242,11 +242,11 @@ void MainScreenModel::the_vakit(const DayTimes& day, double xx) {
     if (mini_) {
         if (vakit) minik_->set_Vakit(*vakit);
         if (vakit2) minik_->set_Vakit2(*vakit2);
-        // The strip names the next time too, without its clock time: the strip is short.
+        // The strip names the next time too, with the time left only ("Akşam · 00:36"): the
+        // strip's line has no room for more at the smallest text size.
         if (next)
-            minik_->set_KalanVakit(QCoreApplication::translate("orv::ControlOR", "%1 · %2 kaldı")
-                                       .arg(QCoreApplication::translate("Period", std::string(next->entry.name).c_str()),
-                                            remaining));
+            minik_->set_KalanVakit(QCoreApplication::translate("Period", std::string(next->entry.name).c_str()) +
+                                   QStringLiteral(" · ") + remaining);
     } else {
         if (vakit) set_label(vakit_, *vakit, &MainScreenModel::VakitChanged);
         if (vakit2) set_label(vakit2_, *vakit2, &MainScreenModel::Vakit2Changed);
