@@ -214,6 +214,10 @@
         <source>Grafik</source>
         <translation>الرسم البياني</translation>
     </message>
+    <message>
+        <source>Bugün</source>
+        <translation>اليوم</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>
@@ -418,6 +422,157 @@
     </message>
 </context>
 <context>
+    <name>YearChart</name>
+    <message>
+        <source>Oca</source>
+        <translation>يناير</translation>
+    </message>
+    <message>
+        <source>Şub</source>
+        <translation>فبراير</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>مارس</translation>
+    </message>
+    <message>
+        <source>Nis</source>
+        <translation>أبريل</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>مايو</translation>
+    </message>
+    <message>
+        <source>Haz</source>
+        <translation>يونيو</translation>
+    </message>
+    <message>
+        <source>Tem</source>
+        <translation>يوليو</translation>
+    </message>
+    <message>
+        <source>Ağu</source>
+        <translation>أغسطس</translation>
+    </message>
+    <message>
+        <source>Eyl</source>
+        <translation>سبتمبر</translation>
+    </message>
+    <message>
+        <source>Eki</source>
+        <translation>أكتوبر</translation>
+    </message>
+    <message>
+        <source>Kas</source>
+        <translation>نوفمبر</translation>
+    </message>
+    <message>
+        <source>Ara</source>
+        <translation>ديسمبر</translation>
+    </message>
+    <message>
+        <source>Muh</source>
+        <translation>محرم</translation>
+    </message>
+    <message>
+        <source>Saf</source>
+        <translation>صفر</translation>
+    </message>
+    <message>
+        <source>Reb.I</source>
+        <translation>ربيع 1</translation>
+    </message>
+    <message>
+        <source>Reb.II</source>
+        <translation>ربيع 2</translation>
+    </message>
+    <message>
+        <source>Cem.I</source>
+        <translation>جمادى 1</translation>
+    </message>
+    <message>
+        <source>Cem.II</source>
+        <translation>جمادى 2</translation>
+    </message>
+    <message>
+        <source>Rec</source>
+        <translation>رجب</translation>
+    </message>
+    <message>
+        <source>Şab</source>
+        <translation>شعبان</translation>
+    </message>
+    <message>
+        <source>Ram</source>
+        <translation>رمضان</translation>
+    </message>
+    <message>
+        <source>Şev</source>
+        <translation>شوال</translation>
+    </message>
+    <message>
+        <source>Zlk</source>
+        <translation>ذو القعدة</translation>
+    </message>
+    <message>
+        <source>Zlh</source>
+        <translation>ذو الحجة</translation>
+    </message>
+    <message>
+        <source>Gece (yatsı–imsak)</source>
+        <translation>الليل (العشاء–الفجر)</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>رمضان</translation>
+    </message>
+    <message>
+        <source>Dini gün</source>
+        <translation>مناسبة دينية</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>İmsak</source>
+        <translation>الفجر (الإمساك)</translation>
+    </message>
+    <message>
+        <source>Güneş</source>
+        <translation>الشروق</translation>
+    </message>
+    <message>
+        <source>Kuşluk</source>
+        <translation>الإشراق</translation>
+    </message>
+    <message>
+        <source>Zeval</source>
+        <translation>الزوال</translation>
+    </message>
+    <message>
+        <source>Öğle</source>
+        <translation>الظهر</translation>
+    </message>
+    <message>
+        <source>İkindi</source>
+        <translation>العصر</translation>
+    </message>
+    <message>
+        <source>Akşam</source>
+        <translation>المغرب</translation>
+    </message>
+    <message>
+        <source>Yatsı</source>
+        <translation>العشاء</translation>
+    </message>
+</context>
+<context>
     <name>orv::Takvimcik</name>
     <message>
         <source>%1. Hicri ay / %2</source>
@@ -426,14 +581,6 @@
     <message>
         <source>%1. ay / %2</source>
         <translation>الشهر %1 / %2</translation>
-    </message>
-    <message>
-        <source>%1 Hicri Yili</source>
-        <translation>السنة الهجرية %1</translation>
-    </message>
-    <message>
-        <source>%1 Miladi Yili</source>
-        <translation>السنة الميلادية %1</translation>
     </message>
     <message>
         <source>%1 / Hicri tarih yok</source>
@@ -459,6 +606,14 @@
         <source>Kaynak: </source>
         <translation>المصدر: </translation>
     </message>
+    <message>
+        <source>%1 Hicri Yılı</source>
+        <translation>السنة الهجرية %1</translation>
+    </message>
+    <message>
+        <source>%1 Miladi Yılı</source>
+        <translation>السنة الميلادية %1</translation>
+    </message>
 </context>
 <context>
     <name>orv::YearChartModel</name>
@@ -469,6 +624,15 @@
     <message>
         <source>Bu yıl için takvim verisi yok.</source>
         <translation>لا توجد بيانات تقويم لهذه السنة.</translation>
+    </message>
+    <message>
+        <source>Oruç</source>
+        <extracomment>the fast&apos;s length: %1 hours, %2 minutes</extracomment>
+        <translation>الصيام</translation>
+    </message>
+    <message>
+        <source>%1 sa %2 dk</source>
+        <translation>%1 س %2 د</translation>
     </message>
 </context>
 </TS>

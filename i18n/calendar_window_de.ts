@@ -214,6 +214,10 @@
         <source>Grafik</source>
         <translation>Diagramm</translation>
     </message>
+    <message>
+        <source>Bugün</source>
+        <translation>Heute</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>
@@ -418,6 +422,157 @@
     </message>
 </context>
 <context>
+    <name>YearChart</name>
+    <message>
+        <source>Oca</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Şub</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Nis</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Haz</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Tem</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Ağu</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Eyl</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Eki</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Kas</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Ara</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>Muh</source>
+        <translation>Muh</translation>
+    </message>
+    <message>
+        <source>Saf</source>
+        <translation>Saf</translation>
+    </message>
+    <message>
+        <source>Reb.I</source>
+        <translation>Rab.I</translation>
+    </message>
+    <message>
+        <source>Reb.II</source>
+        <translation>Rab.II</translation>
+    </message>
+    <message>
+        <source>Cem.I</source>
+        <translation>Dschum.I</translation>
+    </message>
+    <message>
+        <source>Cem.II</source>
+        <translation>Dschum.II</translation>
+    </message>
+    <message>
+        <source>Rec</source>
+        <translation>Radsch</translation>
+    </message>
+    <message>
+        <source>Şab</source>
+        <translation>Schaab</translation>
+    </message>
+    <message>
+        <source>Ram</source>
+        <translation>Ram</translation>
+    </message>
+    <message>
+        <source>Şev</source>
+        <translation>Schaw</translation>
+    </message>
+    <message>
+        <source>Zlk</source>
+        <translation>Dhu.Q</translation>
+    </message>
+    <message>
+        <source>Zlh</source>
+        <translation>Dhu.H</translation>
+    </message>
+    <message>
+        <source>Gece (yatsı–imsak)</source>
+        <translation>Nacht (Ischa–Fadschr)</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Dini gün</source>
+        <translation>Religiöser Tag</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>İmsak</source>
+        <translation>Fadschr (Imsak)</translation>
+    </message>
+    <message>
+        <source>Güneş</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Kuşluk</source>
+        <translation>Ischrak</translation>
+    </message>
+    <message>
+        <source>Zeval</source>
+        <translation>Zawal</translation>
+    </message>
+    <message>
+        <source>Öğle</source>
+        <translation>Dhuhr</translation>
+    </message>
+    <message>
+        <source>İkindi</source>
+        <translation>Asr</translation>
+    </message>
+    <message>
+        <source>Akşam</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message>
+        <source>Yatsı</source>
+        <translation>Ischa</translation>
+    </message>
+</context>
+<context>
     <name>orv::Takvimcik</name>
     <message>
         <source>%1. Hicri ay / %2</source>
@@ -426,14 +581,6 @@
     <message>
         <source>%1. ay / %2</source>
         <translation>Monat %1 / %2</translation>
-    </message>
-    <message>
-        <source>%1 Hicri Yili</source>
-        <translation>Hidschri-Jahr %1</translation>
-    </message>
-    <message>
-        <source>%1 Miladi Yili</source>
-        <translation>Gregorianisches Jahr %1</translation>
     </message>
     <message>
         <source>%1 / Hicri tarih yok</source>
@@ -459,6 +606,14 @@
         <source>Kaynak: </source>
         <translation>Quelle: </translation>
     </message>
+    <message>
+        <source>%1 Hicri Yılı</source>
+        <translation>Hidschri-Jahr %1</translation>
+    </message>
+    <message>
+        <source>%1 Miladi Yılı</source>
+        <translation>Gregorianisches Jahr %1</translation>
+    </message>
 </context>
 <context>
     <name>orv::YearChartModel</name>
@@ -469,6 +624,15 @@
     <message>
         <source>Bu yıl için takvim verisi yok.</source>
         <translation>Für dieses Jahr gibt es keine Kalenderdaten.</translation>
+    </message>
+    <message>
+        <source>Oruç</source>
+        <extracomment>the fast&apos;s length: %1 hours, %2 minutes</extracomment>
+        <translation>Fasten</translation>
+    </message>
+    <message>
+        <source>%1 sa %2 dk</source>
+        <translation>%1 Std. %2 Min.</translation>
     </message>
 </context>
 </TS>

@@ -214,6 +214,10 @@
         <source>İkisi</source>
         <translation>İkisi</translation>
     </message>
+    <message>
+        <source>Bugün</source>
+        <translation>Bugün</translation>
+    </message>
 </context>
 <context>
     <name>ColourPopup</name>
@@ -418,6 +422,157 @@
     </message>
 </context>
 <context>
+    <name>YearChart</name>
+    <message>
+        <source>Oca</source>
+        <translation>Oca</translation>
+    </message>
+    <message>
+        <source>Şub</source>
+        <translation>Şub</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Nis</source>
+        <translation>Nis</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Haz</source>
+        <translation>Haz</translation>
+    </message>
+    <message>
+        <source>Tem</source>
+        <translation>Tem</translation>
+    </message>
+    <message>
+        <source>Ağu</source>
+        <translation>Ağu</translation>
+    </message>
+    <message>
+        <source>Eyl</source>
+        <translation>Eyl</translation>
+    </message>
+    <message>
+        <source>Eki</source>
+        <translation>Eki</translation>
+    </message>
+    <message>
+        <source>Kas</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Ara</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Muh</source>
+        <translation>Muh</translation>
+    </message>
+    <message>
+        <source>Saf</source>
+        <translation>Saf</translation>
+    </message>
+    <message>
+        <source>Reb.I</source>
+        <translation>Reb.I</translation>
+    </message>
+    <message>
+        <source>Reb.II</source>
+        <translation>Reb.II</translation>
+    </message>
+    <message>
+        <source>Cem.I</source>
+        <translation>Cem.I</translation>
+    </message>
+    <message>
+        <source>Cem.II</source>
+        <translation>Cem.II</translation>
+    </message>
+    <message>
+        <source>Rec</source>
+        <translation>Rec</translation>
+    </message>
+    <message>
+        <source>Şab</source>
+        <translation>Şab</translation>
+    </message>
+    <message>
+        <source>Ram</source>
+        <translation>Ram</translation>
+    </message>
+    <message>
+        <source>Şev</source>
+        <translation>Şev</translation>
+    </message>
+    <message>
+        <source>Zlk</source>
+        <translation>Zlk</translation>
+    </message>
+    <message>
+        <source>Zlh</source>
+        <translation>Zlh</translation>
+    </message>
+    <message>
+        <source>Gece (yatsı–imsak)</source>
+        <translation>Gece (yatsı–imsak)</translation>
+    </message>
+    <message>
+        <source>Ramazan</source>
+        <translation>Ramazan</translation>
+    </message>
+    <message>
+        <source>Dini gün</source>
+        <translation>Dini gün</translation>
+    </message>
+    <message>
+        <source>Tarih</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>İmsak</source>
+        <translation>İmsak</translation>
+    </message>
+    <message>
+        <source>Güneş</source>
+        <translation>Güneş</translation>
+    </message>
+    <message>
+        <source>Kuşluk</source>
+        <translation>Kuşluk</translation>
+    </message>
+    <message>
+        <source>Zeval</source>
+        <translation>Zeval</translation>
+    </message>
+    <message>
+        <source>Öğle</source>
+        <translation>Öğle</translation>
+    </message>
+    <message>
+        <source>İkindi</source>
+        <translation>İkindi</translation>
+    </message>
+    <message>
+        <source>Akşam</source>
+        <translation>Akşam</translation>
+    </message>
+    <message>
+        <source>Yatsı</source>
+        <translation>Yatsı</translation>
+    </message>
+</context>
+<context>
     <name>orv::Takvimcik</name>
     <message>
         <source>%1. Hicri ay / %2</source>
@@ -426,14 +581,6 @@
     <message>
         <source>%1. ay / %2</source>
         <translation>%1. ay / %2</translation>
-    </message>
-    <message>
-        <source>%1 Hicri Yili</source>
-        <translation>%1 Hicri Yili</translation>
-    </message>
-    <message>
-        <source>%1 Miladi Yili</source>
-        <translation>%1 Miladi Yili</translation>
     </message>
     <message>
         <source>%1 / Hicri tarih yok</source>
@@ -459,6 +606,14 @@
         <source>Kaynak: </source>
         <translation>Kaynak: </translation>
     </message>
+    <message>
+        <source>%1 Hicri Yılı</source>
+        <translation>%1 Hicri Yılı</translation>
+    </message>
+    <message>
+        <source>%1 Miladi Yılı</source>
+        <translation>%1 Miladi Yılı</translation>
+    </message>
 </context>
 <context>
     <name>orv::YearChartModel</name>
@@ -469,6 +624,15 @@
     <message>
         <source>Grafik için önce bir konum seçilmeli.</source>
         <translation>Grafik için önce bir konum seçilmeli.</translation>
+    </message>
+    <message>
+        <source>Oruç</source>
+        <extracomment>the fast&apos;s length: %1 hours, %2 minutes</extracomment>
+        <translation>Oruç</translation>
+    </message>
+    <message>
+        <source>%1 sa %2 dk</source>
+        <translation>%1 sa %2 dk</translation>
     </message>
 </context>
 </TS>

@@ -511,6 +511,10 @@ güneş fecr açısına kadar inmiyor.</source>
         <source>Web sitesi</source>
         <translation>الموقع الإلكتروني</translation>
     </message>
+    <message>
+        <source>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları&apos;nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.</source>
+        <translation>تستند الحسابات إلى صيغ مفتوحة وإلى البيانات المفتوحة المذكورة في نافذة «عن البرنامج». إذا اختلف وقت عن تقويم مسجدك، فاختر أولًا التقويم الرسمي لبلدك في «المكان وإعدادات الحساب»؛ فمعظم الفروق تأتي من طريقة الحساب.</translation>
+    </message>
 </context>
 <context>
     <name>Hakkinda</name>
@@ -592,6 +596,10 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
     <message>
         <source>Büyüt</source>
         <translation>العرض العادي</translation>
+    </message>
+    <message>
+        <source>Tarihler panoya kopyalandı</source>
+        <translation>نُسخ التاريخان إلى الحافظة</translation>
     </message>
 </context>
 <context>
@@ -944,10 +952,6 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
     <message>
         <source>Vakit bildirimleri böyle görünecek.</source>
         <translation>هكذا ستظهر إشعارات الأوقات.</translation>
-    </message>
-    <message>
-        <source>Kalan: %1</source>
-        <translation>المتبقي: %1</translation>
     </message>
     <message>
         <source>%1 %2 · %3 kaldı</source>

@@ -475,6 +475,10 @@ die Sonne sinkt nicht bis zum Fadschr-Winkel.</translation>
         <source>Web sitesi</source>
         <translation>Website</translation>
     </message>
+    <message>
+        <source>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları&apos;nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.</source>
+        <translation>Die Berechnungen beruhen auf offenen Formeln und auf den offenen Daten, die im Fenster „Über das Programm“ genannt sind. Weicht eine Zeit vom Kalender Ihrer Moschee ab, wählen Sie zuerst unter „Ort und Berechnung“ den offiziellen Kalender Ihres Landes; die meisten Abweichungen kommen von der Methode.</translation>
+    </message>
 </context>
 <context>
     <name>Hakkinda</name>
@@ -556,6 +560,10 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
     <message>
         <source>Büyüt</source>
         <translation>Normale Ansicht</translation>
+    </message>
+    <message>
+        <source>Tarihler panoya kopyalandı</source>
+        <translation>Daten in die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>
@@ -908,10 +916,6 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
     <message>
         <source>Vakit bildirimleri böyle görünecek.</source>
         <translation>So sehen die Benachrichtigungen der Gebetszeiten aus.</translation>
-    </message>
-    <message>
-        <source>Kalan: %1</source>
-        <translation>Noch: %1</translation>
     </message>
     <message>
         <source>%1 %2 · %3 kaldı</source>

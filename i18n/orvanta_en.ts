@@ -475,6 +475,10 @@ the sun does not sink to the fajr angle.</translation>
         <source>Web sitesi</source>
         <translation>Web site</translation>
     </message>
+    <message>
+        <source>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları&apos;nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.</source>
+        <translation>The calculations rest on open formulas and on the open data named in the About box. If a time differs from your mosque&apos;s timetable, first choose your country&apos;s official timetable under Place and calculation settings; most differences come from the method.</translation>
+    </message>
 </context>
 <context>
     <name>Hakkinda</name>
@@ -556,6 +560,10 @@ The times will appear here once a place is chosen.</translation>
     <message>
         <source>Büyüt</source>
         <translation>Normal mode</translation>
+    </message>
+    <message>
+        <source>Tarihler panoya kopyalandı</source>
+        <translation>Dates copied to the clipboard</translation>
     </message>
 </context>
 <context>
@@ -901,10 +909,6 @@ The times will appear here once a place is chosen.</translation>
 </context>
 <context>
     <name>orv::ControlOR</name>
-    <message>
-        <source>Kalan: %1</source>
-        <translation>Left: %1</translation>
-    </message>
     <message>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · %3 left</translation>

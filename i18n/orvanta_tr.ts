@@ -466,6 +466,10 @@ güneş fecr açısına kadar inmiyor.</translation>
         <source>Web sitesi</source>
         <translation>Web sitesi</translation>
     </message>
+    <message>
+        <source>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları&apos;nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.</source>
+        <translation>Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları&apos;nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.</translation>
+    </message>
 </context>
 <context>
     <name>Hakkinda</name>
@@ -547,6 +551,10 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     <message>
         <source>Büyüt</source>
         <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Tarihler panoya kopyalandı</source>
+        <translation>Tarihler panoya kopyalandı</translation>
     </message>
 </context>
 <context>
@@ -892,10 +900,6 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
 </context>
 <context>
     <name>orv::ControlOR</name>
-    <message>
-        <source>Kalan: %1</source>
-        <translation>Kalan: %1</translation>
-    </message>
     <message>
         <source>%1 %2 · %3 kaldı</source>
         <translation>%1 %2 · %3 kaldı</translation>

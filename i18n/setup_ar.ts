@@ -428,6 +428,34 @@
         <source>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</source>
         <translation>لجنة رؤية الهلال (المملكة المتحدة، الولايات المتحدة، كندا)</translation>
     </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ takvimi</source>
+        <translation>تقويم أم القرى</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat</source>
+        <translation>جاكيم e-Solat</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü</source>
+        <translation>الهيئة العامة للشؤون الإسلامية والأوقاف</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>وزارة الأوقاف والشؤون الإسلامية، الكويت</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>وزارة الأوقاف والشؤون الإسلامية، قطر</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü</source>
+        <translation>معهد الجيوفيزياء بجامعة طهران</translation>
+    </message>
+    <message>
+        <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
+        <translation>حساب بزوايا ديانت (18°/17°، العصر عند مِثلَي الظل)</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>
@@ -450,6 +478,24 @@
     <message>
         <source>Geri</source>
         <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Karma yöntem</source>
+        <translation>الطريقة المختلطة</translation>
+    </message>
+    <message>
+        <source>Güneşin konumundan, yerin enlemine göre hesaplanır; camilerin takviminden birkaç dakika ayrılabilir.</source>
+        <translation>تُحسب من موضع الشمس بحسب خط عرض المكان، وقد تختلف عن تقويم المساجد ببضع دقائق.</translation>
+    </message>
+    <message>
+        <source>%1 — camilerin vakitleri</source>
+        <extracomment>%1: the authority&apos;s name (&quot;Diyanet İşleri Başkanlığı&quot;)</extracomment>
+        <translation>%1 — مواقيت المساجد</translation>
+    </message>
+    <message>
+        <source>%1 camilerin uyduğu takvim: ezan bu vakitlerde okunur.</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;)</extracomment>
+        <translation>التقويم الذي تتبعه المساجد %1: يُرفع الأذان في هذه الأوقات.</translation>
     </message>
 </context>
 <context>
@@ -591,6 +637,18 @@
     <message>
         <source>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</source>
         <translation>تعذّرت كتابة الإعدادات على القرص. تُحسب الأوقات في هذه الجلسة باختياراتك، لكن البرنامج سيطلب الإعداد من جديد عند تشغيله في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</source>
+        <translation>تعذّرت قراءة «%1» إحداثيًا. اكتب الدرجات عددًا عشريًا بنقطة أو بفاصلة (41.0138 أو 41,0138)، ويمكنك أيضًا لصق خط العرض وخط الطول معًا (41.0138, 28.9497).</translation>
+    </message>
+    <message>
+        <source>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>يجب أن يكون خط العرض بين ‎-90 و‎90 درجة، و«%1» خارج هذا المدى.</translation>
+    </message>
+    <message>
+        <source>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>يجب أن يكون خط الطول بين ‎-180 و‎180 درجة، و«%1» خارج هذا المدى.</translation>
     </message>
 </context>
 </TS>

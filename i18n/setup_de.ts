@@ -428,6 +428,34 @@
         <source>Hilal Gözlem Komitesi (Birleşik Krallık, ABD, Kanada)</source>
         <translation>Moonsighting Committee (Vereinigtes Königreich, USA, Kanada)</translation>
     </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ takvimi</source>
+        <translation>Umm-al-Qura-Kalender</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat</source>
+        <translation>JAKIM e-Solat</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü</source>
+        <translation>Generalbehörde für islamische Angelegenheiten und Stiftungen</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>Ministerium für Stiftungen und islamische Angelegenheiten, Kuwait</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>Ministerium für Stiftungen und islamische Angelegenheiten, Katar</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü</source>
+        <translation>Institut für Geophysik der Universität Teheran</translation>
+    </message>
+    <message>
+        <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
+        <translation>Mit Diyanets Winkeln berechnet (18°/17°, Asr bei doppelter Schattenlänge)</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>
@@ -450,6 +478,24 @@
     <message>
         <source>Geri</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Karma yöntem</source>
+        <translation>Hybridmethode</translation>
+    </message>
+    <message>
+        <source>Güneşin konumundan, yerin enlemine göre hesaplanır; camilerin takviminden birkaç dakika ayrılabilir.</source>
+        <translation>Aus dem Sonnenstand nach der Breite des Ortes berechnet; kann einige Minuten vom Kalender der Moscheen abweichen.</translation>
+    </message>
+    <message>
+        <source>%1 — camilerin vakitleri</source>
+        <extracomment>%1: the authority&apos;s name (&quot;Diyanet İşleri Başkanlığı&quot;)</extracomment>
+        <translation>%1 — die Zeiten der Moscheen</translation>
+    </message>
+    <message>
+        <source>%1 camilerin uyduğu takvim: ezan bu vakitlerde okunur.</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;)</extracomment>
+        <translation>Der Kalender, nach dem sich die Moscheen %1 richten: Zu diesen Zeiten wird zum Gebet gerufen.</translation>
     </message>
 </context>
 <context>
@@ -591,6 +637,18 @@
     <message>
         <source>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</source>
         <translation>Die Einstellungen konnten nicht auf die Festplatte geschrieben werden. Die Zeiten werden in dieser Sitzung mit Ihrer Auswahl berechnet, doch beim nächsten Start fragt das Programm erneut nach der Einrichtung.</translation>
+    </message>
+    <message>
+        <source>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</source>
+        <translation>„%1“ lässt sich nicht als Koordinate lesen. Schreiben Sie die Grad als Dezimalzahl, mit Punkt oder Komma (41.0138 oder 41,0138); Breite und Länge können Sie auch zusammen einfügen (41.0138, 28.9497).</translation>
+    </message>
+    <message>
+        <source>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>Die Breite muss zwischen -90 und 90 Grad liegen; „%1“ liegt außerhalb.</translation>
+    </message>
+    <message>
+        <source>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>Die Länge muss zwischen -180 und 180 Grad liegen; „%1“ liegt außerhalb.</translation>
     </message>
 </context>
 </TS>

@@ -428,6 +428,34 @@
         <source>&lt;b&gt;Hesaplama yöntemi.&lt;/b&gt; Karma yöntem, ekvatora yakın yerlerde sabit açılarla, orta enlemlerde ölçülmüş bir açı tablosuyla, çok kuzeyde ya da güneyde gecenin kesirleriyle hesaplar; çoğu kullanıcı için en doğrusu budur. Geleneksel yöntemler, kurumların yayımladığı sabit açıları kullanır; kendi camiinizin takvimine uymak istiyorsanız onun kurumunu seçin. Almanak yöntemi, Türkiye&apos;de yaygın takvimlerin hesabına göredir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kuşak sınırları.&lt;/b&gt; Karma yöntemin enlem kuşakları: birinci sınıra kadar sabit açılar, ikinciye kadar açılardan tabloya geçiş, üçüncüye kadar tablo, dördüncüye kadar güneşin yeterince alçaldığı en yakın enlemin tablosu, ötesinde gecenin kesirleri geçerlidir. Geleneksel yöntemlerde tek sınır, gece kesirlerine geçilen enlemdir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İmsak ve yatsı açısı.&lt;/b&gt; Güneşin ufkun kaç derece altındayken tan yerinin ağardığı ve şafağın kaybolduğu. Büyük açı, daha erken imsak ve daha geç yatsı demektir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Atmosfer ve bölgesel düzeltme.&lt;/b&gt; Atmosfer düzeltmesi iki açıyı yarım derece küçültür; bölgesel düzeltme, açı tablosunun yakın enlemlerdeki eğilimini hesaba katar.&lt;br&gt;&lt;br&gt;&lt;b&gt;Gecenin uzunluğu ve gece kesri.&lt;/b&gt; Güneşin hiç yeterince alçalmadığı yaz gecelerinde imsak ve yatsı, gecenin yedide biri, üçte biri ya da yarısıyla bulunur. Gece, güneşin batışından doğuşuna ya da gece yarısı üzerinden ölçülebilir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İkindi.&lt;/b&gt; İkindi, bir cismin gölgesi kendi boyunun bir misli (Şafii, Maliki, Hanbeli) ya da iki misli (Hanefi) uzadığında girer; gölgenin öğle vaktindeki boyu da eklenir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Temkin.&lt;/b&gt; Temkin, vakitlerin bir ihtiyat payıyla kaydırılmasıdır: şehrin genişliği, yüksekliği ve hesabın küçük hataları için imsak biraz erkene, öğle, ikindi, akşam ve yatsı biraz geçe alınır. Standart temkin rakıma ve enleme göre hesaplanır; “Temkin yok” hesabın kendisini gösterir; elle girilen süre her yerde aynıdır. Her vaktin katsayısı, temkinin o vakte kaç kat ve hangi yönde uygulanacağıdır: −1 bir temkin erkene, 2 iki temkin geçe.&lt;br&gt;&lt;br&gt;&lt;b&gt;Rakım.&lt;/b&gt; Yüksek yerlerde güneş daha erken doğar ve daha geç batar. Değer, seçtiğiniz yere en yakın şehirden alınır.&lt;br&gt;&lt;br&gt;&lt;b&gt;Hicri takvim ve haftanın son günü.&lt;/b&gt; Hicri tarih Ümmü&apos;l-Kurâ tablolarından ya da hesabi takvimden bulunur. Haftanın son günü, takvim penceresinde haftaların hangi günle bittiğidir.</source>
         <translation>&lt;b&gt;Calculation method.&lt;/b&gt; The hybrid method calculates with fixed angles near the equator, with a table of measured angles at middle latitudes and with fractions of the night far north or south; for most users it is the most accurate. The conventional methods use the fixed angles that institutions publish; to match the timetable of your mosque, choose its institution. The almanac method follows the reckoning of the almanacs common in Türkiye.&lt;br&gt;&lt;br&gt;&lt;b&gt;Band limits.&lt;/b&gt; The latitude bands of the hybrid method: fixed angles up to the first limit, a blend from the angles into the table up to the second, the table up to the third, up to the fourth the table of the nearest latitude at which the sun sinks far enough, and beyond it fractions of the night. The conventional methods have a single limit, the latitude from which night fractions apply.&lt;br&gt;&lt;br&gt;&lt;b&gt;Fajr and isha angle.&lt;/b&gt; How many degrees below the horizon the sun stands when dawn breaks and when dusk fades. A larger angle means an earlier fajr and a later isha.&lt;br&gt;&lt;br&gt;&lt;b&gt;Atmospheric and regional correction.&lt;/b&gt; The atmospheric adjustment lowers both angles by half a degree; the regional correction takes into account how the angle table changes at nearby latitudes.&lt;br&gt;&lt;br&gt;&lt;b&gt;Length of the night and night fraction.&lt;/b&gt; On summer nights when the sun never sinks far enough, fajr and isha are found from a seventh, a third or a half of the night. The night can be measured from sunset to sunrise or through midnight.&lt;br&gt;&lt;br&gt;&lt;b&gt;Asr.&lt;/b&gt; Asr begins when the shadow of an object has grown by once its height (Shafi&apos;i, Maliki, Hanbali) or twice its height (Hanafi), on top of its length at noon.&lt;br&gt;&lt;br&gt;&lt;b&gt;Temkin.&lt;/b&gt; Temkin is a precaution by which the times are shifted: for the extent and height of a city and the small errors of calculation, fajr is taken a little earlier, dhuhr, asr, maghrib and isha a little later. The standard temkin is calculated from the altitude and the latitude; “No temkin” shows the calculation itself; minutes of your own apply everywhere alike. The factor of each time says how many times, and in which direction, the temkin is applied to it: −1 one temkin earlier, 2 two temkins later.&lt;br&gt;&lt;br&gt;&lt;b&gt;Altitude.&lt;/b&gt; On high ground the sun rises earlier and sets later. The value is taken from the city nearest to the place you chose.&lt;br&gt;&lt;br&gt;&lt;b&gt;Hijri calendar and last day of the week.&lt;/b&gt; The Hijri date comes from the Umm al-Qura tables or from the arithmetic calendar. The last day of the week is the day on which the weeks end in the calendar window.</translation>
     </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ takvimi</source>
+        <translation>Umm al-Qura calendar</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat</source>
+        <translation>JAKIM e-Solat</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü</source>
+        <translation>General Authority of Islamic Affairs and Endowments</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>Ministry of Awqaf and Islamic Affairs, Kuwait</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>Ministry of Endowments and Islamic Affairs, Qatar</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü</source>
+        <translation>Institute of Geophysics, University of Tehran</translation>
+    </message>
+    <message>
+        <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
+        <translation>Computed with Diyanet&apos;s angles (18°/17°, asr at twice the shadow)</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>
@@ -450,6 +478,24 @@
     <message>
         <source>Geri</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Karma yöntem</source>
+        <translation>Hybrid method</translation>
+    </message>
+    <message>
+        <source>Güneşin konumundan, yerin enlemine göre hesaplanır; camilerin takviminden birkaç dakika ayrılabilir.</source>
+        <translation>Computed from the sun&apos;s position by the place&apos;s latitude; it may differ from the mosques&apos; timetable by a few minutes.</translation>
+    </message>
+    <message>
+        <source>%1 — camilerin vakitleri</source>
+        <extracomment>%1: the authority&apos;s name (&quot;Diyanet İşleri Başkanlığı&quot;)</extracomment>
+        <translation>%1 — the mosques&apos; times</translation>
+    </message>
+    <message>
+        <source>%1 camilerin uyduğu takvim: ezan bu vakitlerde okunur.</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;)</extracomment>
+        <translation>The timetable that mosques %1 keep: the call to prayer is at these times.</translation>
     </message>
 </context>
 <context>
@@ -591,6 +637,18 @@
     <message>
         <source>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</source>
         <translation>The settings could not be written to disk. The times are calculated with your choices for this session, but the program will ask for setup again at its next start.</translation>
+    </message>
+    <message>
+        <source>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</source>
+        <translation>“%1” cannot be read as a coordinate. Write the degrees as a decimal number, with a dot or a comma (41.0138 or 41,0138); you can also paste latitude and longitude together (41.0138, 28.9497).</translation>
+    </message>
+    <message>
+        <source>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>The latitude must lie between -90 and 90 degrees; “%1” does not.</translation>
+    </message>
+    <message>
+        <source>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>The longitude must lie between -180 and 180 degrees; “%1” does not.</translation>
     </message>
 </context>
 </TS>

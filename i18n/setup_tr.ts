@@ -428,6 +428,34 @@
         <source>&lt;b&gt;Hesaplama yöntemi.&lt;/b&gt; Karma yöntem, ekvatora yakın yerlerde sabit açılarla, orta enlemlerde ölçülmüş bir açı tablosuyla, çok kuzeyde ya da güneyde gecenin kesirleriyle hesaplar; çoğu kullanıcı için en doğrusu budur. Geleneksel yöntemler, kurumların yayımladığı sabit açıları kullanır; kendi camiinizin takvimine uymak istiyorsanız onun kurumunu seçin. Almanak yöntemi, Türkiye&apos;de yaygın takvimlerin hesabına göredir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kuşak sınırları.&lt;/b&gt; Karma yöntemin enlem kuşakları: birinci sınıra kadar sabit açılar, ikinciye kadar açılardan tabloya geçiş, üçüncüye kadar tablo, dördüncüye kadar güneşin yeterince alçaldığı en yakın enlemin tablosu, ötesinde gecenin kesirleri geçerlidir. Geleneksel yöntemlerde tek sınır, gece kesirlerine geçilen enlemdir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İmsak ve yatsı açısı.&lt;/b&gt; Güneşin ufkun kaç derece altındayken tan yerinin ağardığı ve şafağın kaybolduğu. Büyük açı, daha erken imsak ve daha geç yatsı demektir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Atmosfer ve bölgesel düzeltme.&lt;/b&gt; Atmosfer düzeltmesi iki açıyı yarım derece küçültür; bölgesel düzeltme, açı tablosunun yakın enlemlerdeki eğilimini hesaba katar.&lt;br&gt;&lt;br&gt;&lt;b&gt;Gecenin uzunluğu ve gece kesri.&lt;/b&gt; Güneşin hiç yeterince alçalmadığı yaz gecelerinde imsak ve yatsı, gecenin yedide biri, üçte biri ya da yarısıyla bulunur. Gece, güneşin batışından doğuşuna ya da gece yarısı üzerinden ölçülebilir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İkindi.&lt;/b&gt; İkindi, bir cismin gölgesi kendi boyunun bir misli (Şafii, Maliki, Hanbeli) ya da iki misli (Hanefi) uzadığında girer; gölgenin öğle vaktindeki boyu da eklenir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Temkin.&lt;/b&gt; Temkin, vakitlerin bir ihtiyat payıyla kaydırılmasıdır: şehrin genişliği, yüksekliği ve hesabın küçük hataları için imsak biraz erkene, öğle, ikindi, akşam ve yatsı biraz geçe alınır. Standart temkin rakıma ve enleme göre hesaplanır; “Temkin yok” hesabın kendisini gösterir; elle girilen süre her yerde aynıdır. Her vaktin katsayısı, temkinin o vakte kaç kat ve hangi yönde uygulanacağıdır: −1 bir temkin erkene, 2 iki temkin geçe.&lt;br&gt;&lt;br&gt;&lt;b&gt;Rakım.&lt;/b&gt; Yüksek yerlerde güneş daha erken doğar ve daha geç batar. Değer, seçtiğiniz yere en yakın şehirden alınır.&lt;br&gt;&lt;br&gt;&lt;b&gt;Hicri takvim ve haftanın son günü.&lt;/b&gt; Hicri tarih Ümmü&apos;l-Kurâ tablolarından ya da hesabi takvimden bulunur. Haftanın son günü, takvim penceresinde haftaların hangi günle bittiğidir.</source>
         <translation>&lt;b&gt;Hesaplama yöntemi.&lt;/b&gt; Karma yöntem, ekvatora yakın yerlerde sabit açılarla, orta enlemlerde ölçülmüş bir açı tablosuyla, çok kuzeyde ya da güneyde gecenin kesirleriyle hesaplar; çoğu kullanıcı için en doğrusu budur. Geleneksel yöntemler, kurumların yayımladığı sabit açıları kullanır; kendi camiinizin takvimine uymak istiyorsanız onun kurumunu seçin. Almanak yöntemi, Türkiye&apos;de yaygın takvimlerin hesabına göredir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Kuşak sınırları.&lt;/b&gt; Karma yöntemin enlem kuşakları: birinci sınıra kadar sabit açılar, ikinciye kadar açılardan tabloya geçiş, üçüncüye kadar tablo, dördüncüye kadar güneşin yeterince alçaldığı en yakın enlemin tablosu, ötesinde gecenin kesirleri geçerlidir. Geleneksel yöntemlerde tek sınır, gece kesirlerine geçilen enlemdir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İmsak ve yatsı açısı.&lt;/b&gt; Güneşin ufkun kaç derece altındayken tan yerinin ağardığı ve şafağın kaybolduğu. Büyük açı, daha erken imsak ve daha geç yatsı demektir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Atmosfer ve bölgesel düzeltme.&lt;/b&gt; Atmosfer düzeltmesi iki açıyı yarım derece küçültür; bölgesel düzeltme, açı tablosunun yakın enlemlerdeki eğilimini hesaba katar.&lt;br&gt;&lt;br&gt;&lt;b&gt;Gecenin uzunluğu ve gece kesri.&lt;/b&gt; Güneşin hiç yeterince alçalmadığı yaz gecelerinde imsak ve yatsı, gecenin yedide biri, üçte biri ya da yarısıyla bulunur. Gece, güneşin batışından doğuşuna ya da gece yarısı üzerinden ölçülebilir.&lt;br&gt;&lt;br&gt;&lt;b&gt;İkindi.&lt;/b&gt; İkindi, bir cismin gölgesi kendi boyunun bir misli (Şafii, Maliki, Hanbeli) ya da iki misli (Hanefi) uzadığında girer; gölgenin öğle vaktindeki boyu da eklenir.&lt;br&gt;&lt;br&gt;&lt;b&gt;Temkin.&lt;/b&gt; Temkin, vakitlerin bir ihtiyat payıyla kaydırılmasıdır: şehrin genişliği, yüksekliği ve hesabın küçük hataları için imsak biraz erkene, öğle, ikindi, akşam ve yatsı biraz geçe alınır. Standart temkin rakıma ve enleme göre hesaplanır; “Temkin yok” hesabın kendisini gösterir; elle girilen süre her yerde aynıdır. Her vaktin katsayısı, temkinin o vakte kaç kat ve hangi yönde uygulanacağıdır: −1 bir temkin erkene, 2 iki temkin geçe.&lt;br&gt;&lt;br&gt;&lt;b&gt;Rakım.&lt;/b&gt; Yüksek yerlerde güneş daha erken doğar ve daha geç batar. Değer, seçtiğiniz yere en yakın şehirden alınır.&lt;br&gt;&lt;br&gt;&lt;b&gt;Hicri takvim ve haftanın son günü.&lt;/b&gt; Hicri tarih Ümmü&apos;l-Kurâ tablolarından ya da hesabi takvimden bulunur. Haftanın son günü, takvim penceresinde haftaların hangi günle bittiğidir.</translation>
     </message>
+    <message>
+        <source>Ümmü&apos;l-Kurâ takvimi</source>
+        <translation>Ümmü&apos;l-Kurâ takvimi</translation>
+    </message>
+    <message>
+        <source>JAKIM e-Solat</source>
+        <translation>JAKIM e-Solat</translation>
+    </message>
+    <message>
+        <source>Evkaf Genel Müdürlüğü</source>
+        <translation>Evkaf Genel Müdürlüğü</translation>
+    </message>
+    <message>
+        <source>Kuveyt Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>Kuveyt Evkaf ve İslami İşler Bakanlığı</translation>
+    </message>
+    <message>
+        <source>Katar Evkaf ve İslami İşler Bakanlığı</source>
+        <translation>Katar Evkaf ve İslami İşler Bakanlığı</translation>
+    </message>
+    <message>
+        <source>Tahran Üniversitesi Jeofizik Enstitüsü</source>
+        <translation>Tahran Üniversitesi Jeofizik Enstitüsü</translation>
+    </message>
+    <message>
+        <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
+        <translation>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>
@@ -450,6 +478,24 @@
     <message>
         <source>Geri</source>
         <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Karma yöntem</source>
+        <translation>Karma yöntem</translation>
+    </message>
+    <message>
+        <source>Güneşin konumundan, yerin enlemine göre hesaplanır; camilerin takviminden birkaç dakika ayrılabilir.</source>
+        <translation>Güneşin konumundan, yerin enlemine göre hesaplanır; camilerin takviminden birkaç dakika ayrılabilir.</translation>
+    </message>
+    <message>
+        <source>%1 — camilerin vakitleri</source>
+        <extracomment>%1: the authority&apos;s name (&quot;Diyanet İşleri Başkanlığı&quot;)</extracomment>
+        <translation>%1 — camilerin vakitleri</translation>
+    </message>
+    <message>
+        <source>%1 camilerin uyduğu takvim: ezan bu vakitlerde okunur.</source>
+        <extracomment>%1: where (&quot;Türkiye&apos;deki&quot;)</extracomment>
+        <translation>%1 camilerin uyduğu takvim: ezan bu vakitlerde okunur.</translation>
     </message>
 </context>
 <context>
@@ -591,6 +637,18 @@
     <message>
         <source>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</source>
         <translation>Ayarlar diske yazılamadı. Vakitler bu oturumda seçtiğiniz ayarlarla hesaplanıyor, ancak program bir sonraki açılışta kurulumu yeniden soracak.</translation>
+    </message>
+    <message>
+        <source>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</source>
+        <translation>“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de yapıştırabilirsiniz (41.0138, 28.9497).</translation>
+    </message>
+    <message>
+        <source>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.</translation>
+    </message>
+    <message>
+        <source>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</source>
+        <translation>Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.</translation>
     </message>
 </context>
 </TS>

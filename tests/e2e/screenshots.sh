@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Screenshots of every screen of the real widget, to look at before a change to the screens is
 # done: the main screen, the all-times table, the settings menu, the options, the notes, the setup
-# wizard and the mini strip, in Turkish and English, at 180 x 320, 360 x 640 and 720 x 1280, in
-# İstanbul, Auckland, Tromsø in December and in June, and at a place with a very long name.
+# wizard's pages and the mini strip, in Turkish, English, German and Arabic, at 180 x 320,
+# 360 x 640 and 720 x 1280, in İstanbul, Auckland, Tromsø in December and in June, and at a
+# place with a very long name.
 #   ORV_E2E_SHOTS=DIR tests/e2e/screenshots.sh ORVANTA_BINARY [DISPLAY_NUMBER]
-# ORV_E2E_PLACES, a list of the place names below, takes only those places.
+# ORV_E2E_PLACES, a list of the place names below, takes only those places; ORV_E2E_LANGS, a list
+# of language codes, only those languages; ORV_E2E_SIZES ("360x640 720x1280") only those sizes.
 # Runs under Xvfb with openbox, in a throw-away home; faketime sets the clock of each place (so
 # the binary must not be an ASan build). Needs xvfb-run, openbox, xdotool, faketime and
 # ImageMagick's import (scripts/bootstrap installs them).
@@ -42,11 +44,14 @@ geometry() {
   xdotool getwindowgeometry --shell "$(window)" |
     awk -F= '$1=="X"{x=$2} $1=="Y"{y=$2} $1=="WIDTH"{w=$2} $1=="HEIGHT"{h=$2} END{print x, y, w, h}'
 }
-# A click at (x, y) of the 540 x 960 layout.
+# A click at (x, y) of the 540 x 960 layout, as laid out left to right; a right-to-left language
+# (mirror=1) has it on the other side.
+mirror=0
 click_layout() {
-  local gx gy gw gh
+  local gx gy gw gh x=$1
   read -r gx gy gw gh <<<"$(geometry)"
-  xdotool mousemove $((gx + $1 * gw / 540)) $((gy + $2 * gh / 960)) click 1
+  [ "$mirror" = 1 ] && x=$((540 - x))
+  xdotool mousemove $((gx + x * gw / 540)) $((gy + $2 * gh / 960)) click 1
   sleep 0.6
 }
 key() { xdotool key --window "$(window)" "$@"; sleep 0.5; }
@@ -71,9 +76,10 @@ for place in "${places[@]}"; do
   read -r name lat lon tz city country moment <<<"$place"
   # ORV_E2E_PLACES="istanbul tromso-dec" takes only those.
   if [ -n "${ORV_E2E_PLACES:-}" ] && [[ " $ORV_E2E_PLACES " != *" $name "* ]]; then continue; fi
-  for lang in tr en; do
-    for size in "180 320" "360 640" "720 1280"; do
-      read -r w h <<<"$size"
+  for lang in ${ORV_E2E_LANGS:-tr en de ar}; do
+    for size in ${ORV_E2E_SIZES:-180x320 360x640 720x1280}; do
+      w=${size%x*} h=${size#*x}
+      mirror=0; [ "$lang" = ar ] && mirror=1
       tag="$name-$lang-${w}x$h"
       cat >"$opts" <<INI
 [Ayarlar]
@@ -106,6 +112,11 @@ INI
       if [ "$name" = istanbul ]; then
         click_layout 336 52; click_layout 355 251; xdotool type --delay 40 "Sahur 04:40"; shot "$tag-notes"; key Escape
         click_layout 336 52; click_layout 355 309; shot "$tag-wizard-place"
+        # The coordinate tab, then on through the pages (each has its way on at the bottom right).
+        click_layout 394 224; shot "$tag-wizard-coordinates"
+        click_layout 146 224
+        click_layout 447 889; shot "$tag-wizard-zone"
+        click_layout 447 889; shot "$tag-wizard-choice"
         key Escape
       fi
       click_layout 412 52; shot "$tag-mini"

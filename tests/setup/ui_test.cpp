@@ -3,6 +3,7 @@
 // draft of the stored settings, the widget groups, and what cancelling and a failed save leave
 // behind.
 #include <QFile>
+#include <cmath>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -121,6 +122,14 @@ struct Wizard {
     void finish() {
         through_place_and_zone();
         ui.on_bitir_pressed();
+    }
+    // Setup done earlier, with Ankara as the place.
+    void stored_in_ankara() {
+        g.ulke = "Türkiye";
+        g.sehir = "Ankara";
+        g.lat = 39.91987;
+        g.lon = 32.85427;
+        g.ayarlar_tamam = true;
     }
     QString file() const { return QString::fromUtf8(read_all(g.settings_path())); }
 };
@@ -375,17 +384,18 @@ private slots:
         QVERIFY(file_complete_at_signal);
         QVERIFY(!w.ui.visible());
 
-        // Untouched, the advanced widgets hold the settings' defaults; the altitude is the city's.
+        // Untouched, the advanced widgets hold the settings' defaults; the altitude is the city's,
+        // and a place in Türkiye takes Diyanet's timetable.
         CalcSettings expected;
         expected.altitude_m = 39;
+        expected.method_choice = Method::DiyanetOfficial;
         QVERIFY(w.g.calc == expected);
         QVERIFY(!w.g.calc.temkin_min);
         const Global fresh(w.home.filePath("unused.ini"));
         QCOMPARE(w.g.method, fresh.method);
         QCOMPARE(w.g.hafta_son_gun, fresh.hafta_son_gun);
         QVERIFY(w.g.ayarlar_tamam);
-        // The hybrid method under its written spelling, the empty text of a fresh file.
-        QVERIFY(w.file().contains("\nmethod_choice = \"\"\n"));
+        QVERIFY(w.file().contains("\nmethod_choice = \"DiyanetOfficial\"\n"));
 
         // The full save wrote every "Seçenekler" key that is not null.
         const QString f = w.file();
@@ -488,7 +498,7 @@ private slots:
                                        {"İslami İlimler Üniversitesi, Karaçi", "Karachi"},
                                        {"Fransa İslam Birliği (UOIF)", "France"},
                                        {"Rusya Müslümanları Dini İdaresi", "Russia"},
-                                       {"Diyanet İşleri Başkanlığı", "Diyanet"},
+                                       {"Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)", "Diyanet"},
                                        {"MABIMS (Malezya, Brunei, Endonezya, Singapur)", "MABIMS"}}
                                << QVariant("MWL");
         QTest::newRow("mid_metod") << QByteArray("mid_metod")
@@ -824,8 +834,10 @@ private slots:
         QFETCH(QString, stored);
         Wizard w;
         w.start();
+        // The advanced page after the place: set there, the widgets are what is stored.
+        w.through_place_and_zone();
         for (const auto& [name, value] : widgets) w.ui.setProperty(name.constData(), value);
-        w.finish();
+        w.ui.on_bitir_pressed();
         const Global& g = w.g;
         const std::string text =
             field == "method"          ? Record(g.method).dump()
@@ -853,6 +865,65 @@ private slots:
         QCOMPARE(file_text(w.g.calc, "method_choice"), std::string("\"DiyanetOfficial\""));
     }
 
+    // The page that "Bitir" passes through offers the place's authority first, chosen for a new
+    // place in its country, with the hybrid method one click away.
+    void the_choice_page_offers_the_places_authority_first() {
+        Wizard w;
+        w.start();
+        w.choose_country("Nepal");  // no authority known there: nothing offered
+        w.ui.on_p2_pressed();
+        QCOMPARE(w.ui.p4_resmi(), QString());
+        QCOMPARE(w.ui.p4_secim(), 1);
+        w.ui.on_p3_2_pressed();
+        w.choose_country("Türkiye");
+        w.ui.on_p2_pressed();
+        w.ui.on_p3_pressed();
+        QCOMPARE(w.ui.p4_resmi(), QString("Diyanet İşleri Başkanlığı — camilerin vakitleri"));
+        QVERIFY(w.ui.p4_resmi_satir().startsWith("Türkiye'deki"));
+        QCOMPARE(w.ui.p4_secim(), 0);
+        QCOMPARE(w.ui.model(), 3);
+        w.ui.p4_sec(1);  // the hybrid method, one click away
+        QCOMPARE(w.ui.p4_secim(), 1);
+        // Back and on again with the same country: the user's choice stays.
+        w.ui.on_p4_3_pressed();
+        w.ui.on_p3_2_pressed();
+        w.choose_city("Ankara");
+        w.ui.on_p2_pressed();
+        QCOMPARE(w.ui.p4_secim(), 1);
+        w.ui.p4_sec(0);
+        w.ui.on_p3_pressed();
+        w.ui.on_bitir_pressed();
+        QCOMPARE(w.g.calc.method_choice, Method::DiyanetOfficial);
+
+        // Own coordinates count by the nearest city's country.
+        Wizard own;
+        own.start();
+        own.choose_country("Nepal");
+        own.ui.set_Enlem(41.1);
+        own.ui.set_Boylam(29.0);
+        own.ui.on_p2_pressed();
+        QVERIFY(!own.ui.city_is_place());
+        QCOMPARE(own.ui.place_country(), QString("Türkiye"));
+        QCOMPARE(own.ui.p4_secim(), 0);
+    }
+
+    // After setup, a new place in the stored place's country keeps the user's method.
+    void a_stored_method_stays_within_its_country() {
+        Wizard w;
+        w.stored_in_ankara();
+        w.g.calc.method_choice = Method::ISNA;
+        w.ui.menuden_ac();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.ui.p4_secim(), -1);  // neither row: the user's own method
+        w.choose_city("İstanbul");
+        w.ui.on_p2_pressed();
+        QCOMPARE(w.ui.metod(), QString("ISNA"));
+        QCOMPARE(w.ui.p4_secim(), -1);
+        w.ui.on_p3_pressed();
+        w.ui.on_bitir_pressed();
+        QCOMPARE(w.g.calc.method_choice, Method::ISNA);
+    }
+
     void opening_shows_the_stored_calculation_settings() {
         Wizard w;
         CalcSettings s;
@@ -878,9 +949,11 @@ private slots:
         QVERIFY(w.ui.Label2() && w.ui.p5_praytimes() && !w.ui.p5_hibrit());
         QVERIFY(w.ui.temikin_min_metod_min_shown());
 
-        // Finished untouched, the stored settings stay as they were; the altitude is the city's.
+        // Finished untouched, the stored settings stay as they were; the altitude is the city's
+        // (in a country without an authority's timetable, which a new place there would take).
+        w.choose_country("Nepal");
         w.finish();
-        s.altitude_m = 39;
+        s.altitude_m = 1337;
         QVERIFY(w.g.calc == s);
         QVERIFY(w.file().contains("\nmethod_choice = \"ISNA\"\n"));
     }
@@ -990,6 +1063,185 @@ private slots:
         QVERIFY(!w.ui.cihaz());
         QCOMPARE(w.ui.gece(), QString("hesap"));
         QCOMPARE(w.ui.altitude(), 0.0);
+    }
+
+    // After a restart the wizard opens on the stored place, zone and calculation settings, and
+    // pressing through it stores nothing new; only what the user changes is saved.
+    void after_setup_the_wizard_opens_on_the_stored_settings_data() {
+        QTest::addColumn<QString>("country");  // "" for own coordinates
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<QString>("zone");  // the stored offset, or "cihaz"
+        QTest::addColumn<QString>("shown_city");
+        QTest::newRow("a city, fixed zone") << "Nepal" << "Katmandu" << 27.70169 << 85.3206 << "5.75" << "Katmandu";
+        QTest::newRow("a city, device zone") << "Türkiye" << "Ankara" << 39.91987 << 32.85427 << "cihaz"
+                                             << "Ankara";
+        // Own coordinates a hair from Ankara's: kept as own coordinates, Ankara shown in the list.
+        QTest::newRow("own coordinates") << "" << "" << 39.91990 << 32.85430 << "2" << "Ankara";
+    }
+    void after_setup_the_wizard_opens_on_the_stored_settings() {
+        QFETCH(QString, country);
+        QFETCH(QString, city);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(QString, zone);
+        QFETCH(QString, shown_city);
+        QTemporaryDir home;
+        const QString path = home.filePath("opts.ini");
+        {
+            // The first run: setup done with the stored values, the file written.
+            Wizard w;
+            Global g(path, &w.out);
+            g.load();
+            if (!country.isEmpty()) {
+                g.ulke = country.toStdString();
+                g.sehir = city.toStdString();
+            }
+            g.lat = lat;
+            g.lon = lon;
+            g.timezone_offset_hours = zone == "cihaz" ? Record("cihaz") : Record(zone.toDouble());
+            g.cihaz_zaman = zone == "cihaz";
+            g.calc.method_choice = Method::DiyanetOfficial;
+            g.calc.altitude_m = 1234;
+            g.method = "basic";
+            g.hafta_son_gun = 6;
+            g.ayarlar_tamam = true;
+            QVERIFY(g.write_con(false, true));
+        }
+        const QByteArray stored = read_all(path);
+
+        // The next run: a fresh store reads the file; the wizard from the menu shows it all.
+        std::ostringstream out;
+        PrayerCalc pc;
+        QVERIFY(!pc.city_directory().read_city_directory(kDirectory));
+        Global g(path, &out);
+        g.load();
+        g.pc = &pc;
+        g.citi = &pc.city_directory().cities_by_country();
+        UI ui(g);
+        ui.menuden_ac();
+        QCoreApplication::processEvents();
+        QCOMPARE(ui.Sehir()->text(), shown_city);
+        QCOMPARE(ui.Enlem(), std::round(lat * 1e4) / 1e4);
+        QCOMPARE(ui.Boylam(), std::round(lon * 1e4) / 1e4);
+        QCOMPARE(ui.cihaz(), zone == "cihaz");
+        if (zone != "cihaz") QCOMPARE(ui.Zaman(), zone.toDouble());
+        QCOMPARE(ui.model(), 3);
+        QCOMPARE(ui.resmi(), QString("DiyanetOfficial"));
+        QCOMPARE(ui.takvim(), QString("basic"));
+        QCOMPARE(ui.hafta(), 6);
+        QCOMPARE(ui.altitude(), 1234.0);
+
+        // Pressed through untouched: the file is as it was, the exact coordinates included.
+        ui.on_p2_pressed();
+        ui.on_p3_pressed();
+        ui.on_bitir_pressed();
+        QCOMPARE(read_all(path), stored);
+
+        // A change of the user's is saved: another city, with its own zone and altitude.
+        ui.menuden_ac();
+        QCOMPARE(ui.Sehir()->text(), shown_city);
+        ui.Ulke()->pick(ui.Ulke()->row_of("Türkiye"));
+        QCoreApplication::processEvents();
+        ui.Sehir()->pick(ui.Sehir()->row_of("İstanbul"));
+        ui.on_p2_pressed();
+        ui.on_p3_pressed();
+        ui.on_bitir_pressed();
+        QCOMPARE(g.sehir, std::optional<std::string>("İstanbul"));
+        QCOMPARE(g.lat, 41.01384);
+        QCOMPARE(g.calc.altitude_m, 39.0);
+        QCOMPARE(g.method, std::string("basic"));
+        QCOMPARE(g.hafta_son_gun, 6);
+    }
+
+    // Cancelled after setup, the wizard opens again on the stored place, not on the edits.
+    void cancelled_edits_are_gone_at_the_next_opening() {
+        Wizard w;
+        w.stored_in_ankara();
+        w.ui.menuden_ac();
+        QCoreApplication::processEvents();
+        w.ui.set_Enlem(12);
+        w.ui.on_vazgec_pressed();
+        w.ui.menuden_ac();
+        QCOMPARE(w.ui.Enlem(), 39.9199);
+        QCOMPARE(w.ui.Sehir()->text(), QString("Ankara"));
+    }
+
+    // A coordinate is typed with a dot or a comma, or pasted as a pair; anything else is told and
+    // leaves the value as it was.
+    void typed_coordinates_data() {
+        QTest::addColumn<QString>("text");  // typed into the latitude box
+        QTest::addColumn<double>("lat");    // the boxes afterwards
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<bool>("told");  // a message says why the text is not taken
+        const double lat0 = 41.0138, lon0 = 28.9497;  // İstanbul, chosen before
+        QTest::newRow("dot") << "69.65" << 69.65 << lon0 << false;
+        QTest::newRow("comma") << "69,65" << 69.65 << lon0 << false;
+        QTest::newRow("minus sign") << "\u2212" "33.9" << -33.9 << lon0 << false;
+        QTest::newRow("degree sign") << "69.6492°" << 69.6492 << lon0 << false;
+        QTest::newRow("arabic digits") << "\u0664\u0661\u066b\u0665" << 41.5 << lon0 << false;
+        QTest::newRow("pasted pair") << "69.65, 18.95" << 69.65 << 18.95 << false;
+        QTest::newRow("pair with commas") << "69,65 18,95" << 69.65 << 18.95 << false;
+        QTest::newRow("pair without space") << "69.65,18.95" << 69.65 << 18.95 << false;
+        QTest::newRow("pair with semicolon") << "-36.8485; 174.7633" << -36.8485 << 174.7633 << false;
+        QTest::newRow("four decimals kept") << "69.64919" << 69.6492 << lon0 << false;
+        QTest::newRow("words") << "Tromsø" << lat0 << lon0 << true;
+        QTest::newRow("commas only") << "69,65,18,95" << lat0 << lon0 << true;
+        QTest::newRow("empty") << "" << lat0 << lon0 << true;
+        QTest::newRow("latitude out of range") << "95" << lat0 << lon0 << true;
+        QTest::newRow("longitude of a pair out of range") << "45, 200" << lat0 << lon0 << true;
+        QTest::newRow("three values") << "1 2 3" << lat0 << lon0 << true;
+    }
+    void typed_coordinates() {
+        QFETCH(QString, text);
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(bool, told);
+        Wizard w;
+        w.start();
+        w.ui.set_Enlem_metni(text);
+        QVERIFY(w.ui.koordinat_hata().isEmpty());  // nothing is told while typing
+        QCOMPARE(w.ui.commit_coordinates(), !told);
+        QCOMPARE(!w.ui.koordinat_hata().isEmpty(), told);
+        QCOMPARE(w.ui.Enlem(), lat);
+        QCOMPARE(w.ui.Boylam(), lon);
+        if (told) {
+            // The page is not left while a box holds what it cannot read; the text stays to mend.
+            w.ui.on_p2_pressed();
+            QVERIFY(w.ui.p2() || w.ui.p1());
+            QVERIFY(!w.ui.p3());
+            QCOMPARE(w.ui.Enlem_metni(), text);
+            w.ui.set_Enlem_metni("40.5");
+            w.ui.on_p2_pressed();
+            QVERIFY(w.ui.p3());
+            QVERIFY(w.ui.koordinat_hata().isEmpty());
+            QCOMPARE(w.ui.enlem(), 40.5);
+        } else {
+            w.ui.on_p2_pressed();
+            QVERIFY(w.ui.p3());
+            QVERIFY(!w.ui.city_is_place());
+            QCOMPARE(w.ui.enlem(), lat);
+        }
+    }
+
+    // The boxes show the value with the language's decimal sign and Latin digits.
+    void the_coordinate_texts_follow_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tr") << "tr" << "41,0138";
+        QTest::newRow("de") << "de" << "41,0138";
+        QTest::newRow("en") << "en" << "41.0138";
+        QTest::newRow("ar") << "ar" << "41.0138";
+    }
+    void the_coordinate_texts_follow_the_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        Wizard w;
+        w.start();
+        w.ui.set_language(language);
+        QCOMPARE(w.ui.Enlem_metni(), shown);
+        w.ui.set_language("tr");
     }
 
     void a_failed_save_is_told_and_the_settings_stay_in_force() {

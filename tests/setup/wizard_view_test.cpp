@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 
+#include "language/language_service.hpp"
 #include "app/qml_core_types.hpp"
 #include "calc/prayer_calc.hpp"
 #include "setup/ui.hpp"
@@ -52,12 +53,20 @@ class WizardViewTest : public QObject {
     std::ostringstream out_;
     PrayerCalc pc_;
     std::unique_ptr<Global> g_;
+    std::unique_ptr<LanguageService> language_;
     std::unique_ptr<UI> ui_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 
     QQuickItem* item(const char* name, QObject* under = nullptr) const {
         return (under ? under : window_)->findChild<QQuickItem*>(name);
+    }
+    // An item made by a Repeater is found through the item tree only.
+    static QQuickItem* in_tree(QQuickItem* at, const QString& name) {
+        if (at->objectName() == name) return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = in_tree(child, name)) return found;
+        return nullptr;
     }
     QQuickItem* page(int n) const {
         // The page and its forward button share a name; the page is a direct child of the sheet.
@@ -95,10 +104,13 @@ private slots:
         QVERIFY(!pc_.city_directory().read_city_directory(kDirectory));
         g_->pc = &pc_;
         g_->citi = &pc_.city_directory().cities_by_country();
+        language_ = std::make_unique<LanguageService>();
         ui_ = std::make_unique<UI>(*g_);
+        ui_->set_language_service(language_.get());
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath("qrc:/qt/qml");
         expose_to_qml(nullptr, nullptr, ui_.get());
+        expose_language_to_qml(language_.get());
         engine_->loadData(kWindow);
         QVERIFY(!engine_->rootObjects().isEmpty());
         window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
@@ -167,6 +179,15 @@ private slots:
         QVERIFY(page(1)->isVisible() && !page(2)->isVisible());
         grab("welcome");
         QVERIFY(!item("vazgec")->isVisible());
+        // Tab reaches the language buttons; the arrows move along them, Space chooses.
+        QQuickItem* english = in_tree(window_->contentItem(), "p1_dil1");
+        QVERIFY(english);
+        for (int i = 0; i < 8 && !english->hasActiveFocus(); ++i) QTest::keyClick(window_, Qt::Key_Tab);
+        QVERIFY(english->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Left);
+        QVERIFY(in_tree(window_->contentItem(), "p1_dil0")->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Space);
+        QCOMPARE(ui_->dil(), QString("tr"));
         click(item("p1", page(1)));
         QVERIFY(!page(1)->isVisible() && page(2)->isVisible());
         QVERIFY(ui_->p2());
@@ -261,6 +282,24 @@ private slots:
         grab("zone");
         ui_->on_p3_pressed();
         grab("choice");
+        // A place in Türkiye: Diyanet's timetable first and chosen, the hybrid method one click or
+        // one arrow away.
+        QQuickItem* official = item("p4_resmi");
+        QQuickItem* hybrid = item("p4_hibrit");
+        QVERIFY(official->isVisible() && hybrid->isVisible());
+        QCOMPARE(official->property("title").toString(), QString("Diyanet İşleri Başkanlığı — camilerin vakitleri"));
+        QVERIFY(official->property("checked").toBool() && !hybrid->property("checked").toBool());
+        click(hybrid);
+        QVERIFY(hybrid->property("checked").toBool() && !official->property("checked").toBool());
+        QCOMPARE(ui_->model(), 0);
+        QTest::keyClick(window_, Qt::Key_Up);
+        QTRY_VERIFY(official->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Space);
+        QCOMPARE(ui_->resmi(), QString("DiyanetOfficial"));
+        QCOMPARE(ui_->model(), 3);
+        QTest::keyClick(window_, Qt::Key_Down);
+        QTest::keyClick(window_, Qt::Key_Return);
+        QCOMPARE(ui_->model(), 0);
         ui_->on_p4_pressed();
         QVERIFY(page(5)->isVisible());
         grab("advanced");
@@ -288,7 +327,8 @@ private slots:
         ui_->set_asr(1.33);
         QCOMPARE(item("asr")->property("currentText").toString(), QString("1,33 misli"));
         ui_->set_metod("Diyanet");
-        QCOMPARE(item("metod")->property("currentText").toString(), QString("Diyanet İşleri Başkanlığı"));
+        QCOMPARE(item("metod")->property("currentText").toString(),
+                 QString("Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)"));
         // The arrow keys step to the neighbouring row's value.
         geceyarisi->forceActiveFocus();
         QTest::keyClick(window_, Qt::Key_Up);
@@ -324,6 +364,35 @@ private slots:
         QCOMPARE(hafta->property("currentText").toString(), QString("Cuma"));
     }
 
+    // The keyboard opens a list, moves through it, chooses with Enter and closes with Escape
+    // without a choice; Escape on a closed list goes on to the wizard.
+    void a_selector_opens_moves_chooses_and_closes_by_the_keyboard() {
+        QQuickItem* gece = item("geceyarisi");
+        gece->forceActiveFocus();
+        QCOMPARE(ui_->geceyarisi(), QString("one_seventh"));
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(gece->property("opened").toBool());
+        QTest::keyClick(window_, Qt::Key_Down);
+        QCOMPARE(ui_->geceyarisi(), QString("one_seventh"));  // only the highlight moves
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QVERIFY(!gece->property("opened").toBool());
+        QVERIFY(item("UI")->isVisible());  // the wizard stays: Escape closed the list only
+        QCOMPARE(ui_->geceyarisi(), QString("one_seventh"));
+        QTest::keyClick(window_, Qt::Key_Space);
+        QTRY_VERIFY(gece->property("opened").toBool());
+        QTest::keyClick(window_, Qt::Key_Down);
+        QTest::keyClick(window_, Qt::Key_Down);
+        QTest::keyClick(window_, Qt::Key_Return);
+        QVERIFY(!gece->property("opened").toBool());
+        QCOMPARE(ui_->geceyarisi(), QString("half"));
+        // Tab leaves an open list closed.
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(gece->property("opened").toBool());
+        QTest::keyClick(window_, Qt::Key_Tab);
+        QTRY_VERIFY(!gece->property("opened").toBool());
+        ui_->set_geceyarisi("one_seventh");
+    }
+
     void the_help_dialog_opens_and_closes() {
         click(item("yardim"));
         QQuickItem* dialog = item("AcceptDialog", page(5));
@@ -331,6 +400,15 @@ private slots:
         click(item("AcceptDialogOk", dialog));
         QVERIFY(!dialog->isVisible());
         QVERIFY(!ui_->property("p5_yardim").toBool());
+        // By the keyboard: Enter on the help button opens it, Enter closes it, and the focus is
+        // back on the help button.
+        item("yardim")->forceActiveFocus();
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY(item("AcceptDialogOk", dialog)->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY(item("yardim")->hasActiveFocus());
     }
 
     void every_page_after_the_first_has_a_way_back_to_the_one_before() {
@@ -366,6 +444,7 @@ private slots:
     void cleanupTestCase() {
         engine_.reset();
         ui_.reset();
+        language_.reset();
     }
 
     void finishing_closes_the_wizard_and_saves() {
@@ -375,6 +454,44 @@ private slots:
         QVERIFY(!item("UI")->isVisible());
         QCOMPARE(g_->sehir, std::optional<std::string>("Ankara"));
         QCOMPARE(g_->hafta_son_gun, 5);
+    }
+
+    // After setup, the wizard from the menu shows the stored place; a coordinate typed with a dot
+    // or pasted as a pair is taken, anything else is told under the boxes.
+    void reopened_it_shows_the_stored_place_and_reads_typed_coordinates() {
+        ui_->menuden_ac();
+        settle();
+        QVERIFY(item("UI")->isVisible() && page(2)->isVisible());
+        QCOMPARE(ui_->Sehir()->text(), QString("Ankara"));
+        QQuickItem* lat = item("Enlem");
+        QQuickItem* lon = item("Boylam");
+        QCOMPARE(lat->property("text").toString(), QString("39,9199"));
+        item("TabContainer")->setProperty("currentIndex", 1);
+        settle();
+        click(lat);
+        QTRY_VERIFY(lat->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+        type("69.65, 18.95");
+        QTest::keyClick(window_, Qt::Key_Tab);
+        QTRY_COMPARE(lat->property("text").toString(), QString("69,6500"));
+        QCOMPARE(lon->property("text").toString(), QString("18,9500"));
+        QCOMPARE(ui_->Enlem(), 69.65);
+        QCOMPARE(ui_->Boylam(), 18.95);
+        grab("coordinates-pasted");
+
+        QQuickItem* told = item("koordinat_hata");
+        QVERIFY(!told->isVisible());
+        click(lon);
+        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+        type("18.9x");
+        QTest::keyClick(window_, Qt::Key_Return);
+        QTRY_VERIFY(told->isVisible());
+        QVERIFY(told->property("text").toString().contains("18.9x"));
+        QCOMPARE(lon->property("text").toString(), QString("18.9x"));  // kept to mend
+        grab("coordinates-told");
+        click(item("p2", page(2)));
+        QVERIFY(page(2)->isVisible());  // not left with a text it cannot read
+        ui_->on_vazgec_pressed();
     }
 };
 

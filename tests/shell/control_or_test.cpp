@@ -361,7 +361,8 @@ private slots:
         f.c.the_vakit(r, xx);
         QCOMPARE(f.c.Minik()->Vakit(), vakit);
         QCOMPARE(f.c.Minik()->Vakit2(), vakit2);
-        QCOMPARE(f.c.Minik()->KalanVakit(), "Kalan: " + kalan);
+        // It names the next time too, with the time left only.
+        QCOMPARE(f.c.Minik()->KalanVakit(), next.section(' ', 0, 0) + " · " + kalan);
     }
 
     void the_period_and_the_countdown_switch_at_the_second_of_the_shown_time() {

@@ -129,8 +129,19 @@ private slots:
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
         QTRY_VERIFY((pop = find(window_, "AllTimesPop")) && pop->isVisible());
-        QVERIFY(find(window_, "AllTimesTable")->property("count").toInt() > 20);
+        QQuickItem* table = find(window_, "AllTimesTable");
+        QVERIFY(table->property("count").toInt() > 20);
         grab("all-times-360x640");
+        // The keyboard scrolls the table: the arrows by a row, the page keys by a page.
+        QTRY_VERIFY(table->hasActiveFocus());
+        QCOMPARE(table->property("contentY").toReal(), 0.0);
+        QTest::keyClick(window_, Qt::Key_Down);
+        const qreal row = table->property("contentY").toReal();
+        QVERIFY(row > 0);
+        QTest::keyClick(window_, Qt::Key_PageDown);
+        QVERIFY(table->property("contentY").toReal() > row);
+        QTest::keyClick(window_, Qt::Key_Home);
+        QCOMPARE(table->property("contentY").toReal(), 0.0);
         QQuickItem* close = find(window_, "AllTimesPopClose");
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
@@ -141,6 +152,12 @@ private slots:
         click(window_, find(window_, "Ayarlar"));
         wait_shown("AyarlarPop");
         grab("menu-360x640");
+        // The arrows move through the menu's entries.
+        QTRY_VERIFY(find(window_, "Secenekler")->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Down);
+        QVERIFY(!find(window_, "Secenekler")->hasActiveFocus());
+        QTest::keyClick(window_, Qt::Key_Up);
+        QVERIFY(find(window_, "Secenekler")->hasActiveFocus());
         click(window_, find(window_, "Secenekler"));
         wait_shown("SeceneklerPop");
         QVERIFY(!find(window_, "AyarlarPop")->isVisible());
@@ -154,6 +171,13 @@ private slots:
         click(window_, find(window_, "SeceneklerPopClose"));
         QTRY_VERIFY(!find(window_, "SeceneklerPop")->isVisible());
         for (const auto& row : c_->table().rows()) QVERIFY(row.label != QString::fromUtf8("Gece İlk Üçte Bir"));
+        // Scrolled and closed, the options open again at their top.
+        QQuickItem* options = find(window_, "SeceneklerPop")->findChild<QQuickItem*>("v")->parentItem()->parentItem();
+        options->setProperty("contentY", 200);
+        c_->Secenekler();
+        wait_shown("SeceneklerPop");
+        QCOMPARE(options->property("contentY").toReal(), 0.0);
+        c_->set_SeceneklerPop(false);
         c_->Secenekler();
         c_->set_v2(true);
         c_->set_SeceneklerPop(false);
@@ -162,9 +186,16 @@ private slots:
     void the_language_selector_changes_the_screen_at_once() {
         c_->Secenekler();
         wait_shown("SeceneklerPop");
+        const QString method = find(window_, "yontem")->property("text").toString();
         click(window_, find(window_, "Dil1"));
         QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("All Times"));
         QVERIFY(find(window_, "Miladi")->property("text").toString().endsWith("Thursday"));
+        // Every text written from C++ follows, the method's name under the dates included.
+        QVERIFY(find(window_, "yontem")->property("text").toString() != method);
+        for (const char* name : {"Dil2", "Dil3", "Dil1"}) {
+            click(window_, find(window_, name));
+            QTRY_VERIFY(find(window_, "yontem")->property("text").toString() != method);
+        }
         grab("options-english-360x640");
         click(window_, find(window_, "Dil0"));
         QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("Tüm Vakitler"));
@@ -193,6 +224,13 @@ private slots:
         QTest::keyClick(window_, Qt::Key_Escape);
         QTRY_VERIFY(!find(window_, "Notlar")->isVisible());
         QCOMPARE(g_->notlar, std::string("Cuma"));
+        // Opened again, typing goes on at the end of the notes.
+        c_->Programlar();
+        wait_shown("Notlar");
+        QTest::keyClick(window_, '!');
+        QTRY_COMPARE(c_->notlar(), QString("Cuma!"));
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QTRY_VERIFY(!find(window_, "Notlar")->isVisible());
 
         c_->Hakkinda();
         wait_shown("HakkindaPop");
@@ -222,10 +260,16 @@ private slots:
         QTest::mouseMove(window_, year->mapToScene(QPointF(year->width() / 2, year->height() / 2)).toPoint());
         QTRY_VERIFY(find_mini(window_, "tarih")->isVisible());
         grab("mini-date-tr");
+        // A press copies the dates and says so for a moment, also once the pointer has left.
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          year->mapToScene(QPointF(year->width() / 2, year->height() / 2)).toPoint());
         QTest::mouseMove(window_, QPoint(5, 5));
+        QTRY_COMPARE(find_mini(window_, "tarih")->property("text").toString(), QString("Tarihler panoya kopyalandı"));
+        QVERIFY(find_mini(window_, "tarih")->isVisible());
         QTRY_VERIFY(!find_mini(window_, "tarih")->isVisible());
         c_->set_language("en");
-        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().startsWith("Left: "));
+        // The strip names the next time in the language: "Zawal · 00:38".
+        QTRY_VERIFY(find_mini(window_, "KalanVakit")->property("text").toString().startsWith("Zawal · "));
         grab("mini-en");
         c_->set_language("tr");
         click(window_, find_mini(window_, "Maximize"));

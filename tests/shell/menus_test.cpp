@@ -96,7 +96,7 @@ private slots:
         Start s(home.opts());
         s.start_ready();
         s.g.small_pos = {40, 50};
-        s.window.setPosition(300, 200);
+        s.window.setPosition(300, 100);  // wholly on the 800 x 800 offscreen screen
         QSignalSpy mode(&s.c, &ControlOR::minikChanged);
         s.c.Minimize();
         QCOMPARE(mode.count(), 1);
@@ -104,9 +104,9 @@ private slots:
         QVERIFY(s.g.minik);
         QCOMPARE(s.window.size(), QSize(232, 60));
         // The strip opens where the widget stood, not at an older mini position.
-        QCOMPARE(s.window.position(), QPoint(300, 200));
-        QCOMPARE(s.g.small_pos, QPoint(300, 200));
-        QCOMPARE(s.g.normal_pos, QPoint(300, 200));
+        QCOMPARE(s.window.position(), QPoint(300, 100));
+        QCOMPARE(s.g.small_pos, QPoint(300, 100));
+        QCOMPARE(s.g.normal_pos, QPoint(300, 100));
         QCOMPARE(s.c.window_mode()->mode(), WindowMode::Mode::Mini);
         // The tick ran at once: the strip's clock and period are there without waiting.
         QCOMPARE(s.c.Minik()->Saat(), QString("12:00"));
@@ -122,7 +122,7 @@ private slots:
         s.c.Maximize();
         QVERIFY(!s.c.minik());
         QCOMPARE(s.g.small_pos, QPoint(60, 70));
-        QCOMPARE(s.window.position(), QPoint(300, 200));
+        QCOMPARE(s.window.position(), QPoint(300, 100));
         QCOMPARE(s.window.size(), QSize(360, 640));
         QCOMPARE(s.window.minimumSize(), QSize(180, 320));
         QCOMPARE(s.c.Saat(), QString("12:02"));  // the normal clock refreshed at once

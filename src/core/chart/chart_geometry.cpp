@@ -137,8 +137,27 @@ std::optional<std::size_t> ChartGeometry::day_at(double x) const {
     return std::min(i, day_count - 1);
 }
 
+ChartWords chart_words(ChartLanguage language) {
+    const ChartTexts& t = chart_texts(language);
+    ChartWords w;
+    for (std::size_t c = 0; c < kChartTimes.size(); ++c) w.times[c] = std::string(chart_time_name(kChartTimes[c], language));
+    w.night = t.night;
+    w.ramadan = t.ramadan;
+    w.observance = t.observance;
+    w.axis_date = t.axis_date;
+    w.axis_time = t.axis_time;
+    for (std::size_t m = 0; m < 13; ++m) {
+        w.gregorian_months[m] = t.gregorian_months[m];
+        w.hijri_months[m] = t.hijri_months[m];
+    }
+    return w;
+}
+
 ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, const ChartFrame& frame) {
-    const ChartTexts& texts = chart_texts(language);
+    return chart_geometry(chart, chart_words(language), frame);
+}
+
+ChartGeometry chart_geometry(const YearChart& chart, const ChartWords& texts, const ChartFrame& frame) {
     ChartGeometry g;
     g.width = frame.width;
     g.height = frame.height;
@@ -157,15 +176,15 @@ ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, con
     std::vector<Entry> entries;
     const double swatch = 1.6 * f, swatch_gap = 0.45 * f, entry_gap = 1.3 * f;
     const auto add = [&](std::string text, Rgba colour, LegendKind kind) {
+        if (text.empty()) return;  // a word left out: nothing of its kind is drawn
         const double w = swatch + swatch_gap + estimated_text_width(text, f);
         entries.push_back({std::move(text), colour, kind, w});
     };
     for (std::size_t c = 0; c < kChartTimes.size(); ++c)
-        add(std::string(chart_time_name(kChartTimes[c], language)), chart_style::kCurves[c],
-            LegendKind::line);
-    add(std::string(texts.night), chart_style::kNight, LegendKind::band);
-    add(std::string(texts.ramadan), chart_style::kRamadanEdge, LegendKind::band);
-    add(std::string(texts.observance), chart_style::kTextSoft, LegendKind::tick);
+        add(texts.times[c], chart_style::kCurves[c], LegendKind::line);
+    add(texts.night, chart_style::kNight, LegendKind::band);
+    add(texts.ramadan, chart_style::kRamadanEdge, LegendKind::band);
+    add(texts.observance, chart_style::kTextSoft, LegendKind::tick);
     const double inner_width = std::max(frame.width - 2 * f, 1.0);
     std::vector<std::pair<std::size_t, std::size_t>> rows;  // [first, end) of each row
     for (std::size_t i = 0; i < entries.size();) {
@@ -217,7 +236,7 @@ ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, con
         ChartCurveGeometry& curve = g.curves[c];
         curve.id = kChartTimes[c];
         curve.colour = chart_style::kCurves[c];
-        curve.name = std::string(chart_time_name(curve.id, language));
+        curve.name = texts.times[c];
         curve.runs = curve_runs(chart, curve.id, ax);
     }
 
@@ -249,15 +268,16 @@ ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, con
             m + 1 < chart.months.size() ? chart.months[m + 1].first_day : chart.days.size();
         g.month_lines.push_back(ax.left(first));
         const double mid = (ax.left(first) + ax.left(end)) / 2;
-        g.month_labels.push_back({mid, month_label_y,
-                                  std::string(chart_month_name(chart, chart.months[m].month, language)),
-                                  TextAnchor::middle});
+        const int month = chart.months[m].month;
+        const auto& names = chart.calendar == ChartCalendar::hijri ? texts.hijri_months : texts.gregorian_months;
+        g.month_labels.push_back(
+            {mid, month_label_y, month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month)] : std::string(),
+             TextAnchor::middle});
     }
     if (!chart.months.empty()) g.month_lines.push_back(g.plot.x + g.plot.w);
 
-    g.axis_date = {g.plot.x + g.plot.w / 2, month_label_y + 1.5 * f, std::string(texts.axis_date),
-                   TextAnchor::middle};
-    g.axis_time = {1.2 * f, g.plot.y + g.plot.h / 2, std::string(texts.axis_time), TextAnchor::middle, true};
+    g.axis_date = {g.plot.x + g.plot.w / 2, month_label_y + 1.5 * f, texts.axis_date, TextAnchor::middle};
+    g.axis_time = {1.2 * f, g.plot.y + g.plot.h / 2, texts.axis_time, TextAnchor::middle, true};
     return g;
 }
 

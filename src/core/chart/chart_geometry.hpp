@@ -108,6 +108,16 @@ struct ChartGeometry {
     std::size_t day_count = 0;
 };
 
+// The words a chart is drawn with: a language's own tables (chart_words), or a screen's, taken
+// from its catalogue in any interface language. An empty legend word leaves its entry out.
+struct ChartWords {
+    std::array<std::string, 6> times;  // the curves' names, in the order of kChartTimes
+    std::string night, ramadan, observance, axis_date, axis_time;
+    std::array<std::string, 13> gregorian_months, hijri_months;  // short names, index = month, [0] ""
+};
+ChartWords chart_words(ChartLanguage language);
+
 ChartGeometry chart_geometry(const YearChart& chart, ChartLanguage language, const ChartFrame& frame);
+ChartGeometry chart_geometry(const YearChart& chart, const ChartWords& words, const ChartFrame& frame);
 
 }  // namespace orv

@@ -214,19 +214,29 @@ void Takvimcik::open_calendar() {
     show_dialog();
 }
 
+QPoint dialog_position(const QRect& app, const QSize& dialog, const QRect& screen, bool right_to_left) {
+    constexpr int kGap = 12;  // between the widget and the dialog
+    QRect r(QPoint(), dialog);
+    const bool room_right = app.right() + kGap + dialog.width() <= screen.right();
+    const bool room_left = app.left() - kGap - dialog.width() >= screen.left();
+    if (room_right && (!right_to_left || !room_left))
+        r.moveTopLeft({app.right() + 1 + kGap, app.top()});
+    else if (room_left)
+        r.moveTopRight({app.left() - 1 - kGap, app.top()});
+    else
+        r.moveCenter(app.center());
+    r.moveLeft(std::clamp(r.left(), screen.left(), std::max(screen.left(), screen.right() - r.width() + 1)));
+    r.moveTop(std::clamp(r.top(), screen.top(), std::max(screen.top(), screen.bottom() - r.height() + 1)));
+    return r.topLeft();
+}
+
 void Takvimcik::show_dialog() {
     if (!window_) return;
-    // Centred on the application's window at the dialog's present size, kept on its screen.
+    // Beside the widget, so that both stay in sight; centred on it where neither side has room.
     if (app_window_) {
-        const QRect app = app_window_->geometry();
-        QRect r(QPoint(), window_->size());
-        r.moveCenter(app.center());
-        if (const QScreen* screen = app_window_->screen()) {
-            const QRect avail = screen->availableGeometry();
-            r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
-            r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() - r.height())));
-        }
-        window_->setPosition(r.topLeft());
+        const QScreen* screen = app_window_->screen();
+        const QRect avail = screen ? screen->availableGeometry() : QRect(app_window_->geometry());
+        window_->setPosition(dialog_position(app_window_->geometry(), window_->size(), avail, right_to_left()));
     }
     window_->show();
     window_->raise();
@@ -328,6 +338,43 @@ void Takvimcik::navigate(int step) {
     refresh();
 }
 
+bool Takvimcik::go_to_day(int year, int month, int day) {
+    hover_->hide();
+    if (!data_) return false;
+    const Record d = data_->get_day_data(year, month, day);
+    if (!d.is_object() || d.empty() || is_error(d)) return false;
+    selected_day_ = d;
+    has_user_selected_day_ = true;
+    gregorian_year_ = year;
+    gregorian_month_ = month;
+    if (has(d, "hijri") && has(d["hijri"], "year") && has(d["hijri"], "month")) {
+        hijri_year_ = whole(d["hijri"], "year");
+        hijri_month_ = whole(d["hijri"], "month");
+    }
+    selected_year_month_ = Record::object();
+    if (view_mode_ != kMonth) {
+        view_mode_ = kMonth;
+        set_tab(0);
+    }
+    refresh();
+    return true;
+}
+
+void Takvimcik::bugun() {
+    const QDate today = today_();
+    go_to_day(today.year(), today.month(), today.day());
+}
+
+void Takvimcik::move_day(int days) {
+    QDate from = today_();
+    if (has_user_selected_day_ && has(selected_day_, "gregorian")) {
+        const Record& g = selected_day_["gregorian"];
+        from = QDate(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+    }
+    const QDate to = from.addDays(days);
+    if (to.isValid()) go_to_day(to.year(), to.month(), to.day());
+}
+
 void Takvimcik::select_first_day_of_view() {
     if (data_) {
         if (date_mode_ == DateMode::Hijri) {
@@ -412,8 +459,8 @@ QString Takvimcik::month_title(const Record& month) const {
 }
 
 QString Takvimcik::year_title() const {
-    if (date_mode_ == DateMode::Hijri) return tr("%1 Hicri Yili").arg(hijri_year_);
-    if (date_mode_ == DateMode::Gregorian) return tr("%1 Miladi Yili").arg(gregorian_year_);
+    if (date_mode_ == DateMode::Hijri) return tr("%1 Hicri Yılı").arg(hijri_year_);
+    if (date_mode_ == DateMode::Gregorian) return tr("%1 Miladi Yılı").arg(gregorian_year_);
     const Record first = convert_to_hijri(gregorian_year_, 1, 1);
     const Record last = convert_to_hijri(gregorian_year_, 12, 31);
     if (!has(first, "year") || !has(last, "year")) return tr("%1 / Hicri tarih yok").arg(gregorian_year_);
@@ -424,6 +471,7 @@ QString Takvimcik::year_title() const {
 void Takvimcik::build_chart_view() {
     const QDate today = today_();
     const bool hijri = date_mode_ == DateMode::Hijri;
+    chart_->set_ramadan_shown(data_->is_category_enabled("ramadan"));
     chart_->show(*data_, hijri ? ChartCalendar::hijri : ChartCalendar::gregorian,
                  hijri ? hijri_year_ : gregorian_year_, DateRecord{today.year(), today.month(), today.day()});
 }
@@ -616,7 +664,17 @@ EventLine::Entry Takvimcik::event_entry(const Record& event) const {
 }
 
 void Takvimcik::show_day_events(EventLine* row, const Record& day) {
-    const Record events = has(day, "events") ? day["events"] : Record::array();
+    // Two categories may give a day the same title (26 Ramazan: the Night of Qadr and the nights
+    // of seeking it): the day lists it once, the first category's.
+    Record events = Record::array();
+    QStringList titles;
+    if (has(day, "events"))
+        for (const Record& event : day["events"]) {
+            const QString title = event_title(event);
+            if (titles.contains(title)) continue;
+            titles << title;
+            events.push_back(event);
+        }
     QList<EventLine::Entry> entries;
     for (const Record& event : events) entries.append(event_entry(event));
     row->set_entries(std::move(entries));

@@ -36,6 +36,12 @@ class LanguageService;
 
 class Takvim;
 
+// Where the calendar dialog of `dialog`'s size opens for the widget at `app` on a screen with
+// the available area `screen`: beside the widget, on the side where the text ends (the right,
+// or the left right to left) when there is room there, else on the other side, else centred on
+// the widget; always wholly on the screen where it fits.
+QPoint dialog_position(const QRect& app, const QSize& dialog, const QRect& screen, bool right_to_left);
+
 class Takvimcik : public QObject {
     Q_OBJECT
     // WindowDialog is shown.
@@ -151,6 +157,11 @@ public slots:
     // The navigation buttons: one month (month view) or one year (year view) back or on.
     void geri() { navigate(-1); }
     void ileri() { navigate(+1); }
+    // "Bugün": the month view of today, today chosen.
+    void bugun();
+    // The keyboard in the month view: the chosen day (today while none is) moved by `days`, the
+    // view following it into the next or previous month.
+    void move_day(int days);
     // The user switched the tab.
     void tabs(int index);
     // A day cell (0..41) or month cell (0..11) was clicked, or the pointer entered or left one.
@@ -187,6 +198,8 @@ private:
 
     void change_date_mode(DateMode mode);
     void navigate(int step);
+    // The month view of the Gregorian day, the day chosen; false when the data layer has no such day.
+    bool go_to_day(int year, int month, int day);
     Record anchor_date() const;
     void hijri_reference_update();
     void select_first_day_of_view();

@@ -100,8 +100,8 @@ const ChartGeometry& YearChartItem::geometry() {
         frame.font_px = font_size_;
         frame.title = false;
         static const YearChart kNoYear;
-        geometry_ = chart_geometry(model_ ? model_->chart() : kNoYear,
-                                   model_ ? model_->language() : ChartLanguage::tr, frame);
+        geometry_ = model_ ? chart_geometry(model_->chart(), model_->words(), frame)
+                           : chart_geometry(kNoYear, ChartLanguage::tr, frame);
     }
     return *geometry_;
 }
@@ -138,7 +138,8 @@ void YearChartItem::paint(QPainter* p) {
         night.closeSubpath();
     }
     p->fillPath(night, qc(s::kNight));
-    for (const auto& r : g.ramadan) {
+    const bool ramadan = !model_ || model_->ramadan_shown();
+    for (const auto& r : ramadan ? g.ramadan : std::vector<ChartRect>{}) {
         p->fillRect(qr(r), qc(s::kRamadan));
         p->setPen(line_pen(qc(s::kRamadanEdge), g.line_width * 1.5));
         p->drawLine(QPointF(r.x, r.y), QPointF(r.x + r.w, r.y));

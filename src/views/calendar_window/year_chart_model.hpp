@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "calc/calc_settings.hpp"
+#include "chart/chart_geometry.hpp"
 #include "chart/chart_texts.hpp"
 #include "chart/year_chart.hpp"
 
@@ -38,11 +39,16 @@ public:
     void set_place(const PrayerCalc* calc, double lat, double lon, const CalcOptions& options);
     // The year to draw, from the calendar data layer (kept only for this call).
     void show(const Takvim& calendar, ChartCalendar kind, int year, std::optional<DateRecord> today);
-    // "en", or the Turkish source for anything else.
+    // The interface language's code: the chart's words come from the window's catalogue.
     void set_language(const QString& code);
+    // Whether the Ramadan band and its legend entry are drawn (the Ramadan colour category).
+    void set_ramadan_shown(bool on);
+    bool ramadan_shown() const { return ramadan_shown_; }
 
     const YearChart& chart() const { return chart_; }
     ChartLanguage language() const { return language_; }
+    // The legend's, the axes' and the months' words in the interface language.
+    const ChartWords& words() const { return words_; }
     int revision() const { return revision_; }
     QString message() const { return message_; }
     int hover_day() const { return hover_day_; }
@@ -73,6 +79,8 @@ private:
     std::optional<Key> built_;
     YearChart chart_;
     ChartLanguage language_ = ChartLanguage::tr;
+    ChartWords words_ = chart_words(ChartLanguage::tr);
+    bool ramadan_shown_ = true;
     int revision_ = 0;
     QString message_;
     int hover_day_ = -1;

@@ -35,30 +35,42 @@ constexpr LabeledValue<int> kWeekEnds[] = {
 
 constexpr CountryAuthority kCountryAuthorities[] = {
     {"Türkiye", Method::DiyanetOfficial, QT_TRANSLATE_NOOP("AdvancedPage", "Türkiye'deki"),
-     QT_TRANSLATE_NOOP("AdvancedPage", "Diyanet")},
+     QT_TRANSLATE_NOOP("AdvancedPage", "Diyanet"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Diyanet İşleri Başkanlığı")},
     {"Suudi Arabistan", Method::UmmalQuraOfficial, QT_TRANSLATE_NOOP("AdvancedPage", "Suudi Arabistan'daki"),
-     QT_TRANSLATE_NOOP("AdvancedPage", "Ümmü'l-Kurâ")},
+     QT_TRANSLATE_NOOP("AdvancedPage", "Ümmü'l-Kurâ"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Ümmü'l-Kurâ takvimi")},
     {"Malezya", Method::JAKIM, QT_TRANSLATE_NOOP("AdvancedPage", "Malezya'daki"),
-     QT_TRANSLATE_NOOP("AdvancedPage", "JAKIM")},
+     QT_TRANSLATE_NOOP("AdvancedPage", "JAKIM"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "JAKIM e-Solat")},
     {"Singapur", Method::MUIS, QT_TRANSLATE_NOOP("AdvancedPage", "Singapur'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "MUIS"),
      QT_TRANSLATE_NOOP("AdvancedPage", "MUIS")},
     {"Endonezya", Method::Kemenag, QT_TRANSLATE_NOOP("AdvancedPage", "Endonezya'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Kemenag"),
      QT_TRANSLATE_NOOP("AdvancedPage", "Kemenag")},
     {"Birleşik Arap Emirlikleri", Method::Dubai, QT_TRANSLATE_NOOP("AdvancedPage", "BAE'deki"),
-     QT_TRANSLATE_NOOP("AdvancedPage", "BAE Evkaf")},
+     QT_TRANSLATE_NOOP("AdvancedPage", "BAE Evkaf"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Evkaf Genel Müdürlüğü")},
     {"Kuveyt", Method::Kuwait, QT_TRANSLATE_NOOP("AdvancedPage", "Kuveyt'teki"),
-     QT_TRANSLATE_NOOP("AdvancedPage", "Kuveyt Evkaf")},
+     QT_TRANSLATE_NOOP("AdvancedPage", "Kuveyt Evkaf"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Kuveyt Evkaf ve İslami İşler Bakanlığı")},
     {"Katar", Method::Qatar, QT_TRANSLATE_NOOP("AdvancedPage", "Katar'daki"),
-     QT_TRANSLATE_NOOP("AdvancedPage", "Katar Evkaf")},
+     QT_TRANSLATE_NOOP("AdvancedPage", "Katar Evkaf"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Katar Evkaf ve İslami İşler Bakanlığı")},
     {"İran", Method::Tehran, QT_TRANSLATE_NOOP("AdvancedPage", "İran'daki"),
-     QT_TRANSLATE_NOOP("AdvancedPage", "Tahran Jeofizik Enstitüsü")},
+     QT_TRANSLATE_NOOP("AdvancedPage", "Tahran Jeofizik Enstitüsü"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Tahran Üniversitesi Jeofizik Enstitüsü")},
     {"Birleşik Krallık", Method::MoonsightingCommittee,
      QT_TRANSLATE_NOOP("AdvancedPage", "Birleşik Krallık'taki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi"),
      QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
     {"Amerika Birleşik Devletleri", Method::MoonsightingCommittee,
      QT_TRANSLATE_NOOP("AdvancedPage", "ABD'deki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi"),
      QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
     {"Kanada", Method::MoonsightingCommittee, QT_TRANSLATE_NOOP("AdvancedPage", "Kanada'daki"),
+     QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi"),
      QT_TRANSLATE_NOOP("AdvancedPage", "Hilal Gözlem Komitesi")},
 };
 
@@ -126,7 +138,9 @@ const char* choice_label(Method m) {
         case Method::Russia:
             return QT_TRANSLATE_NOOP("AdvancedPage", "Rusya Müslümanları Dini İdaresi");
         case Method::Diyanet:
-            return QT_TRANSLATE_NOOP("AdvancedPage", "Diyanet İşleri Başkanlığı");
+            // Diyanet's two angles computed with the shadow factor 2: not its timetable, whose
+            // ikindi is the first shadow length; the authorities' timetables are a family apart.
+            return QT_TRANSLATE_NOOP("AdvancedPage", "Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)");
         case Method::MABIMS:
             return QT_TRANSLATE_NOOP("AdvancedPage", "MABIMS (Malezya, Brunei, Endonezya, Singapur)");
         case Method::hybrid:      // the family selector's first row

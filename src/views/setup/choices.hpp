@@ -36,6 +36,7 @@ struct CountryAuthority {
     Method method;
     const char* where;  // untranslated
     const char* whose;  // untranslated
+    const char* name;   // untranslated: the authority's own name, "Diyanet İşleri Başkanlığı"
 };
 const CountryAuthority* authority_of_country(std::string_view country);
 const char* choice_label(MidAngleMode m);

@@ -11,6 +11,7 @@
 
 #include "language/language_service.hpp"
 #include "calc/prayer_calc.hpp"
+#include "setup/coordinate_text.hpp"
 #include "shell/global.hpp"
 
 namespace orv {
@@ -65,7 +66,14 @@ void UI::basla() {
         suggest_place();
     }
     // Opening, the wizard starts from the settings in force; already open, it keeps its edits.
-    if (!visible_) take_draft();
+    if (!visible_) {
+        typed_[0].reset();
+        typed_[1].reset();
+        set_koordinat_hata(QString());
+        emit coordinate_textsChanged();
+        take_draft();
+        take_stored_place();
+    }
     set_visible(true);
 }
 
@@ -76,7 +84,64 @@ void UI::menuden_ac() {
     set_vazgec(true);
 }
 
+void UI::take_stored_place() {
+    // Before the first setup there is no place of the user's: the lists' first city stands.
+    if (!g_.ayarlar_tamam || !g_.citi || !g_.citi->is_object()) return;
+    // The zone as stored: the device's, or the fixed offset.
+    const bool device = !g_.timezone_offset_hours.is_number();
+    set_cihaz(device);
+    if (!device) set_Zaman(g_.timezone_offset_hours.get<double>());
+    cihaz_zaman_.reset();
+
+    // The lists show the stored city, or for own coordinates the city nearest to them; the
+    // coordinate boxes show the stored coordinates either way.
+    QString country, city;
+    if (g_.ulke && g_.sehir) {
+        country = QString::fromStdString(*g_.ulke);
+        city = QString::fromStdString(*g_.sehir);
+    } else if (g_.pc) {
+        const Record nearest = g_.pc->city_directory().find_nearest_city(g_.lat, g_.lon);
+        if (nearest.is_object() && nearest["country"].is_string() && nearest["city"].is_string()) {
+            country = QString::fromStdString(nearest["country"].get<std::string>());
+            city = QString::fromStdString(nearest["city"].get<std::string>());
+        }
+    }
+    relisting_ = true;
+    ++country_generation_;  // a city list still to come for another country is not wanted
+    if (const int i = ulke_list_.index_of_data(country); i >= 0) {
+        ulke_list_.pick_item(i);
+        ulke_ = country;
+        sehir_list_.clear();
+        sehir_list_.add_entries(city_entries(country));
+        if (const int j = sehir_list_.index_of_data(city); j >= 0) sehir_list_.pick_item(j);
+    }
+    relisting_ = false;
+    // The chosen city as city_chosen() takes it, but with the stored coordinates in the boxes.
+    city_chosen(sehir_list_.index_of_data(city) >= 0 ? city : QString());
+    // With the device's zone, the offset box shows the city's offset for a switch to a fixed one.
+    if (device && koor_)
+        if (const auto tz = number_of(*koor_, "tz")) set_Zaman(*tz);
+    set_Enlem(g_.lat);
+    set_Boylam(g_.lon);
+    const bool city_is_place = g_.ulke && g_.sehir && koor_;
+    if (!city_is_place) {
+        // Own coordinates stay own coordinates, also where they round to the nearest city's.
+        koor_ = nullptr;
+        city_reference_.reset();
+    } else {
+        city_reference_ = {enlem_box_, boylam_box_};
+    }
+    city_is_place_ = city_is_place;
+    enlem_ = g_.lat;
+    boylam_ = g_.lon;
+    place_country_ = stored_country_ = country;
+    emit oneriChanged();
+    emit p4Changed();
+    stored_place_ = true;
+}
+
 void UI::country_chosen(const QString& name) {
+    stored_place_ = false;
     ulke_ = name;
     emit oneriChanged();
     sehir_.clear();
@@ -180,6 +245,7 @@ void UI::relist() {
 void UI::city_chosen(const QString& name) {
     sehir_ = name;
     koor_ = nullptr;
+    stored_place_ = false;
     if (!g_.citi || !g_.citi->is_object()) return;
     const auto country = g_.citi->find(ulke_.toStdString());
     if (country == g_.citi->end() || !country->is_object() || !country->contains("cities")) return;
@@ -203,6 +269,13 @@ void UI::on_p1_pressed() {
 }
 
 void UI::on_p2_pressed() {
+    if (!commit_coordinates()) return;
+    // The stored place, untouched, stays as it is stored, with its zone and altitude.
+    if (stored_place_) {
+        set_p2_hata(QString());
+        go_to(Page::Zone);
+        return;
+    }
     // The chosen city is the place while the coordinate tab still shows exactly its values; the
     // directory's own coordinates then count, not the spin boxes' rounded ones.
     if (koor_ && !sehir_.isEmpty() && city_reference_ && enlem_box_ == city_reference_->first &&
@@ -239,6 +312,21 @@ void UI::on_p2_pressed() {
     // sea level: the advanced page is seldom opened, and a stale altitude would go unnoticed.
     if (const auto tz = number_of(*entry, "tz")) set_Zaman(*tz);
     set_altitude(number_of(*entry, "alt").value_or(0.0));
+
+    // A place in a country whose mosques keep an authority's timetable gets that timetable,
+    // unless the place is still in the stored place's country (the user's method stays).
+    const QString country =
+        city_is_place_ ? ulke_ : QString::fromStdString(nearest["country"].get<std::string>());
+    if (country != place_country_) {
+        place_country_ = country;
+        const std::string utf8 = country.toStdString();
+        if (const CountryAuthority* a = authority_of_country(utf8); a && country != stored_country_) {
+            official_ = a->method;
+            set_model(static_cast<int>(CalcFamily::official));
+            emit advancedChanged();
+        }
+        emit p4Changed();
+    }
 
     go_to(Page::Zone);
 }
@@ -306,8 +394,11 @@ void UI::finish() {
 // ---------------------------------------------------------------- writing the settings
 
 bool UI::ayarlar_kaydet() {
-    // 1. Place: the chosen city, or the working coordinates (also when no city was ever chosen).
-    if (city_is_place_ && koor_) {
+    // 1. Place: the chosen city, or the working coordinates (also when no city was ever chosen);
+    // the stored place, untouched, as it is.
+    if (stored_place_) {
+        // kept
+    } else if (city_is_place_ && koor_) {
         g_.ulke = ulke_.toStdString();
         g_.sehir = sehir_.toStdString();
         g_.lat = *number_of(*koor_, "lat");
@@ -355,7 +446,13 @@ QString UI::dil() const { return language_->language(); }
 void UI::language_applied(const QString&) {
     // The selectors' labels are written here, not by the QML engine's retranslation.
     relist();
+    emit coordinate_textsChanged();  // the decimal sign of the language
+    if (!koordinat_hata_.isEmpty()) {
+        for (int axis : {0, 1})
+            if (typed_[axis]) set_koordinat_hata(coordinate_problem(axis, *typed_[axis]));
+    }
     emit choicesChanged();
+    emit p4Changed();
     emit dilChanged();
 }
 
@@ -405,15 +502,100 @@ void UI::set_p2_hata(const QString& text) {
 void UI::set_Enlem(double deg) {
     const double v = spin_value(deg, -kLatMax, kLatMax, kCoordScale);
     if (v == enlem_box_) return;
+    stored_place_ = false;
     enlem_box_ = v;
     emit EnlemChanged();
+    if (!typing_) {
+        typed_[0].reset();
+        if (!typed_[1]) set_koordinat_hata(QString());
+        emit coordinate_textsChanged();
+    }
 }
 
 void UI::set_Boylam(double deg) {
     const double v = spin_value(deg, -kLonMax, kLonMax, kCoordScale);
     if (v == boylam_box_) return;
+    stored_place_ = false;
     boylam_box_ = v;
     emit BoylamChanged();
+    if (!typing_) {
+        typed_[1].reset();
+        if (!typed_[0]) set_koordinat_hata(QString());
+        emit coordinate_textsChanged();
+    }
+}
+
+QString UI::Enlem_metni() const { return typed_[0] ? *typed_[0] : coordinate_shown(enlem_box_, dil()); }
+
+QString UI::Boylam_metni() const { return typed_[1] ? *typed_[1] : coordinate_shown(boylam_box_, dil()); }
+
+QString UI::coordinate_problem(int axis, const QString& text) const {
+    const auto read = read_coordinate_text(text);
+    const auto out_of_range = [](int a, double v) { return std::abs(v) > (a == 0 ? kLatMax : kLonMax); };
+    if (!read)
+        return tr("“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, "
+                  "noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de "
+                  "yapıştırabilirsiniz (41.0138, 28.9497).")
+            .arg(text.trimmed());
+    const bool lat_bad = out_of_range(axis, read->first);
+    const bool lon_bad = read->second && out_of_range(1, *read->second);
+    if ((axis == 0 && lat_bad) || (read->second && lat_bad))
+        return tr("Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.").arg(text.trimmed());
+    if (lat_bad || lon_bad)
+        return tr("Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.").arg(text.trimmed());
+    return {};
+}
+
+void UI::type_coordinate(int axis, const QString& text) {
+    if (axis != 0 && axis != 1) return;
+    typed_[axis] = text;
+    // A single value is taken as it is typed; a pair (still being typed, perhaps) when the box is
+    // left, and anything unreadable is told then.
+    if (!coordinate_problem(axis, text).isEmpty()) return;
+    const CoordinateText read = *read_coordinate_text(text);
+    if (read.second) return;
+    typing_ = true;
+    if (axis == 0)
+        set_Enlem(read.first);
+    else
+        set_Boylam(read.first);
+    typing_ = false;
+}
+
+bool UI::commit_coordinates() {
+    for (int axis : {0, 1}) {
+        if (!typed_[axis]) continue;
+        const QString problem = coordinate_problem(axis, *typed_[axis]);
+        if (!problem.isEmpty()) {
+            set_koordinat_hata(problem);
+            return false;
+        }
+    }
+    for (int axis : {0, 1}) {
+        if (!typed_[axis]) continue;
+        const CoordinateText read = *read_coordinate_text(*typed_[axis]);
+        typed_[axis].reset();
+        typing_ = true;
+        if (read.second) {  // a pasted pair: latitude and longitude, each in its box
+            typed_[1 - axis].reset();
+            set_Enlem(read.first);
+            set_Boylam(*read.second);
+        } else if (axis == 0) {
+            set_Enlem(read.first);
+        } else {
+            set_Boylam(read.first);
+        }
+        typing_ = false;
+    }
+    set_koordinat_hata(QString());
+    emit coordinate_textsChanged();
+    return true;
+}
+
+void UI::set_koordinat_hata(const QString& text) {
+    if (text == koordinat_hata_) return;
+    koordinat_hata_ = text;
+    emit koordinat_hataChanged();
 }
 
 void UI::set_Zaman(double hours) {
@@ -444,8 +626,12 @@ void UI::take_draft() {
     if (family_ == CalcFamily::conventional) conventional_ = draft_.method_choice;
     if (family_ == CalcFamily::official) official_ = draft_.method_choice;
     if (draft_.temkin_mode == TemkinMode::manual && draft_.temkin_min) temkin_minutes_ = *draft_.temkin_min;
+    // The Hijri rule and the week's end as stored; a value no row offers is kept as it is.
+    hijri_rule_ = QString::fromStdString(g_.method);
+    week_end_ = g_.hafta_son_gun;
     emit modelChanged();
     emit advancedChanged();
+    emit p4Changed();
     emit altitudeChanged();
     emit temikin_min_metodChanged();
     update_groups();
@@ -485,6 +671,7 @@ void UI::set_model(int family) {
             break;
     }
     emit oneriChanged();
+    emit p4Changed();
     // The groups follow the user's choice, also a choice of the row already chosen.
     update_groups();
 }
@@ -509,6 +696,7 @@ void UI::set_resmi(const QString& method) {
     if (family_ == CalcFamily::official) draft_.method_choice = official_;
     emit advancedChanged();
     emit oneriChanged();
+    emit p4Changed();
 }
 
 QString UI::oneri() const {
@@ -528,6 +716,44 @@ void UI::oneriyi_sec() {
     official_ = a->method;
     set_model(static_cast<int>(CalcFamily::official));
     emit advancedChanged();
+}
+
+QString UI::p4_resmi() const {
+    const std::string country = place_country_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (!a) return {};
+    //: %1: the authority's name ("Diyanet İşleri Başkanlığı")
+    return QCoreApplication::translate("ChoicePage", "%1 — camilerin vakitleri").arg(choice_text(a->name));
+}
+
+QString UI::p4_resmi_satir() const {
+    const std::string country = place_country_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (!a) return {};
+    //: %1: where ("Türkiye'deki")
+    return QCoreApplication::translate("ChoicePage",
+                                       "%1 camilerin uyduğu takvim: ezan bu vakitlerde okunur.")
+        .arg(choice_text(a->where));
+}
+
+int UI::p4_secim() const {
+    const std::string country = place_country_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (a && draft_.method_choice == a->method) return 0;
+    if (draft_.method_choice == Method::hybrid) return 1;
+    return -1;
+}
+
+void UI::p4_sec(int choice) {
+    const std::string country = place_country_.toStdString();
+    const CountryAuthority* a = authority_of_country(country);
+    if (choice == 0 && a) {
+        official_ = a->method;
+        set_model(static_cast<int>(CalcFamily::official));
+        emit advancedChanged();
+    } else if (choice == 1) {
+        set_model(static_cast<int>(CalcFamily::hybrid));
+    }
 }
 
 QString UI::mid_metod() const { return spelled(mid_angle_mode_spellings(), draft_.mid_angle_mode); }

@@ -14,8 +14,9 @@
 //   - presses: on_<name>_pressed().
 // The calculation widgets edit a draft of the calculation settings, a copy of the stored ones
 // taken each time the wizard opens; completing the wizard stores the draft, cancelling drops it.
-// The other widgets never take the stored settings back: within a run they keep what the user
-// last set.
+// Once setup is complete, opening the wizard also shows the stored place and zone; a place the
+// user leaves untouched is kept exactly as stored (with its zone and altitude). Before that,
+// within a run the place and zone widgets keep what the user last set.
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -54,6 +55,12 @@ class UI : public QObject {
     Q_PROPERTY(orv::ListButton* Sehir READ Sehir CONSTANT)
     Q_PROPERTY(double Enlem READ Enlem WRITE set_Enlem NOTIFY EnlemChanged)
     Q_PROPERTY(double Boylam READ Boylam WRITE set_Boylam NOTIFY BoylamChanged)
+    // The boxes' texts: the value in the language's decimal sign, or what the user is typing. A
+    // text is read with a dot or a comma, and a pasted pair ("69.65, 18.95") fills both boxes.
+    Q_PROPERTY(QString Enlem_metni READ Enlem_metni WRITE set_Enlem_metni NOTIFY coordinate_textsChanged)
+    Q_PROPERTY(QString Boylam_metni READ Boylam_metni WRITE set_Boylam_metni NOTIFY coordinate_textsChanged)
+    // Why a typed coordinate is not taken, "" when both are.
+    Q_PROPERTY(QString koordinat_hata READ koordinat_hata NOTIFY koordinat_hataChanged)
     // Why the place page cannot be left, "" while it can; shown on the page.
     Q_PROPERTY(QString p2_hata READ p2_hata NOTIFY p2_hataChanged)
 
@@ -111,6 +118,14 @@ class UI : public QObject {
     Q_PROPERTY(QString geceyarisi READ geceyarisi WRITE set_geceyarisi NOTIFY advancedChanged)
     Q_PROPERTY(QString takvim READ takvim WRITE set_takvim NOTIFY advancedChanged)
     Q_PROPERTY(int hafta READ hafta WRITE set_hafta NOTIFY advancedChanged)
+
+    // Page 4, where the place's country has an authority: its timetable offered first
+    // ("Diyanet İşleri Başkanlığı — camilerin vakitleri", with a line on where it is used) and the
+    // hybrid method beside it; both "" where there is none. p4_secim: 0 the timetable is chosen,
+    // 1 the hybrid method, -1 another method (the advanced page's).
+    Q_PROPERTY(QString p4_resmi READ p4_resmi NOTIFY p4Changed)
+    Q_PROPERTY(QString p4_resmi_satir READ p4_resmi_satir NOTIFY p4Changed)
+    Q_PROPERTY(int p4_secim READ p4_secim NOTIFY p4Changed)
 
     // The selectors' rows, labels in the wizard's language.
     Q_PROPERTY(QVariantList model_choices READ model_choices NOTIFY choicesChanged)
@@ -236,6 +251,14 @@ public:
     double Boylam() const { return boylam_box_; }
     void set_Boylam(double deg);
     QString p2_hata() const { return p2_hata_; }
+    QString Enlem_metni() const;
+    void set_Enlem_metni(const QString& text) { type_coordinate(0, text); }
+    QString Boylam_metni() const;
+    void set_Boylam_metni(const QString& text) { type_coordinate(1, text); }
+    QString koordinat_hata() const { return koordinat_hata_; }
+    // The typed texts taken (a box left, Enter, the page's next button): true when both read as
+    // coordinates in range; otherwise koordinat_hata says why and the values stay as they were.
+    Q_INVOKABLE bool commit_coordinates();
 
     double Zaman() const { return zaman_; }
     void set_Zaman(double hours);
@@ -257,6 +280,14 @@ public:
     QString oneri() const;
     // Takes the suggested authority's timetable; the suggestion never does so by itself.
     Q_INVOKABLE void oneriyi_sec();
+    QString p4_resmi() const;
+    QString p4_resmi_satir() const;
+    int p4_secim() const;
+    // Page 4's choice: 0 the authority's timetable, 1 the hybrid method.
+    Q_INVOKABLE void p4_sec(int choice);
+    // The country whose authority page 4 offers: the chosen city's, or for own coordinates the
+    // nearest city's; fixed when the place page is left.
+    const QString& place_country() const { return place_country_; }
     double adim5() const { return draft_.adim5; }
     void set_adim5(double deg) { set_field(draft_.adim5, deg); }
     QString mid_metod() const;
@@ -347,6 +378,8 @@ signals:
     void EnlemChanged();
     void BoylamChanged();
     void p2_hataChanged();
+    void coordinate_textsChanged();
+    void koordinat_hataChanged();
     void ZamanChanged();
     void cihazChanged();
     void dialogsChanged();
@@ -357,6 +390,7 @@ signals:
     void temikin_min_metodChanged();
     void groupsChanged();
     void oneriChanged();
+    void p4Changed();
     // The language changed: the rows' labels are to be read again.
     void choicesChanged();
 
@@ -364,7 +398,14 @@ private:
     // Shows `page`, or hides it when it is the one shown.
     void show_page(Page page, bool on);
     void set_p2_hata(const QString& text);
+    // A box's text as the user types it: taken at once where it reads (both boxes for a pair).
+    void type_coordinate(int axis, const QString& text);
+    // Why `text` is no coordinate of `axis` (0 latitude, 1 longitude); "" when it is one.
+    QString coordinate_problem(int axis, const QString& text) const;
+    void set_koordinat_hata(const QString& text);
     void country_chosen(const QString& name);
+    // After the first setup: the stored place and zone in the widgets, as untouched.
+    void take_stored_place();
     void fill_cities(int generation);
     void suggest_place();
     // The lists' entries: each country or city of the directory shown in the interface language,
@@ -406,6 +447,10 @@ private:
     QString device_zone_;
     QLocale device_locale_;
     std::optional<std::pair<QString, QString>> suggested_place_;
+    // The place widgets show the stored place and the user has not changed it: it is kept as stored.
+    bool stored_place_ = false;
+    QString place_country_;   // see place_country()
+    QString stored_country_;  // the stored place's country, "" before the first setup
 
     // Widgets. The values start as the settings' defaults.
     bool visible_ = false;
@@ -414,6 +459,9 @@ private:
     bool vazgec_ = false;
     double enlem_box_ = 0, boylam_box_ = 0;
     QString p2_hata_;
+    std::optional<QString> typed_[2];  // a box's text while it differs from its value's
+    bool typing_ = false;               // a typed value is being taken: the text stays the user's
+    QString koordinat_hata_;
     double zaman_ = 0;
     bool cihaz_ = true;
     bool koordinat_yardim_ = false, p5_yardim_ = false;

@@ -17,6 +17,13 @@ namespace orv {
 
 namespace {
 
+// "İkindi 17:12 · 00:12 kaldı": the next time, its clock time and the time left.
+QString next_line(const UpcomingPeriod& next, const QString& remaining) {
+    return QCoreApplication::translate("orv::ControlOR", "%1 %2 · %3 kaldı")
+        .arg(QCoreApplication::translate("Period", std::string(next.entry.name).c_str()),
+             QString::fromStdString(minutes_to_hhmm(next.entry.minute)), remaining);
+}
+
 QString translated(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str());
 }
@@ -119,6 +126,10 @@ void MainScreenModel::rebuild_table(const std::array<bool, 3>& sections) {
 
 void MainScreenModel::retranslate(bool weekday_line) {
     weekday_line_ = weekday_line;
+    // The method's name, from what the day was calculated with.
+    if (day_)
+        set_label(yontem_, method_title(day_->options.method_choice.value_or(Method::hybrid)),
+                  &MainScreenModel::yontemChanged);
     if (hijri_.is_object()) render_date_labels();
     render_polar_line();
 }
@@ -231,18 +242,16 @@ void MainScreenModel::the_vakit(const DayTimes& day, double xx) {
     if (mini_) {
         if (vakit) minik_->set_Vakit(*vakit);
         if (vakit2) minik_->set_Vakit2(*vakit2);
-        if (next) minik_->set_KalanVakit(QCoreApplication::translate("orv::ControlOR", "Kalan: %1").arg(remaining));
+        // The strip names the next time too, with the time left only ("Akşam · 00:36"): the
+        // strip's line has no room for more at the smallest text size.
+        if (next)
+            minik_->set_KalanVakit(QCoreApplication::translate("Period", std::string(next->entry.name).c_str()) +
+                                   QStringLiteral(" · ") + remaining);
     } else {
         if (vakit) set_label(vakit_, *vakit, &MainScreenModel::VakitChanged);
         if (vakit2) set_label(vakit2_, *vakit2, &MainScreenModel::Vakit2Changed);
         set_label(vakit3_, v3.is_string() ? '(' + period(v3) + ')' : QString(), &MainScreenModel::Vakit3Changed);
-        // "İkindi 17:12 · 00:12 kaldı": the next time, its clock time and the time left.
-        if (next)
-            set_label(kalan_,
-                      QCoreApplication::translate("orv::ControlOR", "%1 %2 · %3 kaldı")
-                          .arg(translated("Period", next->entry.name),
-                               QString::fromStdString(minutes_to_hhmm(next->entry.minute)), remaining),
-                      &MainScreenModel::KalanVakitChanged);
+        if (next) set_label(kalan_, next_line(*next, remaining), &MainScreenModel::KalanVakitChanged);
     }
     old_vakit1_ = main_name;
 }

@@ -54,8 +54,10 @@ const char* const kSources[] = {
 };
 const char* const kMakers[] = {
     QT_TRANSLATE_NOOP("Hakkimizda", "Orvanta'yı, namazını ve orucunu vaktinde planlamak isteyenler için küçük bir geliştirici ekibi yapıyor. Amacımız, masaüstünde yer kaplamayan, reklamsız, internet istemeyen ve vakitleri doğru gösteren bir araç."),
-    QT_TRANSLATE_NOOP("Hakkimizda", "Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakitte hata görürseniz, ya da bir öneriniz varsa, web sitemizden bize ulaşın; yerinizi ve kullandığınız ayarları yazarsanız sorunu daha hızlı buluruz."),
 };
+// The last paragraph: with a web site, the way to reach the makers; without one, what to do.
+const char* const kReachUs = QT_TRANSLATE_NOOP("Hakkimizda", "Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakitte hata görürseniz, ya da bir öneriniz varsa, web sitemizden bize ulaşın; yerinizi ve kullandığınız ayarları yazarsanız sorunu daha hızlı buluruz.");
+const char* const kWithoutSite = QT_TRANSLATE_NOOP("Hakkimizda", "Hesaplar açık formüllere ve program hakkında kutusunda adı geçen açık verilere dayanır. Bir vakit camideki takvimden ayrılıyorsa, önce Konum ve hesap ayarları'nda yerinizin ülkesinin resmi takvimini seçin; çoğu fark hesap yönteminden gelir.");
 const char* const kWebSite = QT_TRANSLATE_NOOP("Hakkimizda", "Web sitesi");
 // clang-format on
 
@@ -93,6 +95,7 @@ QString about_program_html(const QString& version) {
 QString about_makers_html(const QString& web_address) {
     QString html;
     for (const char* s : kMakers) html += paragraph(translated("Hakkimizda", s));
+    html += paragraph(translated("Hakkimizda", web_address.isEmpty() ? kWithoutSite : kReachUs));
     if (!web_address.isEmpty())
         html += QStringLiteral("<p>") + translated("Hakkimizda", kWebSite).toHtmlEscaped() +
                 QStringLiteral(": ") + web_address.toHtmlEscaped() + QStringLiteral("</p>");

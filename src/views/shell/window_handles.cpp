@@ -1,5 +1,9 @@
 #include "window_handles.hpp"
 
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "shell/global.hpp"
@@ -18,9 +22,54 @@ WindowHandles::WindowHandles(Global& global, QWindow* window, QObject* parent) :
     set_window(window);
 }
 
+QRect fitted_on_screens(const QRect& frame, const QList<QRect>& areas, const QSize& minimum) {
+    if (areas.isEmpty() || frame.isEmpty()) return frame;
+    // Wholly on the screens, also across two of them: in reach as it is.
+    QRegion off(frame);
+    for (const QRect& a : areas) off -= QRegion(a);
+    if (off.isEmpty()) return frame;
+    QRect area = areas.front();
+    qint64 best = -1;
+    for (const QRect& a : areas) {
+        const QRect common = a.intersected(frame);
+        const qint64 overlap = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (overlap > best) {
+            best = overlap;
+            area = a;
+        }
+    }
+    // Shrunk with its shape kept until it fits the screen both ways.
+    QSize size = frame.size();
+    const double scale = std::min({1.0, double(area.width()) / size.width(), double(area.height()) / size.height()});
+    if (scale < 1.0) {
+        size = QSize(int(std::floor(size.width() * scale)), int(std::floor(size.height() * scale)));
+        size = size.expandedTo(minimum);
+    }
+    // Then moved inside it; a screen smaller than the minimum keeps the top-left corner in reach.
+    const int x = std::max(area.left(), std::min(frame.x(), area.left() + area.width() - size.width()));
+    const int y = std::max(area.top(), std::min(frame.y(), area.top() + area.height() - size.height()));
+    return {QPoint(x, y), size};
+}
+
+void bring_onto_screens(QWindow* window, const QSize& minimum) {
+    if (!window) return;
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) areas.append(screen->availableGeometry());
+    const QRect frame(window->position(), window->size());
+    const QRect fitted = fitted_on_screens(frame, areas, minimum);
+    if (fitted == frame) return;
+    window->setPosition(fitted.topLeft());
+    window->resize(fitted.size());
+}
+
 void WindowHandles::set_window(QWindow* window) {
     window_ = window;
-    if (window_) window_->setMinimumSize(kMinimumNormalSize);
+    if (!window_) return;
+    window_->setMinimumSize(kMinimumNormalSize);
+    if (g_.minik) return;  // the strip finds its own place when it shows
+    bring_onto_screens(window_, kMinimumNormalSize);
+    g_.normal_pos = window_->position();
+    g_.normal_size = window_->size();
 }
 
 void WindowHandles::tasiyici_press(QPointF screen_pos) {

@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSize>
+#include <QRect>
+#include <QList>
 #include <QWindow>
 
 namespace orv {
@@ -22,12 +24,24 @@ inline constexpr QSize kMinimumNormalSize{180, 320};
 // the height snapped to a multiple of 16 counted from zero, at least 320, the width 9/16 of it.
 QSize resize_step(const QSize& start, const QPointF& total_movement);
 
+// A window's frame brought onto the screens, `areas` being their available geometries: on the
+// screen it overlaps most (the first one when it overlaps none), no larger than that screen in
+// either direction (shrunk with its shape kept, but not below `minimum`), and wholly inside it.
+// A frame that already lies wholly on the screens (also across two) comes back as it is.
+QRect fitted_on_screens(const QRect& frame, const QList<QRect>& areas, const QSize& minimum);
+
+// The window moved and resized onto the screens it can be reached on (fitted_on_screens() of
+// every screen's available geometry).
+void bring_onto_screens(QWindow* window, const QSize& minimum);
+
 class WindowHandles : public QObject {
     Q_OBJECT
 public:
     explicit WindowHandles(Global& global, QWindow* window = nullptr, QObject* parent = nullptr);
 
-    // The window the handles act on; sets its minimum size (180 x 320).
+    // The window the handles act on; sets its minimum size (180 x 320) and brings a window that
+    // is stored larger than its screen, or partly off the screens, onto them (the dates and the
+    // grip are then in reach), the store's normal position and size with it.
     void set_window(QWindow* window);
 
     // The drag handle: press and release of the left button, and every pointer motion meanwhile.

@@ -67,6 +67,8 @@ bool WindowMode::to_normal() {
         w->setPosition(g_.normal_pos);
         w->resize(g_.normal_size);
         w->setMinimumSize(kMinimumNormalSize);
+        // The screens may have changed while the strip was shown.
+        bring_onto_screens(w, kMinimumNormalSize);
         keep_on_top(w);
     }
     return true;

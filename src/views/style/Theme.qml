@@ -75,6 +75,11 @@ QtObject {
     readonly property color handleHover: "#ffffffff"
     readonly property color handleBack: "#22ffffff"
     readonly property color closeHover: "#e0584f"
+    // An input's message of what it cannot take, on the light cards: 6:1 against popupBack.
+    readonly property color errorOnLight: "#b3261e"
+    // Text boxes on the light cards; the border reads 3:1 against the card.
+    readonly property color fieldBack: "#ffffff"
+    readonly property color fieldBorder: "#6f7d90"
 
     readonly property real dialSize: 305  // ends above the "Tüm Vakitler" button
 
@@ -153,6 +158,8 @@ QtObject {
     readonly property real switchInset: 4
     readonly property color switchOn: "#2a62b8"
     readonly property color switchOff: "#d3dbe6"
+    // An off switch's track: the white knob reads on it, and it reads 3:1 on the light cards.
+    readonly property color switchTrackOff: "#6f7d90"
     readonly property color switchKnob: "#ffffff"
     readonly property real languageWidth: 96
     readonly property color popupButton: "#e2e8f0"

@@ -306,6 +306,38 @@ private slots:
         QCOMPARE(dialog_->position(), at);
     }
 
+    // The keyboard alone: the arrows move the chosen day, Home and the "Bugün" button go to
+    // today, Tab reaches the buttons and Space presses them.
+    void the_keyboard_moves_through_the_days_and_the_buttons() {
+        w_->setup(data_.get(), 7, date(2025, 3, 15));
+        w_->open_calendar();
+        dialog_->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_));
+        settle();
+        QTest::keyClick(dialog_, Qt::Key_Right);  // from today, 30 March
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 3, 31));
+        QTest::keyClick(dialog_, Qt::Key_Down);
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 4, 7));
+        QCOMPARE(w_->gregorian_month(), 4);
+        QTest::keyClick(dialog_, Qt::Key_Up);
+        QTest::keyClick(dialog_, Qt::Key_Left);
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 3, 30));
+        w_->ileri();
+        QTest::keyClick(dialog_, Qt::Key_Home);
+        QCOMPARE(w_->gregorian_month(), 3);
+        w_->ileri();
+        click(item_named(dialog_->contentItem(), "bugun"));
+        QCOMPARE(w_->gregorian_month(), 3);
+
+        // Tab to the year tab's button and press it with Space.
+        QQuickItem* year = item_named(dialog_->contentItem(), "Yıl");
+        for (int i = 0; i < 12 && !year->hasActiveFocus(); ++i) QTest::keyClick(dialog_, Qt::Key_Tab);
+        QVERIFY(year->hasActiveFocus());
+        QTest::keyClick(dialog_, Qt::Key_Space);
+        QTRY_COMPARE(w_->tab(), 1);
+        w_->tabs(0);
+    }
+
     void closing_hides_the_dialog() {
         dialog_->close();
         settle();

@@ -2,6 +2,8 @@
 // from the shared geometry, the year steps with the navigation buttons, the Hijri mode draws the
 // Hijri year, the pointer shows the day's times, and a window without a place says so.
 // With ORV_SCREENSHOT_DIR set, it leaves PNG grabs of the page in both languages.
+#include <array>
+#include <vector>
 #include <QDir>
 #include <QFontDatabase>
 #include <QQmlEngine>
@@ -13,6 +15,7 @@
 
 #include "calc/prayer_calc.hpp"
 #include "calendar/hijri_calendar.hpp"
+#include "calendar/islamic_events.hpp"
 #include "calendar/takvim.hpp"
 #include "calendar_window/takvimcik.hpp"
 #include "calendar_window/year_chart_item.hpp"
@@ -162,9 +165,41 @@ private slots:
         QCOMPARE(chart_->geometry().legend.front().label.text, std::string("Fajr (Imsak)"));
         QCOMPARE(chart_->drawn_runs(), 6);
         grab("chart_en");
+        // German and Arabic from the window's catalogue: the legend, the axes and the months.
+        const std::vector<std::array<std::string, 4>> cases{
+            {"de", "Fadschr (Imsak)", "Datum", "Mär"}, {"ar", "الفجر (الإمساك)", "التاريخ", "مارس"}};
+        for (const auto& [code, first, axis, march] : cases) {
+            w_->set_language(QString::fromStdString(code));
+            render();
+            const ChartGeometry& g = chart_->geometry();
+            QCOMPARE(g.legend.front().label.text, first);
+            QCOMPARE(g.axis_date.text, axis);
+            QCOMPARE(g.month_labels.at(2).text, march);
+            grab(QString::fromStdString("chart_" + code));
+        }
         w_->set_language("tr");
         render();
         QCOMPARE(chart_->geometry().legend.front().label.text, std::string("İmsak"));
+    }
+
+    // The Ramadan colour switched off takes the band and its legend entry off the chart.
+    void switching_ramadan_off_takes_its_band_off_the_chart() {
+        const auto in_legend = [&](const std::string& text) {
+            for (const auto& e : chart_->geometry().legend)
+                if (e.label.text == text) return true;
+            return false;
+        };
+        render();
+        QVERIFY(in_legend("Ramazan"));
+        const int line = static_cast<int>(category_index("ramadan").value());
+        w_->toggle_category(line, false);
+        render();
+        QVERIFY(!w_->chart()->ramadan_shown());
+        QVERIFY(!in_legend("Ramazan"));
+        grab("chart_ramadan_off");
+        w_->toggle_category(line, true);
+        render();
+        QVERIFY(in_legend("Ramazan"));
     }
 
     void without_a_place_the_page_says_so() {

@@ -246,8 +246,8 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<Record>("at");
         QTest::addColumn<QString>("title");
-        QTest::newRow("hijri year") << "hijri" << 1 << date(2025, 3, 15) << "1446 Hicri Yili";
-        QTest::newRow("gregorian year") << "gregorian" << 1 << date(2025, 3, 15) << "2025 Miladi Yili";
+        QTest::newRow("hijri year") << "hijri" << 1 << date(2025, 3, 15) << "1446 Hicri Yılı";
+        QTest::newRow("gregorian year") << "gregorian" << 1 << date(2025, 3, 15) << "2025 Miladi Yılı";
         QTest::newRow("both year") << "both" << 1 << date(2025, 3, 15) << "2025 / 1446–1447";
         QTest::newRow("both year, one Hijri year missing")
             << "both" << 1 << date(1900, 3, 15) << "1900 / Hicri tarih yok";
@@ -297,6 +297,61 @@ private slots:
         QVERIFY(!cells.cell(at).enabled);
         QVERIFY(!cells.cell(at).today);
         QVERIFY(!cells.cell(at).text_color.isValid());
+    }
+
+    // The keyboard's moves: the chosen day by a day or a week, across the month's end, and
+    // "Bugün" back to today's month from any view.
+    void the_chosen_day_moves_by_days_and_weeks_and_bugun_goes_to_today() {
+        open_at(2025, 1, 31);
+        w_->move_day(1);  // nothing chosen yet: from today, 30 March 2025
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 3, 31));
+        QCOMPARE(pressed_cells(*w_->month_cells()).size(), 1);
+        w_->move_day(7);  // into April: the view follows
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 4, 7));
+        QCOMPARE(w_->gregorian_month(), 4);
+        w_->move_day(-8);
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 3, 30));
+        QCOMPARE(w_->gregorian_month(), 3);
+
+        w_->tabs(1);
+        w_->ileri();  // 2026 in the year view
+        w_->bugun();
+        QCOMPARE(w_->view_mode(), QString("month"));
+        QCOMPARE(w_->tab(), 0);
+        QCOMPARE(w_->gregorian_month(), 3);
+        QCOMPARE(w_->title(), QString("Mart 2025 • Ramazan–Şevval 1446"));
+        QCOMPARE(w_->selected_day_data()["gregorian"], date(2025, 3, 30));
+        QCOMPARE(pressed_cells(*w_->month_cells()).size(), 1);
+    }
+
+    // The dialog opens beside the widget, not over it; centred on it only where neither side has room.
+    void the_dialog_opens_beside_the_widget_data() {
+        QTest::addColumn<QRect>("app");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QPoint>("expected");
+        // A 1920 x 1080 screen, a 600 x 700 dialog.
+        QTest::newRow("room on the right") << QRect(100, 50, 360, 640) << false << QPoint(472, 50);
+        QTest::newRow("right to left: the left") << QRect(1200, 50, 360, 640) << true << QPoint(588, 50);
+        QTest::newRow("no room on the right") << QRect(1500, 50, 360, 640) << false << QPoint(888, 50);
+        QTest::newRow("low on the screen") << QRect(100, 700, 360, 360) << false << QPoint(472, 380);
+        QTest::newRow("no room either side") << QRect(500, 100, 900, 900) << false << QPoint(650, 200);
+    }
+    void the_dialog_opens_beside_the_widget() {
+        QFETCH(QRect, app);
+        QFETCH(bool, rtl);
+        QFETCH(QPoint, expected);
+        QCOMPARE(dialog_position(app, QSize(600, 700), QRect(0, 0, 1920, 1080), rtl), expected);
+    }
+
+    // Two categories that give a day the same title (26 Ramazan: the Night of Qadr and the
+    // nights of seeking it) list it once.
+    void a_day_lists_each_title_once() {
+        open_at(2025, 3, 15);
+        w_->day_clicked(cell_of(*w_->month_cells(), 2025, 3, 26));
+        QStringList titles;
+        for (const auto& e : w_->month_detail()->entries()) titles << e.title;
+        QCOMPARE(titles.count("Kadir Gecesi"), 1);
+        QCOMPARE(w_->month_detail_tooltip().count("Kadir Gecesi\n"), 1);
     }
 
     void a_picked_month_opens_on_the_month_tab() {
@@ -474,7 +529,7 @@ private slots:
         w_->ileri();
         QVERIFY(w_->selected_year_month().empty());
         QVERIFY(w_->year_detail()->entries().isEmpty());
-        QCOMPARE(w_->title(), QString("1447 Hicri Yili"));
+        QCOMPARE(w_->title(), QString("1447 Hicri Yılı"));
     }
 
     void detail_tooltips() {
@@ -532,7 +587,7 @@ private slots:
         w_->month_clicked(0);
         QVERIFY(w_->selected_year_month().empty());
         w_->hicri();  // a mode change works without the converter, the grids stay disabled
-        QCOMPARE(w_->title(), QString("0 Hicri Yili"));
+        QCOMPARE(w_->title(), QString("0 Hicri Yılı"));
     }
 
     void the_english_catalogue_translates_the_window_texts() {
@@ -560,7 +615,7 @@ private slots:
         QVERIFY2(w_->weekday_names().contains("Mo"), qPrintable(w_->weekday_names().join(' ')));
         w_->tabs(1);
         w_->set_language("tr");
-        QCOMPARE(w_->title(), QString("2025 Miladi Yili"));
+        QCOMPARE(w_->title(), QString("2025 Miladi Yılı"));
         QCOMPARE(w_->categories()->line(1).name, QString("Ramazan"));
         w_->tabs(0);
         QVERIFY(w_->weekday_names().contains("Pzt"));

@@ -79,7 +79,8 @@ Window {
                     Layout.fillWidth: true
                     ModeButton {
                         objectName: "geri"
-                        text: "‹"
+                        // Points back the way the text runs.
+                        text: dialog.controller.right_to_left ? "›" : "‹"
                         textSize: CalendarStyle.navTextSize
                         Layout.preferredWidth: CalendarStyle.navButtonWidth
                         onClicked: dialog.controller.geri()
@@ -90,15 +91,21 @@ Window {
                         text: dialog.controller.title
                         textFormat: Text.PlainText  // data shown as written, never as markup
                         horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
+                        // A long title ("Dhu al-Hijjah 1447 – Juni 2026") wraps, its year kept.
+                        wrapMode: Text.Wrap
                         font.family: CalendarStyle.fontFamily
                         font.pixelSize: CalendarStyle.titleSize
                         font.weight: Font.Bold
                         color: CalendarStyle.text
                     }
                     ModeButton {
+                        objectName: "bugun"
+                        text: qsTr("Bugün")
+                        onClicked: dialog.controller.bugun()
+                    }
+                    ModeButton {
                         objectName: "ileri"
-                        text: "›"
+                        text: dialog.controller.right_to_left ? "‹" : "›"
                         textSize: CalendarStyle.navTextSize
                         Layout.preferredWidth: CalendarStyle.navButtonWidth
                         onClicked: dialog.controller.ileri()
@@ -306,7 +313,9 @@ Window {
 
     onClosing: dialog.controller.closing()
 
-    // The keyboard: Escape closes the dialog (or first the popup), Page Up and Page Down step.
+    // The keyboard: Escape closes the dialog (or first the popup), Page Up and Page Down step,
+    // Tab goes through the buttons, and in the month view the arrows move the chosen day (a
+    // week up and down; along the line the way the text runs) and Home goes to today.
     // (qmllint 6.4 does not resolve the enums of the value type StandardKey: it would call them
     // unqualified.)
     Shortcut {
@@ -320,5 +329,29 @@ Window {
     Shortcut {
         sequence: StandardKey.MoveToNextPage // qmllint disable unqualified
         onActivated: dialog.controller.ileri()
+    }
+    Shortcut {
+        sequence: "Left"
+        enabled: dialog.controller.tab === 0
+        onActivated: dialog.controller.move_day(dialog.controller.right_to_left ? 1 : -1)
+    }
+    Shortcut {
+        sequence: "Right"
+        enabled: dialog.controller.tab === 0
+        onActivated: dialog.controller.move_day(dialog.controller.right_to_left ? -1 : 1)
+    }
+    Shortcut {
+        sequence: "Up"
+        enabled: dialog.controller.tab === 0
+        onActivated: dialog.controller.move_day(-7)
+    }
+    Shortcut {
+        sequence: "Down"
+        enabled: dialog.controller.tab === 0
+        onActivated: dialog.controller.move_day(7)
+    }
+    Shortcut {
+        sequence: "Home"
+        onActivated: dialog.controller.bugun()
     }
 }

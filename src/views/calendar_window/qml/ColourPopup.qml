@@ -66,13 +66,14 @@ Popup {
                 color: box.checked ? CalendarStyle.buttonActive : "transparent"
                 border.width: 1.5
                 border.color: box.checked ? CalendarStyle.buttonActive : CalendarStyle.textSoft
-                Rectangle {
+                // The tick.
+                Text {
                     anchors.centerIn: parent
-                    width: CalendarStyle.checkMark
-                    height: CalendarStyle.checkMark
-                    radius: 2
-                    color: CalendarStyle.text
                     visible: box.checked
+                    text: "\u2713"
+                    color: CalendarStyle.text
+                    font.pixelSize: parent.height * 0.85
+                    font.bold: true
                 }
             }
             contentItem: Text {

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Orvanta.Style
 
 // A flat button of the calendar: the tabs, the navigation, the date modes and `renkler`. It
-// shows `checked` but never toggles itself; the controller decides what is pressed.
+// shows `checked` but never toggles itself; the controller decides what is pressed. Tab reaches
+// it (a light ring shows the focus on the dark window), Space or Enter presses it.
 AbstractButton {
     id: button
     property bool active: false
@@ -11,10 +12,14 @@ AbstractButton {
 
     implicitHeight: CalendarStyle.buttonHeight
     implicitWidth: contentItem.implicitWidth + 2 * CalendarStyle.margin
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     hoverEnabled: true
 
     background: Rectangle {
+        border.width: button.visualFocus ? 3 : 0
+        border.color: Theme.focusRing
         radius: CalendarStyle.buttonRadius
         color: button.active ? (button.hovered ? CalendarStyle.buttonActiveHover : CalendarStyle.buttonActive)
                              : (button.hovered ? CalendarStyle.buttonBackHover : CalendarStyle.buttonBack)

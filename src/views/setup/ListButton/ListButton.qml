@@ -68,6 +68,9 @@ Item {
     Text {
         anchors { left: parent.left; right: chevron.left; verticalCenter: parent.verticalCenter }
         anchors.leftMargin: Theme.spacing
+        anchors.rightMargin: Theme.spacing / 2
+        // At the start of the line in either direction, a Latin name in a right-to-left page too.
+        horizontalAlignment: Text.AlignLeft
         text: root.Accessible.name
         textFormat: Text.PlainText  // data shown as written, never as markup
         elide: Text.ElideRight

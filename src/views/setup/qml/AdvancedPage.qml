@@ -30,14 +30,15 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.popupTextSize
         indicator: Rectangle {
-            x: check.leftPadding
+            // At the start of the line: on the right in a right-to-left page.
+            x: check.mirrored ? check.width - width - check.rightPadding : check.leftPadding
             y: (check.height - height) / 2
             implicitWidth: Theme.popupTextSize * 1.3
             implicitHeight: implicitWidth
             radius: Theme.spacing / 3
             color: check.checked ? Theme.bgBaseLow : Theme.popupBack
-            border.color: check.visualFocus ? Theme.popupText : Theme.bgBaseLow
-            border.width: 2
+            border.color: check.visualFocus ? Theme.focusRingOnLight : Theme.bgBaseLow
+            border.width: check.visualFocus ? Theme.focusWidth : 2
             Text {
                 anchors.centerIn: parent
                 visible: check.checked
@@ -48,10 +49,12 @@ Item {
             }
         }
         contentItem: Text {
-            leftPadding: check.indicator.width + check.spacing
+            leftPadding: check.mirrored ? 0 : check.indicator.width + check.spacing
+            rightPadding: check.mirrored ? check.indicator.width + check.spacing : 0
             text: check.text
             font: check.font
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             color: Theme.popupText
         }
@@ -397,17 +400,23 @@ Item {
     Item {
         id: buttons
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        height: finish.implicitHeight
+        height: Math.max(back.height, help.height, finish.height)
+        // A third of the row each at most: a long text wraps rather than reach its neighbour.
+        readonly property real most: (width - 2 * Theme.spacing) / 3
         WizardButton {
+            id: back
             objectName: "p5_4"
             anchors.left: parent.left
+            width: Math.min(implicitWidth, buttons.most)
             primary: false
             text: qsTr("Geri")
             onTriggered: UI.on_p5_4_pressed()
         }
         WizardButton {
+            id: help
             objectName: "yardim"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, buttons.most)
             primary: false
             text: qsTr("Yardım")
             onTriggered: UI.on_yardim_pressed()
@@ -416,6 +425,7 @@ Item {
             id: finish
             objectName: "tamamla"
             anchors.right: parent.right
+            width: Math.min(implicitWidth, buttons.most)
             text: qsTr("Tamamla")
             onTriggered: UI.on_tamamla_pressed()
         }

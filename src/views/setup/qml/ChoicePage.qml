@@ -2,58 +2,105 @@ import QtQuick
 import Orvanta.Core
 import Orvanta.Style
 
-// p4: finish now with the recommended calculation, or look at the advanced settings first.
-// Enter finishes.
+// p4: finish now, or look at the advanced settings first. Where the place's country has an
+// authority, its timetable comes first and the hybrid method is one click away. Enter finishes.
 Item {
+    id: page
     onVisibleChanged: if (visible) finish.forceActiveFocus()
-    Column {
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-        anchors.margins: Theme.margin * 1.5
-        spacing: Theme.margin
 
-        Text {
-            width: parent.width
-            text: qsTr("Neredeyse bitti")
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.popupText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.popupTitleSize * 1.2
-            font.weight: Font.Bold
+    Flickable {
+        id: flick
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top }
+        anchors.margins: Theme.margin
+        // Below the cancel button in the sheet's corner.
+        anchors.topMargin: UI.vazgec ? Theme.margin * 2 + Theme.handleSize : Theme.margin
+        contentHeight: Math.max(column.implicitHeight, height)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: flick.width
+            y: Math.max(0, (flick.height - implicitHeight) / 2)
+            spacing: Theme.margin * 0.6
+
+            Text {
+                width: parent.width
+                text: qsTr("Neredeyse bitti")
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: Theme.popupText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTitleSize * 1.2
+                font.weight: Font.Bold
+            }
+            Text {
+                width: parent.width
+                visible: UI.p4_resmi === ""
+                text: qsTr("Vakitler önerilen ayarlarla hesaplanacak. Hesaplama yöntemini, temkin "
+                           + "sürelerini veya takvimi kendiniz seçmek isterseniz gelişmiş ayarlara geçin.")
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                lineHeight: 1.2
+                color: Theme.textOnCardSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.popupTextSize
+            }
+            ChoiceOption {
+                id: official
+                objectName: "p4_resmi"
+                width: parent.width
+                visible: UI.p4_resmi !== ""
+                title: UI.p4_resmi
+                line: UI.p4_resmi_satir
+                checked: UI.p4_secim === 0
+                onChosen: UI.p4_sec(0)
+                KeyNavigation.down: hybrid
+            }
+            ChoiceOption {
+                id: hybrid
+                objectName: "p4_hibrit"
+                width: parent.width
+                visible: UI.p4_resmi !== ""
+                title: qsTr("Karma yöntem")
+                line: qsTr("Güneşin konumundan, yerin enlemine göre hesaplanır; camilerin takviminden "
+                           + "birkaç dakika ayrılabilir.")
+                checked: UI.p4_secim === 1
+                onChosen: UI.p4_sec(1)
+                KeyNavigation.up: official
+            }
+            WizardButton {
+                objectName: "p4"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, implicitWidth)
+                primary: false
+                text: qsTr("Gelişmiş ayarlar")
+                onTriggered: UI.on_p4_pressed()
+            }
         }
-        Text {
-            width: parent.width
-            text: qsTr("Vakitler önerilen ayarlarla hesaplanacak. Hesaplama yöntemini, temkin "
-                       + "sürelerini veya takvimi kendiniz seçmek isterseniz gelişmiş ayarlara geçin.")
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            lineHeight: 1.2
-            color: Theme.textOnCardSoft
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.popupTextSize
+    }
+
+    // The page's way back and way on, where the other pages have them.
+    Item {
+        id: buttons
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        height: Math.max(back.height, finish.height)
+        WizardButton {
+            id: back
+            objectName: "p4_3"
+            anchors.left: parent.left
+            width: Math.min(implicitWidth, (parent.width - Theme.spacing) / 2)
+            primary: false
+            text: qsTr("Geri")
+            onTriggered: UI.on_p4_3_pressed()
         }
         WizardButton {
             id: finish
             objectName: "bitir"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width * 0.7
+            anchors.right: parent.right
+            width: Math.min(implicitWidth, (parent.width - Theme.spacing) / 2)
             text: qsTr("Bitir")
             onTriggered: UI.on_bitir_pressed()
-        }
-        WizardButton {
-            objectName: "p4"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width * 0.7
-            primary: false
-            text: qsTr("Gelişmiş ayarlar")
-            onTriggered: UI.on_p4_pressed()
-        }
-        WizardButton {
-            objectName: "p4_3"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width * 0.7
-            primary: false
-            text: qsTr("Geri")
-            onTriggered: UI.on_p4_3_pressed()
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Window
 import Orvanta.Style
 
 // A message over the wizard with a title, a scrolling text and one button that closes it. It
@@ -13,7 +14,17 @@ Item {
 
     visible: false
     z: 100
-    onVisibleChanged: if (visible) ok.forceActiveFocus()
+    // The keyboard goes to the button and, once the message closes, back where it was.
+    property Item returnFocus: null
+    onVisibleChanged: {
+        if (visible) {
+            returnFocus = Window.activeFocusItem
+            ok.forceActiveFocus()
+        } else if (returnFocus && returnFocus.visible) {
+            returnFocus.forceActiveFocus()
+            returnFocus = null
+        }
+    }
 
     MouseArea {  // the page behind stays out of reach while the message is open
         anchors.fill: parent

@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Orvanta.Core
 import Orvanta.Style
 
 // A spin box for a real number with a fixed count of decimals: the value that it shows, its range
-// and its step are in the number's own unit; typing accepts the user's locale's decimal sign.
+// and its step are in the number's own unit. Numbers are written as everywhere in the widget: Latin
+// digits, the decimal sign of the interface language (a comma in Turkish and German, else a dot);
+// typing takes either sign.
 SpinBox {
     id: box
     property real realValue: 0
@@ -24,17 +27,21 @@ SpinBox {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.popupTextSize
     implicitHeight: Theme.popupTextSize * 2.2
+    readonly property string decimalSign: UI.dil === "tr" || UI.dil === "de" ? "," : "."
+    // The digits run left to right, with minus on the left, in a right-to-left page too.
+    LayoutMirroring.enabled: false
     Accessible.name: objectName
 
-    validator: DoubleValidator {
-        bottom: Math.min(box.realFrom, box.realTo)
-        top: Math.max(box.realFrom, box.realTo)
-        decimals: box.decimals
-        notation: DoubleValidator.StandardNotation
-        // The box's own locale: the default one, as no item of the views sets another.
-        locale: Qt.locale().name
+    // Either decimal sign while typing; the spin box keeps the value inside its range.
+    validator: RegularExpressionValidator { regularExpression: /[-+\u2212]?[0-9]*([.,][0-9]*)?/ }
+    // No group separators: "1.300" would read as a decimal in another language.
+    textFromValue: function(v, locale) {
+        const t = (v / factor).toFixed(decimals)
+        return box.decimalSign === "," ? t.replace(".", ",") : t
     }
-    textFromValue: function(v, locale) { return Number(v / factor).toLocaleString(locale, 'f', decimals) }
-    valueFromText: function(text, locale) { return Math.round(Number.fromLocaleString(locale, text) * factor) }
+    valueFromText: function(text, locale) {
+        const v = parseFloat(text.replace(",", ".").replace("\u2212", "-"))
+        return isNaN(v) ? box.value : Math.round(v * factor)
+    }
     onValueModified: edited(value / factor)
 }

@@ -20,6 +20,12 @@ Item {
         font.weight: Font.Bold
     }
 
+    // A coordinate that cannot be read is shown where it was typed.
+    Connections {
+        target: UI
+        function onKoordinat_hataChanged() { if (UI.koordinat_hata !== "") tabs.currentIndex = 1 }
+    }
+
     TabBar {
         id: tabs
         objectName: "TabContainer"
@@ -65,41 +71,62 @@ Item {
             }
         }
 
-        Column {
-            objectName: "Koordinat"
-            spacing: Theme.spacing
-            Text {
-                text: qsTr("Enlem (°, kuzey artı)")
-                color: Theme.textOnCardSoft
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.popupTextSize
-            }
-            NumberBox {
-                objectName: "Enlem"
+        // Scrolls where the message under the boxes does not fit (a small window).
+        Flickable {
+            contentHeight: coordinates.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: coordinates
+                objectName: "Koordinat"
                 width: parent.width
-                realFrom: -90; realTo: 90; realStep: 0.0001; decimals: 4
-                realValue: UI.Enlem
-                onEdited: function(v) { UI.Enlem = v }
-            }
-            Text {
-                text: qsTr("Boylam (°, doğu artı)")
-                color: Theme.textOnCardSoft
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.popupTextSize
-            }
-            NumberBox {
-                objectName: "Boylam"
-                width: parent.width
-                realFrom: -180; realTo: 180; realStep: 0.0001; decimals: 4
-                realValue: UI.Boylam
-                onEdited: function(v) { UI.Boylam = v }
-            }
-            Item { width: 1; height: Theme.spacing }
-            WizardButton {
-                objectName: "Button"
-                primary: false
-                text: qsTr("Bu değerler nedir?")
-                onTriggered: UI.on_Button_pressed()
+                spacing: Theme.spacing
+                Text {
+                    text: qsTr("Enlem (°, kuzey artı)")
+                    color: Theme.textOnCardSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.popupTextSize
+                }
+                CoordinateField {
+                    objectName: "Enlem"
+                    width: parent.width
+                    shownText: UI.Enlem_metni
+                    onTyped: function(t) { UI.Enlem_metni = t }
+                    onCommitted: UI.commit_coordinates()
+                }
+                Text {
+                    text: qsTr("Boylam (°, doğu artı)")
+                    color: Theme.textOnCardSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.popupTextSize
+                }
+                CoordinateField {
+                    objectName: "Boylam"
+                    width: parent.width
+                    shownText: UI.Boylam_metni
+                    onTyped: function(t) { UI.Boylam_metni = t }
+                    onCommitted: UI.commit_coordinates()
+                }
+                Text {
+                    objectName: "koordinat_hata"
+                    width: parent.width
+                    visible: UI.koordinat_hata !== ""
+                    text: UI.koordinat_hata
+                    textFormat: Text.PlainText  // the user's text shown as typed, never as markup
+                    wrapMode: Text.Wrap
+                    color: Theme.errorOnLight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.popupSmallSize
+                }
+                Item { width: 1; height: Theme.spacing }
+                WizardButton {
+                    objectName: "Button"
+                    anchors.left: parent.left  // at the start of the line, mirrored right to left
+                    width: Math.min(implicitWidth, parent.width)
+                    primary: false
+                    text: qsTr("Bu değerler nedir?")
+                    onTriggered: UI.on_Button_pressed()
+                }
             }
         }
     }
@@ -119,10 +146,12 @@ Item {
     Item {
         id: buttons
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        height: next.implicitHeight
+        height: Math.max(back.height, next.height)
         WizardButton {
+            id: back
             objectName: "p2_1"
             anchors.left: parent.left
+            width: Math.min(implicitWidth, (parent.width - Theme.spacing) / 2)
             visible: UI.p2_1
             primary: false
             text: qsTr("Geri")
@@ -132,6 +161,7 @@ Item {
             id: next
             objectName: "p2"
             anchors.right: parent.right
+            width: Math.min(implicitWidth, (parent.width - Theme.spacing) / 2)
             text: qsTr("İleri")
             onTriggered: UI.on_p2_pressed()
         }

@@ -4,7 +4,9 @@ import Orvanta.Style
 
 // A drop-down choice among rows {label, value} (a controller's list). Its list opens over the
 // wizard (inside the scaled content, so it scales with the window); a click beside it closes it.
-// The arrow keys step through the rows, Enter and the space bar open the list.
+// Closed, the arrow keys step through the rows and Enter or the space bar opens the list; open,
+// the arrow keys move the highlight, Enter or the space bar chooses it and Escape or Tab closes
+// the list without a choice. A long label wraps to further lines rather than lose its end.
 Item {
     id: selector
     property var model: []
@@ -15,7 +17,10 @@ Item {
     // The user chose a row (also the one already chosen).
     signal activated(int index, var value)
 
-    implicitHeight: Theme.popupTextSize * 2.2
+    implicitHeight: Math.max(Theme.popupTextSize * 2.2, label.implicitHeight + Theme.spacing)
+    // The row the keyboard is on while the list is open.
+    property int highlighted: -1
+    readonly property bool opened: drop.visible
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
     Accessible.name: currentText
@@ -27,9 +32,10 @@ Item {
     }
     function pick(i) { selector.activated(i, model[i].value) }
     function choose(i) {
-        drop.visible = false
-        pick(i)
+        close()
+        if (i >= 0 && i < model.length) pick(i)
     }
+    function close() { drop.visible = false }
     function overlayItem() {
         var p = selector
         while (p.parent && p.objectName !== "UI") p = p.parent
@@ -45,14 +51,27 @@ Item {
         drop.x = at.x
         // Below the selector when it fits, else above it.
         drop.y = at.y + wanted <= l.height ? at.y : Math.max(0, at.y - selector.height - wanted)
+        highlighted = Math.max(0, currentIndex)
         drop.visible = true
+        list.positionViewAtIndex(highlighted, ListView.Contain)
     }
     readonly property real rowHeight: Theme.popupTextSize * 2
 
-    Keys.onUpPressed: if (currentIndex > 0) pick(currentIndex - 1)
-    Keys.onDownPressed: if (currentIndex < model.length - 1) pick(currentIndex + 1)
-    Keys.onReturnPressed: open()
-    Keys.onSpacePressed: open()
+    function move(step) {
+        highlighted = Math.max(0, Math.min(model.length - 1, highlighted + step))
+        list.positionViewAtIndex(highlighted, ListView.Contain)
+    }
+    Keys.onUpPressed: opened ? move(-1) : (currentIndex > 0 ? pick(currentIndex - 1) : undefined)
+    Keys.onDownPressed: opened ? move(1) : (currentIndex < model.length - 1 ? pick(currentIndex + 1) : undefined)
+    Keys.onReturnPressed: opened ? choose(highlighted) : open()
+    Keys.onEnterPressed: opened ? choose(highlighted) : open()
+    Keys.onSpacePressed: opened ? choose(highlighted) : open()
+    Keys.onEscapePressed: function(event) {
+        // Open, Escape closes the list only; closed, it goes on to the wizard (which cancels).
+        if (opened) close()
+        else event.accepted = false
+    }
+    onActiveFocusChanged: if (!activeFocus) close()
 
     Rectangle {
         anchors.fill: parent
@@ -62,10 +81,13 @@ Item {
         border.width: selector.activeFocus ? 3 : 2
     }
     Text {
+        id: label
         anchors { left: parent.left; right: chevron.left; verticalCenter: parent.verticalCenter }
         anchors.leftMargin: Theme.spacing
+        anchors.rightMargin: Theme.spacing / 2
         text: selector.currentText
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
         color: Theme.popupText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.popupTextSize
@@ -103,21 +125,30 @@ Item {
             border.width: 2
             clip: true
             ListView {
+                id: list
                 anchors.fill: parent
                 anchors.margins: 2
                 model: selector.model
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: Rectangle {
+                    id: row
                     required property int index
                     required property var modelData
+                    readonly property bool chosen: index === selector.currentIndex
                     width: ListView.view.width
-                    height: selector.rowHeight
-                    color: index === selector.currentIndex ? Theme.bgBase
+                    height: Math.max(selector.rowHeight, rowText.implicitHeight + Theme.spacing)
+                    color: chosen ? Theme.bgBaseLow
                            : (rowArea.containsMouse ? Theme.textSoft : "transparent")
+                    // The keyboard's row: a ring in the focus colour of the light cards.
+                    border.width: index === selector.highlighted ? Theme.focusWidth : 0
+                    border.color: chosen ? Theme.focusRing : Theme.focusRingOnLight
                     Text {
-                        anchors { left: parent.left; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
-                        text: parent.modelData.label
-                        color: Theme.popupText
+                        id: rowText
+                        anchors { left: parent.left; right: parent.right; margins: Theme.spacing; verticalCenter: parent.verticalCenter }
+                        text: row.modelData.label
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
+                        color: row.chosen ? Theme.text : Theme.popupText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.popupTextSize
                     }
@@ -125,7 +156,7 @@ Item {
                         id: rowArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: selector.choose(parent.index)
+                        onClicked: selector.choose(row.index)
                     }
                 }
             }

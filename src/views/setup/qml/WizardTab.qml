@@ -10,6 +10,8 @@ TabButton {
     contentItem: Text {
         text: tab.text
         font: tab.font
+        // A long name wraps within its half of the row.
+        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: tab.checked ? Theme.text : Theme.popupText

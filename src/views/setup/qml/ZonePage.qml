@@ -41,12 +41,13 @@ Item {
             font.pixelSize: Theme.popupTextSize
             onToggled: UI.cihaz = checked
             indicator: Rectangle {
-                x: cihaz.leftPadding
+                // At the start of the line: on the right in a right-to-left page.
+                x: cihaz.mirrored ? cihaz.width - width - cihaz.rightPadding : cihaz.leftPadding
                 y: (cihaz.height - height) / 2
                 implicitWidth: Theme.popupTextSize * 2.6
                 implicitHeight: Theme.popupTextSize * 1.4
                 radius: height / 2
-                color: cihaz.checked ? Theme.bgBaseLow : Theme.textSoft
+                color: cihaz.checked ? Theme.bgBaseLow : Theme.switchTrackOff
                 border.color: cihaz.visualFocus ? Theme.popupText : Theme.bgBaseLow
                 border.width: 2
                 Rectangle {
@@ -54,12 +55,14 @@ Item {
                     height: width
                     radius: width / 2
                     y: 4
-                    x: cihaz.checked ? parent.width - width - 4 : 4
-                    color: Theme.popupBack
+                    x: cihaz.checked !== cihaz.mirrored ? parent.width - width - 4 : 4
+                    color: Theme.switchKnob
                 }
             }
             contentItem: Text {
-                leftPadding: cihaz.indicator.width + cihaz.spacing
+                leftPadding: cihaz.mirrored ? 0 : cihaz.indicator.width + cihaz.spacing
+                rightPadding: cihaz.mirrored ? cihaz.indicator.width + cihaz.spacing : 0
+                horizontalAlignment: Text.AlignLeft
                 text: cihaz.text
                 font: cihaz.font
                 wrapMode: Text.Wrap
@@ -95,10 +98,12 @@ Item {
 
     Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        height: next.implicitHeight
+        height: Math.max(back.height, next.height)
         WizardButton {
+            id: back
             objectName: "p3_2"
             anchors.left: parent.left
+            width: Math.min(implicitWidth, (parent.width - Theme.spacing) / 2)
             primary: false
             text: qsTr("Geri")
             onTriggered: UI.on_p3_2_pressed()
@@ -107,6 +112,7 @@ Item {
             id: next
             objectName: "p3"
             anchors.right: parent.right
+            width: Math.min(implicitWidth, (parent.width - Theme.spacing) / 2)
             text: qsTr("İleri")
             onTriggered: UI.on_p3_pressed()
         }

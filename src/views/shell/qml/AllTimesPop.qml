@@ -73,6 +73,16 @@ PopupCard {
         model: ControlOR.tablo
         keyNavigationEnabled: true
         Keys.onEscapePressed: pop.close()
+        // The arrows and the page keys scroll the table (its rows are not chosen one by one).
+        function scrollBy(dy) { contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy)) }
+        Keys.onUpPressed: scrollBy(-Theme.menuEntryHeight)
+        Keys.onDownPressed: scrollBy(Theme.menuEntryHeight)
+        Keys.onPressed: function(event) {
+            if (event.key === Qt.Key_PageUp) { scrollBy(-height * 0.9); event.accepted = true }
+            else if (event.key === Qt.Key_PageDown) { scrollBy(height * 0.9); event.accepted = true }
+            else if (event.key === Qt.Key_Home) { contentY = 0; event.accepted = true }
+            else if (event.key === Qt.Key_End) { scrollBy(contentHeight); event.accepted = true }
+        }
 
         ScrollBar.vertical: ScrollBar {
             objectName: "AllTimesScroll"
@@ -115,7 +125,9 @@ PopupCard {
                 anchors.rightMargin: Theme.spacing
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.label
-                elide: Text.ElideRight
+                // Both sides wrap rather than lose their ends (a long place name, a long label).
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
                 color: row.current ? Theme.tableCurrentText : Theme.popupText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize
@@ -129,11 +141,12 @@ PopupCard {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.tableRowPadding
                 anchors.verticalCenter: parent.verticalCenter
-                // The time side never elides: it takes its full width, at most the row's.
-                width: Math.min(implicitWidth, row.width * 0.7)
+                // The value takes its full width up to 60 % of the row, and wraps beyond it; the
+                // label keeps the rest.
+                width: Math.min(implicitWidth, row.width * 0.6)
                 horizontalAlignment: Text.AlignRight
                 text: row.value
-                elide: Text.ElideRight
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 color: row.current ? Theme.tableCurrentText : Theme.popupText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize

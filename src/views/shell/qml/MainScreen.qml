@@ -128,11 +128,13 @@ Item {
     // Notices cannot show (no notification service, no tray): a bell with a slash says so.
     Shape {
         objectName: "bildirimYok"
-        visible: ControlOR.bildirim_yok && !ControlOR.minik
+        // Not over the wizard's sheet, which covers the screen below the bar.
+        visible: ControlOR.bildirim_yok && !ControlOR.minik && !UI.visible
         z: 5
-        // Beside the clock, clear of the bar's buttons.
-        x: Theme.barInset + Theme.spacing
-        y: Theme.clockTop + Theme.spacing
+        // Beside the clock, clear of the bar's buttons, on the side where lines begin.
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.barInset + Theme.spacing
+        y: Theme.barInset + Theme.handleSize + Theme.spacing / 2
         width: Theme.bellSize
         height: Theme.bellSize
         ShapePath {

@@ -10,8 +10,10 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
     Accessible.role: Accessible.MenuItem
     Accessible.name: label.text
-    // The keyboard: Tab reaches it, Enter and the space bar press it.
+    // The keyboard: Tab and the arrow keys reach it, Enter and the space bar press it.
     activeFocusOnTab: true
+    Keys.onDownPressed: { const n = entry.nextItemInFocusChain(true); if (n) n.forceActiveFocus() }
+    Keys.onUpPressed: { const n = entry.nextItemInFocusChain(false); if (n) n.forceActiveFocus() }
     Keys.onReturnPressed: entry.clicked(null)
     Keys.onEnterPressed: entry.clicked(null)
     Keys.onSpacePressed: entry.clicked(null)

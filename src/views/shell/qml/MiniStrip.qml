@@ -35,7 +35,9 @@ Item {
     Text {
         id: clock
         objectName: "Saat"
-        x: Theme.miniClockX
+        // Anchored, so that a right-to-left strip mirrors it with the rest.
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.miniClockX
         anchors.verticalCenter: parent.verticalCenter
         text: ControlOR.Minik.Saat
         color: Theme.text
@@ -102,8 +104,11 @@ Item {
         height: Theme.miniButtonSize
         onEntered: ControlOR.year_entered()
         onExited: ControlOR.year_left()
-        onClicked: ControlOR.year_pressed()
+        onClicked: { ControlOR.year_pressed(); copied.restart() }
     }
+
+    // A press copies the dates: the card says so for a moment.
+    Timer { id: copied; interval: 1500 }
 
     IconButton {
         objectName: "Maximize"
@@ -129,14 +134,15 @@ Item {
         height: parent.height - 2 * Theme.miniInset
         radius: Theme.miniRadius - Theme.miniInset
         color: Theme.popupBack
-        visible: ControlOR.Minik.tarih_visible
         z: 5
+
+        visible: ControlOR.Minik.tarih_visible || copied.running
 
         Text {
             objectName: "tarih"
             anchors.fill: parent
             anchors.margins: Theme.spacing / 2
-            text: ControlOR.Minik.tarih
+            text: copied.running ? qsTr("Tarihler panoya kopyalandı") : ControlOR.Minik.tarih
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit

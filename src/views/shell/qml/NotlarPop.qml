@@ -9,6 +9,8 @@ PopupCard {
     title: qsTr("Notlarım")
     shown: ControlOR.Notlar
     onCloseRequested: ControlOR.Notlar = false
+    // Opened, the cursor stands at the end of the notes, ready to add to them.
+    onShownChanged: if (shown) editor.cursorPosition = editor.length
 
     Rectangle {
         anchors.fill: parent

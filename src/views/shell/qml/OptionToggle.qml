@@ -8,7 +8,8 @@ MouseArea {
     property alias text: label.text
     property bool checked: false
     signal toggled(bool on)
-    implicitHeight: Theme.optionRowHeight
+    // A long label wraps to a second line (and more) rather than lose its end.
+    implicitHeight: Math.max(Theme.optionRowHeight, label.implicitHeight + Theme.spacing)
     hoverEnabled: true
     cursorShape: Qt.PointingHandCursor
     Accessible.role: Accessible.CheckBox
@@ -28,7 +29,8 @@ MouseArea {
         anchors.right: track.left
         anchors.rightMargin: Theme.spacing
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
         color: Theme.popupText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.popupTextSize
@@ -42,7 +44,7 @@ MouseArea {
         width: Theme.switchWidth
         height: Theme.switchHeight
         radius: height / 2
-        color: row.checked ? Theme.switchOn : Theme.switchOff
+        color: row.checked ? Theme.switchOn : Theme.switchTrackOff
 
         Rectangle {
             x: row.checked ? parent.width - width - Theme.switchInset : Theme.switchInset

@@ -2,14 +2,14 @@ import QtQuick
 import Orvanta.Style
 
 // A rounded text button in the screen's style; `dark` for a light popup, `danger` for a step
-// that cannot be undone.
+// that cannot be undone. Given less width than its text needs, the text wraps.
 MouseArea {
     id: area
     property alias text: label.text
     property bool dark: false
     property bool danger: false
     implicitWidth: label.implicitWidth + 2 * Theme.buttonPaddingX
-    implicitHeight: label.implicitHeight + 2 * Theme.buttonPaddingY
+    implicitHeight: label.height + 2 * Theme.buttonPaddingY
     acceptedButtons: Qt.LeftButton
     hoverEnabled: true
     cursorShape: Qt.PointingHandCursor
@@ -37,6 +37,9 @@ MouseArea {
     Text {
         id: label
         anchors.centerIn: parent
+        width: Math.min(Math.ceil(implicitWidth) + 1, Math.max(0, area.width - 2 * Theme.spacing))
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
         color: area.dark ? Theme.popupText : Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.buttonTextSize

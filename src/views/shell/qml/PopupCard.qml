@@ -53,7 +53,9 @@ Item {
             anchors.right: cross.left
             anchors.top: parent.top
             anchors.margins: Theme.popupInset
-            elide: Text.ElideRight
+            // A long title (an article's) wraps; the body starts below it.
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
             color: Theme.popupText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.popupTitleSize
@@ -77,7 +79,7 @@ Item {
         Item {
             id: holder
             anchors.fill: parent
-            anchors.topMargin: Theme.popupBodyTop
+            anchors.topMargin: Math.max(Theme.popupBodyTop, heading.y + heading.height + Theme.spacing)
             anchors.leftMargin: Theme.popupPadding
             anchors.rightMargin: Theme.popupPadding
             anchors.bottomMargin: Theme.popupPadding

@@ -15,7 +15,12 @@ PopupCard {
     // The notification page's rows and sound: the controller's NotificationOptions.
     readonly property NotificationOptions bildirimler: ControlOR.bildirimler as NotificationOptions
 
+    // Opened again, the options start at their top: a click meant for the first rows never
+    // lands on a row scrolled there last time.
+    onShownChanged: if (shown) options.contentY = 0
+
     Flickable {
+        id: options
         anchors.fill: parent
         contentHeight: v.implicitHeight
         clip: true
@@ -124,6 +129,8 @@ PopupCard {
             }
             PillButton {
                 objectName: "deneme_bildirimi"
+                anchors.left: parent.left  // at the start of the line: on the right, right to left
+                width: Math.min(implicitWidth, parent.width)
                 dark: true
                 text: qsTr("Deneme bildirimi")
                 onClicked: ControlOR.deneme_bildirimi()
@@ -151,14 +158,16 @@ PopupCard {
                         }
                         Item {
                             width: parent.width
-                            height: Theme.optionRowHeight
-                            // The label gives way to the field: at the smallest window it elides.
+                            height: Math.max(Theme.optionRowHeight, ahead.implicitHeight + Theme.spacing)
+                            // The label gives way to the field and wraps to further lines.
                             Text {
+                                id: ahead
                                 anchors.left: parent.left
                                 anchors.right: minutesField.left
                                 anchors.rightMargin: Theme.spacing / 2
                                 anchors.verticalCenter: parent.verticalCenter
-                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
+                                horizontalAlignment: Text.AlignLeft
                                 text: qsTr("Kaç dakika önce hatırlatılsın (dk)")
                                 color: Theme.popupText
                                 opacity: 0.75
@@ -259,19 +268,21 @@ PopupCard {
                     }
                 }
                 // The sound: the chime that ships, or a file of the user's; a preview plays it.
+                // The name on its own line, whole (wrapped where long), the buttons under it.
                 Item {
                     width: parent.width
-                    height: Math.max(Theme.optionRowHeight, soundButtons.height)
+                    height: soundName.height + soundButtons.height + Theme.spacing
                     Text {
+                        id: soundName
                         objectName: "ses_dosyasi"
                         anchors.left: parent.left
-                        anchors.right: soundButtons.left
-                        anchors.rightMargin: Theme.spacing
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.right: parent.right
+                        anchors.top: parent.top
                         text: card.bildirimler.soundFile.length > 0
                               ? card.bildirimler.soundFile.replace(/^.*[\\/]/, "")
                               : qsTr("Zil sesi (yerleşik)")
-                        elide: Text.ElideMiddle
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.popupText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.popupSmallSize
@@ -279,7 +290,8 @@ PopupCard {
                     Row {
                         id: soundButtons
                         anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.top: soundName.bottom
+                        anchors.topMargin: Theme.spacing / 2
                         spacing: Theme.spacing / 2
                         PillButton {
                             objectName: "ses_sec"

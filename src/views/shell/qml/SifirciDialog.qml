@@ -46,8 +46,18 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: Theme.popupPadding
             spacing: Theme.spacing
-            PillButton { objectName: "SifirciVazgec"; dark: true; text: qsTr("Vazgeç"); onClicked: ControlOR.Sifirci_cancelled() }
-            PillButton { objectName: "SifirciTamam"; danger: true; text: qsTr("Sıfırla"); onClicked: ControlOR.Sifirci_confirmed() }
+            // Half the card each at most: a long word wraps inside its button, never past the card.
+            readonly property real most: (question.width - spacing) / 2
+            PillButton {
+                objectName: "SifirciVazgec"; dark: true; text: qsTr("Vazgeç")
+                width: Math.min(implicitWidth, buttons.most)
+                onClicked: ControlOR.Sifirci_cancelled()
+            }
+            PillButton {
+                objectName: "SifirciTamam"; danger: true; text: qsTr("Sıfırla")
+                width: Math.min(implicitWidth, buttons.most)
+                onClicked: ControlOR.Sifirci_confirmed()
+            }
         }
     }
 }
