@@ -456,6 +456,10 @@
         <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
         <translation>حساب بزوايا ديانت (18°/17°، العصر عند مِثلَي الظل)</translation>
     </message>
+    <message>
+        <source>Diyanet&apos;in hicri ayları</source>
+        <translation>الأشهر الهجرية لرئاسة الشؤون الدينية التركية</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>

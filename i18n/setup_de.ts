@@ -456,6 +456,10 @@
         <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
         <translation>Mit Diyanets Winkeln berechnet (18°/17°, Asr bei doppelter Schattenlänge)</translation>
     </message>
+    <message>
+        <source>Diyanet&apos;in hicri ayları</source>
+        <translation>Hidschri-Monate der Diyanet</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>

@@ -456,6 +456,10 @@
         <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
         <translation>Computed with Diyanet&apos;s angles (18°/17°, asr at twice the shadow)</translation>
     </message>
+    <message>
+        <source>Diyanet&apos;in hicri ayları</source>
+        <translation>Diyanet&apos;s Hijri months</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>

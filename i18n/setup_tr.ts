@@ -456,6 +456,10 @@
         <source>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</source>
         <translation>Diyanet açılarıyla hesap (18°/17°, ikindi iki misli)</translation>
     </message>
+    <message>
+        <source>Diyanet&apos;in hicri ayları</source>
+        <translation>Diyanet&apos;in hicri ayları</translation>
+    </message>
 </context>
 <context>
     <name>ChoicePage</name>

@@ -385,14 +385,14 @@ private slots:
         QVERIFY(!w.ui.visible());
 
         // Untouched, the advanced widgets hold the settings' defaults; the altitude is the city's,
-        // and a place in Türkiye takes Diyanet's timetable.
+        // and a place in Türkiye takes Diyanet's timetable and, with it, Diyanet's Hijri months.
         CalcSettings expected;
         expected.altitude_m = 39;
         expected.method_choice = Method::DiyanetOfficial;
         QVERIFY(w.g.calc == expected);
         QVERIFY(!w.g.calc.temkin_min);
         const Global fresh(w.home.filePath("unused.ini"));
-        QCOMPARE(w.g.method, fresh.method);
+        QCOMPARE(w.g.method, std::string("diyanet"));
         QCOMPARE(w.g.hafta_son_gun, fresh.hafta_son_gun);
         QVERIFY(w.g.ayarlar_tamam);
         QVERIFY(w.file().contains("\nmethod_choice = \"DiyanetOfficial\"\n"));
@@ -529,7 +529,9 @@ private slots:
                                             {"Yarısı", "half"}}
                                     << QVariant("one_seventh");
         QTest::newRow("takvim") << QByteArray("takvim")
-                                << Rows{{"Ümmü'l-Kurâ tabloları", "ummalqura"}, {"Hesabi takvim", "basic"}}
+                                << Rows{{"Ümmü'l-Kurâ tabloları", "ummalqura"},
+                                        {"Diyanet'in hicri ayları", "diyanet"},
+                                        {"Hesabi takvim", "basic"}}
                                 << QVariant("ummalqura");
         QTest::newRow("hafta") << QByteArray("hafta")
                                << Rows{{"Cuma", 5}, {"Cumartesi", 6}, {"Pazar", 0},   {"Pazartesi", 1},
@@ -826,7 +828,8 @@ private slots:
         row("a midnight mode the wizard does not offer", {{"geceyarisi", "angle"}}, "midnight_mode",
             "\"one_seventh\"");
         row("no such day", {{"hafta", 7}}, "hafta_son_gun", "0");
-        row("no such Hijri rule", {{"takvim", "gregorian"}}, "method", "\"ummalqura\"");
+        // Refused: the rule stays the method's own, Diyanet's months for Türkiye's authority.
+        row("no such Hijri rule", {{"takvim", "gregorian"}}, "method", "\"diyanet\"");
     }
     void selectors_map_to_the_stored_words() {
         QFETCH(Widgets, widgets);
@@ -905,6 +908,41 @@ private slots:
         QVERIFY(!own.ui.city_is_place());
         QCOMPARE(own.ui.place_country(), QString("Türkiye"));
         QCOMPARE(own.ui.p4_secim(), 0);
+    }
+
+    // Diyanet's methods take Diyanet's own Hijri months until the user picks a rule; a pick, and a
+    // stored rule after setup, stay.
+    void the_hijri_rule_follows_a_diyanet_method_until_one_is_picked() {
+        Wizard w;
+        w.start();
+        w.choose_country("Türkiye");
+        w.ui.on_p2_pressed();
+        w.ui.on_p3_pressed();
+        QCOMPARE(w.ui.resmi(), QString("DiyanetOfficial"));
+        QCOMPARE(w.ui.takvim(), QString("diyanet"));
+        w.ui.p4_sec(1);  // the hybrid method
+        QCOMPARE(w.ui.takvim(), QString("ummalqura"));
+        w.ui.p4_sec(0);
+        w.ui.on_bitir_pressed();
+        QCOMPARE(w.g.method, std::string("diyanet"));
+
+        Wizard picked;
+        picked.start();
+        picked.choose_country("Türkiye");
+        picked.ui.set_takvim("ummalqura");
+        picked.ui.on_p2_pressed();
+        picked.ui.on_p3_pressed();
+        picked.ui.on_bitir_pressed();
+        QCOMPARE(picked.g.calc.method_choice, Method::DiyanetOfficial);
+        QCOMPARE(picked.g.method, std::string("ummalqura"));
+
+        Wizard stored;
+        stored.stored_in_ankara();
+        stored.g.calc.method_choice = Method::DiyanetOfficial;
+        stored.g.method = "basic";
+        stored.ui.menuden_ac();
+        QCoreApplication::processEvents();
+        QCOMPARE(stored.ui.takvim(), QString("basic"));
     }
 
     // After setup, a new place in the stored place's country keeps the user's method.

@@ -23,6 +23,7 @@ constexpr LabeledValue<double> kAsrShadow[] = {
 };
 constexpr LabeledValue<std::string_view> kHijriRules[] = {
     {"ummalqura", QT_TRANSLATE_NOOP("AdvancedPage", "Ümmü'l-Kurâ tabloları")},
+    {"diyanet", QT_TRANSLATE_NOOP("AdvancedPage", "Diyanet'in hicri ayları")},
     {"basic", QT_TRANSLATE_NOOP("AdvancedPage", "Hesabi takvim")},
 };
 // Friday first: the days on which a week commonly ends come at the top.

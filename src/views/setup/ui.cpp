@@ -418,7 +418,7 @@ bool UI::ayarlar_kaydet() {
     // 3. The calculation settings as the advanced page holds them.
     g_.calc = draft_;
     g_.cihaz_zaman = cihaz_zaman_.value_or(cihaz_);
-    g_.method = hijri_rule_.toStdString();
+    g_.method = takvim().toStdString();
     g_.hafta_son_gun = week_end_;
     g_.ayarlar_tamam = true;
 
@@ -626,8 +626,11 @@ void UI::take_draft() {
     if (family_ == CalcFamily::conventional) conventional_ = draft_.method_choice;
     if (family_ == CalcFamily::official) official_ = draft_.method_choice;
     if (draft_.temkin_mode == TemkinMode::manual && draft_.temkin_min) temkin_minutes_ = *draft_.temkin_min;
-    // The Hijri rule and the week's end as stored; a value no row offers is kept as it is.
+    // The Hijri rule and the week's end as stored; a value no row offers is kept as it is. Before
+    // the first setup the rule follows the method until the user picks one (Diyanet's methods take
+    // Diyanet's own months).
     hijri_rule_ = QString::fromStdString(g_.method);
+    hijri_rule_chosen_ = g_.ayarlar_tamam;
     week_end_ = g_.hafta_son_gun;
     emit modelChanged();
     emit advancedChanged();
@@ -825,6 +828,12 @@ void UI::set_faktor(int n, double factor) {
     emit advancedChanged();
 }
 
+QString UI::takvim() const {
+    if (hijri_rule_chosen_) return hijri_rule_;
+    return QString::fromLatin1(default_hijri_method(draft_.method_choice).data(),
+                               static_cast<qsizetype>(default_hijri_method(draft_.method_choice).size()));
+}
+
 QString UI::geceyarisi() const { return spelled(midnight_mode_spellings(), draft_.midnight_mode); }
 
 void UI::set_geceyarisi(const QString& mode) {
@@ -832,8 +841,10 @@ void UI::set_geceyarisi(const QString& mode) {
 }
 
 void UI::set_takvim(const QString& rule) {
-    if (rule == hijri_rule_ || !offers(hijri_rule_choices(), std::string_view(rule.toStdString()))) return;
+    if (!offers(hijri_rule_choices(), std::string_view(rule.toStdString()))) return;
+    if (rule == takvim() && hijri_rule_chosen_) return;
     hijri_rule_ = rule;
+    hijri_rule_chosen_ = true;
     emit advancedChanged();
 }
 

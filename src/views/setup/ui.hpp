@@ -343,7 +343,8 @@ public:
     void set_faktor9(double f) { set_faktor(9, f); }
     QString geceyarisi() const;
     void set_geceyarisi(const QString& mode);
-    QString takvim() const { return hijri_rule_; }
+    // The Hijri rule: the user's pick, or before it the method's own (Diyanet's for its methods).
+    QString takvim() const;
     void set_takvim(const QString& rule);
     int hafta() const { return week_end_; }
     void set_hafta(int day);
@@ -476,6 +477,7 @@ private:
     // The temkin minutes box: the stored minutes with "manual".
     double temkin_minutes_ = 0;
     QString hijri_rule_ = QStringLiteral("ummalqura");
+    bool hijri_rule_chosen_ = false;  // the user picked the rule, or setup stored it
     int week_end_ = 0;  // Sunday, the settings' default week-end day
 
     bool p5_hibrit_ = true;
