@@ -590,6 +590,10 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
         <source>Küçült</source>
         <translation>العرض المصغر</translation>
     </message>
+    <message>
+        <source>Ayarlar kaydedilemiyor</source>
+        <translation>لا تُحفظ الإعدادات</translation>
+    </message>
 </context>
 <context>
     <name>MiniStrip</name>

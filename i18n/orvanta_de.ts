@@ -554,6 +554,10 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
         <source>Küçült</source>
         <translation>Kleine Ansicht</translation>
     </message>
+    <message>
+        <source>Ayarlar kaydedilemiyor</source>
+        <translation>Einstellungen werden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>MiniStrip</name>

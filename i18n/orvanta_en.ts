@@ -554,6 +554,10 @@ The times will appear here once a place is chosen.</translation>
         <source>Küçült</source>
         <translation>Mini mode</translation>
     </message>
+    <message>
+        <source>Ayarlar kaydedilemiyor</source>
+        <translation>Settings are not being saved</translation>
+    </message>
 </context>
 <context>
     <name>MiniStrip</name>

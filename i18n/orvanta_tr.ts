@@ -545,6 +545,10 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
         <source>Küçült</source>
         <translation>Küçült</translation>
     </message>
+    <message>
+        <source>Ayarlar kaydedilemiyor</source>
+        <translation>Ayarlar kaydedilemiyor</translation>
+    </message>
 </context>
 <context>
     <name>MiniStrip</name>

@@ -301,6 +301,23 @@ private slots:
         QVERIFY(f.c.notification_scheduler()->pending() > 0);
     }
 
+    // A settings file the store will not write (here a link to another file) is said on the main
+    // screen, with the store's reason.
+    void a_file_that_cannot_be_saved_is_said_on_the_main_screen() {
+        Fixture f;
+        QCOMPARE(f.c.kayit_hatasi(), QString());
+        QFile target(f.home.filePath("elsewhere.ini"));
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("[Ayarlar]\nKurulum = true\n");
+        target.close();
+        QVERIFY(QFile::link(target.fileName(), f.home.filePath("opts.ini")));
+        QSignalSpy changed(&f.c, &ControlOR::kayit_hatasiChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("symbolic link"));
+        f.g.load();
+        QVERIFY(changed.count() >= 1);
+        QVERIFY2(f.c.kayit_hatasi().contains("symbolic link"), qPrintable(f.c.kayit_hatasi()));
+    }
+
     void an_empty_conversion_shows_a_dash() {
         Fixture f;
         f.g.method = "gregorian";  // no such rule: the converter gives nothing

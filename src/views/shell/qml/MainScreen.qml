@@ -147,6 +147,43 @@ Item {
         }
     }
 
+    // The settings could not be saved (a full disk, a file the widget may not replace): a line
+    // says so; the reason, as the log has it, shows under it on hover.
+    Rectangle {
+        objectName: "kayitHatasi"
+        visible: ControlOR.kayit_hatasi !== "" && !ControlOR.minik && !UI.visible
+        z: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.barInset + Theme.handleSize + Theme.spacing / 2
+        width: Math.min(parent.width - 2 * Theme.cardInset, saveLine.implicitWidth + 2 * Theme.spacing)
+        height: saveLine.implicitHeight + Theme.spacing
+        radius: height / 2
+        color: Theme.popupBack
+        border.color: Theme.errorOnLight
+        border.width: Theme.borderWidth
+        Text {
+            id: saveLine
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.spacing
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("Ayarlar kaydedilemiyor")
+            color: Theme.errorOnLight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.polarSize
+            font.weight: Font.DemiBold
+        }
+        MouseArea {
+            id: saveHover
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+        ToolTipText {
+            shown: saveHover.containsMouse
+            text: ControlOR.kayit_hatasi
+        }
+    }
+
     // ---- the clock and the current period ----
     Text {
         id: saat
