@@ -35,13 +35,14 @@ e2e_require() {
   done
 }
 
-# Outside: makes the throw-away work folder and runs this script again inside Xvfb and a private
-# session bus, then exits with its code. Inside: sets up the home and returns.
+# Outside: makes the throw-away work folder and runs this script again inside Xvfb (a screen of
+# E2E_SCREEN, default 1280x1024) and a private session bus, then exits with its code. Inside: sets
+# up the home and returns.
 e2e_enter() {
   if [ "${ORV_E2E_INNER:-}" != 1 ]; then
     local work code
     work=$(mktemp -d)
-    ORV_E2E_INNER=1 ORV_E2E_WORK="$work" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ORV_E2E_INNER=1 ORV_E2E_WORK="$work" xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1280x1024}x24" \
       dbus-run-session -- bash "$0" "$@"
     code=$?
     rm -rf "$work"

@@ -4,40 +4,26 @@
 # wizard's pages and the mini strip, in Turkish, English, German and Arabic, at 180 x 320,
 # 360 x 640 and 720 x 1280, in İstanbul, Auckland, Tromsø in December and in June, and at a
 # place with a very long name.
-#   ORV_E2E_SHOTS=DIR tests/e2e/screenshots.sh ORVANTA_BINARY [DISPLAY_NUMBER]
+#   ORV_E2E_SHOTS=DIR tests/e2e/screenshots.sh ORVANTA_BINARY
 # ORV_E2E_PLACES, a list of the place names below, takes only those places; ORV_E2E_LANGS, a list
 # of language codes, only those languages; ORV_E2E_SIZES ("360x640 720x1280") only those sizes.
-# Runs under Xvfb with openbox, in a throw-away home; faketime sets the clock of each place (so
-# the binary must not be an ASan build). Needs xvfb-run, openbox, xdotool, faketime and
+# Runs in the end-to-end harness (tests/e2e/harness.sh): Xvfb with openbox, a throw-away home;
+# faketime sets the clock of each place (so the binary must not be an ASan build). Needs xvfb-run, openbox, xdotool, faketime and
 # ImageMagick's import (scripts/bootstrap installs them).
 set -u
-bin=${1:?usage: ORV_E2E_SHOTS=DIR screenshots.sh ORVANTA_BINARY [DISPLAY_NUMBER]}
+bin=${1:?usage: ORV_E2E_SHOTS=DIR screenshots.sh ORVANTA_BINARY}
 out=${ORV_E2E_SHOTS:?set ORV_E2E_SHOTS to the directory for the screenshots}
-display=${2:-99}
-
-if [ "${ORV_E2E_INNER:-}" != 1 ]; then
-  for tool in xvfb-run openbox xdotool faketime import; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (scripts/bootstrap)"; exit 77; }
-  done
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$out"
-  ORV_E2E_INNER=1 ORV_E2E_WORK="$work" xvfb-run -n "$display" -s "-screen 0 1600x1400x24" \
-    bash "$0" "$(readlink -f "$bin")" "$display"
-  exit $?
-fi
-
-work=$ORV_E2E_WORK
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run TZ=UTC
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/orvanta" && chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-opts=$XDG_DATA_HOME/orvanta/opts.ini
-
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
+mkdir -p "$out"
+bin=$(readlink -f "$bin")
+E2E_BIN=$bin
+E2E_SCREEN=${E2E_SCREEN:-1600x1400}
+. "$(dirname "$0")/harness.sh"
+e2e_require xdotool faketime import
+e2e_enter "$bin"
+export TZ=UTC
+work=$E2E_WORK
+opts=$E2E_OPTS
+e2e_start_wm
 
 window() { xdotool search --onlyvisible --name '^Orvanta$' 2>/dev/null | tail -1; }
 geometry() {
