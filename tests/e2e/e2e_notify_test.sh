@@ -43,7 +43,12 @@ start_before_maghrib() {
   e2e_set_clock "2027-01-02 14:30:00"
   maghrib=$(e2e_time_of maghrib)
   due=$(e2e_epoch "2027-01-02 $maghrib +0300")
-  e2e_set_clock "$(date -u -d "@$((due - $1))" '+%F %T')"
+  start_at $((due - $1))
+}
+
+# Sets the clock to the epoch $1, then starts the notification server and the widget.
+start_at() {
+  e2e_set_clock "$(date -u -d "@$1" '+%F %T')"
   e2e_start_notifications
   e2e_start_widget
 }
@@ -86,9 +91,7 @@ midnight)
   case $fajr in 00:0[0-4]) ;; *) e2e_fail "imsak at -3.7 is $fajr, not just after midnight"; e2e_finish ;; esac
   midnight=$(e2e_epoch "2027-01-02 00:00 -0342")
   due=$(e2e_epoch "2027-01-02 $fajr -0342")
-  e2e_set_clock "$(date -u -d "@$((midnight - 25))" '+%F %T')"
-  e2e_start_notifications
-  e2e_start_widget
+  start_at $((midnight - 25))
   e2e_wait_notice "^İmsak \| Fecr vakti girdi \($fajr\)$|^Fecr \| Fecr vakti girdi \($fajr\)$" "$due"
   ;;
 file)
@@ -136,9 +139,7 @@ holy-day)
   write_settings 'mubarek_gunler = true
 mubarek_saat = "20:00"'
   due=$(e2e_epoch "2025-02-12 20:00 +0300")
-  e2e_set_clock "$(date -u -d "@$((due - 25))" '+%F %T')"
-  e2e_start_notifications
-  e2e_start_widget
+  start_at $((due - 25))
   e2e_wait_notice "^Berat Kandili \| Yarın gece Berat Kandili$" "$due"
   ;;
 second)
