@@ -43,7 +43,11 @@ std::string size_text(std::size_t bytes) {
 }
 
 std::string temporary_prefix(const fs::path& path) {
-    return "." + path.filename().string() + std::string(kTemporaryTag);
+    // Appended in place: GCC 12 warns falsely (-Wrestrict) on "." + a temporary string.
+    std::string prefix = ".";
+    prefix += path.filename().string();
+    prefix += kTemporaryTag;
+    return prefix;
 }
 
 #if ORV_POSIX_FILES
