@@ -31,10 +31,10 @@ public slots:
         return static_cast<uint>(received.size());
     }
     QStringList GetCapabilities() { return capabilities; }
-    QString GetServerInformation(QString& vendor, QString& version, QString& spec) {
+    QString GetServerInformation(QString& vendor, QString& version, QString& protocol_version) {
         vendor = QStringLiteral("test");
         version = QStringLiteral("1");
-        spec = QStringLiteral("1.2");
+        protocol_version = QStringLiteral("1.2");
         return QStringLiteral("fake");
     }
 };

@@ -123,7 +123,7 @@ void DBusNotifier::send(const QString& summary, const QString& body, const QStri
     hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
     const QStringList actions =
         action.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(kActionKey), action};
-    // The summary is plain text by the specification; the body may be read as markup.
+    // Notification services show the summary as plain text; the body they may read as markup.
     call << QString::fromLatin1(kAppName) << 0u << QString::fromLatin1(kIconName) << shown_text(summary, false)
          << shown_text(body, body_markup_) << actions << hints << kServerDefaultTimeout;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
