@@ -124,8 +124,7 @@ Zone Args::zone() const {
 }
 
 double Args::timezone() const {
-    const Zone z = zone();
-    return z.is_fixed() ? z.offset_hours_at(0) : z.offset_hours_at(unix_time_now());
+    return zone().offset_hours_at(unix_time_now());
 }
 
 std::optional<ClockTime> parse_clock_time(const std::string& text) {

@@ -44,7 +44,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const double lat = args.latitude();
     const double lon = args.longitude();
     const Zone zone = args.zone();
-    const double tz = zone.is_fixed() ? zone.offset_hours_at(0) : zone.offset_hours_at(unix_time_now());
+    const double tz = zone.offset_hours_at(unix_time_now());
     const std::string file = *args.value("output");
     const Format format = format_of(file);
     const int width = args.integer("width", 300, 8000).value_or(kDefaultWidth);

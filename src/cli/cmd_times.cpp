@@ -244,7 +244,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     // A zone by name gives each day the offset in force on it, and on a change day each time
     // its own; hours are one fixed offset for every day.
     const Zone zone = args.zone();
-    const double tz = zone.is_fixed() ? zone.offset_hours_at(0) : zone.offset_hours_at(unix_time_now());
+    const double tz = zone.offset_hours_at(unix_time_now());
     const int days = args.integer("days", 1, kMaxDays).value_or(1);
     const bool json = args.flag("json");
     const bool csv = args.flag("csv");
@@ -279,18 +279,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     for (int i = 0; i < days; ++i) {
         const DateRecord date = civil_from_days(first_day + i);
         if (may_warn && !text.empty()) flush();
-        CalcOptions zone_opts;
-        const CalcOptions* day_opts = &opts;
-        if (!zone.is_fixed()) {
-            if (const double on = zone.offset_hours_on(date); on != tz) {
-                zone_opts = opts;
-                zone_opts.timezone_offset_hours = on;
-                day_opts = &zone_opts;
-            }
-        }
-        DayResult r = calc.day_times(lat, lon, date, *day_opts);
-        if (!zone.is_fixed() && r.ok())
-            show_at_offsets_in_force(r.day(), date, day_opts->timezone_offset_hours.value_or(tz), zone);
+        const DayResult r = day_times_in_zone(calc, lat, lon, date, opts, zone);
         failed = failed || !r.ok();
         if (json) {
             all.push_back(to_times_record(r));

@@ -60,21 +60,6 @@ std::vector<std::pair<std::size_t, std::size_t>> YearChart::ramadan_spans() cons
     return spans;
 }
 
-namespace {
-
-// The day at the options' offset, or, in a zone by name, at the offset in force on it.
-DayResult day_in_zone(const PrayerCalc& calc, const ChartRequest& request, const DateRecord& date) {
-    if (!request.zone || request.zone->is_fixed()) return calc.day_times(request.lat, request.lon, date, request.options);
-    CalcOptions options = request.options;
-    const double offset = request.zone->offset_hours_on(date);
-    options.timezone_offset_hours = offset;
-    DayResult r = calc.day_times(request.lat, request.lon, date, options);
-    if (r.ok()) show_at_offsets_in_force(r.day(), date, offset, *request.zone);
-    return r;
-}
-
-}  // namespace
-
 YearChart build_year_chart(const PrayerCalc& calc, const Takvim& calendar, const ChartRequest& request) {
     YearChart chart;
     chart.calendar = request.calendar;
@@ -105,7 +90,9 @@ YearChart build_year_chart(const PrayerCalc& calc, const Takvim& calendar, const
             day.hijri_year = whole_of(h, "year");
             day.hijri_month = whole_of(h, "month");
             day.hijri_day = whole_of(h, "day");
-            DayResult r = day_in_zone(calc, request, day.date);
+            DayResult r = request.zone ? day_times_in_zone(calc, request.lat, request.lon, day.date, request.options,
+                                                           *request.zone)
+                                       : calc.day_times(request.lat, request.lon, day.date, request.options);
             if (r.ok())
                 day.times = std::move(r.day());
             else

@@ -112,4 +112,19 @@ bool show_at_offsets_in_force(DayTimes& day, const DateRecord& date, double day_
     return moved;
 }
 
+DayResult day_times_in_zone(const PrayerCalc& calc, double lat, double lon, const DateRecord& date,
+                            const CalcOptions& options, const Zone& zone) {
+    if (zone.is_fixed()) return calc.day_times(lat, lon, date, options);
+    const double offset = zone.offset_hours_on(date);
+    const auto day_at = [&]() {
+        if (options.timezone_offset_hours == offset) return calc.day_times(lat, lon, date, options);
+        CalcOptions in_zone = options;
+        in_zone.timezone_offset_hours = offset;
+        return calc.day_times(lat, lon, date, in_zone);
+    };
+    DayResult r = day_at();
+    if (r.ok()) show_at_offsets_in_force(r.day(), date, offset, zone);
+    return r;
+}
+
 }  // namespace orv

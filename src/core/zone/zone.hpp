@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/day_times.hpp"
+#include "calc/prayer_calc.hpp"
 #include "common/date.hpp"
 
 namespace orv {
@@ -47,5 +48,10 @@ private:
 // `date` at `day_offset_hours`) shown at the offset in force at its own instant. A day without a
 // change is left as it is. True when a time moved.
 bool show_at_offsets_in_force(DayTimes& day, const DateRecord& date, double day_offset_hours, const Zone& zone);
+
+// The day of `date` in `zone`: at the offset in force on it (a fixed zone: `options` as they are,
+// their offset included), each time of a change day at its own instant's offset.
+DayResult day_times_in_zone(const PrayerCalc& calc, double lat, double lon, const DateRecord& date,
+                            const CalcOptions& options, const Zone& zone);
 
 }  // namespace orv
