@@ -151,7 +151,12 @@ EOF
     summary = "*"
     script = $recorder
 EOF
-  dunst -config "$config" >"$E2E_WORK/dunst.log" 2>&1 &
+  dunst -config "$config" -verbosity info >"$E2E_WORK/dunst.log" 2>&1 &
+  E2E_PIDS+=($!)
+  # Every call to the notification server, stamped on the fake clock, for the report of a failure:
+  # a notice that was never sent reads differently from one the server received and did not show.
+  dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications'" \
+    >"$E2E_WORK/bus.log" 2>&1 &
   E2E_PIDS+=($!)
   for i in $(seq 1 50); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
@@ -159,6 +164,17 @@ EOF
     sleep 0.1
   done
   e2e_fail "the notification server did not start: $(cat "$E2E_WORK/dunst.log")"
+}
+
+# The notices the widget sent to the notification server, "EPOCH MEMBER SUMMARY | BODY" each, on
+# the fake clock (the bus monitor's stamp), for a failure's report.
+e2e_bus_calls() {
+  [ -f "$E2E_WORK/bus.log" ] || return 0
+  awk '/^method call/ { match($0, /time=[0-9.]+/); at = substr($0, RSTART + 5, RLENGTH - 5); member = $0
+         sub(/.*member=/, "", member); n = 0; next }
+       at != "" && /^   string / { n++; sub(/^   string /, ""); if (n == 3) summary = $0
+         if (n == 4) { printf "%s %s %s | %s\n", at, member, summary, $0; at = "" } }' \
+    "$E2E_WORK/bus.log"
 }
 
 # The widget's visible window id (Qt also keeps a 1 x 1 leader window of the same name).
@@ -233,6 +249,8 @@ e2e_finish() {
     echo "--- stdout of the widget"; cat "$E2E_OUT" 2>/dev/null
     echo "--- stderr of the widget"; tail -n 40 "$E2E_ERR" 2>/dev/null
     echo "--- notices received"; cat "$E2E_RECEIVED" 2>/dev/null
+    echo "--- notices sent to the notification server"; e2e_bus_calls
+    echo "--- the notification server's log"; tail -n 40 "$E2E_WORK/dunst.log" 2>/dev/null
     echo "$e2e_failures failure(s)"
     exit 1
   fi
