@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "calendar_window/year_chart_model.hpp"
-#include "chart/chart_geometry.hpp"
+#include "chart/chart_drawing.hpp"
 
 namespace orv {
 
