@@ -15,6 +15,7 @@
 
 #include "chart/chart_drawing.hpp"
 #include "chart/chart_svg.hpp"
+#include "recording_surface.hpp"
 
 using namespace orv;
 
@@ -120,72 +121,11 @@ TEST(ChartSvg, TheLegendAndTheAxesSpeakTheChosenLanguage) {
     }
 }
 
-// The chart's one drawing, as every medium receives it: a surface that writes down each call.
+// The chart's one drawing, as every medium receives it.
 namespace {
 
-struct Op {
-    std::string kind;   // "fill_rect", "stroke_rect", "line", "polygons", "polyline", "text"
-    std::string layer;  // the layer it is drawn in ("curve:fajr" with its id), "" outside any
-    Rgba colour;
-    double size = 0;  // a stroke's width or a text's size
-    LineEnd end = LineEnd::flat;
-    bool dashed = false, bold = false;
-    std::size_t count = 0;  // the polygons of a fill, the points of a polyline
-    ChartPoint at;          // a line's start, a rect's corner, a text's anchor
-    std::string text;
-};
-
-class RecordingSurface final : public ChartSurface {
-public:
-    std::vector<Op> ops;
-    std::vector<std::string> layers;  // each layer as it begins, "curve:fajr" with its id
-
-    void begin_layer(const ChartLayer& l) override {
-        layer_ = std::string(l.kind) + (l.id.empty() ? "" : ":" + std::string(l.id));
-        layers.push_back(layer_);
-    }
-    void end_layer() override { layer_.clear(); }
-    void fill_rect(const ChartRect& r, const Rgba& c) override {
-        add({"fill_rect", layer_, c, 0, {}, {}, {}, 0, {r.x, r.y}, {}});
-    }
-    void stroke_rect(const ChartRect& r, const ChartStroke& s) override {
-        add({"stroke_rect", layer_, s.colour, s.width, s.end, s.dashed, false, 0, {r.x, r.y}, {}});
-    }
-    void line(ChartPoint a, ChartPoint, const ChartStroke& s) override {
-        add({"line", layer_, s.colour, s.width, s.end, s.dashed, false, 0, a, {}});
-    }
-    void fill_polygons(const std::vector<std::vector<ChartPoint>>& p, const Rgba& c) override {
-        add({"polygons", layer_, c, 0, {}, {}, {}, p.size(), {}, {}});
-    }
-    void polyline(const std::vector<ChartPoint>& p, const ChartStroke& s) override {
-        add({"polyline", layer_, s.colour, s.width, s.end, s.dashed, false, p.size(), {}, {}});
-    }
-    void text(const ChartLabel& l, const Rgba& c, double size, bool bold) override {
-        add({"text", layer_, c, size, {}, {}, bold, 0, {l.x, l.y}, l.text});
-    }
-    // The calls of a kind, in one layer or ("*") in all.
-    std::size_t count(const std::string& kind, const std::string& layer = "*") const {
-        std::size_t n = 0;
-        for (const Op& op : ops) n += op.kind == kind && (layer == "*" || op.layer == layer);
-        return n;
-    }
-    // Their polygons or points.
-    std::size_t sum(const std::string& kind) const {
-        std::size_t n = 0;
-        for (const Op& op : ops) n += op.kind == kind ? op.count : 0;
-        return n;
-    }
-    std::vector<Op> in(const std::string& layer) const {
-        std::vector<Op> found;
-        for (const Op& op : ops)
-            if (op.layer == layer) found.push_back(op);
-        return found;
-    }
-
-private:
-    void add(Op op) { ops.push_back(std::move(op)); }
-    std::string layer_;
-};
+using orv::testing::Op;
+using orv::testing::RecordingSurface;
 
 ChartGeometry made_up_geometry(ChartLanguage language = ChartLanguage::tr) {
     YearChart chart = made_up_year();
@@ -193,12 +133,6 @@ ChartGeometry made_up_geometry(ChartLanguage language = ChartLanguage::tr) {
     ChartFrame frame;
     frame.title_text = "Namaz vakitleri 2025";
     return chart_geometry(chart, language, frame);
-}
-
-std::size_t index_of(const std::vector<Op>& ops, const std::string& layer) {
-    for (std::size_t i = 0; i < ops.size(); ++i)
-        if (ops[i].layer == layer) return i;
-    return ops.size();
 }
 
 }  // namespace
@@ -232,7 +166,7 @@ TEST(ChartDrawing, TheGroundTheNightTheBandsTheGridTheCurvesThenTheWordsInTheirC
     EXPECT_EQ(s.sum("polyline"), 365u * 6 - 10);
     // Today's line over the curves, outside any layer (the made-up year has no observance ticks).
     ASSERT_TRUE(g.today_x);
-    const std::size_t words = index_of(s.ops, "labels");
+    const std::size_t words = s.first_in("labels");
     ASSERT_LT(words, s.ops.size());
     EXPECT_EQ(s.ops[words - 1].kind, "line");
     EXPECT_EQ(s.ops[words - 1].colour, chart_style::kToday);
@@ -259,7 +193,7 @@ TEST(ChartDrawing, TheWindowsOptionsLeaveOutTheGroundAndTheBandsAndMarkTheHovere
     draw_chart(g, s, options);
     EXPECT_EQ(s.ops[0].colour, chart_style::kPlot);
     EXPECT_TRUE(s.in("ramadan").empty());
-    const std::size_t labels = index_of(s.ops, "labels");
+    const std::size_t labels = s.first_in("labels");
     ASSERT_LT(labels, s.ops.size());
     const Op& hover = s.ops[labels - 1];
     EXPECT_EQ(hover.kind, "line");

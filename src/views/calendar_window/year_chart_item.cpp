@@ -182,15 +182,19 @@ void YearChartItem::pick(double x, double y) {
     }
 }
 
-void YearChartItem::paint(QPainter* p) {
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface surface(p);
+void YearChartItem::draw(ChartSurface& surface) {
     ChartDrawOptions options;
     options.background = false;  // the window's own ground shows through
     options.ramadan = !model_ || model_->ramadan_shown();
     if (hover_x_ >= 0) options.hover_x = hover_x_;
     draw_chart(geometry(), surface, options);
+}
+
+void YearChartItem::paint(QPainter* p) {
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::TextAntialiasing);
+    PainterSurface surface(p);
+    draw(surface);
     drawn_runs_ = surface.runs;
     drawn_points_ = surface.points;
     emit painted();

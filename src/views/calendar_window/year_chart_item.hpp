@@ -48,6 +48,8 @@ public:
 
     // The geometry for the present size, laid out on demand.
     const ChartGeometry& geometry();
+    // The chart's drawing for the present size and state, on any surface: what paint() draws.
+    void draw(ChartSurface& surface);
 
 signals:
     void modelChanged();
