@@ -20,35 +20,76 @@ namespace {
 
 void set(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
-void fill_rect(cairo_t* cr, const ChartRect& r, const Rgba& c) {
-    set(cr, c);
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    cairo_fill(cr);
+void set(cairo_t* cr, const ChartStroke& s) {
+    set(cr, s.colour);
+    cairo_set_line_width(cr, s.width);
+    cairo_set_line_cap(cr, s.end == LineEnd::round    ? CAIRO_LINE_CAP_ROUND
+                           : s.end == LineEnd::square ? CAIRO_LINE_CAP_SQUARE
+                                                      : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, s.end == LineEnd::round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    static constexpr double kDash[] = {4, 2};
+    cairo_set_dash(cr, kDash, s.dashed ? 2 : 0, 0);
 }
 
-void stroke_line(cairo_t* cr, double x1, double y1, double x2, double y2, const Rgba& c, double width) {
-    set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_stroke(cr);
-}
+// The chart's drawing on a cairo context. The texts are in the one face set on the context, so a
+// bold label is drawn in it too.
+class CairoSurface final : public ChartSurface {
+public:
+    explicit CairoSurface(cairo_t* cr) : cr_(cr) {}
 
-void text(cairo_t* cr, const ChartLabel& l, const Rgba& c, double size) {
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, l.text.c_str(), &e);
-    const double shift = l.anchor == TextAnchor::middle ? e.x_advance / 2
-                         : l.anchor == TextAnchor::end  ? e.x_advance
-                                                        : 0;
-    cairo_save(cr);
-    cairo_translate(cr, l.x, l.y);
-    if (l.vertical) cairo_rotate(cr, -M_PI / 2);
-    cairo_move_to(cr, -shift, 0);
-    set(cr, c);
-    cairo_show_text(cr, l.text.c_str());
-    cairo_restore(cr);
-}
+    void fill_rect(const ChartRect& r, const Rgba& c) override {
+        set(cr_, c);
+        cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+        cairo_fill(cr_);
+    }
+    void stroke_rect(const ChartRect& r, const ChartStroke& s) override {
+        set(cr_, s);
+        cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+        cairo_stroke(cr_);
+    }
+    void line(ChartPoint a, ChartPoint b, const ChartStroke& s) override {
+        set(cr_, s);
+        cairo_move_to(cr_, a.x, a.y);
+        cairo_line_to(cr_, b.x, b.y);
+        cairo_stroke(cr_);
+    }
+    void fill_polygons(const std::vector<std::vector<ChartPoint>>& polygons, const Rgba& c) override {
+        set(cr_, c);
+        for (const auto& poly : polygons) {
+            if (poly.empty()) continue;
+            cairo_move_to(cr_, poly[0].x, poly[0].y);
+            for (std::size_t i = 1; i < poly.size(); ++i) cairo_line_to(cr_, poly[i].x, poly[i].y);
+            cairo_close_path(cr_);
+        }
+        cairo_fill(cr_);
+    }
+    void polyline(const std::vector<ChartPoint>& run, const ChartStroke& s) override {
+        if (run.empty()) return;
+        set(cr_, s);
+        cairo_move_to(cr_, run[0].x, run[0].y);
+        for (std::size_t i = 1; i < run.size(); ++i) cairo_line_to(cr_, run[i].x, run[i].y);
+        if (run.size() == 1) cairo_line_to(cr_, run[0].x, run[0].y);  // a single day: a dot
+        cairo_stroke(cr_);
+    }
+    void text(const ChartLabel& l, const Rgba& c, double size, bool) override {
+        cairo_set_font_size(cr_, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr_, l.text.c_str(), &e);
+        const double shift = l.anchor == TextAnchor::middle ? e.x_advance / 2
+                             : l.anchor == TextAnchor::end  ? e.x_advance
+                                                            : 0;
+        cairo_save(cr_);
+        cairo_translate(cr_, l.x, l.y);
+        if (l.vertical) cairo_rotate(cr_, -M_PI / 2);
+        cairo_move_to(cr_, -shift, 0);
+        set(cr_, c);
+        cairo_show_text(cr_, l.text.c_str());
+        cairo_restore(cr_);
+    }
+
+private:
+    cairo_t* cr_;
+};
 
 // The largest font file that is read: the shipped face is some 100 KiB, the largest faces of
 // whole scripts some 20 MiB; a larger file (or a device, a FIFO) is no font of ours.
@@ -104,7 +145,6 @@ bool draws_text(cairo_t* cr) {
 
 std::string draw_chart_png(const ChartGeometry& g, const std::filesystem::path& font_file, std::string& png,
                            std::string* warning) {
-    namespace s = chart_style;
     const int w = static_cast<int>(std::lround(g.width));
     const int h = static_cast<int>(std::lround(g.height));
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
@@ -130,60 +170,8 @@ std::string draw_chart_png(const ChartGeometry& g, const std::filesystem::path& 
                        "); the texts are in the system's sans-serif face";
     }
 
-    fill_rect(cr, {0, 0, g.width, g.height}, s::kBackground);
-    fill_rect(cr, g.plot, s::kPlot);
-    set(cr, s::kNight);
-    for (const auto& poly : g.night) {
-        if (poly.empty()) continue;
-        cairo_move_to(cr, poly[0].x, poly[0].y);
-        for (std::size_t i = 1; i < poly.size(); ++i) cairo_line_to(cr, poly[i].x, poly[i].y);
-        cairo_close_path(cr);
-    }
-    cairo_fill(cr);
-    for (const auto& r : g.ramadan) {
-        fill_rect(cr, r, s::kRamadan);
-        stroke_line(cr, r.x, r.y, r.x + r.w, r.y, s::kRamadanEdge, g.line_width * 1.5);
-    }
-    for (std::size_t i = 0; i < g.hour_lines.size(); ++i)
-        stroke_line(cr, g.plot.x, g.hour_lines[i], g.plot.x + g.plot.w, g.hour_lines[i],
-                    g.hour_major[i] ? s::kGridMajor : s::kGrid, 1);
-    for (const double x : g.month_lines) stroke_line(cr, x, g.plot.y, x, g.plot.y + g.plot.h, s::kGrid, 1);
-
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (const auto& c : g.curves) {
-        set(cr, c.colour);
-        cairo_set_line_width(cr, g.line_width);
-        for (const auto& run : c.runs) {
-            cairo_move_to(cr, run[0].x, run[0].y);
-            for (std::size_t i = 1; i < run.size(); ++i) cairo_line_to(cr, run[i].x, run[i].y);
-            if (run.size() == 1) cairo_line_to(cr, run[0].x, run[0].y);  // a single day: a dot
-            cairo_stroke(cr);
-        }
-    }
-    if (g.today_x)
-        stroke_line(cr, *g.today_x, g.plot.y, *g.today_x, g.plot.y + g.plot.h, s::kToday, g.line_width);
-    for (const auto& t : g.ticks) fill_rect(cr, t.rect, t.colour);
-
-    if (g.title) text(cr, *g.title, s::kText, g.font_px * 1.45);
-    for (const auto& l : g.hour_labels) text(cr, l, s::kTextSoft, g.font_px);
-    for (const auto& l : g.month_labels) text(cr, l, s::kTextSoft, g.font_px);
-    text(cr, g.axis_date, s::kText, g.font_px);
-    text(cr, g.axis_time, s::kText, g.font_px);
-    for (const auto& e : g.legend) {
-        if (e.kind == LegendKind::line)
-            stroke_line(cr, e.swatch.x, e.swatch.y, e.swatch.x + e.swatch.w, e.swatch.y, e.colour,
-                        g.line_width * 1.5);
-        else if (e.kind == LegendKind::band) {
-            fill_rect(cr, e.swatch, {e.colour.r, e.colour.g, e.colour.b, std::max(e.colour.a, 0.6)});
-            set(cr, s::kGridMajor);
-            cairo_set_line_width(cr, 1);
-            cairo_rectangle(cr, e.swatch.x, e.swatch.y, e.swatch.w, e.swatch.h);
-            cairo_stroke(cr);
-        } else
-            fill_rect(cr, {e.swatch.x + e.swatch.w / 2 - 2, e.swatch.y, 4, e.swatch.h}, e.colour);
-        text(cr, e.label, s::kText, g.font_px);
-    }
+    CairoSurface drawing(cr);
+    draw_chart(g, drawing);
     cairo_surface_flush(surface.get());
     png.clear();
     const auto append = [](void* closure, const unsigned char* data, unsigned int length) {

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The year chart as a PNG image, drawn with cairo from the same geometry as the SVG, its texts
+// The year chart as a PNG image: the chart's one drawing on a cairo image, its texts
 // in the shipped Quicksand font (read through FreeType, so no font lookup of the system's).
 #include <filesystem>
 #include <string>
 
-#include "chart/chart_geometry.hpp"
+#include "chart/chart_drawing.hpp"
 
 namespace orv::cli {
 

@@ -148,7 +148,7 @@ Command chart_command() {
         {"lang", "CODE", "the chart's language: tr (default), en, de or ar (SVG only)", false},
         {"place", "TEXT", "the place's name in the title (default: its coordinates)", false},
         {"alt", "M", "altitude in metres, -500..9000 (default 0)", false},
-        {"method", "NAME", "hybrid (default) or a method that `times` accepts", false},
+        {"method", "NAME", method_names_text() + " (default hybrid)", false},
         {"set", "KEY=JSON", "set one calculation option, as for `times`", false, true},
         {"unset", "KEY", "remove one calculation option", false, true},
         hijri_adjust_option(),

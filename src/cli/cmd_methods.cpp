@@ -3,7 +3,9 @@
 
 // orvanta-cli methods: every calculation method, with its authority, the countries it serves and
 // its parameters.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calc/conventional.hpp"
 #include "calc/official.hpp"
@@ -19,7 +21,9 @@ struct Described {
     Method method;
     const char* authority;
 };
-// The methods that are not authorities' timetables, with the body whose angles they take.
+// The methods that are not authorities' timetables, with the body whose angles they take. A
+// method of the table that has no row here is listed with an empty authority, which a test
+// catches.
 constexpr Described kOthers[] = {
     {Method::hybrid, "Orvanta: fixed angles blended into a measured angle table by latitude band"},
     {Method::MWL, "Muslim World League"},
@@ -86,22 +90,26 @@ Record official_entry(const OfficialMethod& m) {
                   {"params", params}};
 }
 
-Record other_entry(const Described& d) {
+Record other_entry(Method m) {
+    const char* authority = "";
+    for (const Described& d : kOthers)
+        if (d.method == m) authority = d.authority;
     Record params = Record::object();
-    if (d.method != Method::hybrid && d.method != Method::turktakvim)
-        params = get_method_params(method_name(d.method));
-    return Record{{"name", std::string(method_name(d.method))},
-                  {"authority", d.authority},
+    if (m != Method::hybrid && m != Method::turktakvim) params = get_method_params(method_name(m));
+    return Record{{"name", std::string(method_name(m))},
+                  {"authority", authority},
                   {"countries", Record::array()},
                   {"official", false},
                   {"params", params}};
 }
 
-// The authorities' timetables first, as the wizard lists them.
+// The authorities' timetables first, as the wizard lists them, then the others in the table's
+// order.
 Record all_methods() {
     Record list = Record::array();
     for (const OfficialMethod& m : official_methods()) list.push_back(official_entry(m));
-    for (const Described& d : kOthers) list.push_back(other_entry(d));
+    for (const Method m : table_methods())
+        if (!is_official_method(m)) list.push_back(other_entry(m));
     return list;
 }
 
@@ -128,6 +136,23 @@ int run(const Args& args, std::ostream& out, std::ostream&) {
 }
 
 }  // namespace
+
+std::vector<Method> table_methods() {
+    std::vector<Method> list;
+    for (const auto& row : method_spellings())
+        if (std::find(list.begin(), list.end(), row.value) == list.end()) list.push_back(row.value);
+    return list;
+}
+
+std::string method_names_text() {
+    const std::vector<Method> all = table_methods();
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i) text += i + 1 == all.size() ? " or " : ", ";
+        text += method_name(all[i]);
+    }
+    return text;
+}
 
 std::string method_option_help() {
     std::string text = "one of (default hybrid):";

@@ -58,6 +58,10 @@ Command ical_command();
 Command methods_command();
 // The help of --method: every method's name with its authority, one a line.
 std::string method_option_help();
+// Every method of the core's method table once, in the table's order.
+std::vector<Method> table_methods();
+// Their names as --method takes them: "hybrid, MWL, ... or MoonsightingCommittee".
+std::string method_names_text();
 Command chart_command();  // the year chart as a file
 
 // Where the calculators of the command line send their warnings: standard error, as

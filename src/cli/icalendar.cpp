@@ -108,16 +108,9 @@ std::string ical_date(const DateRecord& date) {
     return buf;
 }
 
-std::string ical_offset(double hours) {
-    const Offset o = offset_of(hours);
-    char buf[48];  // room for any two whole numbers, which the compiler cannot bound
-    std::snprintf(buf, sizeof buf, "%c%02lld%02lld", o.sign, o.hours, o.minutes);
-    return buf;
-}
-
 std::string ical_fixed_zone_id(double hours) {
     const Offset o = offset_of(hours);
-    char buf[48];
+    char buf[48];  // room for any two whole numbers, which the compiler cannot bound
     std::snprintf(buf, sizeof buf, "UTC%c%02lld%02lld", o.sign, o.hours, o.minutes);
     return buf;
 }

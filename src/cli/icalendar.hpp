@@ -34,11 +34,10 @@ std::string ical_utc(std::int64_t unix_seconds);
 std::string ical_local(const DateRecord& date, int minute_of_day);
 // 20240621: a date.
 std::string ical_date(const DateRecord& date);
-// "+0545", "-0930": a fixed offset in hours, whole minutes (an offset beyond 99 hours is
-// written as 99 hours, and one that is not a number as 0: no zone has either).
-std::string ical_offset(double hours);
-// "UTC+0545": the zone identifier of a fixed offset (no colon: a parameter value may not hold
-// one unquoted, and some readers refuse quoted zone ids).
+// "UTC+0545", "UTC-0930": the zone identifier of a fixed offset in hours, whole minutes (no
+// colon: a parameter value may not hold one unquoted, and some readers refuse quoted zone ids;
+// an offset beyond 99 hours is written as 99 hours, and one that is not a number as 0: no zone
+// has either).
 std::string ical_fixed_zone_id(double hours);
 
 // 20250330T020000: a clock time without a zone, given as seconds since 1970-01-01 00:00 on that

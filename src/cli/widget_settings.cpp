@@ -16,6 +16,7 @@
 #include "common/json_read.hpp"
 #include "common/ini_document.hpp"
 #include "common/text.hpp"
+#include "command.hpp"
 #include "common/text_catalogue.hpp"
 #include "settings/settings_schema.hpp"
 
@@ -126,10 +127,7 @@ std::vector<OptionDef> widget_place_options() {
         {"lat", "DEG", "latitude, -90..90, north positive (default: the widget's place)", false},
         {"lon", "DEG", "longitude, -180..180, east positive (default: the widget's place)", false},
         {"tz", "HOURS|ZONE", "hours from UTC, -14..14, fractions allowed, or a zone name such as Europe/Berlin (default: the widget's zone)", false},
-        {"method", "NAME",
-         "hybrid, MWL, ISNA, Egypt, UmmalQura, Karachi, France, Russia, Diyanet, MABIMS "
-         "or turktakvim (default: the widget's)",
-         false},
+        {"method", "NAME", method_names_text() + " (default: the widget's)", false},
         {"lang", "tr|en|de|ar", "the language of the names (default: the widget's)", false},
     };
 }

@@ -60,6 +60,8 @@ TEST(CliChart, WritesTheYearAsSvgWithItsTitleAndSixCurves) {
     EXPECT_EQ(r.out, file.string() + "\n");
     const std::string svg = read(file);
     EXPECT_NE(svg.find("<title>Prayer times 2025 · İstanbul</title>"), std::string::npos);
+    // The default size: 1200 pixels wide, 0.6 of that high.
+    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"720\" "), std::string::npos);
     EXPECT_EQ(count(svg, "class=\"curve\""), 6u);
     EXPECT_EQ(count(svg, "<polyline"), 6u);
     EXPECT_NE(svg.find(">Isha</text>"), std::string::npos);

@@ -12,8 +12,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
+#include "calc/calc_settings.hpp"
 #include "calendar/calendar_names.hpp"
 #include "calendar/islamic_events.hpp"
 #include "common/record.hpp"
@@ -211,6 +214,64 @@ TEST(CliHelp, EverySubcommandAnswersHelpWithoutItsRequiredOptions) {
     EXPECT_EQ(top.code, kExitOk);
     EXPECT_THAT(top.out, HasSubstr("suntimes"));
     EXPECT_THAT(top.out, HasSubstr("qibla"));
+}
+
+// The core's method table, each method once by the name --method takes.
+std::set<std::string> table_method_names() {
+    std::set<std::string> names;
+    for (const auto& row : method_spellings()) names.insert(std::string(method_name(row.value)));
+    return names;
+}
+
+// The methods that a command's help offers for --method: the names of its list ("hybrid, MWL
+// or turktakvim (default ...)"), or the names that begin its lines ("      MWL: Muslim World
+// League").
+std::set<std::string> help_method_names(const std::string& help) {
+    const auto at = help.find("  --method NAME");
+    if (at == std::string::npos) return {};
+    const auto end = help.find("\n  -", at + 1);
+    std::string text = help.substr(at + 15, end == std::string::npos ? std::string::npos : end - at - 15);
+    std::set<std::string> names;
+    std::smatch m;
+    if (text.find("\n      ") != std::string::npos) {
+        static const std::regex kLine("\n      ([A-Za-z]+): ");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kLine); it != std::sregex_iterator(); ++it)
+            names.insert((*it)[1]);
+        return names;
+    }
+    text = text.substr(0, text.find(" ("));
+    static const std::regex kName("([A-Za-z]+)(, | or |$)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kName); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1]);
+    return names;
+}
+
+// A method added to the core's table reaches every list of methods: the help of each command
+// that takes --method and the `methods` listing (which the shell completions ask).
+TEST(CliMethods, EveryHelpAndTheListingOfferExactlyTheTablesMethods) {
+    const std::set<std::string> table = table_method_names();
+    ASSERT_GT(table.size(), 11u);
+    for (const char* command : {"times", "next", "ical", "chart"}) {
+        const CliRun r = run({command, "--help"});
+        ASSERT_EQ(r.code, kExitOk) << command;
+        EXPECT_EQ(help_method_names(r.out), table) << command << "'s help:\n" << r.out;
+    }
+    const CliRun listing = run({"methods", "--json"});
+    ASSERT_EQ(listing.code, kExitOk);
+    const Record methods = Record::parse(listing.out);
+    std::set<std::string> listed;
+    for (const Record& m : methods) {
+        listed.insert(m["name"].get<std::string>());
+        EXPECT_FALSE(m["authority"].get<std::string>().empty()) << m["name"] << " has no authority";
+    }
+    EXPECT_EQ(listed, table);
+    EXPECT_EQ(methods.size(), table.size()) << "a method listed twice";
+    // The readable listing, which the completions read, begins each line with the name.
+    const CliRun text = run({"methods"});
+    std::set<std::string> first_words;
+    std::istringstream lines(text.out);
+    for (std::string line; std::getline(lines, line);) first_words.insert(line.substr(0, line.find(' ')));
+    EXPECT_EQ(first_words, table);
 }
 
 TEST(CliDefaults, TzAndDateDefaultToTheDeviceAndToday) {

@@ -45,6 +45,9 @@ expect "orvanta-cli hijri --hijri-adjust " -2 -1 0 1 2
 expect "orvanta-cli next --lang " tr en de ar
 expect "orvanta-cli times --lang " tr en de ar
 expect "orvanta-cli hijri --method " ummalqura basic diyanet
+# The calculation methods: exactly those that `orvanta-cli methods` lists.
+# shellcheck disable=SC2046
+expect "orvanta-cli next --method " $("$cli" methods | awk '{print $1}')
 expect "orvanta-cli calendar --method d" diyanet
 expect "orvanta-cli ical --times fajr,su" fajr,sunrise
 expect "orvanta-cli ical --times fajr,sunrise,ni" fajr,sunrise,night_first_third_start \

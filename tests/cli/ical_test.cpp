@@ -109,10 +109,9 @@ TEST(ICalText, FoldsLongLinesBetweenCharactersAndEscapesText) {
 }
 
 TEST(ICalText, OffsetsAndZoneIds) {
-    EXPECT_EQ(ical_offset(5.75), "+0545");
-    EXPECT_EQ(ical_offset(-9.5), "-0930");
-    EXPECT_EQ(ical_offset(0), "+0000");
     EXPECT_EQ(ical_fixed_zone_id(5.75), "UTC+0545");
+    EXPECT_EQ(ical_fixed_zone_id(-9.5), "UTC-0930");
+    EXPECT_EQ(ical_fixed_zone_id(0), "UTC+0000");
     EXPECT_EQ(ical_utc(951782400), "20000229T000000Z");
 }
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # bash completion for orvanta-cli. The commands and their options come from orvanta-cli's own
-# --help, so that the completion never falls behind the program.
+# --help and the calculation methods from `orvanta-cli methods`, so that the completion never
+# falls behind the program.
 _orvanta_cli() {
     local cur prev cmd words
     cur=${COMP_WORDS[COMP_CWORD]}
@@ -23,7 +24,8 @@ _orvanta_cli() {
             if [[ $cmd == hijri || $cmd == calendar || $cmd == events ]]; then
                 COMPREPLY=($(compgen -W "ummalqura basic diyanet" -- "$cur"))
             else
-                COMPREPLY=($(compgen -W "hybrid MWL ISNA Egypt UmmalQura Karachi France Russia Diyanet MABIMS turktakvim" -- "$cur"))
+                words=$("${COMP_WORDS[0]}" methods 2>/dev/null | awk '{print $1}')
+                COMPREPLY=($(compgen -W "$words" -- "$cur"))
             fi
             return ;;
         --times)

@@ -6,7 +6,8 @@
 // into runs at every day without a value and wherever a time crosses midnight), the night shaded
 // from isha to fajr, the Ramadan bands, today's line, the observance ticks under the plot, the
 // hour and month grid with their labels, the axis titles and the legend. The window's painted
-// item, the SVG writer and the PNG writer all draw this one geometry. Pure: no Qt.
+// item, the SVG writer and the PNG writer all draw this one geometry with the one drawing of
+// chart_drawing.hpp. Pure: no Qt.
 //
 // The date runs left to right, one column per day; the clock time runs up, 00:00 at the bottom
 // of the plot and 24:00 at its top.

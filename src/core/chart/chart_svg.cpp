@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "common/text.hpp"
 
@@ -34,14 +35,17 @@ std::string stroke(const Rgba& c, double width) {
     return s;
 }
 
-void rect(std::string& out, const ChartRect& r, const Rgba& c) {
-    out += "<rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" +
-           num(r.h) + "\"" + fill(c) + "/>\n";
+std::string stroke(const ChartStroke& s) {
+    std::string out = stroke(s.colour, s.width);
+    if (s.end == LineEnd::round) out += " stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+    if (s.end == LineEnd::square) out += " stroke-linecap=\"square\"";
+    if (s.dashed) out += " stroke-dasharray=\"4 2\"";
+    return out;
 }
 
-void line(std::string& out, double x1, double y1, double x2, double y2, const Rgba& c, double width) {
-    out += "<line x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) +
-           "\"" + stroke(c, width) + "/>\n";
+std::string rect_attributes(const ChartRect& r) {
+    return "<rect x=\"" + num(r.x) + "\" y=\"" + num(r.y) + "\" width=\"" + num(r.w) + "\" height=\"" +
+           num(r.h) + "\"";
 }
 
 void points(std::string& out, const std::vector<ChartPoint>& pts) {
@@ -55,15 +59,62 @@ void points(std::string& out, const std::vector<ChartPoint>& pts) {
     out += '"';
 }
 
-void text(std::string& out, const ChartLabel& l, const Rgba& c, double size, bool bold = false) {
-    static constexpr const char* kAnchor[] = {"start", "middle", "end"};
-    out += "<text x=\"" + num(l.x) + "\" y=\"" + num(l.y) + "\" font-size=\"" + num(size) + "\"" + fill(c);
-    if (l.anchor != TextAnchor::start)
-        out += std::string(" text-anchor=\"") + kAnchor[static_cast<int>(l.anchor)] + "\"";
-    if (bold) out += " font-weight=\"bold\"";
-    if (l.vertical) out += " transform=\"rotate(-90 " + num(l.x) + ' ' + num(l.y) + ")\"";
-    out += '>' + xml_escaped(l.text) + "</text>\n";
-}
+// The SVG medium: each shape an element, each layer a group; a group's stroke is written once on
+// the group and left off the lines that share it.
+class SvgSurface final : public ChartSurface {
+public:
+    SvgSurface(std::string& out) : out_(out) {}
+
+    void begin_layer(const ChartLayer& layer) override {
+        out_ += "<g class=\"" + std::string(layer.kind) + "\"";
+        if (!layer.id.empty()) out_ += " id=\"" + xml_escaped(layer.id) + "\"";
+        if (layer.stroke) out_ += " fill=\"none\"" + stroke(*layer.stroke);
+        out_ += ">\n";
+        if (!layer.title.empty()) out_ += "<title>" + xml_escaped(layer.title) + "</title>\n";
+        layer_stroke_ = layer.stroke;
+    }
+    void end_layer() override {
+        out_ += "</g>\n";
+        layer_stroke_.reset();
+    }
+    void fill_rect(const ChartRect& r, const Rgba& c) override { out_ += rect_attributes(r) + fill(c) + "/>\n"; }
+    void stroke_rect(const ChartRect& r, const ChartStroke& s) override {
+        out_ += rect_attributes(r) + " fill=\"none\"" + stroke(s) + "/>\n";
+    }
+    void line(ChartPoint a, ChartPoint b, const ChartStroke& s) override {
+        out_ += "<line x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) +
+                "\"" + own_stroke(s) + "/>\n";
+    }
+    void fill_polygons(const std::vector<std::vector<ChartPoint>>& polygons, const Rgba& c) override {
+        for (const auto& poly : polygons) {
+            out_ += "<polygon";
+            points(out_, poly);
+            out_ += fill(c) + "/>\n";
+        }
+    }
+    void polyline(const std::vector<ChartPoint>& pts, const ChartStroke& s) override {
+        out_ += "<polyline";
+        points(out_, pts);
+        out_ += own_stroke(s);
+        if (!layer_stroke_) out_ += " fill=\"none\"";
+        out_ += "/>\n";
+    }
+    void text(const ChartLabel& l, const Rgba& c, double size, bool bold) override {
+        static constexpr const char* kAnchor[] = {"start", "middle", "end"};
+        out_ += "<text x=\"" + num(l.x) + "\" y=\"" + num(l.y) + "\" font-size=\"" + num(size) + "\"" + fill(c);
+        if (l.anchor != TextAnchor::start)
+            out_ += std::string(" text-anchor=\"") + kAnchor[static_cast<int>(l.anchor)] + "\"";
+        if (bold) out_ += " font-weight=\"bold\"";
+        if (l.vertical) out_ += " transform=\"rotate(-90 " + num(l.x) + ' ' + num(l.y) + ")\"";
+        out_ += '>' + xml_escaped(l.text) + "</text>\n";
+    }
+
+private:
+    std::string own_stroke(const ChartStroke& s) const { return layer_stroke_ == s ? std::string() : stroke(s); }
+
+    std::string& out_;
+    std::optional<ChartStroke> layer_stroke_;
+};
 
 }  // namespace
 
@@ -77,72 +128,16 @@ std::string hex_colour(const Rgba& c) {
 }
 
 std::string chart_svg(const ChartGeometry& g) {
-    namespace s = chart_style;
     std::string out;
     out.reserve(64 * 1024);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(g.width) + "\" height=\"" +
-           num(g.height) + "\" viewBox=\"0 0 " + num(g.width) + ' ' + num(g.height) +
-           "\" font-family=\"Quicksand, 'DejaVu Sans', sans-serif\">\n";
+           num(g.height) + "\" viewBox=\"0 0 " + num(g.width) + ' ' + num(g.height) + "\" font-family=\"" +
+           std::string(chart_style::kFontFamily) + ", 'DejaVu Sans', sans-serif\">\n";
     if (g.title) out += "<title>" + xml_escaped(g.title->text) + "</title>\n";
-    rect(out, {0, 0, g.width, g.height}, s::kBackground);
-    rect(out, g.plot, s::kPlot);
-
-    out += "<g class=\"night\">\n";
-    for (const auto& poly : g.night) {
-        out += "<polygon";
-        points(out, poly);
-        out += fill(s::kNight) + "/>\n";
-    }
-    out += "</g>\n<g class=\"ramadan\">\n";
-    for (const auto& r : g.ramadan) {
-        rect(out, r, s::kRamadan);
-        line(out, r.x, r.y, r.x + r.w, r.y, s::kRamadanEdge, g.line_width * 1.5);
-    }
-    out += "</g>\n<g class=\"grid\">\n";
-    for (std::size_t i = 0; i < g.hour_lines.size(); ++i)
-        line(out, g.plot.x, g.hour_lines[i], g.plot.x + g.plot.w, g.hour_lines[i],
-             g.hour_major[i] ? s::kGridMajor : s::kGrid, 1);
-    for (const double x : g.month_lines) line(out, x, g.plot.y, x, g.plot.y + g.plot.h, s::kGrid, 1);
-    out += "</g>\n";
-
-    for (const auto& c : g.curves) {
-        out += "<g class=\"curve\" id=\"" + std::string(time_info(c.id).column) + "\" fill=\"none\"" +
-               stroke(c.colour, g.line_width) +
-               " stroke-linejoin=\"round\" stroke-linecap=\"round\">\n<title>" + xml_escaped(c.name) +
-               "</title>\n";
-        for (const auto& run : c.runs) {
-            out += "<polyline";
-            points(out, run);
-            out += "/>\n";
-        }
-        out += "</g>\n";
-    }
-    if (g.today_x) line(out, *g.today_x, g.plot.y, *g.today_x, g.plot.y + g.plot.h, s::kToday, g.line_width);
-
-    out += "<g class=\"ticks\">\n";
-    for (const auto& t : g.ticks) rect(out, t.rect, t.colour);
-    out += "</g>\n<g class=\"labels\">\n";
-    if (g.title) text(out, *g.title, s::kText, g.font_px * 1.45, true);
-    for (const auto& l : g.hour_labels) text(out, l, s::kTextSoft, g.font_px);
-    for (const auto& l : g.month_labels) text(out, l, s::kTextSoft, g.font_px);
-    text(out, g.axis_date, s::kText, g.font_px);
-    text(out, g.axis_time, s::kText, g.font_px);
-    out += "</g>\n<g class=\"legend\">\n";
-    for (const auto& e : g.legend) {
-        if (e.kind == LegendKind::line)
-            line(out, e.swatch.x, e.swatch.y, e.swatch.x + e.swatch.w, e.swatch.y, e.colour,
-                 g.line_width * 1.5);
-        else if (e.kind == LegendKind::band) {
-            rect(out, e.swatch, {e.colour.r, e.colour.g, e.colour.b, std::max(e.colour.a, 0.6)});
-            out += "<rect x=\"" + num(e.swatch.x) + "\" y=\"" + num(e.swatch.y) + "\" width=\"" +
-                   num(e.swatch.w) + "\" height=\"" + num(e.swatch.h) + "\" fill=\"none\"" +
-                   stroke(s::kGridMajor, 1) + "/>\n";
-        } else
-            rect(out, {e.swatch.x + e.swatch.w / 2 - 2, e.swatch.y, 4, e.swatch.h}, e.colour);
-        text(out, e.label, s::kText, g.font_px);
-    }
-    out += "</g>\n</svg>\n";
+    SvgSurface surface(out);
+    draw_chart(g, surface);
+    out += "</svg>\n";
     return out;
 }
 

@@ -7,7 +7,7 @@
 // names it), today's line and the observance ticks. Pure: no Qt.
 #include <string>
 
-#include "chart_geometry.hpp"
+#include "chart_drawing.hpp"
 
 namespace orv {
 

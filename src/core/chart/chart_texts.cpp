@@ -3,7 +3,6 @@
 
 #include "chart_texts.hpp"
 
-#include <cmath>
 
 #include "common/text_catalogue.hpp"
 
@@ -126,11 +125,6 @@ std::string chart_title(const YearChart& chart, ChartLanguage language, std::str
     return s;
 }
 
-std::string_view chart_month_name(const YearChart& chart, int month, ChartLanguage language) {
-    const ChartTexts& t = chart_texts(language);
-    return (chart.calendar == ChartCalendar::hijri ? t.hijri_months : t.gregorian_months)[month_index(month)];
-}
-
 std::string chart_day_text(const ChartDay& day, ChartLanguage language) {
     const auto l = static_cast<std::size_t>(language == ChartLanguage::en);
     const auto named = [language, l](const std::array<std::string_view, 13>* names, int month) {
@@ -145,14 +139,6 @@ std::string chart_day_text(const ChartDay& day, ChartLanguage language) {
              std::to_string(day.hijri_year);
     }
     return s;
-}
-
-std::string duration_text(double minutes, ChartLanguage language) {
-    const long total = std::lround(minutes);
-    std::string text(catalogue_text(language_of(language), "orv::YearChartModel", "%1 sa %2 dk"));
-    for (const auto& [mark, value] : {std::pair{"%1", std::to_string(total / 60)}, std::pair{"%2", std::to_string(total % 60)}})
-        if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, 2, value);
-    return text;
 }
 
 }  // namespace orv

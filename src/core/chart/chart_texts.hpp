@@ -38,11 +38,7 @@ const ChartTexts& chart_texts(ChartLanguage language);
 std::string_view chart_time_name(TimeId id, ChartLanguage language);
 // "Namaz vakitleri 2025", "Prayer times 1447 H", followed by " · place" when one is given.
 std::string chart_title(const YearChart& chart, ChartLanguage language, std::string_view place = {});
-// A month's short name in the chart's calendar.
-std::string_view chart_month_name(const YearChart& chart, int month, ChartLanguage language);
 // "4 Mart 2025" / "4 March 2025" and, when known, the Hijri date "· 4 Ramazan 1446".
 std::string chart_day_text(const ChartDay& day, ChartLanguage language);
-// "14 sa 32 dk" / "14 h 32 min".
-std::string duration_text(double minutes, ChartLanguage language);
 
 }  // namespace orv

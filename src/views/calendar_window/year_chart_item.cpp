@@ -17,24 +17,80 @@ namespace {
 QColor qc(const Rgba& c) { return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)); }
 QRectF qr(const ChartRect& r) { return {r.x, r.y, r.w, r.h}; }
 
-void draw_label(QPainter* p, const ChartLabel& l, const QColor& colour) {
-    const QString text = QString::fromStdString(l.text);
-    const qreal w = QFontMetricsF(p->font()).horizontalAdvance(text);
-    const qreal shift = l.anchor == TextAnchor::middle ? w / 2 : l.anchor == TextAnchor::end ? w : 0;
-    p->save();
-    p->translate(l.x, l.y);
-    if (l.vertical) p->rotate(-90);
-    p->setPen(colour);
-    p->drawText(QPointF(-shift, 0), text);
-    p->restore();
-}
-
-QPen line_pen(const QColor& c, qreal width) {
-    QPen pen(c, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+QPen pen(const ChartStroke& s) {
+    QPen pen(qc(s.colour), s.width, s.dashed ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(s.end == LineEnd::round    ? Qt::RoundCap
+                    : s.end == LineEnd::square ? Qt::SquareCap
+                                               : Qt::FlatCap);
+    pen.setJoinStyle(s.end == LineEnd::round ? Qt::RoundJoin : Qt::MiterJoin);
     return pen;
 }
+
+// The chart's drawing on the item's painter, counting the polylines and their points.
+class PainterSurface final : public ChartSurface {
+public:
+    explicit PainterSurface(QPainter* p) : p_(p) {
+        font_.setFamily(QString::fromUtf8(chart_style::kFontFamily.data(), qsizetype(chart_style::kFontFamily.size())));
+    }
+
+    void fill_rect(const ChartRect& r, const Rgba& c) override { p_->fillRect(qr(r), qc(c)); }
+    void stroke_rect(const ChartRect& r, const ChartStroke& s) override {
+        p_->setPen(pen(s));
+        p_->setBrush(Qt::NoBrush);
+        p_->drawRect(qr(r));
+    }
+    void line(ChartPoint a, ChartPoint b, const ChartStroke& s) override {
+        p_->setPen(pen(s));
+        p_->drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+    }
+    void fill_polygons(const std::vector<std::vector<ChartPoint>>& polygons, const Rgba& c) override {
+        QPainterPath path;
+        for (const auto& poly : polygons) {
+            if (poly.empty()) continue;
+            path.moveTo(poly[0].x, poly[0].y);
+            for (std::size_t i = 1; i < poly.size(); ++i) path.lineTo(poly[i].x, poly[i].y);
+            path.closeSubpath();
+        }
+        p_->fillPath(path, qc(c));
+    }
+    void polyline(const std::vector<ChartPoint>& run, const ChartStroke& s) override {
+        p_->setPen(pen(s));
+        QPolygonF line;
+        line.reserve(qsizetype(run.size()));
+        for (const auto& pt : run) line << QPointF(pt.x, pt.y);
+        if (line.size() == 1)
+            p_->drawPoint(line[0]);
+        else
+            p_->drawPolyline(line);
+        ++runs;
+        points += int(run.size());
+    }
+    void text(const ChartLabel& l, const Rgba& c, double size, bool bold) override {
+        const int pixels = std::max(1, int(std::lround(size)));
+        if (!font_set_ || font_.pixelSize() != pixels || font_.bold() != bold) {
+            font_.setPixelSize(pixels);
+            font_.setBold(bold);
+            p_->setFont(font_);
+            font_set_ = true;
+        }
+        const QString text = QString::fromStdString(l.text);
+        const qreal w = QFontMetricsF(p_->font()).horizontalAdvance(text);
+        const qreal shift = l.anchor == TextAnchor::middle ? w / 2 : l.anchor == TextAnchor::end ? w : 0;
+        p_->save();
+        p_->translate(l.x, l.y);
+        if (l.vertical) p_->rotate(-90);
+        p_->setPen(qc(c));
+        p_->drawText(QPointF(-shift, 0), text);
+        p_->restore();
+    }
+
+    int runs = 0, points = 0;
+
+private:
+    QPainter* p_;
+    QFont font_;
+    bool font_set_ = false;
+};
 
 }  // namespace
 
@@ -126,83 +182,21 @@ void YearChartItem::pick(double x, double y) {
     }
 }
 
+void YearChartItem::draw(ChartSurface& surface) {
+    ChartDrawOptions options;
+    options.background = false;  // the window's own ground shows through
+    options.ramadan = !model_ || model_->ramadan_shown();
+    if (hover_x_ >= 0) options.hover_x = hover_x_;
+    draw_chart(geometry(), surface, options);
+}
+
 void YearChartItem::paint(QPainter* p) {
-    namespace s = chart_style;
-    const ChartGeometry& g = geometry();
     p->setRenderHint(QPainter::Antialiasing);
     p->setRenderHint(QPainter::TextAntialiasing);
-    p->fillRect(qr(g.plot), qc(s::kPlot));
-
-    QPainterPath night;
-    for (const auto& poly : g.night) {
-        if (poly.empty()) continue;
-        night.moveTo(poly[0].x, poly[0].y);
-        for (std::size_t i = 1; i < poly.size(); ++i) night.lineTo(poly[i].x, poly[i].y);
-        night.closeSubpath();
-    }
-    p->fillPath(night, qc(s::kNight));
-    const bool ramadan = !model_ || model_->ramadan_shown();
-    for (const auto& r : ramadan ? g.ramadan : std::vector<ChartRect>{}) {
-        p->fillRect(qr(r), qc(s::kRamadan));
-        p->setPen(line_pen(qc(s::kRamadanEdge), g.line_width * 1.5));
-        p->drawLine(QPointF(r.x, r.y), QPointF(r.x + r.w, r.y));
-    }
-    for (std::size_t i = 0; i < g.hour_lines.size(); ++i) {
-        p->setPen(QPen(qc(g.hour_major[i] ? s::kGridMajor : s::kGrid), 1));
-        p->drawLine(QPointF(g.plot.x, g.hour_lines[i]), QPointF(g.plot.x + g.plot.w, g.hour_lines[i]));
-    }
-    p->setPen(QPen(qc(s::kGrid), 1));
-    for (const double x : g.month_lines) p->drawLine(QPointF(x, g.plot.y), QPointF(x, g.plot.y + g.plot.h));
-
-    int runs = 0, points = 0;
-    for (const auto& c : g.curves) {
-        p->setPen(line_pen(qc(c.colour), g.line_width));
-        for (const auto& run : c.runs) {
-            QPolygonF line;
-            line.reserve(qsizetype(run.size()));
-            for (const auto& pt : run) line << QPointF(pt.x, pt.y);
-            if (line.size() == 1)
-                p->drawPoint(line[0]);
-            else
-                p->drawPolyline(line);
-            ++runs;
-            points += int(run.size());
-        }
-    }
-    if (g.today_x) {
-        p->setPen(line_pen(qc(s::kToday), g.line_width));
-        p->drawLine(QPointF(*g.today_x, g.plot.y), QPointF(*g.today_x, g.plot.y + g.plot.h));
-    }
-    for (const auto& t : g.ticks) p->fillRect(qr(t.rect), qc(t.colour));
-    if (hover_x_ >= 0) {
-        p->setPen(QPen(qc(s::kText), 1, Qt::DashLine));
-        p->drawLine(QPointF(hover_x_, g.plot.y), QPointF(hover_x_, g.plot.y + g.plot.h));
-    }
-
-    QFont font(QStringLiteral("Quicksand"));
-    font.setPixelSize(std::max(1, int(std::lround(g.font_px))));
-    p->setFont(font);
-    for (const auto& l : g.hour_labels) draw_label(p, l, qc(s::kTextSoft));
-    for (const auto& l : g.month_labels) draw_label(p, l, qc(s::kTextSoft));
-    draw_label(p, g.axis_date, qc(s::kText));
-    draw_label(p, g.axis_time, qc(s::kText));
-    for (const auto& e : g.legend) {
-        if (e.kind == LegendKind::line) {
-            p->setPen(line_pen(qc(e.colour), g.line_width * 1.5));
-            p->drawLine(QPointF(e.swatch.x, e.swatch.y), QPointF(e.swatch.x + e.swatch.w, e.swatch.y));
-        } else if (e.kind == LegendKind::band) {
-            p->fillRect(qr(e.swatch), qc({e.colour.r, e.colour.g, e.colour.b, std::max(e.colour.a, 0.6)}));
-            p->setPen(QPen(qc(s::kGridMajor), 1));
-            p->drawRect(qr(e.swatch));
-        } else {
-            p->fillRect(QRectF(e.swatch.x + e.swatch.w / 2 - 2, e.swatch.y, 4, e.swatch.h), qc(e.colour));
-        }
-        draw_label(p, e.label, qc(s::kText));
-    }
-    if (runs != drawn_runs_ || points != drawn_points_) {
-        drawn_runs_ = runs;
-        drawn_points_ = points;
-    }
+    PainterSurface surface(p);
+    draw(surface);
+    drawn_runs_ = surface.runs;
+    drawn_points_ = surface.points;
     emit painted();
 }
 

@@ -3,7 +3,8 @@
 
 #pragma once
 // YearChartItem: the chart page's painted item. It lays the model's year out for its own size
-// (the same geometry that the command line's files draw) and paints it; its texture follows the
+// (the same geometry that the command line's files draw) and paints the chart's one drawing
+// (chart_drawing.hpp) on its painter, without the files' ground; its texture follows the
 // window's scale, so that the chart stays sharp at every window size. The pointer over the plot
 // picks the day under it for the model's hover.
 #include <QtQml/qqmlregistration.h>
@@ -12,7 +13,7 @@
 #include <optional>
 
 #include "calendar_window/year_chart_model.hpp"
-#include "chart/chart_geometry.hpp"
+#include "chart/chart_drawing.hpp"
 
 namespace orv {
 
@@ -47,6 +48,8 @@ public:
 
     // The geometry for the present size, laid out on demand.
     const ChartGeometry& geometry();
+    // The chart's drawing for the present size and state, on any surface: what paint() draws.
+    void draw(ChartSurface& surface);
 
 signals:
     void modelChanged();

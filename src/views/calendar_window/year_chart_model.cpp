@@ -135,7 +135,6 @@ void YearChartModel::set_language(const QString& code) {
 }
 
 void YearChartModel::publish() {
-    ++revision_;
     emit changed();
     hover(-1);
 }

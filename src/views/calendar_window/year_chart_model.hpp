@@ -25,8 +25,6 @@ class YearChartModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The calendar window's controller owns the chart's model.")
-    // Counts every new chart or language, for the painted item to draw again.
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
     // Shown in place of the chart when there is nothing to draw; empty otherwise.
     Q_PROPERTY(QString message READ message NOTIFY changed)
     // The day under the pointer (an index into the year, -1 for none) and its text: the date,
@@ -55,7 +53,6 @@ public:
     ChartLanguage language() const { return language_; }
     // The legend's, the axes' and the months' words in the interface language.
     const ChartWords& words() const { return words_; }
-    int revision() const { return revision_; }
     QString message() const { return message_; }
     int hover_day() const { return hover_day_; }
     QString hover_text() const { return hover_text_; }
@@ -88,7 +85,6 @@ private:
     ChartLanguage language_ = ChartLanguage::tr;
     ChartWords words_ = chart_words(ChartLanguage::tr);
     bool ramadan_shown_ = true;
-    int revision_ = 0;
     QString message_;
     int hover_day_ = -1;
     QString hover_text_;

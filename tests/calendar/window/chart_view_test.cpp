@@ -23,8 +23,10 @@
 #include "calendar_window/takvimcik.hpp"
 #include "calendar_window/year_chart_item.hpp"
 #include "calendar_window/year_chart_model.hpp"
-#include "zone/zone.hpp"
 #include "common/data_dir.hpp"
+#include "zone/zone.hpp"
+
+#include "../../chart/recording_surface.hpp"
 
 using namespace orv;
 
@@ -143,6 +145,15 @@ private slots:
         QVERIFY2(best < 0.2, qPrintable(seen.name()));
         QCOMPARE(item_named(dialog_->contentItem(), "Label")->property("text").toString(),
                  QString("2025 / 1446–1447"));
+        // The window draws what the files draw of its geometry, on its own ground.
+        testing::RecordingSurface window, file;
+        chart_->draw(window);
+        draw_chart(g, file);
+        QVERIFY(!file.ops.empty());
+        QCOMPARE(file.ops.front().colour, chart_style::kBackground);
+        file.ops.erase(file.ops.begin());
+        QVERIFY(window.ops == file.ops);
+        QCOMPARE(window.layers, file.layers);
         grab("chart_tr");
     }
 
@@ -174,6 +185,12 @@ private slots:
         for (const char* name : {"İmsak", "Güneş", "Öğle", "İkindi", "Akşam", "Yatsı", "Oruç"})
             QVERIFY2(text.contains(QString::fromUtf8(name)), name);
         QVERIFY(item_named(dialog_->contentItem(), "chart_hover")->isVisible());
+        // The hovered day's dashed line, between the ticks and the words.
+        testing::RecordingSurface drawn;
+        chart_->draw(drawn);
+        const testing::Op& mark = drawn.ops.at(drawn.first_in("labels") - 1);
+        QVERIFY(mark.dashed);
+        QCOMPARE(mark.at.x, g.day_centre(ramadan_day));
         grab("chart_hover_tr");
         QTest::mouseMove(dialog_, QPoint(2, 2));
         QTRY_COMPARE(w_->chart()->hover_day(), -1);
