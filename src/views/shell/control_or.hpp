@@ -54,6 +54,7 @@ class Takvimcik;
 
 class ControlOR : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("notify/notification_options.hpp")
     // Normal-mode labels.
     Q_PROPERTY(QString Saat READ Saat NOTIFY SaatChanged)
     Q_PROPERTY(QString Vakit READ Vakit NOTIFY VakitChanged)
@@ -71,7 +72,7 @@ class ControlOR : public QObject {
     Q_PROPERTY(orv::DayDial* dial READ dial CONSTANT)
     Q_PROPERTY(orv::Dunya* dunya READ dunya CONSTANT)
     // The all-times table as a list, with the rows of the period in force and of the next marked.
-    Q_PROPERTY(QAbstractItemModel* tablo READ tablo CONSTANT)
+    Q_PROPERTY(orv::AllTimesModel* tablo READ tablo CONSTANT)
     // Where the times are for: the city, or the coordinates.
     Q_PROPERTY(QString konum READ konum NOTIFY konumChanged)
     // On a day without sunrise or sunset, the line that says so and where the times come from.
@@ -135,7 +136,7 @@ class ControlOR : public QObject {
     // The publisher's web site, a build setting.
     Q_PROPERTY(QString web_adresi READ web_adresi CONSTANT)
     // The options popup's notification page: a row per time, and the sound.
-    Q_PROPERTY(QObject* bildirimler READ bildirimler CONSTANT)
+    Q_PROPERTY(orv::NotificationOptions* bildirimler READ bildirimler CONSTANT)
     // Neither the desktop's notification service nor a system tray answers: notices cannot show.
     Q_PROPERTY(bool bildirim_yok READ bildirim_yok NOTIFY bildirim_yokChanged)
     // Why the settings could not be saved (the store's reason, as logged); empty while they can.
@@ -264,7 +265,7 @@ public:
     MiniStrip* Minik() const { return screen_->mini_strip(); }
     DayDial* dial() const { return screen_->dial(); }
     Dunya* dunya() const { return screen_->dunya(); }
-    QAbstractItemModel* tablo() const { return screen_->table_model(); }
+    AllTimesModel* tablo() const { return screen_->table_model(); }
     const AllTimesModel& table_model() const { return *screen_->table_model(); }
     QString konum() const { return screen_->konum(); }
     QString kutup() const { return screen_->kutup(); }
@@ -326,7 +327,7 @@ public:
     NotificationScheduler* notification_scheduler() const { return scheduler_; }
     // The scheduler to plan into (not owned; null: an own one made at start()).
     void use_scheduler(NotificationScheduler* scheduler) { scheduler_ = scheduler; }
-    QObject* bildirimler() const;
+    NotificationOptions* bildirimler() const;
     void set_notifier(Notifier* notifier);
     bool bildirim_yok() const;
     QString kayit_hatasi() const;

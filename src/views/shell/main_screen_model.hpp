@@ -28,16 +28,16 @@ class HijriCalendar;
 // The labels of the mini strip `Minik`.
 class MiniStrip : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString Saat READ Saat NOTIFY SaatChanged)
-    Q_PROPERTY(QString Vakit READ Vakit NOTIFY VakitChanged)
-    Q_PROPERTY(QString Vakit2 READ Vakit2 NOTIFY Vakit2Changed)
-    Q_PROPERTY(QString KalanVakit READ KalanVakit NOTIFY KalanVakitChanged)
+    Q_PROPERTY(QString Saat READ Saat NOTIFY SaatChanged FINAL)
+    Q_PROPERTY(QString Vakit READ Vakit NOTIFY VakitChanged FINAL)
+    Q_PROPERTY(QString Vakit2 READ Vakit2 NOTIFY Vakit2Changed FINAL)
+    Q_PROPERTY(QString KalanVakit READ KalanVakit NOTIFY KalanVakitChanged FINAL)
     // For the first half hour of a period that began with an adhan: "Öğle 13:16 · 12 dk önce";
     // empty otherwise. The strip shows it in place of the period's name.
-    Q_PROPERTY(QString GecenVakit READ GecenVakit NOTIFY GecenVakitChanged)
-    Q_PROPERTY(QString tarih READ tarih NOTIFY tarihChanged)
+    Q_PROPERTY(QString GecenVakit READ GecenVakit NOTIFY GecenVakitChanged FINAL)
+    Q_PROPERTY(QString tarih READ tarih NOTIFY tarihChanged FINAL)
     // `tarih` shows while the pointer is over the button `year`.
-    Q_PROPERTY(bool tarih_visible READ tarih_visible NOTIFY tarih_visibleChanged)
+    Q_PROPERTY(bool tarih_visible READ tarih_visible NOTIFY tarih_visibleChanged FINAL)
 public:
     using QObject::QObject;
     QString Saat() const { return saat_; }

@@ -4,7 +4,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Orvanta.Core
+import Orvanta.Shell
 import Orvanta.Style
 
 // The all-times table over the main screen: a list of label and time, the label eliding and the

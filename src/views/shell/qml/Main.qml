@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
+// The setup wizard's controller UI, until Orvanta.Setup declares it.
 import Orvanta.Core
+import Orvanta.Platform
 import Orvanta.Setup
+import Orvanta.Shell
 import Orvanta.Style
 
 // The main window: frameless, transparent, always on top. Its content is laid out for the base
@@ -38,6 +41,7 @@ Window {
         MainScreen {
             id: mainScreen
             anchors.fill: parent
+            covered: UI.visible
             onShowMore: ControlOR.AllTimesPop = true
         }
 

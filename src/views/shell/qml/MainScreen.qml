@@ -3,8 +3,8 @@
 
 import QtQuick
 import QtQuick.Shapes
-import Orvanta.Core
 import Orvanta.Dial
+import Orvanta.Shell
 import Orvanta.Style
 
 // The normal-mode screen: the clock, the current period with its countdown, the dates and the
@@ -13,6 +13,8 @@ import Orvanta.Style
 Item {
     id: screen
     signal showMore()
+    // The setup wizard's sheet covers the screen below the bar: the notices' lines hide under it.
+    property bool covered: false
 
     // The normal screen's widgets show while the window is not the mini strip.
     readonly property bool normal: !ControlOR.minik
@@ -133,7 +135,7 @@ Item {
     Shape {
         objectName: "bildirimYok"
         // Not over the wizard's sheet, which covers the screen below the bar.
-        visible: ControlOR.bildirim_yok && !ControlOR.minik && !UI.visible
+        visible: ControlOR.bildirim_yok && !ControlOR.minik && !screen.covered
         z: 5
         // Beside the clock, clear of the bar's buttons, on the side where lines begin.
         anchors.left: parent.left
@@ -157,7 +159,7 @@ Item {
     MouseArea {
         id: sustur
         objectName: "Sustur"
-        visible: ControlOR.ses_caliyor && !ControlOR.minik && !UI.visible
+        visible: ControlOR.ses_caliyor && !ControlOR.minik && !screen.covered
         z: 7
         anchors.horizontalCenter: parent.horizontalCenter
         // Centred on the third's line, and wide enough to cover it.
@@ -216,7 +218,7 @@ Item {
     // says so; the reason, as the log has it, shows under it on hover.
     Rectangle {
         objectName: "kayitHatasi"
-        visible: ControlOR.kayit_hatasi !== "" && !ControlOR.minik && !UI.visible
+        visible: ControlOR.kayit_hatasi !== "" && !ControlOR.minik && !screen.covered
         z: 6
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.barInset + Theme.handleSize + Theme.spacing / 2

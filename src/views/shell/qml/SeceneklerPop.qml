@@ -4,7 +4,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Dialogs
-import Orvanta.Core
+import Orvanta.Platform
+import Orvanta.Shell
 import Orvanta.Style
 
 // The options. Whatever way it closes, the controller takes the options over.
@@ -16,7 +17,7 @@ PopupCard {
     onCloseRequested: ControlOR.SeceneklerPop = false
 
     // The notification page's rows and sound: the controller's NotificationOptions.
-    readonly property NotificationOptions bildirimler: ControlOR.bildirimler as NotificationOptions
+    readonly property NotificationOptions bildirimler: ControlOR.bildirimler
 
     // Opened again, the options start at their top: a click meant for the first rows never
     // lands on a row scrolled there last time.
