@@ -77,7 +77,7 @@ PopupCard {
         keyNavigationEnabled: true
         Keys.onEscapePressed: pop.close()
         // The arrows and the page keys scroll the table (its rows are not chosen one by one).
-        function scrollBy(dy) { contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy)) }
+        function scrollBy(dy: real) { contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy)) }
         Keys.onUpPressed: scrollBy(-Theme.menuEntryHeight)
         Keys.onDownPressed: scrollBy(Theme.menuEntryHeight)
         Keys.onPressed: function(event) {

@@ -17,7 +17,8 @@ Window {
     title: "Orvanta"
     visible: false
     color: "transparent"
-    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    // Distinct bits, so that their sum is their union: the QML compiler of Qt 6.4 compiles no "|".
+    flags: Qt.Window + Qt.FramelessWindowHint + Qt.WindowStaysOnTopHint
     width: 360
     height: 640
 

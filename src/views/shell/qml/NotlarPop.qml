@@ -30,7 +30,7 @@ PopupCard {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            function ensureVisible(r) {
+            function ensureVisible(r: rect) {
                 if (contentY >= r.y) contentY = r.y
                 else if (contentY + height <= r.y + r.height) contentY = r.y + r.height - height
             }

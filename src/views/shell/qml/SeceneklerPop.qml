@@ -272,7 +272,7 @@ PopupCard {
                                     font.pixelSize: Theme.popupSmallSize
                                     selectByMouse: true
                                     // Digits, commas and spaces: "10, 20".
-                                    validator: RegularExpressionValidator { regularExpression: /[0-9, ]*/ }
+                                    validator: RegularExpressionValidator { regularExpression: card.bildirimler.beforePattern }
                                     onEditingFinished: card.bildirimler.set_before(row.index, text)
                                 }
                                 // An example while the field is empty.
@@ -435,7 +435,7 @@ PopupCard {
                     label: qsTr("Bir gün önce ve o gün, saat")
                     text: card.bildirimler.holyDaysTime
                     // "09:00"; a time that does not read shows the one in force again.
-                    pattern: /[0-9:]{0,5}/
+                    pattern: card.bildirimler.timePattern
                     onEdited: (text) => card.bildirimler.holyDaysTime = text
                 }
                 // The Friday prayer: a reminder the given minutes before Friday's zuhr.
@@ -452,7 +452,7 @@ PopupCard {
                     inputName: "cuma_dakika"
                     label: qsTr("Öğleden kaç dakika önce (dk)")
                     text: card.bildirimler.fridayMinutes
-                    pattern: /[0-9]{0,3}/
+                    pattern: card.bildirimler.minutesPattern
                     onEdited: (text) => card.bildirimler.fridayMinutes = text
                 }
             }
