@@ -11,6 +11,8 @@ endif()
 # Every QML module's qmldir and type description under one import path, <build>/qml/<URI path>,
 # where qmllint and other QML tools find them.
 set(QT_QML_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml")
+# orv_qmllint_compiler(TARGET): a module whose QML the QML compiler must compile whole.
+include(cmake/OrvQmlLint.cmake)
 
 # The platform pieces, then the views with their controllers, then the application on top.
 add_subdirectory(src/platform/autostart)
