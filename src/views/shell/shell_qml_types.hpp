@@ -7,7 +7,8 @@
 // (or by a test) and handed over with expose_shell_to_qml before a view is loaded. Each engine
 // takes the instances handed over last; they stay owned by C++. The focused models that the
 // controller hands out (the mini strip, the all-times table, the window mode, the popups) are
-// named here so that the views and the QML tools know them by their types.
+// named here so that the views and the QML tools know them by their types; the views bind the
+// main screen's model directly where its controller names no property of its own.
 #include <QObject>
 #include <QtQml/qqml.h>
 
@@ -50,6 +51,13 @@ struct MiniStripForeign {
     Q_GADGET
     QML_FOREIGN(orv::MiniStrip)
     QML_ANONYMOUS  // the view of the strip is the module's MiniStrip.qml
+};
+
+struct MainScreenModelForeign {
+    Q_GADGET
+    QML_FOREIGN(orv::MainScreenModel)
+    QML_NAMED_ELEMENT(MainScreenModel)
+    QML_UNCREATABLE("The main screen's model is the main screen's controller's.")
 };
 
 struct AllTimesModelForeign {

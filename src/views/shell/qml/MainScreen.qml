@@ -123,7 +123,7 @@ Item {
         anchors.leftMargin: Theme.viewScale < 0.5 ? 0 : Theme.spacing
         anchors.rightMargin: Theme.viewScale < 0.5 ? 0 : Theme.spacing
         horizontalAlignment: Text.AlignHCenter
-        text: ControlOR.konum
+        text: ControlOR.screen.konum
         elide: Text.ElideRight
         color: Theme.text
         font.family: Theme.fontFamily
@@ -279,8 +279,8 @@ Item {
         border.width: Theme.borderWidth
         visible: screen.normal && ControlOR.ayarlar_tamam
         gradient: Gradient {
-            GradientStop { position: 0; color: ControlOR.BG_sun_bottom }
-            GradientStop { position: 1; color: ControlOR.BG_sun_top }
+            GradientStop { position: 0; color: ControlOR.screen.BG_sun_bottom }
+            GradientStop { position: 1; color: ControlOR.screen.BG_sun_top }
         }
 
         Column {
@@ -291,8 +291,8 @@ Item {
                 objectName: "Vakit"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ControlOR.Vakit
-                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCard
-                style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
+                color: ControlOR.screen.BG_sun_dark ? Theme.text : Theme.textOnCard
+                style: ControlOR.screen.BG_sun_dark ? Text.Raised : Text.Normal
                 styleColor: Theme.shadow
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.periodSize
@@ -303,8 +303,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ControlOR.Vakit2
                 visible: text.length > 0
-                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
-                style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
+                color: ControlOR.screen.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
+                style: ControlOR.screen.BG_sun_dark ? Text.Raised : Text.Normal
                 styleColor: Theme.shadow
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.specialSize
@@ -314,10 +314,10 @@ Item {
             Text {
                 objectName: "GecenVakit"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: ControlOR.GecenVakit
+                text: ControlOR.screen.GecenVakit
                 visible: text.length > 0
-                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
-                style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
+                color: ControlOR.screen.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
+                style: ControlOR.screen.BG_sun_dark ? Text.Raised : Text.Normal
                 styleColor: Theme.shadow
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.specialSize
@@ -351,7 +351,7 @@ Item {
         anchors.topMargin: Theme.thirdGap
         width: parent.width - 2 * Theme.cardInset
         horizontalAlignment: Text.AlignHCenter
-        text: ControlOR.kutup
+        text: ControlOR.screen.kutup
         wrapMode: Text.WordWrap
         // Whole at every size, in three lines on the smallest window: the dial moves down and
         // shrinks under it.
@@ -368,7 +368,7 @@ Item {
     Text {
         id: third
         objectName: "Vakit3"
-        visible: screen.normal && ControlOR.kutup.length === 0
+        visible: screen.normal && ControlOR.screen.kutup.length === 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.thirdGap
@@ -464,7 +464,7 @@ Item {
             anchors.rightMargin: resizeGrip.visible ? Math.max(0, Theme.gripSize + Theme.gripInset - Theme.dateInset) : 0
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
-            text: ControlOR.yontem
+            text: ControlOR.screen.yontem
             color: Theme.text
             opacity: 0.75
             font.family: Theme.fontFamily
