@@ -291,9 +291,19 @@ private slots:
         c_->Secenekler();
         wait_shown("SeceneklerPop");
         const QString method = find(window_, "yontem")->property("text").toString();
+        const auto name_of = [this](const char* button) {
+            return find(window_, button)->property("name").toString();
+        };
+        QCOMPARE(name_of("saat_bicimi_1"), QString("24 saat"));
         click(window_, find(window_, "Dil1"));
         QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("All Times"));
         QVERIFY(find(window_, "Miladi")->property("text").toString().endsWith("Thursday"));
+        // The rows of choices name them again in the new language, in their order, the chosen
+        // one kept.
+        QTRY_COMPARE(name_of("saat_bicimi_1"), QString("24-hour"));
+        QCOMPARE(name_of("saat_bicimi_0"), QString("By language"));
+        QCOMPARE(name_of("Dil1"), QString("English"));
+        QVERIFY(find(window_, "Dil1")->property("on").toBool());
         // Every text written from C++ follows, the method's name under the dates included.
         QVERIFY(find(window_, "yontem")->property("text").toString() != method);
         for (const char* name : {"Dil2", "Dil3", "Dil1"}) {
