@@ -75,50 +75,46 @@ def strip_qml_comments(text):
     return re.sub(r'//[^\n]*', '', text)
 
 
-def qml_breaches(src):
-    modules = qml_module_layers(src)
+def layered_files(src, endings):
+    """Each file under src/<layer>/ of a layer that the rule covers, with its layer and text."""
     for folder, _, files in os.walk(src):
         for name in sorted(files):
-            if not name.endswith(".qml"):
+            if not name.endswith(endings):
                 continue
             path = os.path.join(folder, name)
             layer = layer_of(src, path)
             if layer not in ALLOWED:
                 continue
             with open(path, encoding="utf-8") as f:
-                text = strip_qml_comments(f.read())
-            for uri in QML_IMPORT.findall(text):
-                to = modules.get(uri)
-                if to is None:
-                    yield f"{os.path.relpath(path, src)}: imports {uri}, which no folder under src declares"
-                elif to not in ALLOWED[layer]:
-                    yield f"{os.path.relpath(path, src)}: imports {uri} of {to}, above {layer}"
+                yield path, layer, f.read()
+
+
+def qml_breaches(src):
+    modules = qml_module_layers(src)
+    for path, layer, text in layered_files(src, ".qml"):
+        for uri in QML_IMPORT.findall(strip_qml_comments(text)):
+            to = modules.get(uri)
+            if to is None:
+                yield f"{os.path.relpath(path, src)}: imports {uri}, which no folder under src declares"
+            elif to not in ALLOWED[layer]:
+                yield f"{os.path.relpath(path, src)}: imports {uri} of {to}, above {layer}"
+
+
+def include_breaches(src):
+    for path, layer, text in layered_files(src, (".cpp", ".hpp", ".h")):
+        for header in INCLUDE.findall(text):
+            target = resolve(src, path, header)
+            if target is None:
+                continue
+            to = layer_of(src, target)
+            if to in RANK or to == "cli":
+                if to not in ALLOWED[layer]:
+                    yield f'{os.path.relpath(path, src)}: includes "{header}" of {to}, above {layer}'
 
 
 def breaches(src):
     yield from include_breaches(src)
     yield from qml_breaches(src)
-
-
-def include_breaches(src):
-    for folder, _, files in os.walk(src):
-        for name in sorted(files):
-            if not name.endswith((".cpp", ".hpp", ".h")):
-                continue
-            path = os.path.join(folder, name)
-            layer = layer_of(src, path)
-            if layer not in ALLOWED:
-                continue
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            for header in INCLUDE.findall(text):
-                target = resolve(src, path, header)
-                if target is None:
-                    continue
-                to = layer_of(src, target)
-                if to in RANK or to == "cli":
-                    if to not in ALLOWED[layer]:
-                        yield f'{os.path.relpath(path, src)}: includes "{header}" of {to}, above {layer}'
 
 
 def main():
