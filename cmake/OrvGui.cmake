@@ -13,6 +13,8 @@ endif()
 set(QT_QML_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml")
 # orv_qmllint_compiler(TARGET): a module whose QML the QML compiler must compile whole.
 include(cmake/OrvQmlLint.cmake)
+# orv_keep_qml_registration(TARGET URI): a module without a plugin registers its C++ types.
+include(cmake/OrvQmlRegistration.cmake)
 
 # The platform pieces, then the views with their controllers, then the application on top.
 add_subdirectory(src/platform/autostart)

@@ -5,10 +5,6 @@
 
 #include <QJSEngine>
 
-// Written by the QML type registrar for this module. Referring to it keeps the module's
-// registration in every binary that links the library, as a plugin's import would.
-void qml_register_types_Orvanta_Platform();
-
 namespace orv {
 
 namespace {
@@ -16,8 +12,6 @@ LanguageService* g_language = nullptr;
 }  // namespace
 
 void expose_language_to_qml(LanguageService* language) {
-    volatile auto registration = &qml_register_types_Orvanta_Platform;
-    Q_UNUSED(registration);
     g_language = language;
 }
 
