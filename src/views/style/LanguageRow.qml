@@ -42,7 +42,7 @@ Flow {
     LayoutMirroring.childrenInherit: true
     Repeater {
         id: buttons
-        model: ChoiceModel { choices: row.languages }
+        model: NamedChoices { choices: row.languages }
         MouseArea {
             id: language
             required property int index

@@ -14,7 +14,7 @@
 
 namespace orv {
 
-class ChoiceModel : public QAbstractListModel {
+class NamedChoices : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     // The choices, each a record with the texts `code` and `name`; an entry that is not a record

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "choice_model.hpp"
+#include "named_choices.hpp"
 
 #include <QVariantMap>
 
 namespace orv {
 
-void ChoiceModel::set_choices(const QVariantList& choices) {
+void NamedChoices::set_choices(const QVariantList& choices) {
     if (choices == choices_) return;
     beginResetModel();
     choices_ = choices;
@@ -21,11 +21,11 @@ void ChoiceModel::set_choices(const QVariantList& choices) {
     emit choicesChanged();
 }
 
-int ChoiceModel::rowCount(const QModelIndex& parent) const {
+int NamedChoices::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-QVariant ChoiceModel::data(const QModelIndex& index, int role) const {
+QVariant NamedChoices::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Choice& c = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
@@ -36,7 +36,7 @@ QVariant ChoiceModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QHash<int, QByteArray> ChoiceModel::roleNames() const {
+QHash<int, QByteArray> NamedChoices::roleNames() const {
     return {{CodeRole, "code"}, {NameRole, "name"}};
 }
 
