@@ -13,6 +13,7 @@ if(TARGET orv_shell)
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
     QML_FILES floor/Floor.qml)
+  orv_qmllint_compiler(bench_floor)  # every binding compiled to C++
   target_link_libraries(bench_floor PRIVATE Qt6::Quick Qt6::Widgets)
   # Our warnings on our source only, not on the code that the QML compiler generates.
   set_source_files_properties(floor/main.cpp PROPERTIES

@@ -11,6 +11,10 @@ endif()
 # Every QML module's qmldir and type description under one import path, <build>/qml/<URI path>,
 # where qmllint and other QML tools find them.
 set(QT_QML_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml")
+# orv_qmllint_compiler(TARGET): a module whose QML the QML compiler must compile whole.
+include(cmake/OrvQmlLint.cmake)
+# orv_keep_qml_registration(TARGET URI): a module without a plugin registers its C++ types.
+include(cmake/OrvQmlRegistration.cmake)
 
 # The platform pieces, then the views with their controllers, then the application on top.
 add_subdirectory(src/platform/autostart)
@@ -19,6 +23,7 @@ add_subdirectory(src/platform/notify)
 add_subdirectory(src/platform/instance)
 add_subdirectory(src/platform/language)
 add_subdirectory(src/platform/services)
+add_subdirectory(src/platform/qml)
 add_subdirectory(src/views/style)
 add_subdirectory(src/views/dial)
 add_subdirectory(src/views/calendar_window)

@@ -9,7 +9,8 @@ Window {
     visible: true
     title: "Floor"
     color: "transparent"
-    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    // Distinct bits, so that their sum is their union: the QML compiler of Qt 6.4 compiles no "|".
+    flags: Qt.FramelessWindowHint + Qt.WindowStaysOnTopHint
 
     Text {
         anchors.centerIn: parent

@@ -12,37 +12,19 @@ void qml_register_types_Orvanta_Core();
 namespace orv {
 
 namespace {
-
-ControlOR* g_controlor = nullptr;
-WindowHandles* g_handles = nullptr;
 UI* g_ui = nullptr;
-LanguageService* g_language = nullptr;
-
-// The engine must not delete an instance that C++ owns when the engine goes.
-template <class T>
-T* hand_over(T* instance) {
-    if (instance) QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
-    return instance;
-}
-
 }  // namespace
 
 void expose_to_qml(ControlOR* controlor, WindowHandles* handles, UI* ui) {
     volatile auto registration = &qml_register_types_Orvanta_Core;
     Q_UNUSED(registration);
-    g_controlor = controlor;
-    g_handles = handles;
+    expose_shell_to_qml(controlor, handles);
     g_ui = ui;
 }
 
-ControlOR* ControlORForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_controlor); }
-WindowHandles* WindowHandlesForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_handles); }
-UI* UIForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_ui); }
-
-void expose_language_to_qml(LanguageService* language) { g_language = language; }
-
-LanguageService* LanguageServiceForeign::create(QQmlEngine* qml, QJSEngine*) {
-    return g_language ? hand_over(g_language) : new LanguageService(qml);
+UI* UIForeign::create(QQmlEngine*, QJSEngine*) {
+    if (g_ui) QJSEngine::setObjectOwnership(g_ui, QJSEngine::CppOwnership);
+    return g_ui;
 }
 
 }  // namespace orv

@@ -97,7 +97,54 @@ private slots:
         QCOMPARE(find(window_, "Hicri")->property("text").toString(), c_->Hicri());
         QCOMPARE(find(window_, "Miladi")->property("text").toString(), c_->Miladi());
         QVERIFY(!find(window_, "kurulumBekleniyor")->isVisible());
+        // Frameless and always on top.
+        QVERIFY(window_->flags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(window_->flags().testFlag(Qt::WindowStaysOnTopHint));
         grab("normal-1230-360x640");
+    }
+
+    // The notification page's fields take what their options read, and the sound rows name a
+    // file without its folder.
+    void the_notification_fields_take_only_what_they_read_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acceptable");
+        QTest::newRow("minutes before") << "once_zuhr_min" << "10, 20" << true;
+        QTest::newRow("minutes before, a letter") << "once_zuhr_min" << "10, x" << false;
+        QTest::newRow("holy-day time") << "mubarek_saat" << "09:00" << true;
+        QTest::newRow("holy-day time, too long") << "mubarek_saat" << "09:000" << false;
+        QTest::newRow("Friday minutes") << "cuma_dakika" << "720" << true;
+        QTest::newRow("Friday minutes, four digits") << "cuma_dakika" << "1000" << false;
+    }
+    void the_notification_fields_take_only_what_they_read() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, acceptable);
+        c_->Secenekler();
+        wait_shown("SeceneklerPop");
+        QQuickItem* input = find(window_, qPrintable(field));
+        QVERIFY2(input, qPrintable(field));
+        const QString before = input->property("text").toString();
+        input->setProperty("text", text);
+        QCOMPARE(input->property("acceptableInput").toBool(), acceptable);
+        input->setProperty("text", before);
+        c_->set_SeceneklerPop(false);
+    }
+
+    void the_sound_rows_name_the_file_without_its_folder() {
+        auto* options = c_->bildirimler();
+        const NotificationSettings before = options->settings();
+        c_->Secenekler();
+        wait_shown("SeceneklerPop");
+        QQuickItem* name = find(window_, "ses_adi");
+        QVERIFY(name);
+        for (const QString& file : {QString("/home/ayse/sesler/ezan.ogg"), QString("C:\\Sesler\\ezan.ogg"),
+                                    QString("ezan.ogg")}) {
+            options->set_sound_file(file);
+            QTRY_COMPARE(name->property("text").toString(), QString("ezan.ogg"));
+        }
+        options->load(before);
+        c_->set_SeceneklerPop(false);
     }
 
     void the_content_keeps_its_shape_at_any_window_size_data() {
@@ -244,9 +291,19 @@ private slots:
         c_->Secenekler();
         wait_shown("SeceneklerPop");
         const QString method = find(window_, "yontem")->property("text").toString();
+        const auto name_of = [this](const char* button) {
+            return find(window_, button)->property("name").toString();
+        };
+        QCOMPARE(name_of("saat_bicimi_1"), QString("24 saat"));
         click(window_, find(window_, "Dil1"));
         QTRY_COMPARE(find(window_, "ShowMore")->property("text").toString(), QString("All Times"));
         QVERIFY(find(window_, "Miladi")->property("text").toString().endsWith("Thursday"));
+        // The rows of choices name them again in the new language, in their order, the chosen
+        // one kept.
+        QTRY_COMPARE(name_of("saat_bicimi_1"), QString("24-hour"));
+        QCOMPARE(name_of("saat_bicimi_0"), QString("By language"));
+        QCOMPARE(name_of("Dil1"), QString("English"));
+        QVERIFY(find(window_, "Dil1")->property("on").toBool());
         // Every text written from C++ follows, the method's name under the dates included.
         QVERIFY(find(window_, "yontem")->property("text").toString() != method);
         for (const char* name : {"Dil2", "Dil3", "Dil1"}) {

@@ -20,6 +20,7 @@
 #include "common/data_dir.hpp"
 #include "shipped_services.hpp"
 #include "common/date.hpp"
+#include "notify/notification_options.hpp"
 #include "shell/control_or.hpp"
 #include "shell/global.hpp"
 
@@ -359,7 +360,7 @@ private slots:
         QCOMPARE(s.c.yazi_basliklari().value(5), QString("The qibla direction and the qibla time"));
         QVERIFY(s.c.hakkinda().contains("Data sources"));
         // The notification rows are named again: the view is told, and reads English.
-        auto* rows = static_cast<QAbstractItemModel*>(s.c.bildirimler());
+        QAbstractItemModel* rows = s.c.bildirimler();
         QSignalSpy renamed(rows, &QAbstractItemModel::dataChanged);
         s.c.set_Dil(2);
         QCOMPARE(renamed.size(), 1);

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The QML module Orvanta.Core as the application uses it: the views' singletons are the instances
-// handed over, found by name as the main screen's controller looks its wizard up, and an engine
-// that goes leaves them to C++.
+// The views' singletons as the application uses them: each is the instance handed over, in the
+// module of its own layer; the main screen's controller finds the wizard the root made, and an
+// engine that goes leaves them to C++.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "language/language_service.hpp"
 #include "main_window_fixture.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_ShellPlugin)
@@ -24,16 +25,19 @@ private slots:
     void initTestCase() { open_main_window(); }
 
     void the_singletons_are_the_instances_handed_over_data() {
+        QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("name");
-        QTest::newRow("main screen") << "ControlOR";
-        QTest::newRow("window handles") << "Handles";
-        QTest::newRow("setup wizard") << "UI";
+        QTest::newRow("main screen") << "Orvanta.Shell" << "ControlOR";
+        QTest::newRow("window handles") << "Orvanta.Shell" << "Handles";
+        QTest::newRow("language") << "Orvanta.Platform" << "Language";
+        QTest::newRow("setup wizard") << "Orvanta.Core" << "UI";
     }
     void the_singletons_are_the_instances_handed_over() {
+        QFETCH(QString, module);
         QFETCH(QString, name);
         const QHash<QString, QObject*> handed{
-            {"ControlOR", c_}, {"Handles", handles_}, {"UI", ui_}};
-        const int id = qmlTypeId("Orvanta.Core", 1, 0, qPrintable(name));
+            {"ControlOR", c_}, {"Handles", handles_}, {"Language", &app_->language()}, {"UI", ui_}};
+        const int id = qmlTypeId(qPrintable(module), 1, 0, qPrintable(name));
         QVERIFY(id >= 0);
         QCOMPARE(engine()->singletonInstance<QObject*>(id), handed.value(name));
     }

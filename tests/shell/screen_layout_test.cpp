@@ -106,7 +106,7 @@ private slots:
         };
         note("main screen", faults_of(window_, content, true));
         place("Tromsø", "Norveç", 1, utc(2026, 12, 21, 11, 0));
-        QTRY_VERIFY(!c_->property("kutup").toString().isEmpty());
+        QTRY_VERIFY(!c_->kutup().isEmpty());
         note("main screen, polar night", faults_of(window_, content, true));
         place("İstanbul", "Türkiye", 3, utc(2026, 3, 19, 9, 30));
 

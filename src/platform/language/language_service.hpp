@@ -22,11 +22,11 @@ namespace orv {
 class LanguageService : public QObject {
     Q_OBJECT
     // The language's code ("tr", "en", "de", "ar").
-    Q_PROPERTY(QString language READ language WRITE set_language NOTIFY languageChanged)
+    Q_PROPERTY(QString language READ language WRITE set_language NOTIFY languageChanged FINAL)
     // The languages offered, in the order shown: {code, name} maps, each name in its own language.
-    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT FINAL)
     // The language is written right to left.
-    Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY languageChanged)
+    Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY languageChanged FINAL)
 
 public:
     struct Language {

@@ -6,6 +6,7 @@
 // itself, the minutes-before list as text, its sound), the sounds and their volume, the holy-day
 // and the Friday reminders. Edits stay here until the popup closes and the owner takes settings().
 #include <QAbstractListModel>
+#include <QRegularExpression>
 #include <QString>
 #include <QUrl>
 
@@ -16,19 +17,24 @@ namespace orv {
 
 class NotificationOptions : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(bool sound READ sound WRITE set_sound NOTIFY soundChanged)
-    Q_PROPERTY(QString soundFile READ sound_file WRITE set_sound_file NOTIFY soundFileChanged)
+    Q_PROPERTY(bool sound READ sound WRITE set_sound NOTIFY soundChanged FINAL)
+    Q_PROPERTY(QString soundFile READ sound_file WRITE set_sound_file NOTIFY soundFileChanged FINAL)
     // The holy-day reminders and their time, "HH:MM"; a time that does not read keeps the last.
-    Q_PROPERTY(bool holyDays READ holy_days WRITE set_holy_days NOTIFY holyDaysChanged)
-    Q_PROPERTY(QString holyDaysTime READ holy_days_time WRITE set_holy_days_time NOTIFY holyDaysTimeChanged)
+    Q_PROPERTY(bool holyDays READ holy_days WRITE set_holy_days NOTIFY holyDaysChanged FINAL)
+    Q_PROPERTY(QString holyDaysTime READ holy_days_time WRITE set_holy_days_time NOTIFY holyDaysTimeChanged FINAL)
     // Imsak's own sound file (empty: the times' file).
-    Q_PROPERTY(QString imsakSoundFile READ imsak_sound_file WRITE set_imsak_sound_file NOTIFY imsakSoundFileChanged)
+    Q_PROPERTY(QString imsakSoundFile READ imsak_sound_file WRITE set_imsak_sound_file NOTIFY imsakSoundFileChanged FINAL)
     // 0..100; other values are held to the range.
-    Q_PROPERTY(int volume READ volume WRITE set_volume NOTIFY volumeChanged)
+    Q_PROPERTY(int volume READ volume WRITE set_volume NOTIFY volumeChanged FINAL)
     // The Friday reminder and its minutes before zuhr, 1..720; a text that does not read keeps
     // the last.
-    Q_PROPERTY(bool friday READ friday WRITE set_friday NOTIFY fridayChanged)
-    Q_PROPERTY(QString fridayMinutes READ friday_minutes WRITE set_friday_minutes NOTIFY fridayMinutesChanged)
+    Q_PROPERTY(bool friday READ friday WRITE set_friday NOTIFY fridayChanged FINAL)
+    Q_PROPERTY(QString fridayMinutes READ friday_minutes WRITE set_friday_minutes NOTIFY fridayMinutesChanged FINAL)
+    // What the page's fields let be typed: a row's minutes-before list (digits, commas and spaces:
+    // "10, 20"), the holy-day time ("09:00") and the Friday minutes (up to three digits).
+    Q_PROPERTY(QRegularExpression beforePattern READ before_pattern CONSTANT FINAL)
+    Q_PROPERTY(QRegularExpression timePattern READ time_pattern CONSTANT FINAL)
+    Q_PROPERTY(QRegularExpression minutesPattern READ minutes_pattern CONSTANT FINAL)
 public:
     // name: the time's name as a period; key: its record key ("fajr_min"); main: one of the six
     // main periods (the catalogue's main-period group), the rest being the night's extras;
@@ -74,6 +80,9 @@ public:
     void set_friday(bool on);
     QString friday_minutes() const { return QString::number(settings_.friday_minutes); }
     void set_friday_minutes(const QString& text);
+    static QRegularExpression before_pattern() { return QRegularExpression(QStringLiteral("[0-9, ]*")); }
+    static QRegularExpression time_pattern() { return QRegularExpression(QStringLiteral("[0-9:]{0,5}")); }
+    static QRegularExpression minutes_pattern() { return QRegularExpression(QStringLiteral("[0-9]{0,3}")); }
 
 signals:
     void soundChanged();

@@ -25,11 +25,11 @@ namespace orv {
 // One indicator as the view sees it.
 class DialIndicator : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString kind READ kind CONSTANT)  // "main", "special", "third", "span", "marker"
-    Q_PROPERTY(double startAngle READ startAngle NOTIFY changed)  // degrees clockwise from 12
-    Q_PROPERTY(double value READ value NOTIFY changed)            // minutes
-    Q_PROPERTY(QColor tint READ tint NOTIFY changed)
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString kind READ kind CONSTANT FINAL)  // "main", "special", "third", "span", "marker"
+    Q_PROPERTY(double startAngle READ startAngle NOTIFY changed FINAL)  // degrees clockwise from 12
+    Q_PROPERTY(double value READ value NOTIFY changed FINAL)            // minutes
+    Q_PROPERTY(QColor tint READ tint NOTIFY changed FINAL)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed FINAL)
 public:
     DialIndicator(const Indicator& source, QObject* parent);
 
@@ -56,18 +56,18 @@ private:
 
 class DayDial : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> gosterge READ gosterge CONSTANT)  // in drawing order
-    Q_PROPERTY(double sunRotation READ sunRotation NOTIFY sunRotationChanged)
-    Q_PROPERTY(QColor sunTint READ sunTint NOTIFY sunTintChanged)
-    Q_PROPERTY(bool sunShown READ sunShown NOTIFY sunShownChanged)
+    Q_PROPERTY(QList<QObject*> gosterge READ gosterge CONSTANT FINAL)  // in drawing order
+    Q_PROPERTY(double sunRotation READ sunRotation NOTIFY sunRotationChanged FINAL)
+    Q_PROPERTY(QColor sunTint READ sunTint NOTIFY sunTintChanged FINAL)
+    Q_PROPERTY(bool sunShown READ sunShown NOTIFY sunShownChanged FINAL)
     // False on a day without fajr: the dial then says so instead of drawing arcs.
-    Q_PROPERTY(bool hasFajr READ hasFajr NOTIFY drawn)
+    Q_PROPERTY(bool hasFajr READ hasFajr NOTIFY drawn FINAL)
     // Where local midnight lies on the dial, degrees clockwise from 12; the hour ticks turn with it.
-    Q_PROPERTY(double midnightAngle READ midnightAngle NOTIFY drawn)
+    Q_PROPERTY(double midnightAngle READ midnightAngle NOTIFY drawn FINAL)
     // The main period under the hand (an indicator's name), drawn raised; empty without a hand.
-    Q_PROPERTY(QString current READ current NOTIFY currentChanged)
+    Q_PROPERTY(QString current READ current NOTIFY currentChanged FINAL)
     // True once a day has been drawn.
-    Q_PROPERTY(bool ready READ ready NOTIFY drawn)
+    Q_PROPERTY(bool ready READ ready NOTIFY drawn FINAL)
 
 public:
     // Reads `sky` from `data_directory` (empty: the application's data directory); a missing or

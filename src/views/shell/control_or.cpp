@@ -275,7 +275,7 @@ void ControlOR::schedule_notifications() {
     scheduler_->schedule_holy_days(std::move(holy));
 }
 
-QObject* ControlOR::bildirimler() const {
+NotificationOptions* ControlOR::bildirimler() const {
     if (bildirim_secenekleri_ == nullptr) {
         auto* self = const_cast<ControlOR*>(this);
         self->bildirim_secenekleri_ = new NotificationOptions(self);

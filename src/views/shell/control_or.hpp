@@ -54,34 +54,24 @@ class Takvimcik;
 
 class ControlOR : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("notify/notification_options.hpp")
     // Normal-mode labels.
     Q_PROPERTY(QString Saat READ Saat NOTIFY SaatChanged)
     Q_PROPERTY(QString Vakit READ Vakit NOTIFY VakitChanged)
     Q_PROPERTY(QString Vakit2 READ Vakit2 NOTIFY Vakit2Changed)
     Q_PROPERTY(QString Vakit3 READ Vakit3 NOTIFY Vakit3Changed)
     Q_PROPERTY(QString KalanVakit READ KalanVakit NOTIFY KalanVakitChanged)
-    // For the first half hour after an adhan: "Öğle 13:16 · 12 dk önce"; empty otherwise.
-    Q_PROPERTY(QString GecenVakit READ GecenVakit NOTIFY GecenVakitChanged)
     Q_PROPERTY(QString Hicri READ Hicri NOTIFY HicriChanged)
     Q_PROPERTY(QString Miladi READ Miladi NOTIFY MiladiChanged)
-    // The method in force, by name ("Diyanet resmi takvimi").
-    Q_PROPERTY(QString yontem READ yontem NOTIFY yontemChanged)
     Q_PROPERTY(orv::MiniStrip* Minik READ Minik CONSTANT)
     // The day dial and the globe.
     Q_PROPERTY(orv::DayDial* dial READ dial CONSTANT)
     Q_PROPERTY(orv::Dunya* dunya READ dunya CONSTANT)
-    // The all-times table as a list, with the rows of the period in force and of the next marked.
-    Q_PROPERTY(QAbstractItemModel* tablo READ tablo CONSTANT)
-    // Where the times are for: the city, or the coordinates.
-    Q_PROPERTY(QString konum READ konum NOTIFY konumChanged)
-    // On a day without sunrise or sunset, the line that says so and where the times come from.
-    Q_PROPERTY(QString kutup READ kutup NOTIFY kutupChanged)
-    // The sky: the colour multiplier of BG and the two colours of BG_sun's gradient.
+    // The sky: the colour multiplier of BG.
     Q_PROPERTY(QColor BG READ BG NOTIFY skyChanged)
-    Q_PROPERTY(QColor BG_sun_top READ BG_sun_top NOTIFY skyChanged)
-    Q_PROPERTY(QColor BG_sun_bottom READ BG_sun_bottom NOTIFY skyChanged)
-    // Light or dark text, whichever reads better on BG_sun's gradient.
-    Q_PROPERTY(bool BG_sun_dark READ BG_sun_dark NOTIFY skyChanged)
+    // The main screen's model: the place, the polar line, the method, the time since the adhan,
+    // the card's colours and the all-times table, which the views bind there.
+    Q_PROPERTY(orv::MainScreenModel* screen READ screen_model CONSTANT FINAL)
     // False on systems without a desktop of the widget's kind: the drag handle, Close, the mini
     // button and the resize grip hide.
     Q_PROPERTY(bool no_mobil READ no_mobil NOTIFY no_mobilChanged)
@@ -135,7 +125,7 @@ class ControlOR : public QObject {
     // The publisher's web site, a build setting.
     Q_PROPERTY(QString web_adresi READ web_adresi CONSTANT)
     // The options popup's notification page: a row per time, and the sound.
-    Q_PROPERTY(QObject* bildirimler READ bildirimler CONSTANT)
+    Q_PROPERTY(orv::NotificationOptions* bildirimler READ bildirimler CONSTANT)
     // Neither the desktop's notification service nor a system tray answers: notices cannot show.
     Q_PROPERTY(bool bildirim_yok READ bildirim_yok NOTIFY bildirim_yokChanged)
     // Why the settings could not be saved (the store's reason, as logged); empty while they can.
@@ -242,6 +232,7 @@ public:
     Takvimcik* takvim_ui = nullptr;  // the calendar window, created on first use
     DailyCycle& cycle() { return *cycle_; }
     MainScreenModel& screen() { return *screen_; }
+    MainScreenModel* screen_model() const { return screen_; }
     WindowMode* window_mode() const { return mode_; }
     PopupMenu* menu() const { return menu_; }
 
@@ -264,7 +255,7 @@ public:
     MiniStrip* Minik() const { return screen_->mini_strip(); }
     DayDial* dial() const { return screen_->dial(); }
     Dunya* dunya() const { return screen_->dunya(); }
-    QAbstractItemModel* tablo() const { return screen_->table_model(); }
+    AllTimesModel* tablo() const { return screen_->table_model(); }
     const AllTimesModel& table_model() const { return *screen_->table_model(); }
     QString konum() const { return screen_->konum(); }
     QString kutup() const { return screen_->kutup(); }
@@ -326,7 +317,7 @@ public:
     NotificationScheduler* notification_scheduler() const { return scheduler_; }
     // The scheduler to plan into (not owned; null: an own one made at start()).
     void use_scheduler(NotificationScheduler* scheduler) { scheduler_ = scheduler; }
-    QObject* bildirimler() const;
+    NotificationOptions* bildirimler() const;
     void set_notifier(Notifier* notifier);
     bool bildirim_yok() const;
     QString kayit_hatasi() const;

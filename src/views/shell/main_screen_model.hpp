@@ -28,16 +28,16 @@ class HijriCalendar;
 // The labels of the mini strip `Minik`.
 class MiniStrip : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString Saat READ Saat NOTIFY SaatChanged)
-    Q_PROPERTY(QString Vakit READ Vakit NOTIFY VakitChanged)
-    Q_PROPERTY(QString Vakit2 READ Vakit2 NOTIFY Vakit2Changed)
-    Q_PROPERTY(QString KalanVakit READ KalanVakit NOTIFY KalanVakitChanged)
+    Q_PROPERTY(QString Saat READ Saat NOTIFY SaatChanged FINAL)
+    Q_PROPERTY(QString Vakit READ Vakit NOTIFY VakitChanged FINAL)
+    Q_PROPERTY(QString Vakit2 READ Vakit2 NOTIFY Vakit2Changed FINAL)
+    Q_PROPERTY(QString KalanVakit READ KalanVakit NOTIFY KalanVakitChanged FINAL)
     // For the first half hour of a period that began with an adhan: "Öğle 13:16 · 12 dk önce";
     // empty otherwise. The strip shows it in place of the period's name.
-    Q_PROPERTY(QString GecenVakit READ GecenVakit NOTIFY GecenVakitChanged)
-    Q_PROPERTY(QString tarih READ tarih NOTIFY tarihChanged)
+    Q_PROPERTY(QString GecenVakit READ GecenVakit NOTIFY GecenVakitChanged FINAL)
+    Q_PROPERTY(QString tarih READ tarih NOTIFY tarihChanged FINAL)
     // `tarih` shows while the pointer is over the button `year`.
-    Q_PROPERTY(bool tarih_visible READ tarih_visible NOTIFY tarih_visibleChanged)
+    Q_PROPERTY(bool tarih_visible READ tarih_visible NOTIFY tarih_visibleChanged FINAL)
 public:
     using QObject::QObject;
     QString Saat() const { return saat_; }
@@ -70,8 +70,24 @@ private:
     bool tarih_visible_ = false;
 };
 
+// The views bind these directly (ControlOR.screen); the labels that have widgets of their names
+// on the main screen are read through ControlOR.
 class MainScreenModel : public QObject {
     Q_OBJECT
+    // Where the times are for: the city, or the coordinates.
+    Q_PROPERTY(QString konum READ konum NOTIFY konumChanged FINAL)
+    // On a day without sunrise or sunset, the line that says so and where the times come from.
+    Q_PROPERTY(QString kutup READ kutup NOTIFY kutupChanged FINAL)
+    // The method in force, by name ("Diyanet resmi takvimi").
+    Q_PROPERTY(QString yontem READ yontem NOTIFY yontemChanged FINAL)
+    // For the first half hour after an adhan: "Öğle 13:16 · 12 dk önce"; empty otherwise.
+    Q_PROPERTY(QString GecenVakit READ GecenVakit NOTIFY GecenVakitChanged FINAL)
+    // The two colours of BG_sun's gradient, and whether light text reads better on it.
+    Q_PROPERTY(QColor BG_sun_top READ BG_sun_top NOTIFY skyChanged FINAL)
+    Q_PROPERTY(QColor BG_sun_bottom READ BG_sun_bottom NOTIFY skyChanged FINAL)
+    Q_PROPERTY(bool BG_sun_dark READ BG_sun_dark NOTIFY skyChanged FINAL)
+    // The all-times table as a list, with the rows of the period in force and of the next marked.
+    Q_PROPERTY(orv::AllTimesModel* tablo READ table_model CONSTANT FINAL)
 public:
     // The dial reads its sky texture from `data_directory`.
     explicit MainScreenModel(const std::filesystem::path& data_directory, QObject* parent = nullptr);

@@ -11,11 +11,11 @@ QtObject {
     // The scale of the layout on screen; the main window keeps it current.
     property real viewScale: 1
     readonly property real minTextPx: 10
-    function fit(size) { return Math.max(size, minTextPx / Math.max(viewScale, 0.01)) }
+    function fit(size: real): real { return Math.max(size, minTextPx / Math.max(viewScale, 0.01)) }
     // Whether `item` is `container` or lies inside it (for the keyboard focus of popups).
     function holds(container: Item, item: Item): bool {
-        for (let i = item; i; i = i.parent)
-            if (i === container) return true
+        for (; item; item = item.parent)
+            if (item === container) return true
         return false
     }
 

@@ -4,7 +4,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Orvanta.Core
+import Orvanta.Shell
 import Orvanta.Style
 
 // The all-times table over the main screen: a list of label and time, the label eliding and the
@@ -31,7 +31,7 @@ PopupCard {
         anchors.top: parent.top
         height: text.length > 0 ? implicitHeight + Theme.spacing / 2 : 0
         elide: Text.ElideRight
-        text: ControlOR.yontem
+        text: ControlOR.screen.yontem
         color: Theme.popupText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.popupSmallSize
@@ -43,7 +43,7 @@ PopupCard {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: methodLine.bottom
-        visible: ControlOR.kutup.length > 0
+        visible: ControlOR.screen.kutup.length > 0
         height: visible ? polarText.implicitHeight + 2 * Theme.tableRowPadding : 0
         radius: Theme.menuEntryRadius
         color: Theme.polarBack
@@ -54,7 +54,7 @@ PopupCard {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: Theme.tableRowPadding
-            text: ControlOR.kutup
+            text: ControlOR.screen.kutup
             wrapMode: Text.WordWrap
             color: Theme.polarText
             font.family: Theme.fontFamily
@@ -73,11 +73,11 @@ PopupCard {
         anchors.topMargin: polar.visible ? Theme.spacing : 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: ControlOR.tablo
+        model: ControlOR.screen.tablo
         keyNavigationEnabled: true
         Keys.onEscapePressed: pop.close()
         // The arrows and the page keys scroll the table (its rows are not chosen one by one).
-        function scrollBy(dy) { contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy)) }
+        function scrollBy(dy: real) { contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy)) }
         Keys.onUpPressed: scrollBy(-Theme.menuEntryHeight)
         Keys.onDownPressed: scrollBy(Theme.menuEntryHeight)
         Keys.onPressed: function(event) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import Orvanta.Core
+import Orvanta.Shell
 import Orvanta.Style
 
 // The settings menu: a card under the top bar; a click beside it closes it.

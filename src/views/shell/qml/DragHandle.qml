@@ -3,7 +3,7 @@
 
 import QtQuick
 import QtQuick.Shapes
-import Orvanta.Core
+import Orvanta.Shell
 import Orvanta.Style
 
 // The drag handle: moves the window while the left button is held, from wherever the pointer goes.

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
+// The setup wizard's controller UI, until Orvanta.Setup declares it.
 import Orvanta.Core
+import Orvanta.Platform
 import Orvanta.Setup
+import Orvanta.Shell
 import Orvanta.Style
 
 // The main window: frameless, transparent, always on top. Its content is laid out for the base
@@ -14,7 +17,8 @@ Window {
     title: "Orvanta"
     visible: false
     color: "transparent"
-    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    // Distinct bits, so that their sum is their union: the QML compiler of Qt 6.4 compiles no "|".
+    flags: Qt.Window + Qt.FramelessWindowHint + Qt.WindowStaysOnTopHint
     width: 360
     height: 640
 
@@ -38,6 +42,7 @@ Window {
         MainScreen {
             id: mainScreen
             anchors.fill: parent
+            covered: UI.visible
             onShowMore: ControlOR.AllTimesPop = true
         }
 

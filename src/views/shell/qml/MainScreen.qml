@@ -3,8 +3,8 @@
 
 import QtQuick
 import QtQuick.Shapes
-import Orvanta.Core
 import Orvanta.Dial
+import Orvanta.Shell
 import Orvanta.Style
 
 // The normal-mode screen: the clock, the current period with its countdown, the dates and the
@@ -13,6 +13,8 @@ import Orvanta.Style
 Item {
     id: screen
     signal showMore()
+    // The setup wizard's sheet covers the screen below the bar: the notices' lines hide under it.
+    property bool covered: false
 
     // The normal screen's widgets show while the window is not the mini strip.
     readonly property bool normal: !ControlOR.minik
@@ -121,7 +123,7 @@ Item {
         anchors.leftMargin: Theme.viewScale < 0.5 ? 0 : Theme.spacing
         anchors.rightMargin: Theme.viewScale < 0.5 ? 0 : Theme.spacing
         horizontalAlignment: Text.AlignHCenter
-        text: ControlOR.konum
+        text: ControlOR.screen.konum
         elide: Text.ElideRight
         color: Theme.text
         font.family: Theme.fontFamily
@@ -133,7 +135,7 @@ Item {
     Shape {
         objectName: "bildirimYok"
         // Not over the wizard's sheet, which covers the screen below the bar.
-        visible: ControlOR.bildirim_yok && !ControlOR.minik && !UI.visible
+        visible: ControlOR.bildirim_yok && !ControlOR.minik && !screen.covered
         z: 5
         // Beside the clock, clear of the bar's buttons, on the side where lines begin.
         anchors.left: parent.left
@@ -157,7 +159,7 @@ Item {
     MouseArea {
         id: sustur
         objectName: "Sustur"
-        visible: ControlOR.ses_caliyor && !ControlOR.minik && !UI.visible
+        visible: ControlOR.ses_caliyor && !ControlOR.minik && !screen.covered
         z: 7
         anchors.horizontalCenter: parent.horizontalCenter
         // Centred on the third's line, and wide enough to cover it.
@@ -216,7 +218,7 @@ Item {
     // says so; the reason, as the log has it, shows under it on hover.
     Rectangle {
         objectName: "kayitHatasi"
-        visible: ControlOR.kayit_hatasi !== "" && !ControlOR.minik && !UI.visible
+        visible: ControlOR.kayit_hatasi !== "" && !ControlOR.minik && !screen.covered
         z: 6
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.barInset + Theme.handleSize + Theme.spacing / 2
@@ -277,8 +279,8 @@ Item {
         border.width: Theme.borderWidth
         visible: screen.normal && ControlOR.ayarlar_tamam
         gradient: Gradient {
-            GradientStop { position: 0; color: ControlOR.BG_sun_bottom }
-            GradientStop { position: 1; color: ControlOR.BG_sun_top }
+            GradientStop { position: 0; color: ControlOR.screen.BG_sun_bottom }
+            GradientStop { position: 1; color: ControlOR.screen.BG_sun_top }
         }
 
         Column {
@@ -289,8 +291,8 @@ Item {
                 objectName: "Vakit"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ControlOR.Vakit
-                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCard
-                style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
+                color: ControlOR.screen.BG_sun_dark ? Theme.text : Theme.textOnCard
+                style: ControlOR.screen.BG_sun_dark ? Text.Raised : Text.Normal
                 styleColor: Theme.shadow
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.periodSize
@@ -301,8 +303,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: ControlOR.Vakit2
                 visible: text.length > 0
-                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
-                style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
+                color: ControlOR.screen.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
+                style: ControlOR.screen.BG_sun_dark ? Text.Raised : Text.Normal
                 styleColor: Theme.shadow
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.specialSize
@@ -312,10 +314,10 @@ Item {
             Text {
                 objectName: "GecenVakit"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: ControlOR.GecenVakit
+                text: ControlOR.screen.GecenVakit
                 visible: text.length > 0
-                color: ControlOR.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
-                style: ControlOR.BG_sun_dark ? Text.Raised : Text.Normal
+                color: ControlOR.screen.BG_sun_dark ? Theme.text : Theme.textOnCardSoft
+                style: ControlOR.screen.BG_sun_dark ? Text.Raised : Text.Normal
                 styleColor: Theme.shadow
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.specialSize
@@ -349,7 +351,7 @@ Item {
         anchors.topMargin: Theme.thirdGap
         width: parent.width - 2 * Theme.cardInset
         horizontalAlignment: Text.AlignHCenter
-        text: ControlOR.kutup
+        text: ControlOR.screen.kutup
         wrapMode: Text.WordWrap
         // Whole at every size, in three lines on the smallest window: the dial moves down and
         // shrinks under it.
@@ -366,7 +368,7 @@ Item {
     Text {
         id: third
         objectName: "Vakit3"
-        visible: screen.normal && ControlOR.kutup.length === 0
+        visible: screen.normal && ControlOR.screen.kutup.length === 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: bgSun.bottom
         anchors.topMargin: Theme.thirdGap
@@ -462,7 +464,7 @@ Item {
             anchors.rightMargin: resizeGrip.visible ? Math.max(0, Theme.gripSize + Theme.gripInset - Theme.dateInset) : 0
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
-            text: ControlOR.yontem
+            text: ControlOR.screen.yontem
             color: Theme.text
             opacity: 0.75
             font.family: Theme.fontFamily

@@ -15,8 +15,12 @@ MouseArea {
     Accessible.name: label.text
     // The keyboard: Tab and the arrow keys reach it, Enter and the space bar press it.
     activeFocusOnTab: true
-    Keys.onDownPressed: { const n = entry.nextItemInFocusChain(true); if (n) n.forceActiveFocus() }
-    Keys.onUpPressed: { const n = entry.nextItemInFocusChain(false); if (n) n.forceActiveFocus() }
+    Keys.onDownPressed: entry.focusNext(true)
+    Keys.onUpPressed: entry.focusNext(false)
+    // The keyboard focus to the next item of the focus chain, or to the one before.
+    function focusNext(forward: bool) {
+        if (entry.nextItemInFocusChain(forward)) entry.nextItemInFocusChain(forward).forceActiveFocus()
+    }
     Keys.onReturnPressed: entry.clicked(null)
     Keys.onEnterPressed: entry.clicked(null)
     Keys.onSpacePressed: entry.clicked(null)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import Orvanta.Core
+import Orvanta.Shell
 import Orvanta.Style
 
 // The mini strip Minik (laid out for 464 x 120): the clock, the current period with the time

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import Orvanta.Core
+import Orvanta.Shell
 import Orvanta.Style
 
 // The notes editor; closing it stores and saves the notes.
@@ -30,7 +30,7 @@ PopupCard {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            function ensureVisible(r) {
+            function ensureVisible(r: rect) {
                 if (contentY >= r.y) contentY = r.y
                 else if (contentY + height <= r.y + r.height) contentY = r.y + r.height - height
             }

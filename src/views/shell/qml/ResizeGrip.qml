@@ -3,7 +3,7 @@
 
 import QtQuick
 import QtQuick.Shapes
-import Orvanta.Core
+import Orvanta.Shell
 import Orvanta.Style
 
 // The resize grip of the normal mode: 9:16 steps of 16 pixels while the left button is held.

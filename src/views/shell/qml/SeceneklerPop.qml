@@ -4,7 +4,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Dialogs
-import Orvanta.Core
+import Orvanta.Platform
+import Orvanta.Shell
 import Orvanta.Style
 
 // The options. Whatever way it closes, the controller takes the options over.
@@ -16,7 +17,7 @@ PopupCard {
     onCloseRequested: ControlOR.SeceneklerPop = false
 
     // The notification page's rows and sound: the controller's NotificationOptions.
-    readonly property NotificationOptions bildirimler: ControlOR.bildirimler as NotificationOptions
+    readonly property NotificationOptions bildirimler: ControlOR.bildirimler
 
     // Opened again, the options start at their top: a click meant for the first rows never
     // lands on a row scrolled there last time.
@@ -271,7 +272,7 @@ PopupCard {
                                     font.pixelSize: Theme.popupSmallSize
                                     selectByMouse: true
                                     // Digits, commas and spaces: "10, 20".
-                                    validator: RegularExpressionValidator { regularExpression: /[0-9, ]*/ }
+                                    validator: RegularExpressionValidator { regularExpression: card.bildirimler.beforePattern }
                                     onEditingFinished: card.bildirimler.set_before(row.index, text)
                                 }
                                 // An example while the field is empty.
@@ -434,7 +435,7 @@ PopupCard {
                     label: qsTr("Bir gün önce ve o gün, saat")
                     text: card.bildirimler.holyDaysTime
                     // "09:00"; a time that does not read shows the one in force again.
-                    pattern: /[0-9:]{0,5}/
+                    pattern: card.bildirimler.timePattern
                     onEdited: (text) => card.bildirimler.holyDaysTime = text
                 }
                 // The Friday prayer: a reminder the given minutes before Friday's zuhr.
@@ -451,7 +452,7 @@ PopupCard {
                     inputName: "cuma_dakika"
                     label: qsTr("Öğleden kaç dakika önce (dk)")
                     text: card.bildirimler.fridayMinutes
-                    pattern: /[0-9]{0,3}/
+                    pattern: card.bildirimler.minutesPattern
                     onEdited: (text) => card.bildirimler.fridayMinutes = text
                 }
             }

@@ -11,7 +11,8 @@ Item {
     id: field
     property alias label: caption.text
     property string text
-    property var pattern: /.*/
+    // What may be typed (unset: anything).
+    property alias pattern: validator.regularExpression
     // The field's own name, for the tests and the accessibility tools.
     property alias inputName: input.objectName
     signal edited(string text)
@@ -51,7 +52,7 @@ Item {
             font.pixelSize: Theme.popupSmallSize
             selectByMouse: true
             Accessible.name: caption.text
-            validator: RegularExpressionValidator { regularExpression: field.pattern }
+            validator: RegularExpressionValidator { id: validator }
             onEditingFinished: field.edited(text)
         }
     }

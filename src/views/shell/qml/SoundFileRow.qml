@@ -39,7 +39,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: heading.bottom
-        text: sound.file.length > 0 ? sound.file.replace(/^.*[\\/]/, "") : sound.emptyText
+        // The file's name without its folder ("/" or, on Windows, "\\" before it).
+        text: sound.file.length > 0 ? sound.file.substring(Math.max(sound.file.lastIndexOf("/"), sound.file.lastIndexOf("\\")) + 1)
+                                    : sound.emptyText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignLeft
         color: Theme.popupText

@@ -24,12 +24,14 @@ MouseArea {
     // The knob's place along the track, 0 at the line's start.
     readonly property real fraction: rtl ? 1 - value / 100 : value / 100
 
-    function percentAt(x) {
-        const span = Math.max(1, width - knob)
-        const f = Math.max(0, Math.min(1, (x - knob / 2) / span))
-        return Math.round((rtl ? 1 - f : f) * 100)
+    function percentAt(x: real): int {
+        return Math.round((rtl ? 1 - fractionAt(x) : fractionAt(x)) * 100)
     }
-    function step(by) { moved(Math.max(0, Math.min(100, value + by))) }
+    // The place of `x` along the track, 0 to 1 from the left.
+    function fractionAt(x: real): real {
+        return Math.max(0, Math.min(1, (x - knob / 2) / Math.max(1, width - knob)))
+    }
+    function step(by: int) { moved(Math.max(0, Math.min(100, value + by))) }
     onPressed: (mouse) => moved(percentAt(mouse.x))
     onPositionChanged: (mouse) => { if (pressed) moved(percentAt(mouse.x)) }
     Keys.onRightPressed: step(rtl ? -5 : 5)
@@ -49,7 +51,7 @@ MouseArea {
             x: slider.rtl ? parent.width - width : 0
             width: parent.width * slider.value / 100
             height: parent.height
-            radius: parent.radius
+            radius: track.radius
             color: Theme.switchOn
         }
     }

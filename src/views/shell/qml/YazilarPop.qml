@@ -3,7 +3,8 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvanta.Core
+import Orvanta.Platform
+import Orvanta.Shell
 import Orvanta.Style
 
 // The six articles: the list v, or one article with the way back YaziKapat.
