@@ -15,7 +15,6 @@ namespace {
 
 ControlOR* g_controlor = nullptr;
 WindowHandles* g_handles = nullptr;
-UI* g_ui = nullptr;
 LanguageService* g_language = nullptr;
 
 // The engine must not delete an instance that C++ owns when the engine goes.
@@ -32,12 +31,11 @@ void expose_to_qml(ControlOR* controlor, WindowHandles* handles, UI* ui) {
     Q_UNUSED(registration);
     g_controlor = controlor;
     g_handles = handles;
-    g_ui = ui;
+    UI::expose_to_qml(ui);  // the wizard's module, Orvanta.Setup
 }
 
 ControlOR* ControlORForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_controlor); }
 WindowHandles* WindowHandlesForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_handles); }
-UI* UIForeign::create(QQmlEngine*, QJSEngine*) { return hand_over(g_ui); }
 
 void expose_language_to_qml(LanguageService* language) { g_language = language; }
 

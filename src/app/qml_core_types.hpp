@@ -3,16 +3,16 @@
 
 #pragma once
 // The QML module Orvanta.Core: the controllers that the views bind to, declared for the QML
-// engine and its tools. The main screen's controller, the window handles and the setup wizard's
-// controller are the singletons ControlOR, Handles and UI; the instances are made by the
-// application (or by a test) and handed over with expose_to_qml before a view is loaded. Each
+// engine and its tools. The main screen's controller and the window handles are the singletons
+// ControlOR and Handles (the setup wizard's controller UI is its own module's, Orvanta.Setup);
+// the instances are made by the application (or by a test) and handed over with expose_to_qml
+// before a view is loaded. Each
 // engine takes the instances handed over last; they stay owned by C++.
 #include <QObject>
 #include <QtQml/qqml.h>
 
 #include "language/language_service.hpp"
 #include "notify/notification_options.hpp"
-#include "setup/ListButton/list_button.hpp"
 #include "setup/ui.hpp"
 #include "shell/control_or.hpp"
 #include "shell/window_handles.hpp"
@@ -48,15 +48,6 @@ public:
     static WindowHandles* create(QQmlEngine* qml, QJSEngine* js);
 };
 
-struct UIForeign {
-    Q_GADGET
-    QML_FOREIGN(orv::UI)
-    QML_SINGLETON
-    QML_NAMED_ELEMENT(UI)
-public:
-    static UI* create(QQmlEngine* qml, QJSEngine* js);
-};
-
 struct LanguageServiceForeign {
     Q_GADGET
     QML_FOREIGN(orv::LanguageService)
@@ -75,17 +66,11 @@ struct NotificationOptionsForeign {
     QML_UNCREATABLE("The notification options are the main screen's controller's.")
 };
 
-// Types the views reach through the singletons' properties (ControlOR.Minik, UI.Ulke), known to
+// Types the views reach through the singletons' properties (ControlOR.Minik), known to
 // the tools but not named in QML.
 struct MiniStripForeign {
     Q_GADGET
     QML_FOREIGN(orv::MiniStrip)
-    QML_ANONYMOUS
-};
-
-struct ListButtonForeign {
-    Q_GADGET
-    QML_FOREIGN(orv::ListButton)
     QML_ANONYMOUS
 };
 

@@ -24,16 +24,18 @@ private slots:
     void initTestCase() { open_main_window(); }
 
     void the_singletons_are_the_instances_handed_over_data() {
+        QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("name");
-        QTest::newRow("main screen") << "ControlOR";
-        QTest::newRow("window handles") << "Handles";
-        QTest::newRow("setup wizard") << "UI";
+        QTest::newRow("main screen") << "Orvanta.Core" << "ControlOR";
+        QTest::newRow("window handles") << "Orvanta.Core" << "Handles";
+        QTest::newRow("setup wizard") << "Orvanta.Setup" << "UI";
     }
     void the_singletons_are_the_instances_handed_over() {
+        QFETCH(QString, module);
         QFETCH(QString, name);
         const QHash<QString, QObject*> handed{
             {"ControlOR", c_}, {"Handles", handles_}, {"UI", ui_}};
-        const int id = qmlTypeId("Orvanta.Core", 1, 0, qPrintable(name));
+        const int id = qmlTypeId(qPrintable(module), 1, 0, qPrintable(name));
         QVERIFY(id >= 0);
         QCOMPARE(engine()->singletonInstance<QObject*>(id), handed.value(name));
     }

@@ -15,6 +15,7 @@
 // that order, ignoring case and diacritics (search_key, search_rank). The filter never changes the
 // items' order or the selection.
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ QString kucult(const QString& text);
 
 class ListButton : public QAbstractListModel {
     Q_OBJECT
+    // Reached through the wizard's properties (UI.Ulke), not made in QML; the QML type ListButton
+    // is the button that shows it.
+    QML_ANONYMOUS
     // The button's own text: the selected item's text, "" without a selection.
     Q_PROPERTY(QString text READ text NOTIFY selectedChanged)
     // The selection as [text, data]; empty without one.

@@ -3,7 +3,7 @@
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // A spin box for a real number with a fixed count of decimals: the value that it shows, its range

@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // p2: the place, a city of the directory or own coordinates. The country list has the focus first.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // p1: the welcome page. Enter starts.
@@ -39,7 +39,7 @@ Item {
             objectName: "p1_dil"
             namePrefix: "p1_dil"
             anchors.horizontalCenter: parent.horizontalCenter
-            languages: Language.languages
+            languages: UI.languages
             current: UI.dil
             onChosen: (index, code) => UI.choose_language(code)
         }

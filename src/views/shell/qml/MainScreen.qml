@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Shapes
 import Orvanta.Core
 import Orvanta.Dial
+import Orvanta.Setup
 import Orvanta.Style
 
 // The normal-mode screen: the clock, the current period with its countdown, the dates and the
