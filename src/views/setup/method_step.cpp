@@ -12,7 +12,26 @@
 
 namespace orv {
 
-MethodStep::MethodStep(QObject* parent) : QObject(parent) {}
+MethodStep::MethodStep(QObject* parent) : QObject(parent) { fill_choices(); }
+
+void MethodStep::retranslate() {
+    fill_choices();
+    emit choicesChanged();
+}
+
+void MethodStep::fill_choices() {
+    model_choices_.set_rows(model_rows());
+    metod_choices_.set_rows(metod_rows());
+    resmi_choices_.set_rows(resmi_rows());
+    mid_metod_choices_.set_rows(mid_metod_rows());
+    nearest_choices_.set_rows(nearest_rows());
+    gece_choices_.set_rows(gece_rows());
+    asr_choices_.set_rows(asr_rows());
+    temikin_min_metod_choices_.set_rows(temikin_min_metod_rows());
+    geceyarisi_choices_.set_rows(geceyarisi_rows());
+    takvim_choices_.set_rows(takvim_rows());
+    hafta_choices_.set_rows(hafta_rows());
+}
 
 void MethodStep::take_stored(const CalcSettings& calc, const std::string& hijri_rule, int week_end,
                              bool setup_complete) {
@@ -233,31 +252,31 @@ void MethodStep::set_hafta(int day) {
 
 // ---------------------------------------------------------------- the selectors' rows
 
-QVariantList MethodStep::model_choices() const {
+QVariantList MethodStep::model_rows() const {
     return labeled_rows(family_choices(), [](CalcFamily f) { return QVariant(static_cast<int>(f)); });
 }
-QVariantList MethodStep::metod_choices() const { return spelled_rows(method_spellings()); }
-QVariantList MethodStep::resmi_choices() const {
+QVariantList MethodStep::metod_rows() const { return spelled_rows(method_spellings()); }
+QVariantList MethodStep::resmi_rows() const {
     QVariantList rows;
     for (const OfficialMethod& m : official_methods())
         rows.append(QVariantMap{{QStringLiteral("label"), choice_text(official_label(m.method))},
                                 {QStringLiteral("value"), spelled(method_spellings(), m.method)}});
     return rows;
 }
-QVariantList MethodStep::mid_metod_choices() const { return spelled_rows(mid_angle_mode_spellings()); }
-QVariantList MethodStep::nearest_choices() const { return spelled_rows(nearest_mode_spellings()); }
-QVariantList MethodStep::gece_choices() const { return spelled_rows(midnight_style_spellings()); }
-QVariantList MethodStep::asr_choices() const {
+QVariantList MethodStep::mid_metod_rows() const { return spelled_rows(mid_angle_mode_spellings()); }
+QVariantList MethodStep::nearest_rows() const { return spelled_rows(nearest_mode_spellings()); }
+QVariantList MethodStep::gece_rows() const { return spelled_rows(midnight_style_spellings()); }
+QVariantList MethodStep::asr_rows() const {
     return labeled_rows(asr_shadow_choices(), [](double r) { return QVariant(r); });
 }
-QVariantList MethodStep::temikin_min_metod_choices() const { return spelled_rows(temkin_mode_spellings()); }
-QVariantList MethodStep::geceyarisi_choices() const { return spelled_rows(midnight_mode_spellings()); }
-QVariantList MethodStep::takvim_choices() const {
+QVariantList MethodStep::temikin_min_metod_rows() const { return spelled_rows(temkin_mode_spellings()); }
+QVariantList MethodStep::geceyarisi_rows() const { return spelled_rows(midnight_mode_spellings()); }
+QVariantList MethodStep::takvim_rows() const {
     return labeled_rows(hijri_rule_choices(), [](std::string_view r) {
         return QVariant(QString::fromUtf8(r.data(), static_cast<qsizetype>(r.size())));
     });
 }
-QVariantList MethodStep::hafta_choices() const {
+QVariantList MethodStep::hafta_rows() const {
     return labeled_rows(week_end_choices(), [](int day) { return QVariant(day); });
 }
 

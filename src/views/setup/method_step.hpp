@@ -9,8 +9,8 @@
 // conventional, 2 almanac, 3 official), hafta the stored week-end day (0 Sunday ... 6 Saturday),
 // asr the shadow factor, the others the settings file's text of the choice ("MWL",
 // "geceYarisi", "standart" ...). A selector's setter takes only a value that its rows offer; any
-// other leaves it as it is. Each selector's rows are <name>_choices, a list of {label, value}
-// maps in the order shown, labels in the wizard's language.
+// other leaves it as it is. Each selector's rows are <name>_choices, a model of {label, value}
+// rows in the order shown, labels in the wizard's language.
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -18,6 +18,7 @@
 #include <string>
 
 #include "calc/calc_settings.hpp"
+#include "setup/choice_model.hpp"
 #include "setup/choices.hpp"
 
 namespace orv {
@@ -64,17 +65,17 @@ class MethodStep : public QObject {
     Q_PROPERTY(QString takvim READ takvim WRITE set_takvim NOTIFY advancedChanged FINAL)
     Q_PROPERTY(int hafta READ hafta WRITE set_hafta NOTIFY advancedChanged FINAL)
 
-    Q_PROPERTY(QVariantList model_choices READ model_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList metod_choices READ metod_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList resmi_choices READ resmi_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList mid_metod_choices READ mid_metod_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList nearest_choices READ nearest_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList gece_choices READ gece_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList asr_choices READ asr_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList temikin_min_metod_choices READ temikin_min_metod_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList geceyarisi_choices READ geceyarisi_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList takvim_choices READ takvim_choices NOTIFY choicesChanged FINAL)
-    Q_PROPERTY(QVariantList hafta_choices READ hafta_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(orv::ChoiceModel* model_choices READ model_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* metod_choices READ metod_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* resmi_choices READ resmi_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* mid_metod_choices READ mid_metod_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* nearest_choices READ nearest_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* gece_choices READ gece_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* asr_choices READ asr_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* temikin_min_metod_choices READ temikin_min_metod_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* geceyarisi_choices READ geceyarisi_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* takvim_choices READ takvim_choices CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceModel* hafta_choices READ hafta_choices CONSTANT FINAL)
 
     // The page's widget groups, shown or hidden together. Label2 stands for the conventional
     // method's selector metod and its caption.
@@ -97,7 +98,7 @@ public:
     // The country whose authority the suggestion names (the country list's choice).
     void set_country(const QString& country);
     // The language changed: the rows' labels are read again.
-    void retranslate() { emit choicesChanged(); }
+    void retranslate();
     // Makes the authority's timetable `method` the choice.
     void choose_official(Method method);
 
@@ -174,17 +175,29 @@ public:
     int hafta() const { return week_end_; }
     void set_hafta(int day);
 
-    QVariantList model_choices() const;
-    QVariantList metod_choices() const;
-    QVariantList resmi_choices() const;
-    QVariantList mid_metod_choices() const;
-    QVariantList nearest_choices() const;
-    QVariantList gece_choices() const;
-    QVariantList asr_choices() const;
-    QVariantList temikin_min_metod_choices() const;
-    QVariantList geceyarisi_choices() const;
-    QVariantList takvim_choices() const;
-    QVariantList hafta_choices() const;
+    // The selectors' rows, as models for the page and as {label, value} maps.
+    ChoiceModel* model_choices() { return &model_choices_; }
+    ChoiceModel* metod_choices() { return &metod_choices_; }
+    ChoiceModel* resmi_choices() { return &resmi_choices_; }
+    ChoiceModel* mid_metod_choices() { return &mid_metod_choices_; }
+    ChoiceModel* nearest_choices() { return &nearest_choices_; }
+    ChoiceModel* gece_choices() { return &gece_choices_; }
+    ChoiceModel* asr_choices() { return &asr_choices_; }
+    ChoiceModel* temikin_min_metod_choices() { return &temikin_min_metod_choices_; }
+    ChoiceModel* geceyarisi_choices() { return &geceyarisi_choices_; }
+    ChoiceModel* takvim_choices() { return &takvim_choices_; }
+    ChoiceModel* hafta_choices() { return &hafta_choices_; }
+    QVariantList model_rows() const;
+    QVariantList metod_rows() const;
+    QVariantList resmi_rows() const;
+    QVariantList mid_metod_rows() const;
+    QVariantList nearest_rows() const;
+    QVariantList gece_rows() const;
+    QVariantList asr_rows() const;
+    QVariantList temikin_min_metod_rows() const;
+    QVariantList geceyarisi_rows() const;
+    QVariantList takvim_rows() const;
+    QVariantList hafta_rows() const;
 
     bool p5_hibrit() const { return p5_hibrit_; }
     bool p5_praytimes() const { return p5_praytimes_; }
@@ -202,7 +215,7 @@ signals:
     void oneriChanged();
     // The method chosen changed: page 4's choice follows.
     void methodChanged();
-    // The language changed: the rows' labels are to be read again.
+    // The language changed: the rows' labels were written again.
     void choicesChanged();
 
 private:
@@ -214,6 +227,20 @@ private:
         emit advancedChanged();
     }
 
+    // The rows' labels in the language, again.
+    void fill_choices();
+
+    ChoiceModel model_choices_;
+    ChoiceModel metod_choices_;
+    ChoiceModel resmi_choices_;
+    ChoiceModel mid_metod_choices_;
+    ChoiceModel nearest_choices_;
+    ChoiceModel gece_choices_;
+    ChoiceModel asr_choices_;
+    ChoiceModel temikin_min_metod_choices_;
+    ChoiceModel geceyarisi_choices_;
+    ChoiceModel takvim_choices_;
+    ChoiceModel hafta_choices_;
     QString country_;
     CalcSettings draft_;
     // The family chosen, and the conventional method that the family "conventional" stands for:

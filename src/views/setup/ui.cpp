@@ -87,6 +87,12 @@ UI* UI::create(QQmlEngine*, QJSEngine*) {
 
 QVariantList UI::languages() const { return language_->languages(); }
 
+QRegularExpression UI::number_pattern() {
+    // The minus sign stands as itself (U+2212) beside the hyphen-minus.
+    static const QRegularExpression pattern(QStringLiteral("[-+\u2212]?[0-9]*([.,][0-9]*)?"));
+    return pattern;
+}
+
 // ---------------------------------------------------------------- the lists
 
 void UI::basla() {

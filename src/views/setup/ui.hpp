@@ -22,6 +22,7 @@
 // within a run the place and zone widgets keep what the user last set.
 #include <QLocale>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -58,6 +59,8 @@ class UI : public QObject {
     Q_PROPERTY(orv::MethodStep* method_step READ method_step CONSTANT FINAL)
     // The languages offered on the welcome page, in the order shown: {code, name} maps.
     Q_PROPERTY(QVariantList languages READ languages CONSTANT FINAL)
+    // What a number box takes while the user types: a sign, digits, either decimal sign.
+    Q_PROPERTY(QRegularExpression number_pattern READ number_pattern CONSTANT FINAL)
     // The wizard shown over the main screen.
     Q_PROPERTY(bool visible READ visible WRITE set_visible NOTIFY visibleChanged FINAL)
     // Pages and the buttons that come and go.
@@ -212,6 +215,7 @@ public:
     ChoiceStep* choice_step() { return &choice_; }
     MethodStep* method_step() { return &method_; }
     QVariantList languages() const;
+    static QRegularExpression number_pattern();
 
     // Fills the country list once per run, then shows the wizard. At the first start it opens on
     // the welcome page p1.
@@ -395,17 +399,17 @@ public:
     int hafta() const { return method_.hafta(); }
     void set_hafta(int day) { method_.set_hafta(day); }
 
-    QVariantList model_choices() const { return method_.model_choices(); }
-    QVariantList metod_choices() const { return method_.metod_choices(); }
-    QVariantList resmi_choices() const { return method_.resmi_choices(); }
-    QVariantList mid_metod_choices() const { return method_.mid_metod_choices(); }
-    QVariantList nearest_choices() const { return method_.nearest_choices(); }
-    QVariantList gece_choices() const { return method_.gece_choices(); }
-    QVariantList asr_choices() const { return method_.asr_choices(); }
-    QVariantList temikin_min_metod_choices() const { return method_.temikin_min_metod_choices(); }
-    QVariantList geceyarisi_choices() const { return method_.geceyarisi_choices(); }
-    QVariantList takvim_choices() const { return method_.takvim_choices(); }
-    QVariantList hafta_choices() const { return method_.hafta_choices(); }
+    QVariantList model_choices() const { return method_.model_rows(); }
+    QVariantList metod_choices() const { return method_.metod_rows(); }
+    QVariantList resmi_choices() const { return method_.resmi_rows(); }
+    QVariantList mid_metod_choices() const { return method_.mid_metod_rows(); }
+    QVariantList nearest_choices() const { return method_.nearest_rows(); }
+    QVariantList gece_choices() const { return method_.gece_rows(); }
+    QVariantList asr_choices() const { return method_.asr_rows(); }
+    QVariantList temikin_min_metod_choices() const { return method_.temikin_min_metod_rows(); }
+    QVariantList geceyarisi_choices() const { return method_.geceyarisi_rows(); }
+    QVariantList takvim_choices() const { return method_.takvim_rows(); }
+    QVariantList hafta_choices() const { return method_.hafta_rows(); }
 
     bool p5_hibrit() const { return method_.p5_hibrit(); }
     bool p5_praytimes() const { return method_.p5_praytimes(); }

@@ -35,9 +35,8 @@ SpinBox {
     LayoutMirroring.enabled: false
     Accessible.name: objectName
 
-    // Either decimal sign while typing; the spin box keeps the value inside its range. The minus
-    // sign stands as itself: the pattern engine knows no \u escapes.
-    validator: RegularExpressionValidator { regularExpression: /[-+−]?[0-9]*([.,][0-9]*)?/ }
+    // Either decimal sign while typing; the spin box keeps the value inside its range.
+    validator: RegularExpressionValidator { regularExpression: UI.number_pattern }
     // No group separators: "1.300" would read as a decimal in another language.
     textFromValue: function(v, locale) {
         const t = (v / factor).toFixed(decimals)
