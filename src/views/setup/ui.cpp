@@ -42,6 +42,18 @@ UI::UI(Global& global, QObject* parent)
       calculator_([&global] { return stored_calculator(global); }),
       device_locale_(QLocale::system()) {
     // The pages' controllers' changes are the wizard's too (its properties of the same names).
+    // An edited coordinate box: the stored place is no longer the place shown.
+    connect(&place_, &PlaceStep::EnlemChanged, this, [this] {
+        stored_place_ = false;
+        emit EnlemChanged();
+    });
+    connect(&place_, &PlaceStep::BoylamChanged, this, [this] {
+        stored_place_ = false;
+        emit BoylamChanged();
+    });
+    connect(&place_, &PlaceStep::coordinate_textsChanged, this, &UI::coordinate_textsChanged);
+    connect(&place_, &PlaceStep::koordinat_hataChanged, this, &UI::koordinat_hataChanged);
+    connect(&place_, &PlaceStep::p2_hataChanged, this, &UI::p2_hataChanged);
     connect(&zone_, &ZoneStep::ZamanChanged, this, &UI::ZamanChanged);
     connect(&zone_, &ZoneStep::cihazChanged, this, &UI::cihazChanged);
     connect(&method_, &MethodStep::modelChanged, this, &UI::modelChanged);
@@ -54,9 +66,6 @@ UI::UI(Global& global, QObject* parent)
     connect(&choice_, &ChoiceStep::p4Changed, this, &UI::p4Changed);
     set_language_service(nullptr);
     take_draft();
-    // The two lists span the page's width: their popups are kept inside the window sideways too.
-    ulke_list_.setProperty("x_auto", true);
-    sehir_list_.setProperty("x_auto", true);
     // The lists hand out the directory's own names as their data; the texts are in the language.
     connect(&ulke_list_, &ListButton::item_selected, this, [this](const QString&, const QString& data) {
         if (!relisting_) country_chosen(data);
@@ -105,10 +114,7 @@ void UI::basla() {
     }
     // Opening, the wizard starts from the settings in force; already open, it keeps its edits.
     if (!visible_) {
-        typed_[0].reset();
-        typed_[1].reset();
-        set_koordinat_hata(QString());
-        emit coordinate_textsChanged();
+        place_.drop_typed();
         take_draft();
         take_stored_place();
     }
@@ -178,7 +184,7 @@ void UI::take_stored_place() {
         koor_ = nullptr;
         city_reference_.reset();
     } else {
-        city_reference_ = {enlem_box_, boylam_box_};
+        city_reference_ = {Enlem(), Boylam()};
     }
     city_is_place_ = city_is_place;
     enlem_ = g.lat;
@@ -313,7 +319,7 @@ void UI::city_chosen(const QString& name) {
     koor_ = &*entry;
     set_Enlem(*lat);
     set_Boylam(*lon);
-    city_reference_ = {enlem_box_, boylam_box_};
+    city_reference_ = {Enlem(), Boylam()};
 }
 
 // ---------------------------------------------------------------- the page moves
@@ -326,21 +332,21 @@ void UI::on_p2_pressed() {
     if (!commit_coordinates()) return;
     // The stored place, untouched, stays as it is stored, with its zone and altitude.
     if (stored_place_) {
-        set_p2_hata(QString());
+        place_.set_p2_hata(QString());
         go_to(Page::Zone);
         return;
     }
     // The chosen city is the place while the coordinate tab still shows exactly its values; the
     // directory's own coordinates then count, not the spin boxes' rounded ones.
-    if (koor_ && !sehir_.isEmpty() && city_reference_ && enlem_box_ == city_reference_->first &&
-        boylam_box_ == city_reference_->second) {
+    if (koor_ && !sehir_.isEmpty() && city_reference_ && Enlem() == city_reference_->first &&
+        Boylam() == city_reference_->second) {
         city_is_place_ = true;
         enlem_ = *number_of(*koor_, "lat");
         boylam_ = *number_of(*koor_, "lon");
     } else {
         city_is_place_ = false;
-        enlem_ = enlem_box_;
-        boylam_ = boylam_box_;
+        enlem_ = Enlem();
+        boylam_ = Boylam();
     }
 
     const Record nearest =
@@ -356,12 +362,12 @@ void UI::on_p2_pressed() {
         }
     }
     if (!entry) {
-        set_p2_hata(
+        place_.set_p2_hata(
             tr("Şehir rehberi okunamadığı için saat dilimi ve rakım bulunamıyor; kurulum "
                "bu adımda kalır. Programı yeniden kurmak sorunu giderebilir."));
         return;
     }
-    set_p2_hata(QString());
+    place_.set_p2_hata(QString());
     // A new place: its zone by name (the city's, or the nearest city's for own coordinates)
     // becomes the choice, as its clocks keep summer time. A city without a zone leaves the choice
     // (the place's zone turns into the fixed offset). The offset box shows the place's offset now;
@@ -521,11 +527,7 @@ QString UI::dil() const { return language_->language(); }
 void UI::language_applied(const QString&) {
     // The selectors' labels are written here, not by the QML engine's retranslation.
     relist();
-    emit coordinate_textsChanged();  // the decimal sign of the language
-    if (!koordinat_hata_.isEmpty()) {
-        for (int axis : {0, 1})
-            if (typed_[axis]) set_koordinat_hata(coordinate_problem(axis, *typed_[axis]));
-    }
+    place_.language_changed();
     method_.retranslate();  // page 4's texts follow
     emit dilChanged();
 }
@@ -565,111 +567,6 @@ void UI::set_vazgec(bool on) {
     if (on == vazgec_) return;
     vazgec_ = on;
     emit pagesChanged();
-}
-
-void UI::set_p2_hata(const QString& text) {
-    if (text == p2_hata_) return;
-    p2_hata_ = text;
-    emit p2_hataChanged();
-}
-
-void UI::set_Enlem(double deg) {
-    const double v = spin_value(deg, -kLatMax, kLatMax, kCoordScale);
-    if (v == enlem_box_) return;
-    stored_place_ = false;
-    enlem_box_ = v;
-    emit EnlemChanged();
-    if (!typing_) {
-        typed_[0].reset();
-        if (!typed_[1]) set_koordinat_hata(QString());
-        emit coordinate_textsChanged();
-    }
-}
-
-void UI::set_Boylam(double deg) {
-    const double v = spin_value(deg, -kLonMax, kLonMax, kCoordScale);
-    if (v == boylam_box_) return;
-    stored_place_ = false;
-    boylam_box_ = v;
-    emit BoylamChanged();
-    if (!typing_) {
-        typed_[1].reset();
-        if (!typed_[0]) set_koordinat_hata(QString());
-        emit coordinate_textsChanged();
-    }
-}
-
-QString UI::Enlem_metni() const { return typed_[0] ? *typed_[0] : coordinate_shown(enlem_box_, dil()); }
-
-QString UI::Boylam_metni() const { return typed_[1] ? *typed_[1] : coordinate_shown(boylam_box_, dil()); }
-
-QString UI::coordinate_problem(int axis, const QString& text) const {
-    const auto read = read_coordinate_text(text);
-    const auto out_of_range = [](int a, double v) { return std::abs(v) > (a == 0 ? kLatMax : kLonMax); };
-    if (!read)
-        return tr("“%1” bir koordinat olarak okunamadı. Dereceyi ondalık sayı olarak yazın, "
-                  "noktayla ya da virgülle (41.0138 ya da 41,0138); enlem ve boylamı birlikte de "
-                  "yapıştırabilirsiniz (41.0138, 28.9497).")
-            .arg(text.trimmed());
-    const bool lat_bad = out_of_range(axis, read->first);
-    const bool lon_bad = read->second && out_of_range(1, *read->second);
-    if ((axis == 0 && lat_bad) || (read->second && lat_bad))
-        return tr("Enlem -90 ile 90 derece arasında olmalı; “%1” bunun dışında.").arg(text.trimmed());
-    if (lat_bad || lon_bad)
-        return tr("Boylam -180 ile 180 derece arasında olmalı; “%1” bunun dışında.").arg(text.trimmed());
-    return {};
-}
-
-void UI::type_coordinate(int axis, const QString& text) {
-    if (axis != 0 && axis != 1) return;
-    typed_[axis] = text;
-    // A single value is taken as it is typed; a pair (still being typed, perhaps) when the box is
-    // left, and anything unreadable is told then.
-    if (!coordinate_problem(axis, text).isEmpty()) return;
-    const CoordinateText read = *read_coordinate_text(text);
-    if (read.second) return;
-    typing_ = true;
-    if (axis == 0)
-        set_Enlem(read.first);
-    else
-        set_Boylam(read.first);
-    typing_ = false;
-}
-
-bool UI::commit_coordinates() {
-    for (int axis : {0, 1}) {
-        if (!typed_[axis]) continue;
-        const QString problem = coordinate_problem(axis, *typed_[axis]);
-        if (!problem.isEmpty()) {
-            set_koordinat_hata(problem);
-            return false;
-        }
-    }
-    for (int axis : {0, 1}) {
-        if (!typed_[axis]) continue;
-        const CoordinateText read = *read_coordinate_text(*typed_[axis]);
-        typed_[axis].reset();
-        typing_ = true;
-        if (read.second) {  // a pasted pair: latitude and longitude, each in its box
-            typed_[1 - axis].reset();
-            set_Enlem(read.first);
-            set_Boylam(*read.second);
-        } else if (axis == 0) {
-            set_Enlem(read.first);
-        } else {
-            set_Boylam(read.first);
-        }
-        typing_ = false;
-    }
-    set_koordinat_hata(QString());
-    emit coordinate_textsChanged();
-    return true;
-}
-
-void UI::set_koordinat_hata(const QString& text) {
-    if (text == koordinat_hata_) return;
-    koordinat_hata_ = text;
-    emit koordinat_hataChanged();
 }
 
 QString UI::directory_zone(const QString& country, const QString& city) const {

@@ -35,6 +35,7 @@
 #include "setup/choice_step.hpp"
 #include "setup/choices.hpp"
 #include "setup/method_step.hpp"
+#include "setup/place_step.hpp"
 #include "setup/wizard_settings.hpp"
 #include "setup/zone_step.hpp"
 
@@ -54,6 +55,7 @@ class UI : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     // The pages' own controllers.
+    Q_PROPERTY(orv::PlaceStep* place_step READ place_step CONSTANT FINAL)
     Q_PROPERTY(orv::ZoneStep* zone_step READ zone_step CONSTANT FINAL)
     Q_PROPERTY(orv::ChoiceStep* choice_step READ choice_step CONSTANT FINAL)
     Q_PROPERTY(orv::MethodStep* method_step READ method_step CONSTANT FINAL)
@@ -187,8 +189,8 @@ public:
 
     // The spin boxes' limits that the wizard's own logic depends on (the place and zone fields
     // round and clamp as their spin boxes do).
-    static constexpr double kLatMax = 90, kLonMax = 180;
-    static constexpr double kCoordScale = 1e4;  // 4 decimals, about 11 m
+    static constexpr double kLatMax = PlaceStep::kLatMax, kLonMax = PlaceStep::kLonMax;
+    static constexpr double kCoordScale = PlaceStep::kCoordScale;
     static constexpr double kZoneMin = ZoneStep::kZoneMin, kZoneMax = ZoneStep::kZoneMax;
     static constexpr double kZoneScale = ZoneStep::kZoneScale;
     static constexpr double kAltMin = MethodStep::kAltMin, kAltMax = MethodStep::kAltMax;
@@ -211,6 +213,7 @@ public:
     static void expose_to_qml(UI* instance);
     static UI* create(QQmlEngine* qml, QJSEngine* js);
 
+    PlaceStep* place_step() { return &place_; }
     ZoneStep* zone_step() { return &zone_; }
     ChoiceStep* choice_step() { return &choice_; }
     MethodStep* method_step() { return &method_; }
@@ -294,21 +297,19 @@ public:
     bool vazgec() const { return vazgec_; }
     void set_vazgec(bool on);
 
-    ListButton* Ulke() { return &ulke_list_; }
-    ListButton* Sehir() { return &sehir_list_; }
-    double Enlem() const { return enlem_box_; }
-    void set_Enlem(double deg);
-    double Boylam() const { return boylam_box_; }
-    void set_Boylam(double deg);
-    QString p2_hata() const { return p2_hata_; }
-    QString Enlem_metni() const;
-    void set_Enlem_metni(const QString& text) { type_coordinate(0, text); }
-    QString Boylam_metni() const;
-    void set_Boylam_metni(const QString& text) { type_coordinate(1, text); }
-    QString koordinat_hata() const { return koordinat_hata_; }
-    // The typed texts taken (a box left, Enter, the page's next button): true when both read as
-    // coordinates in range; otherwise koordinat_hata says why and the values stay as they were.
-    Q_INVOKABLE bool commit_coordinates();
+    ListButton* Ulke() { return place_.Ulke(); }
+    ListButton* Sehir() { return place_.Sehir(); }
+    double Enlem() const { return place_.Enlem(); }
+    void set_Enlem(double deg) { place_.set_Enlem(deg); }
+    double Boylam() const { return place_.Boylam(); }
+    void set_Boylam(double deg) { place_.set_Boylam(deg); }
+    QString p2_hata() const { return place_.p2_hata(); }
+    QString Enlem_metni() const { return place_.Enlem_metni(); }
+    void set_Enlem_metni(const QString& text) { place_.set_Enlem_metni(text); }
+    QString Boylam_metni() const { return place_.Boylam_metni(); }
+    void set_Boylam_metni(const QString& text) { place_.set_Boylam_metni(text); }
+    QString koordinat_hata() const { return place_.koordinat_hata(); }
+    Q_INVOKABLE bool commit_coordinates() { return place_.commit_coordinates(); }
 
     double Zaman() const { return zone_.Zaman(); }
     void set_Zaman(double hours) { zone_.set_Zaman(hours); }
@@ -448,12 +449,6 @@ signals:
 private:
     // Shows `page`, or hides it when it is the one shown.
     void show_page(Page page, bool on);
-    void set_p2_hata(const QString& text);
-    // A box's text as the user types it: taken at once where it reads (both boxes for a pair).
-    void type_coordinate(int axis, const QString& text);
-    // Why `text` is no coordinate of `axis` (0 latitude, 1 longitude); "" when it is one.
-    QString coordinate_problem(int axis, const QString& text) const;
-    void set_koordinat_hata(const QString& text);
     void country_chosen(const QString& name);
     // After the first setup: the stored place and zone in the widgets, as untouched.
     void take_stored_place();
@@ -473,12 +468,13 @@ private:
     Global& g_;
     DirectorySource directory_;
     CalculatorSource calculator_;
+    LanguageService* language_ = nullptr;
+    PlaceStep place_{[this] { return dil(); }};
     ZoneStep zone_;
     MethodStep method_;
     ChoiceStep choice_{method_};
-    ListButton ulke_list_;
-    ListButton sehir_list_;
-    LanguageService* language_ = nullptr;
+    ListButton& ulke_list_ = *place_.Ulke();
+    ListButton& sehir_list_ = *place_.Sehir();
     void language_applied(const QString& code);
 
     // The wizard's state for the whole run.
@@ -509,11 +505,6 @@ private:
     Page page_ = Page::Welcome;
     bool p2_1_ = true;
     bool vazgec_ = false;
-    double enlem_box_ = 0, boylam_box_ = 0;
-    QString p2_hata_;
-    std::optional<QString> typed_[2];  // a box's text while it differs from its value's
-    bool typing_ = false;               // a typed value is being taken: the text stays the user's
-    QString koordinat_hata_;
     // The place whose zone was last made the choice: going back and on again keeps the user's.
     QString zone_place_;
     bool koordinat_yardim_ = false, p5_yardim_ = false;
