@@ -42,6 +42,8 @@ UI::UI(Global& global, QObject* parent)
       calculator_([&global] { return stored_calculator(global); }),
       device_locale_(QLocale::system()) {
     // The pages' controllers' changes are the wizard's too (its properties of the same names).
+    connect(&welcome_, &WelcomeStep::language_chosen, this, &UI::choose_language);
+    connect(this, &UI::dilChanged, &welcome_, &WelcomeStep::dilChanged);
     // An edited coordinate box: the stored place is no longer the place shown.
     connect(&place_, &PlaceStep::EnlemChanged, this, [this] {
         stored_place_ = false;

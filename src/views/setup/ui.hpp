@@ -36,6 +36,7 @@
 #include "setup/choices.hpp"
 #include "setup/method_step.hpp"
 #include "setup/place_step.hpp"
+#include "setup/welcome_step.hpp"
 #include "setup/wizard_settings.hpp"
 #include "setup/zone_step.hpp"
 
@@ -55,6 +56,7 @@ class UI : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     // The pages' own controllers.
+    Q_PROPERTY(orv::WelcomeStep* welcome_step READ welcome_step CONSTANT FINAL)
     Q_PROPERTY(orv::PlaceStep* place_step READ place_step CONSTANT FINAL)
     Q_PROPERTY(orv::ZoneStep* zone_step READ zone_step CONSTANT FINAL)
     Q_PROPERTY(orv::ChoiceStep* choice_step READ choice_step CONSTANT FINAL)
@@ -213,6 +215,7 @@ public:
     static void expose_to_qml(UI* instance);
     static UI* create(QQmlEngine* qml, QJSEngine* js);
 
+    WelcomeStep* welcome_step() { return &welcome_; }
     PlaceStep* place_step() { return &place_; }
     ZoneStep* zone_step() { return &zone_; }
     ChoiceStep* choice_step() { return &choice_; }
@@ -469,6 +472,7 @@ private:
     DirectorySource directory_;
     CalculatorSource calculator_;
     LanguageService* language_ = nullptr;
+    WelcomeStep welcome_{[this] { return dil(); }, [this] { return languages(); }};
     PlaceStep place_{[this] { return dil(); }};
     ZoneStep zone_;
     MethodStep method_;
