@@ -33,7 +33,9 @@ int ChoiceModel::index_of(const QVariant& value) const {
         // A number is the same number whatever its type (a QML number is a double, a row's an int).
         const bool numbers = v.canConvert<double>() && value.canConvert<double>() &&
                              v.typeId() != QMetaType::QString && value.typeId() != QMetaType::QString;
-        if (numbers ? v.toDouble() == value.toDouble() : v == value) return static_cast<int>(i);
+        // Otherwise only the same type: a number's text is not the number.
+        if (numbers ? v.toDouble() == value.toDouble() : v.typeId() == value.typeId() && v == value)
+            return static_cast<int>(i);
     }
     return -1;
 }
