@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QLocale>
-#include <QTimeZone>
 #include <QTimer>
 #include <QtDebug>
 #include <algorithm>

@@ -7,8 +7,14 @@
 // offset) and the calculation settings; completing the wizard writes all of them into the
 // settings store, marks setup as complete, saves the whole file and sends kayit_tamam.
 //
-// Every widget that the wizard names is a property or a slot of the same name here, so that the
-// wizard can be driven without a window:
+// Each page has a controller of its own, owned here and bound by its page: WelcomeStep (the
+// language), PlaceStep (the lists and the coordinate boxes), ZoneStep, ChoiceStep (page 4) and
+// MethodStep (the advanced page's calculation settings). UI moves between the pages, decides as
+// the place page is left what the place is (and with it the zone, the altitude and an authority's
+// timetable), and writes what the pages collected in one step (wizard_settings.hpp).
+//
+// Every widget that the wizard names is also a property or a slot of the same name here
+// (forwarded to its page's controller), so that the wizard can be driven without a window:
 //   - the page shown (`page`, also as p1..p5) and the buttons whose visibility changes (p2_1, vazgec): shown;
 //   - value widgets: their value (spin boxes as numbers, check boxes and toggles as bool,
 //     selectors as the value of the chosen row);
