@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "language/language_service.hpp"
-#include "app/qml_core_types.hpp"
+#include "app/qml_instances.hpp"
 #include "autostart/auto_start.hpp"
 #include "notify/notification_scheduler.hpp"
 #include "notify/notifier.hpp"

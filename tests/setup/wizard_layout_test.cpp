@@ -16,7 +16,7 @@
 #include <sstream>
 
 #include "language/language_service.hpp"
-#include "app/qml_core_types.hpp"
+#include "app/qml_instances.hpp"
 #include "calc/prayer_calc.hpp"
 #include "common/data_dir.hpp"
 #include "setup/ui.hpp"

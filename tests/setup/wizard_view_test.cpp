@@ -20,7 +20,7 @@
 #include <sstream>
 
 #include "language/language_service.hpp"
-#include "app/qml_core_types.hpp"
+#include "app/qml_instances.hpp"
 #include "calc/prayer_calc.hpp"
 #include "setup/ui.hpp"
 #include "shell/global.hpp"
@@ -123,6 +123,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         ui_->basla();
         QCoreApplication::processEvents();
+    }
+
+    void each_page_binds_its_own_controller() {
+        const QList<std::pair<int, QObject*>> pages{{1, ui_->welcome_step()},
+                                                    {2, ui_->place_step()},
+                                                    {3, ui_->zone_step()},
+                                                    {4, ui_->choice_step()},
+                                                    {5, ui_->method_step()}};
+        for (const auto& [n, step] : pages) {
+            QVERIFY(page(n));
+            QCOMPARE(page(n)->property("step").value<QObject*>(), step);
+        }
     }
 
     void every_named_widget_is_there() {

@@ -30,7 +30,7 @@ private slots:
         QTest::newRow("main screen") << "Orvanta.Shell" << "ControlOR";
         QTest::newRow("window handles") << "Orvanta.Shell" << "Handles";
         QTest::newRow("language") << "Orvanta.Platform" << "Language";
-        QTest::newRow("setup wizard") << "Orvanta.Core" << "UI";
+        QTest::newRow("setup wizard") << "Orvanta.Setup" << "UI";
     }
     void the_singletons_are_the_instances_handed_over() {
         QFETCH(QString, module);

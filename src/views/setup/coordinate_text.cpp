@@ -3,6 +3,9 @@
 
 #include "coordinate_text.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -80,5 +83,11 @@ std::optional<CoordinateText> read_coordinate_text(const QString& text) {
 }
 
 QString coordinate_shown(double deg, const QString& code) { return coordinate_text(deg, code); }
+
+double spin_value(double v, double lo, double hi, double scale) {
+    const auto rounded = [scale](double x) { return std::round(x * scale) / scale; };
+    if (!std::isfinite(v)) return rounded(std::clamp(0.0, lo, hi));
+    return rounded(std::clamp(v, lo, hi));
+}
 
 }  // namespace orv

@@ -22,4 +22,8 @@ std::optional<CoordinateText> read_coordinate_text(const QString& text);
 // interface language `code` (a comma in Turkish and German, a dot otherwise).
 QString coordinate_shown(double deg, const QString& code);
 
+// A spin box's value: clamped into [lo, hi] and rounded to 1/scale (a non-finite value reads as
+// 0, clamped).
+double spin_value(double v, double lo, double hi, double scale);
+
 }  // namespace orv

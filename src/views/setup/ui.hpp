@@ -7,8 +7,14 @@
 // offset) and the calculation settings; completing the wizard writes all of them into the
 // settings store, marks setup as complete, saves the whole file and sends kayit_tamam.
 //
-// Every widget that the wizard names is a property or a slot of the same name here, so that the
-// wizard can be driven without a window:
+// Each page has a controller of its own, owned here and bound by its page: WelcomeStep (the
+// language), PlaceStep (the lists and the coordinate boxes), ZoneStep, ChoiceStep (page 4) and
+// MethodStep (the advanced page's calculation settings). UI moves between the pages, decides as
+// the place page is left what the place is (and with it the zone, the altitude and an authority's
+// timetable), and writes what the pages collected in one step (wizard_settings.hpp).
+//
+// Every widget that the wizard names is also a property or a slot of the same name here
+// (forwarded to its page's controller), so that the wizard can be driven without a window:
 //   - the page shown (`page`, also as p1..p5) and the buttons whose visibility changes (p2_1, vazgec): shown;
 //   - value widgets: their value (spin boxes as numbers, check boxes and toggles as bool,
 //     selectors as the value of the chosen row);
@@ -22,142 +28,167 @@
 // within a run the place and zone widgets keep what the user last set.
 #include <QLocale>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 #include "calc/calc_settings.hpp"
 #include "common/record.hpp"
 #include "setup/ListButton/list_button.hpp"
+#include "setup/choice_step.hpp"
 #include "setup/choices.hpp"
+#include "setup/method_step.hpp"
+#include "setup/place_step.hpp"
+#include "setup/welcome_step.hpp"
+#include "setup/wizard_settings.hpp"
+#include "setup/zone_step.hpp"
 
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace orv {
 
 class LanguageService;
 
 class Global;
+class PrayerCalc;
 
 class UI : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The pages' own controllers.
+    Q_PROPERTY(orv::WelcomeStep* welcome_step READ welcome_step CONSTANT FINAL)
+    Q_PROPERTY(orv::PlaceStep* place_step READ place_step CONSTANT FINAL)
+    Q_PROPERTY(orv::ZoneStep* zone_step READ zone_step CONSTANT FINAL)
+    Q_PROPERTY(orv::ChoiceStep* choice_step READ choice_step CONSTANT FINAL)
+    Q_PROPERTY(orv::MethodStep* method_step READ method_step CONSTANT FINAL)
+    // The languages offered on the welcome page, in the order shown: {code, name} maps.
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT FINAL)
+    // What a number box takes while the user types: a sign, digits, either decimal sign.
+    Q_PROPERTY(QRegularExpression number_pattern READ number_pattern CONSTANT FINAL)
     // The wizard shown over the main screen.
-    Q_PROPERTY(bool visible READ visible WRITE set_visible NOTIFY visibleChanged)
+    Q_PROPERTY(bool visible READ visible WRITE set_visible NOTIFY visibleChanged FINAL)
     // Pages and the buttons that come and go.
     // The page shown, one at a time; p1..p5 say the same page by page.
-    Q_PROPERTY(Page page READ page WRITE go_to NOTIFY pagesChanged)
-    Q_PROPERTY(bool p1 READ p1 WRITE set_p1 NOTIFY pagesChanged)
-    Q_PROPERTY(bool p2 READ p2 WRITE set_p2 NOTIFY pagesChanged)
-    Q_PROPERTY(bool p3 READ p3 WRITE set_p3 NOTIFY pagesChanged)
-    Q_PROPERTY(bool p4 READ p4 WRITE set_p4 NOTIFY pagesChanged)
-    Q_PROPERTY(bool p5 READ p5 WRITE set_p5 NOTIFY pagesChanged)
-    Q_PROPERTY(bool p2_1 READ p2_1 WRITE set_p2_1 NOTIFY pagesChanged)
-    Q_PROPERTY(bool vazgec READ vazgec WRITE set_vazgec NOTIFY pagesChanged)
+    Q_PROPERTY(Page page READ page WRITE go_to NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(bool p1 READ p1 WRITE set_p1 NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(bool p2 READ p2 WRITE set_p2 NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(bool p3 READ p3 WRITE set_p3 NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(bool p4 READ p4 WRITE set_p4 NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(bool p5 READ p5 WRITE set_p5 NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(bool p2_1 READ p2_1 WRITE set_p2_1 NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(bool vazgec READ vazgec WRITE set_vazgec NOTIFY pagesChanged FINAL)
 
     // Place page: the two list buttons and the coordinate tab (degrees, 4 decimals).
-    Q_PROPERTY(orv::ListButton* Ulke READ Ulke CONSTANT)
-    Q_PROPERTY(orv::ListButton* Sehir READ Sehir CONSTANT)
-    Q_PROPERTY(double Enlem READ Enlem WRITE set_Enlem NOTIFY EnlemChanged)
-    Q_PROPERTY(double Boylam READ Boylam WRITE set_Boylam NOTIFY BoylamChanged)
+    Q_PROPERTY(orv::ListButton* Ulke READ Ulke CONSTANT FINAL)
+    Q_PROPERTY(orv::ListButton* Sehir READ Sehir CONSTANT FINAL)
+    Q_PROPERTY(double Enlem READ Enlem WRITE set_Enlem NOTIFY EnlemChanged FINAL)
+    Q_PROPERTY(double Boylam READ Boylam WRITE set_Boylam NOTIFY BoylamChanged FINAL)
     // The boxes' texts: the value in the language's decimal sign, or what the user is typing. A
     // text is read with a dot or a comma, and a pasted pair ("69.65, 18.95") fills both boxes.
-    Q_PROPERTY(QString Enlem_metni READ Enlem_metni WRITE set_Enlem_metni NOTIFY coordinate_textsChanged)
-    Q_PROPERTY(QString Boylam_metni READ Boylam_metni WRITE set_Boylam_metni NOTIFY coordinate_textsChanged)
+    Q_PROPERTY(QString Enlem_metni READ Enlem_metni WRITE set_Enlem_metni NOTIFY coordinate_textsChanged FINAL)
+    Q_PROPERTY(QString Boylam_metni READ Boylam_metni WRITE set_Boylam_metni NOTIFY coordinate_textsChanged FINAL)
     // Why a typed coordinate is not taken, "" when both are.
-    Q_PROPERTY(QString koordinat_hata READ koordinat_hata NOTIFY koordinat_hataChanged)
+    Q_PROPERTY(QString koordinat_hata READ koordinat_hata NOTIFY koordinat_hataChanged FINAL)
     // Why the place page cannot be left, "" while it can; shown on the page.
-    Q_PROPERTY(QString p2_hata READ p2_hata NOTIFY p2_hataChanged)
+    Q_PROPERTY(QString p2_hata READ p2_hata NOTIFY p2_hataChanged FINAL)
 
     // Time-zone page: the device's zone, the place's zone (by name, followed date by date: the
     // default once a place is chosen) or a fixed offset in hours (steps of a quarter hour), which
     // is read-only unless it is the choice. `cihaz` is the device's zone.
-    Q_PROPERTY(double Zaman READ Zaman WRITE set_Zaman NOTIFY ZamanChanged)
-    Q_PROPERTY(bool cihaz READ cihaz WRITE set_cihaz NOTIFY cihazChanged)
-    Q_PROPERTY(bool Zaman_readonly READ Zaman_readonly NOTIFY cihazChanged)
-    Q_PROPERTY(int zone_choice READ zone_choice WRITE set_zone_choice NOTIFY cihazChanged)
+    Q_PROPERTY(double Zaman READ Zaman WRITE set_Zaman NOTIFY ZamanChanged FINAL)
+    Q_PROPERTY(bool cihaz READ cihaz WRITE set_cihaz NOTIFY cihazChanged FINAL)
+    Q_PROPERTY(bool Zaman_readonly READ Zaman_readonly NOTIFY cihazChanged FINAL)
+    Q_PROPERTY(int zone_choice READ zone_choice WRITE set_zone_choice NOTIFY cihazChanged FINAL)
     // The IANA names of the place's zone ("" when the directory names none) and the device's,
     // each with its offset now ("Europe/Berlin · UTC+01:00").
-    Q_PROPERTY(QString place_zone READ place_zone NOTIFY cihazChanged)
-    Q_PROPERTY(QString place_zone_text READ place_zone_text NOTIFY cihazChanged)
-    Q_PROPERTY(QString device_zone_text READ device_zone_text NOTIFY cihazChanged)
+    Q_PROPERTY(QString place_zone READ place_zone NOTIFY cihazChanged FINAL)
+    Q_PROPERTY(QString place_zone_text READ place_zone_text NOTIFY cihazChanged FINAL)
+    Q_PROPERTY(QString device_zone_text READ device_zone_text NOTIFY cihazChanged FINAL)
 
     // The help dialogs AcceptDialog of the coordinate tab and of the advanced page.
-    Q_PROPERTY(bool koordinat_yardim MEMBER koordinat_yardim_ NOTIFY dialogsChanged)
-    Q_PROPERTY(bool p5_yardim MEMBER p5_yardim_ NOTIFY dialogsChanged)
+    Q_PROPERTY(bool koordinat_yardim MEMBER koordinat_yardim_ NOTIFY dialogsChanged FINAL)
+    Q_PROPERTY(bool p5_yardim MEMBER p5_yardim_ NOTIFY dialogsChanged FINAL)
     // The settings could not be written to disk: the wizard says so before it closes.
-    Q_PROPERTY(QString kayit_hatasi READ kayit_hatasi NOTIFY kayit_hatasiChanged)
+    Q_PROPERTY(QString kayit_hatasi READ kayit_hatasi NOTIFY kayit_hatasiChanged FINAL)
     // The interface language's code, chosen on the welcome page (Language.languages lists them).
-    Q_PROPERTY(QString dil READ dil NOTIFY dilChanged)
+    Q_PROPERTY(QString dil READ dil NOTIFY dilChanged FINAL)
 
     // Advanced page P5_ayars. The selectors' values: model the family (0 hybrid, 1 conventional,
     // 2 almanac), hafta the stored week-end day (0 Sunday ... 6 Saturday), asr the shadow factor,
     // the others the settings file's text of the choice ("MWL", "geceYarisi", "standart" ...).
-    Q_PROPERTY(int model READ model WRITE set_model NOTIFY modelChanged)
-    Q_PROPERTY(QString metod READ metod WRITE set_metod NOTIFY advancedChanged)
+    Q_PROPERTY(int model READ model WRITE set_model NOTIFY modelChanged FINAL)
+    Q_PROPERTY(QString metod READ metod WRITE set_metod NOTIFY advancedChanged FINAL)
     // The authority's timetable that the family "official" stands for ("DiyanetOfficial"), and
     // the one-click suggestion of the chosen country's authority: its text, empty when the
     // country has none or its timetable is already chosen.
-    Q_PROPERTY(QString resmi READ resmi WRITE set_resmi NOTIFY advancedChanged)
-    Q_PROPERTY(QString oneri READ oneri NOTIFY oneriChanged)
-    Q_PROPERTY(double adim5 READ adim5 WRITE set_adim5 NOTIFY advancedChanged)
-    Q_PROPERTY(QString mid_metod READ mid_metod WRITE set_mid_metod NOTIFY advancedChanged)
-    Q_PROPERTY(bool atmosfer READ atmosfer WRITE set_atmosfer NOTIFY advancedChanged)
-    Q_PROPERTY(bool bolge READ bolge WRITE set_bolge NOTIFY advancedChanged)
-    Q_PROPERTY(double altitude READ altitude WRITE set_altitude NOTIFY altitudeChanged)
-    Q_PROPERTY(double adim1 READ adim1 WRITE set_adim1 NOTIFY advancedChanged)
-    Q_PROPERTY(double adim2 READ adim2 WRITE set_adim2 NOTIFY advancedChanged)
-    Q_PROPERTY(double adim3 READ adim3 WRITE set_adim3 NOTIFY advancedChanged)
-    Q_PROPERTY(double adim4 READ adim4 WRITE set_adim4 NOTIFY advancedChanged)
-    Q_PROPERTY(QString nearest READ nearest WRITE set_nearest NOTIFY advancedChanged)
-    Q_PROPERTY(QString gece READ gece WRITE set_gece NOTIFY advancedChanged)
-    Q_PROPERTY(double asr READ asr WRITE set_asr NOTIFY advancedChanged)
+    Q_PROPERTY(QString resmi READ resmi WRITE set_resmi NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(QString oneri READ oneri NOTIFY oneriChanged FINAL)
+    Q_PROPERTY(double adim5 READ adim5 WRITE set_adim5 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(QString mid_metod READ mid_metod WRITE set_mid_metod NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(bool atmosfer READ atmosfer WRITE set_atmosfer NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(bool bolge READ bolge WRITE set_bolge NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double altitude READ altitude WRITE set_altitude NOTIFY altitudeChanged FINAL)
+    Q_PROPERTY(double adim1 READ adim1 WRITE set_adim1 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double adim2 READ adim2 WRITE set_adim2 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double adim3 READ adim3 WRITE set_adim3 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double adim4 READ adim4 WRITE set_adim4 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(QString nearest READ nearest WRITE set_nearest NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(QString gece READ gece WRITE set_gece NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double asr READ asr WRITE set_asr NOTIFY advancedChanged FINAL)
     Q_PROPERTY(QString temikin_min_metod READ temikin_min_metod WRITE set_temikin_min_metod NOTIFY
-                   temikin_min_metodChanged)
+                   temikin_min_metodChanged FINAL)
     Q_PROPERTY(double temikin_min_metod_min READ temikin_min_metod_min WRITE set_temikin_min_metod_min NOTIFY
-                   advancedChanged)
-    Q_PROPERTY(double fecr_aci READ fecr_aci WRITE set_fecr_aci NOTIFY advancedChanged)
-    Q_PROPERTY(double isha_aci READ isha_aci WRITE set_isha_aci NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor1 READ faktor1 WRITE set_faktor1 NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor2 READ faktor2 WRITE set_faktor2 NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor3 READ faktor3 WRITE set_faktor3 NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor4 READ faktor4 WRITE set_faktor4 NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor5 READ faktor5 WRITE set_faktor5 NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor6 READ faktor6 WRITE set_faktor6 NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor7 READ faktor7 WRITE set_faktor7 NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor8 READ faktor8 WRITE set_faktor8 NOTIFY advancedChanged)
-    Q_PROPERTY(double faktor9 READ faktor9 WRITE set_faktor9 NOTIFY advancedChanged)
-    Q_PROPERTY(QString geceyarisi READ geceyarisi WRITE set_geceyarisi NOTIFY advancedChanged)
-    Q_PROPERTY(QString takvim READ takvim WRITE set_takvim NOTIFY advancedChanged)
-    Q_PROPERTY(int hafta READ hafta WRITE set_hafta NOTIFY advancedChanged)
+                   advancedChanged FINAL)
+    Q_PROPERTY(double fecr_aci READ fecr_aci WRITE set_fecr_aci NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double isha_aci READ isha_aci WRITE set_isha_aci NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor1 READ faktor1 WRITE set_faktor1 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor2 READ faktor2 WRITE set_faktor2 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor3 READ faktor3 WRITE set_faktor3 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor4 READ faktor4 WRITE set_faktor4 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor5 READ faktor5 WRITE set_faktor5 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor6 READ faktor6 WRITE set_faktor6 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor7 READ faktor7 WRITE set_faktor7 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor8 READ faktor8 WRITE set_faktor8 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(double faktor9 READ faktor9 WRITE set_faktor9 NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(QString geceyarisi READ geceyarisi WRITE set_geceyarisi NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(QString takvim READ takvim WRITE set_takvim NOTIFY advancedChanged FINAL)
+    Q_PROPERTY(int hafta READ hafta WRITE set_hafta NOTIFY advancedChanged FINAL)
 
     // Page 4, where the place's country has an authority: its timetable offered first
     // ("Diyanet İşleri Başkanlığı — camilerin vakitleri", with a line on where it is used) and the
     // hybrid method beside it; both "" where there is none. p4_secim: 0 the timetable is chosen,
     // 1 the hybrid method, -1 another method (the advanced page's).
-    Q_PROPERTY(QString p4_resmi READ p4_resmi NOTIFY p4Changed)
-    Q_PROPERTY(QString p4_resmi_satir READ p4_resmi_satir NOTIFY p4Changed)
-    Q_PROPERTY(int p4_secim READ p4_secim NOTIFY p4Changed)
+    Q_PROPERTY(QString p4_resmi READ p4_resmi NOTIFY p4Changed FINAL)
+    Q_PROPERTY(QString p4_resmi_satir READ p4_resmi_satir NOTIFY p4Changed FINAL)
+    Q_PROPERTY(int p4_secim READ p4_secim NOTIFY p4Changed FINAL)
 
     // The selectors' rows, labels in the wizard's language.
-    Q_PROPERTY(QVariantList model_choices READ model_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList metod_choices READ metod_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList resmi_choices READ resmi_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList mid_metod_choices READ mid_metod_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList nearest_choices READ nearest_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList gece_choices READ gece_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList asr_choices READ asr_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList temikin_min_metod_choices READ temikin_min_metod_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList geceyarisi_choices READ geceyarisi_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList takvim_choices READ takvim_choices NOTIFY choicesChanged)
-    Q_PROPERTY(QVariantList hafta_choices READ hafta_choices NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList model_choices READ model_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList metod_choices READ metod_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList resmi_choices READ resmi_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList mid_metod_choices READ mid_metod_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList nearest_choices READ nearest_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList gece_choices READ gece_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList asr_choices READ asr_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList temikin_min_metod_choices READ temikin_min_metod_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList geceyarisi_choices READ geceyarisi_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList takvim_choices READ takvim_choices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(QVariantList hafta_choices READ hafta_choices NOTIFY choicesChanged FINAL)
 
     // The advanced page's widget groups, shown or hidden together. Label2 stands for the
     // conventional method's selector metod and its caption.
-    Q_PROPERTY(bool p5_hibrit READ p5_hibrit NOTIFY groupsChanged)
-    Q_PROPERTY(bool p5_praytimes READ p5_praytimes NOTIFY groupsChanged)
-    Q_PROPERTY(bool Label2 READ Label2 NOTIFY groupsChanged)
-    Q_PROPERTY(bool p5_resmi READ p5_resmi NOTIFY groupsChanged)
-    Q_PROPERTY(bool p5_temkin_factors READ p5_temkin_factors NOTIFY groupsChanged)
-    Q_PROPERTY(bool temikin_min_metod_min_shown READ temikin_min_metod_min_shown NOTIFY groupsChanged)
+    Q_PROPERTY(bool p5_hibrit READ p5_hibrit NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(bool p5_praytimes READ p5_praytimes NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(bool Label2 READ Label2 NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(bool p5_resmi READ p5_resmi NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(bool p5_temkin_factors READ p5_temkin_factors NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(bool temikin_min_metod_min_shown READ temikin_min_metod_min_shown NOTIFY groupsChanged FINAL)
 
 public:
     // The wizard's pages, in their order.
@@ -166,16 +197,37 @@ public:
 
     // The spin boxes' limits that the wizard's own logic depends on (the place and zone fields
     // round and clamp as their spin boxes do).
-    static constexpr double kLatMax = 90, kLonMax = 180;
-    static constexpr double kCoordScale = 1e4;  // 4 decimals, about 11 m
-    static constexpr double kZoneMin = -12, kZoneMax = 14;
-    static constexpr double kZoneScale = 100;  // hundredths: every quarter-hour zone in use
-    static constexpr double kAltMin = -500, kAltMax = 9000;
+    static constexpr double kLatMax = PlaceStep::kLatMax, kLonMax = PlaceStep::kLonMax;
+    static constexpr double kCoordScale = PlaceStep::kCoordScale;
+    static constexpr double kZoneMin = ZoneStep::kZoneMin, kZoneMax = ZoneStep::kZoneMax;
+    static constexpr double kZoneScale = ZoneStep::kZoneScale;
+    static constexpr double kAltMin = MethodStep::kAltMin, kAltMax = MethodStep::kAltMax;
 
-    // The wizard reads the city directory and the calculator from `global` (Global.citi and
-    // Global.pc) when they are needed: the main screen sets them after the wizard exists.
+    // The city directory (a record of countries and their cities) and the calculator, asked for
+    // when they are needed: the main screen loads them after the wizard exists.
+    using DirectorySource = std::function<const Record*()>;
+    using CalculatorSource = std::function<const PrayerCalc*()>;
+
+    // The settings are read from `global` when the wizard opens and written into it when the
+    // wizard is completed (wizard_settings.hpp). Unless set_sources() says otherwise, the
+    // directory and the calculator are the store's (Global.citi and Global.pc).
     explicit UI(Global& global, QObject* parent = nullptr);
     ~UI() override;
+    void set_sources(DirectorySource directory, CalculatorSource calculator);
+
+    // The instance behind the QML singleton UI: handed over by the composition root (or a test)
+    // before an engine loads a view (an engine takes it once, the first time a view reads it);
+    // it stays owned by C++.
+    static void expose_to_qml(UI* instance);
+    static UI* create(QQmlEngine* qml, QJSEngine* js);
+
+    WelcomeStep* welcome_step() { return &welcome_; }
+    PlaceStep* place_step() { return &place_; }
+    ZoneStep* zone_step() { return &zone_; }
+    ChoiceStep* choice_step() { return &choice_; }
+    MethodStep* method_step() { return &method_; }
+    QVariantList languages() const;
+    static QRegularExpression number_pattern();
 
     // Fills the country list once per run, then shows the wizard. At the first start it opens on
     // the welcome page p1.
@@ -216,7 +268,7 @@ public:
     // The device's IANA zone ("Europe/Berlin") and its locale ("de_AT"), from which a first start
     // suggests the place: the zone's city, else the largest place of the locale's country. The
     // system's unless a test sets others before basla().
-    void set_device_zone(const QString& zone) { device_zone_ = zone; }
+    void set_device_zone(const QString& zone) { zone_.set_device_zone(zone); }
     void set_device_locale(const QLocale& locale) { device_locale_ = locale; }
     // The place suggested from the device's zone as {country, city} keys, while a first start
     // shows it; nullopt when there is none (a stored place, or a zone no place of the directory has).
@@ -254,93 +306,84 @@ public:
     bool vazgec() const { return vazgec_; }
     void set_vazgec(bool on);
 
-    ListButton* Ulke() { return &ulke_list_; }
-    ListButton* Sehir() { return &sehir_list_; }
-    double Enlem() const { return enlem_box_; }
-    void set_Enlem(double deg);
-    double Boylam() const { return boylam_box_; }
-    void set_Boylam(double deg);
-    QString p2_hata() const { return p2_hata_; }
-    QString Enlem_metni() const;
-    void set_Enlem_metni(const QString& text) { type_coordinate(0, text); }
-    QString Boylam_metni() const;
-    void set_Boylam_metni(const QString& text) { type_coordinate(1, text); }
-    QString koordinat_hata() const { return koordinat_hata_; }
-    // The typed texts taken (a box left, Enter, the page's next button): true when both read as
-    // coordinates in range; otherwise koordinat_hata says why and the values stay as they were.
-    Q_INVOKABLE bool commit_coordinates();
+    ListButton* Ulke() { return place_.Ulke(); }
+    ListButton* Sehir() { return place_.Sehir(); }
+    double Enlem() const { return place_.Enlem(); }
+    void set_Enlem(double deg) { place_.set_Enlem(deg); }
+    double Boylam() const { return place_.Boylam(); }
+    void set_Boylam(double deg) { place_.set_Boylam(deg); }
+    QString p2_hata() const { return place_.p2_hata(); }
+    QString Enlem_metni() const { return place_.Enlem_metni(); }
+    void set_Enlem_metni(const QString& text) { place_.set_Enlem_metni(text); }
+    QString Boylam_metni() const { return place_.Boylam_metni(); }
+    void set_Boylam_metni(const QString& text) { place_.set_Boylam_metni(text); }
+    QString koordinat_hata() const { return place_.koordinat_hata(); }
+    Q_INVOKABLE bool commit_coordinates() { return place_.commit_coordinates(); }
 
-    double Zaman() const { return zaman_; }
-    void set_Zaman(double hours);
-    enum ZoneChoice { DeviceZone = 0, PlaceZone = 1, FixedZone = 2 };
-    bool cihaz() const { return zone_choice_ == DeviceZone; }
-    // On: the device's zone; off: a fixed offset, unless the place's zone is the choice.
-    void set_cihaz(bool on);
-    bool Zaman_readonly() const { return zone_choice_ != FixedZone; }
-    int zone_choice() const { return zone_choice_; }
-    // The place's zone only when there is one.
-    void set_zone_choice(int choice);
-    const QString& place_zone() const { return place_zone_; }
-    QString place_zone_text() const;
-    QString device_zone_text() const;
+    double Zaman() const { return zone_.Zaman(); }
+    void set_Zaman(double hours) { zone_.set_Zaman(hours); }
+    enum ZoneChoice { DeviceZone = ZoneStep::DeviceZone, PlaceZone = ZoneStep::PlaceZone, FixedZone = ZoneStep::FixedZone };
+    bool cihaz() const { return zone_.cihaz(); }
+    void set_cihaz(bool on) { zone_.set_cihaz(on); }
+    bool Zaman_readonly() const { return zone_.Zaman_readonly(); }
+    int zone_choice() const { return zone_.zone_choice(); }
+    void set_zone_choice(int choice) { zone_.set_zone_choice(choice); }
+    const QString& place_zone() const { return zone_.place_zone(); }
+    QString place_zone_text() const { return zone_.place_zone_text(); }
+    QString device_zone_text() const { return zone_.device_zone_text(); }
     QString kayit_hatasi() const { return kayit_hatasi_; }
 
     // The calculation settings that completing the wizard stores.
-    const CalcSettings& draft() const { return draft_; }
+    const CalcSettings& draft() const { return method_.draft(); }
 
-    // A selector's setter takes only a value that its rows offer; any other leaves it as it is.
-    int model() const { return static_cast<int>(family_); }
-    void set_model(int family);
-    QString metod() const;
-    void set_metod(const QString& method);
-    QString resmi() const;
-    void set_resmi(const QString& method);
-    QString oneri() const;
-    // Takes the suggested authority's timetable; the suggestion never does so by itself.
-    Q_INVOKABLE void oneriyi_sec();
-    QString p4_resmi() const;
-    QString p4_resmi_satir() const;
-    int p4_secim() const;
-    // Page 4's choice: 0 the authority's timetable, 1 the hybrid method.
-    Q_INVOKABLE void p4_sec(int choice);
-    // The country whose authority page 4 offers: the chosen city's, or for own coordinates the
-    // nearest city's; fixed when the place page is left.
-    const QString& place_country() const { return place_country_; }
-    double adim5() const { return draft_.adim5; }
-    void set_adim5(double deg) { set_field(draft_.adim5, deg); }
-    QString mid_metod() const;
-    void set_mid_metod(const QString& mode);
-    bool atmosfer() const { return draft_.apply_atmospheric; }
-    void set_atmosfer(bool on) { set_field(draft_.apply_atmospheric, on); }
-    bool bolge() const { return draft_.apply_bias_cor; }
-    void set_bolge(bool on) { set_field(draft_.apply_bias_cor, on); }
-    double altitude() const { return draft_.altitude_m; }
-    void set_altitude(double metres);
-    double adim1() const { return draft_.adim1; }
-    void set_adim1(double deg) { set_field(draft_.adim1, deg); }
-    double adim2() const { return draft_.adim2; }
-    void set_adim2(double deg) { set_field(draft_.adim2, deg); }
-    double adim3() const { return draft_.adim3; }
-    void set_adim3(double deg) { set_field(draft_.adim3, deg); }
-    double adim4() const { return draft_.adim4; }
-    void set_adim4(double deg) { set_field(draft_.adim4, deg); }
-    QString nearest() const;
-    void set_nearest(const QString& mode);
-    QString gece() const;
-    void set_gece(const QString& style);
-    double asr() const { return draft_.asr_shadow_ratio; }
-    void set_asr(double ratio);
-    QString temikin_min_metod() const;
-    void set_temikin_min_metod(const QString& mode);
-    double temikin_min_metod_min() const { return temkin_minutes_; }
-    void set_temikin_min_metod_min(double minutes);
-    double fecr_aci() const { return draft_.fajr_angle; }
-    void set_fecr_aci(double deg) { set_field(draft_.fajr_angle, deg); }
-    double isha_aci() const { return draft_.isha_angle; }
-    void set_isha_aci(double deg) { set_field(draft_.isha_angle, deg); }
-    // faktor1..faktor9: the temkin factors of the times in factor_order() (fajr ... isha).
-    double faktor(int n) const;
-    void set_faktor(int n, double factor);
+    // The advanced page's and page 4's widgets, as their controllers hold them.
+    int model() const { return method_.model(); }
+    void set_model(int family) { method_.set_model(family); }
+    QString metod() const { return method_.metod(); }
+    void set_metod(const QString& method) { method_.set_metod(method); }
+    QString resmi() const { return method_.resmi(); }
+    void set_resmi(const QString& method) { method_.set_resmi(method); }
+    QString oneri() const { return method_.oneri(); }
+    Q_INVOKABLE void oneriyi_sec() { method_.oneriyi_sec(); }
+    QString p4_resmi() const { return choice_.p4_resmi(); }
+    QString p4_resmi_satir() const { return choice_.p4_resmi_satir(); }
+    int p4_secim() const { return choice_.p4_secim(); }
+    Q_INVOKABLE void p4_sec(int choice) { choice_.p4_sec(choice); }
+    const QString& place_country() const { return choice_.place_country(); }
+    double adim5() const { return method_.adim5(); }
+    void set_adim5(double deg) { method_.set_adim5(deg); }
+    QString mid_metod() const { return method_.mid_metod(); }
+    void set_mid_metod(const QString& mode) { method_.set_mid_metod(mode); }
+    bool atmosfer() const { return method_.atmosfer(); }
+    void set_atmosfer(bool on) { method_.set_atmosfer(on); }
+    bool bolge() const { return method_.bolge(); }
+    void set_bolge(bool on) { method_.set_bolge(on); }
+    double altitude() const { return method_.altitude(); }
+    void set_altitude(double metres) { method_.set_altitude(metres); }
+    double adim1() const { return method_.adim1(); }
+    void set_adim1(double deg) { method_.set_adim1(deg); }
+    double adim2() const { return method_.adim2(); }
+    void set_adim2(double deg) { method_.set_adim2(deg); }
+    double adim3() const { return method_.adim3(); }
+    void set_adim3(double deg) { method_.set_adim3(deg); }
+    double adim4() const { return method_.adim4(); }
+    void set_adim4(double deg) { method_.set_adim4(deg); }
+    QString nearest() const { return method_.nearest(); }
+    void set_nearest(const QString& mode) { method_.set_nearest(mode); }
+    QString gece() const { return method_.gece(); }
+    void set_gece(const QString& style) { method_.set_gece(style); }
+    double asr() const { return method_.asr(); }
+    void set_asr(double ratio) { method_.set_asr(ratio); }
+    QString temikin_min_metod() const { return method_.temikin_min_metod(); }
+    void set_temikin_min_metod(const QString& mode) { method_.set_temikin_min_metod(mode); }
+    double temikin_min_metod_min() const { return method_.temikin_min_metod_min(); }
+    void set_temikin_min_metod_min(double minutes) { method_.set_temikin_min_metod_min(minutes); }
+    double fecr_aci() const { return method_.fecr_aci(); }
+    void set_fecr_aci(double deg) { method_.set_fecr_aci(deg); }
+    double isha_aci() const { return method_.isha_aci(); }
+    void set_isha_aci(double deg) { method_.set_isha_aci(deg); }
+    double faktor(int n) const { return method_.faktor(n); }
+    void set_faktor(int n, double factor) { method_.set_faktor(n, factor); }
     double faktor1() const { return faktor(1); }
     double faktor2() const { return faktor(2); }
     double faktor3() const { return faktor(3); }
@@ -359,32 +402,31 @@ public:
     void set_faktor7(double f) { set_faktor(7, f); }
     void set_faktor8(double f) { set_faktor(8, f); }
     void set_faktor9(double f) { set_faktor(9, f); }
-    QString geceyarisi() const;
-    void set_geceyarisi(const QString& mode);
-    // The Hijri rule: the user's pick, or before it the method's own (Diyanet's for its methods).
-    QString takvim() const;
-    void set_takvim(const QString& rule);
-    int hafta() const { return week_end_; }
-    void set_hafta(int day);
+    QString geceyarisi() const { return method_.geceyarisi(); }
+    void set_geceyarisi(const QString& mode) { method_.set_geceyarisi(mode); }
+    QString takvim() const { return method_.takvim(); }
+    void set_takvim(const QString& rule) { method_.set_takvim(rule); }
+    int hafta() const { return method_.hafta(); }
+    void set_hafta(int day) { method_.set_hafta(day); }
 
-    QVariantList model_choices() const;
-    QVariantList metod_choices() const;
-    QVariantList resmi_choices() const;
-    QVariantList mid_metod_choices() const;
-    QVariantList nearest_choices() const;
-    QVariantList gece_choices() const;
-    QVariantList asr_choices() const;
-    QVariantList temikin_min_metod_choices() const;
-    QVariantList geceyarisi_choices() const;
-    QVariantList takvim_choices() const;
-    QVariantList hafta_choices() const;
+    QVariantList model_choices() const { return method_.model_rows(); }
+    QVariantList metod_choices() const { return method_.metod_rows(); }
+    QVariantList resmi_choices() const { return method_.resmi_rows(); }
+    QVariantList mid_metod_choices() const { return method_.mid_metod_rows(); }
+    QVariantList nearest_choices() const { return method_.nearest_rows(); }
+    QVariantList gece_choices() const { return method_.gece_rows(); }
+    QVariantList asr_choices() const { return method_.asr_rows(); }
+    QVariantList temikin_min_metod_choices() const { return method_.temikin_min_metod_rows(); }
+    QVariantList geceyarisi_choices() const { return method_.geceyarisi_rows(); }
+    QVariantList takvim_choices() const { return method_.takvim_rows(); }
+    QVariantList hafta_choices() const { return method_.hafta_rows(); }
 
-    bool p5_hibrit() const { return p5_hibrit_; }
-    bool p5_praytimes() const { return p5_praytimes_; }
-    bool Label2() const { return label2_; }
-    bool p5_resmi() const { return family_ == CalcFamily::official; }
-    bool p5_temkin_factors() const { return p5_temkin_factors_; }
-    bool temikin_min_metod_min_shown() const { return temikin_min_metod_min_shown_; }
+    bool p5_hibrit() const { return method_.p5_hibrit(); }
+    bool p5_praytimes() const { return method_.p5_praytimes(); }
+    bool Label2() const { return method_.Label2(); }
+    bool p5_resmi() const { return method_.p5_resmi(); }
+    bool p5_temkin_factors() const { return method_.p5_temkin_factors(); }
+    bool temikin_min_metod_min_shown() const { return method_.temikin_min_metod_min_shown(); }
 
 signals:
     void dilChanged();
@@ -416,12 +458,6 @@ signals:
 private:
     // Shows `page`, or hides it when it is the one shown.
     void show_page(Page page, bool on);
-    void set_p2_hata(const QString& text);
-    // A box's text as the user types it: taken at once where it reads (both boxes for a pair).
-    void type_coordinate(int axis, const QString& text);
-    // Why `text` is no coordinate of `axis` (0 latitude, 1 longitude); "" when it is one.
-    QString coordinate_problem(int axis, const QString& text) const;
-    void set_koordinat_hata(const QString& text);
     void country_chosen(const QString& name);
     // After the first setup: the stored place and zone in the widgets, as untouched.
     void take_stored_place();
@@ -437,18 +473,18 @@ private:
     void finish();
     // The draft from the stored calculation settings, and the widgets that follow it.
     void take_draft();
-    void update_groups();
-    template <class T>
-    void set_field(T& field, T value) {
-        if (field == value) return;
-        field = value;
-        emit advancedChanged();
-    }
 
     Global& g_;
-    ListButton ulke_list_;
-    ListButton sehir_list_;
+    DirectorySource directory_;
+    CalculatorSource calculator_;
     LanguageService* language_ = nullptr;
+    WelcomeStep welcome_{[this] { return dil(); }, [this] { return languages(); }};
+    PlaceStep place_{[this] { return dil(); }};
+    ZoneStep zone_;
+    MethodStep method_;
+    ChoiceStep choice_{method_};
+    ListButton& ulke_list_ = *place_.Ulke();
+    ListButton& sehir_list_ = *place_.Sehir();
     void language_applied(const QString& code);
 
     // The wizard's state for the whole run.
@@ -463,52 +499,26 @@ private:
     // Counts the country choices: a city fill that waits for its frame runs only for the last one.
     int country_generation_ = 0;
     bool relisting_ = false;  // relist() is at work: the lists' picks are not the user's
-    QString device_zone_;
     QLocale device_locale_;
     std::optional<std::pair<QString, QString>> suggested_place_;
     // The place widgets show the stored place and the user has not changed it: it is kept as stored.
     bool stored_place_ = false;
-    QString place_country_;   // see place_country()
     QString stored_country_;  // the stored place's country, "" before the first setup
 
     // The directory's zone of a place that the zone database knows; "" otherwise.
     QString directory_zone(const QString& country, const QString& city) const;
+    // What the pages collected, as completing the wizard stores it.
+    WizardResult result() const;
 
     // Widgets. The values start as the settings' defaults.
     bool visible_ = false;
     Page page_ = Page::Welcome;
     bool p2_1_ = true;
     bool vazgec_ = false;
-    double enlem_box_ = 0, boylam_box_ = 0;
-    QString p2_hata_;
-    std::optional<QString> typed_[2];  // a box's text while it differs from its value's
-    bool typing_ = false;               // a typed value is being taken: the text stays the user's
-    QString koordinat_hata_;
-    double zaman_ = 0;
-    int zone_choice_ = DeviceZone;
-    QString place_zone_;
     // The place whose zone was last made the choice: going back and on again keeps the user's.
     QString zone_place_;
     bool koordinat_yardim_ = false, p5_yardim_ = false;
     QString kayit_hatasi_;
-
-    CalcSettings draft_;
-    // The family chosen, and the conventional method that the family "conventional" stands for:
-    // kept while another family is chosen, so that the selector metod keeps its row.
-    CalcFamily family_ = CalcFamily::hybrid;
-    Method official_ = Method::DiyanetOfficial;
-    Method conventional_ = Method::MWL;
-    // The temkin minutes box: the stored minutes with "manual".
-    double temkin_minutes_ = 0;
-    QString hijri_rule_ = QStringLiteral("ummalqura");
-    bool hijri_rule_chosen_ = false;  // the user picked the rule, or setup stored it
-    int week_end_ = 0;  // Sunday, the settings' default week-end day
-
-    bool p5_hibrit_ = true;
-    bool p5_praytimes_ = false;
-    bool label2_ = false;
-    bool p5_temkin_factors_ = true;
-    bool temikin_min_metod_min_shown_ = false;
 };
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Orvanta.Setup
 import Orvanta.Style
 
 // The searchable list button. `controller` is its orv::ListButton: the selection, the filter,
@@ -16,7 +17,7 @@ import Orvanta.Style
 // arrow keys move through the list, Enter picks the highlighted item and Escape closes.
 Item {
     id: root
-    property var controller: null
+    property ListButtonModel controller: null
 
     implicitHeight: Theme.popupTextSize * 2.4
     activeFocusOnTab: true
@@ -45,19 +46,12 @@ Item {
     // button's height.
     function placement(button: rect, areaWidth: real, areaHeight: real): rect {
         if (!root.controller) return Qt.rect(button.x, button.y, 0, 0)
-        let x = button.x
-        let y = button.y
-        let w = button.width * root.controller.x_mult
-        let h = button.width * root.controller.y_mult
-        if (root.controller.y_auto) {
-            h = Math.min(h, areaHeight)
-            y -= Math.max(0, y + h - areaHeight)
-        }
-        if (root.controller.x_auto) {
-            w = Math.min(w, areaWidth)
-            x -= Math.max(0, x + w - areaWidth)
-        }
-        return Qt.rect(x, y, w, h)
+        const wanted = Qt.size(button.width * root.controller.x_mult, button.width * root.controller.y_mult)
+        const h = root.controller.y_auto ? Math.min(wanted.height, areaHeight) : wanted.height
+        const w = root.controller.x_auto ? Math.min(wanted.width, areaWidth) : wanted.width
+        return Qt.rect(root.controller.x_auto ? button.x - Math.max(0, button.x + w - areaWidth) : button.x,
+                       root.controller.y_auto ? button.y - Math.max(0, button.y + h - areaHeight) : button.y,
+                       w, h)
     }
 
     // The button: the selected item's text.
@@ -144,8 +138,8 @@ Item {
                 onTextEdited: root.controller.LineEdit = text
                 Keys.onDownPressed: if (list.view) list.view.incrementCurrentIndex()
                 Keys.onUpPressed: if (list.view) list.view.decrementCurrentIndex()
-                Keys.onReturnPressed: if (list.view && list.view.count > 0) root.controller.pick(list.view.currentIndex)
-                Keys.onEnterPressed: if (list.view && list.view.count > 0) root.controller.pick(list.view.currentIndex)
+                Keys.onReturnPressed: if (list.view && list.rows > 0) root.controller.pick(list.current)
+                Keys.onEnterPressed: if (list.view && list.rows > 0) root.controller.pick(list.current)
                 Keys.onEscapePressed: root.controller.close_popup()
             }
 
@@ -155,6 +149,9 @@ Item {
                 id: list
                 // The list view while the popup is open, else null.
                 property ListView view: null
+                // The view's row count and current row, as the view itself reports them.
+                property int rows: 0
+                property int current: -1
                 anchors {
                     left: parent.left; right: parent.right; top: lineEdit.bottom; bottom: parent.bottom
                     margins: Theme.spacing
@@ -188,13 +185,18 @@ Item {
                         ScrollBar.vertical: ScrollBar {}
                         // The list opens where it was left (the wizard moves it back to the top).
                         property bool placed: false
+                        // The rows' container, named for the tests that look into it.
+                        Binding { target: s.contentItem; property: "objectName"; value: "v" }
                         Component.onCompleted: {
-                            contentItem.objectName = "v"
                             contentY = originY + root.controller.s
                             placed = true
+                            list.rows = count
+                            list.current = currentIndex
                             list.view = s
                         }
                         onContentYChanged: if (placed) root.controller.s = contentY - originY
+                        onCountChanged: list.rows = count
+                        onCurrentIndexChanged: list.current = currentIndex
 
                         delegate: Rectangle {
                             id: item

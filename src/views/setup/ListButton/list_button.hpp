@@ -15,6 +15,7 @@
 // that order, ignoring case and diacritics (search_key, search_rank). The filter never changes the
 // items' order or the selection.
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -32,28 +33,32 @@ QString kucult(const QString& text);
 
 class ListButton : public QAbstractListModel {
     Q_OBJECT
+    // Reached through the wizard's properties (UI.Ulke), not made in QML; the QML type ListButton
+    // is the button that shows it, its controller typed as ListButtonModel.
+    QML_NAMED_ELEMENT(ListButtonModel)
+    QML_UNCREATABLE("A list button's model belongs to the controller that fills it.")
     // The button's own text: the selected item's text, "" without a selection.
-    Q_PROPERTY(QString text READ text NOTIFY selectedChanged)
+    Q_PROPERTY(QString text READ text NOTIFY selectedChanged FINAL)
     // The selection as [text, data]; empty without one.
-    Q_PROPERTY(QStringList selected READ selected NOTIFY selectedChanged)
+    Q_PROPERTY(QStringList selected READ selected NOTIFY selectedChanged FINAL)
     // The item that carries the grey mark, as an index into all items; -1 for none.
-    Q_PROPERTY(int marked READ marked NOTIFY selectedChanged)
+    Q_PROPERTY(int marked READ marked NOTIFY selectedChanged FINAL)
     // The text of the filter field; every change filters the list again.
-    Q_PROPERTY(QString LineEdit READ LineEdit WRITE set_LineEdit NOTIFY LineEditChanged)
+    Q_PROPERTY(QString LineEdit READ LineEdit WRITE set_LineEdit NOTIFY LineEditChanged FINAL)
     // The filter shows no item although the list has some: the view says "no matching place".
-    Q_PROPERTY(bool no_match READ no_match NOTIFY no_matchChanged)
+    Q_PROPERTY(bool no_match READ no_match NOTIFY no_matchChanged FINAL)
     // Whether the popup is open.
-    Q_PROPERTY(bool Popup READ Popup NOTIFY PopupChanged)
+    Q_PROPERTY(bool Popup READ Popup NOTIFY PopupChanged FINAL)
     // The list's scroll offset from its top, in the view's units; 0 is the top.
-    Q_PROPERTY(qreal s READ s WRITE set_s NOTIFY sChanged)
+    Q_PROPERTY(qreal s READ s WRITE set_s NOTIFY sChanged FINAL)
     // How the view places the popup over the area it opens in: its top-left corner on the
     // button's, width x_mult and height y_mult times the button's width; with y_auto (x_auto) cut
     // to the area's height (width) and moved up (left) by as much as it would pass the area's
     // bottom (right) edge.
-    Q_PROPERTY(bool y_auto MEMBER y_auto_ NOTIFY geometry_settingsChanged)
-    Q_PROPERTY(bool x_auto MEMBER x_auto_ NOTIFY geometry_settingsChanged)
-    Q_PROPERTY(qreal y_mult MEMBER y_mult_ NOTIFY geometry_settingsChanged)
-    Q_PROPERTY(qreal x_mult MEMBER x_mult_ NOTIFY geometry_settingsChanged)
+    Q_PROPERTY(bool y_auto MEMBER y_auto_ NOTIFY geometry_settingsChanged FINAL)
+    Q_PROPERTY(bool x_auto MEMBER x_auto_ NOTIFY geometry_settingsChanged FINAL)
+    Q_PROPERTY(qreal y_mult MEMBER y_mult_ NOTIFY geometry_settingsChanged FINAL)
+    Q_PROPERTY(qreal x_mult MEMBER x_mult_ NOTIFY geometry_settingsChanged FINAL)
 
 public:
     enum Role { TextRole = Qt::UserRole + 1, DataRole, MarkedRole, ModulationRole, ItemIndexRole };

@@ -3,7 +3,7 @@
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // p5: the advanced calculation settings, in the panel P5_ayars. Widgets that only one family of
@@ -11,6 +11,8 @@ import Orvanta.Style
 // the temkin factors with the temkin choice (group p5_temkin_factors).
 Item {
     id: page
+    // The page's own controller.
+    readonly property MethodStep step: UI.method_step
     onVisibleChanged: if (visible) methodChoice.forceActiveFocus()
 
     // A caption above its widget; the pair shows and hides together.
@@ -67,7 +69,7 @@ Item {
         property alias name: spin.objectName
         property alias value: spin.realValue
         signal valueEdited(real v)
-        visible: UI.p5_temkin_factors
+        visible: UI.method_step.p5_temkin_factors
         NumberBox {
             id: spin
             width: parent.width
@@ -113,15 +115,15 @@ Item {
                         id: methodChoice
                         objectName: "model"
                         width: parent.width
-                        model: UI.model_choices
-                        currentValue: UI.model
-                        onActivated: function(i, value) { UI.model = value }
+                        model: page.step.model_choices
+                        currentValue: page.step.model
+                        onActivated: function(i, value) { page.step.model = value }
                     }
                 }
                 Column {
                     width: parent.width
                     spacing: Theme.spacing / 2
-                    visible: UI.Label2
+                    visible: page.step.Label2
                     Text {
                         objectName: "Label2"
                         text: qsTr("Geleneksel yöntem")
@@ -132,15 +134,15 @@ Item {
                     Selector {
                         objectName: "metod"
                         width: parent.width
-                        model: UI.metod_choices
-                        currentValue: UI.metod
-                        onActivated: function(i, value) { UI.metod = value }
+                        model: page.step.metod_choices
+                        currentValue: page.step.metod
+                        onActivated: function(i, value) { page.step.metod = value }
                     }
                 }
                 Column {
                     width: parent.width
                     spacing: Theme.spacing / 2
-                    visible: UI.p5_resmi
+                    visible: page.step.p5_resmi
                     Text {
                         text: qsTr("Resmi takvim")
                         color: Theme.textOnCardSoft
@@ -150,9 +152,9 @@ Item {
                     Selector {
                         objectName: "resmi"
                         width: parent.width
-                        model: UI.resmi_choices
-                        currentValue: UI.resmi
-                        onActivated: function(i, value) { UI.resmi = value }
+                        model: page.step.resmi_choices
+                        currentValue: page.step.resmi
+                        onActivated: function(i, value) { page.step.resmi = value }
                     }
                     Text {
                         width: parent.width
@@ -167,8 +169,8 @@ Item {
                 Text {
                     objectName: "oneri"
                     width: parent.width
-                    visible: UI.oneri !== ""
-                    text: UI.oneri
+                    visible: page.step.oneri !== ""
+                    text: page.step.oneri
                     wrapMode: Text.WordWrap
                     font.underline: true
                     color: Theme.popupText
@@ -176,213 +178,213 @@ Item {
                     font.pixelSize: Theme.popupTextSize * 0.9
                     Accessible.role: Accessible.Button
                     Accessible.name: text
-                    Accessible.onPressAction: UI.oneriyi_sec()
+                    Accessible.onPressAction: page.step.oneriyi_sec()
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: UI.oneriyi_sec()
+                        onClicked: page.step.oneriyi_sec()
                     }
                 }
                 Labeled {
                     caption: qsTr("Gece kesirlerine geçilen enlem (°)")
-                    visible: UI.p5_praytimes
+                    visible: page.step.p5_praytimes
                     NumberBox {
                         objectName: "adim5"
                         width: parent.width
                         realFrom: 0; realTo: 90; realStep: 0.5; decimals: 1
-                        realValue: UI.adim5
-                        onEdited: function(x) { UI.adim5 = x }
+                        realValue: page.step.adim5
+                        onEdited: function(x) { page.step.adim5 = x }
                     }
                 }
 
                 Labeled {
                     caption: qsTr("Orta kuşakta açı kaynağı")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     Selector {
                         objectName: "mid_metod"
                         width: parent.width
-                        model: UI.mid_metod_choices
-                        currentValue: UI.mid_metod
-                        onActivated: function(i, value) { UI.mid_metod = value }
+                        model: page.step.mid_metod_choices
+                        currentValue: page.step.mid_metod
+                        onActivated: function(i, value) { page.step.mid_metod = value }
                     }
                 }
                 Check {
                     objectName: "atmosfer"
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     text: qsTr("Atmosfer düzeltmesi")
-                    checked: UI.atmosfer
-                    onToggled: UI.atmosfer = checked
+                    checked: page.step.atmosfer
+                    onToggled: page.step.atmosfer = checked
                 }
                 Check {
                     objectName: "bolge"
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     text: qsTr("Bölgesel sapma düzeltmesi")
-                    checked: UI.bolge
-                    onToggled: UI.bolge = checked
+                    checked: page.step.bolge
+                    onToggled: page.step.bolge = checked
                 }
                 Labeled {
                     caption: qsTr("1. kuşak sınırı (°)")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     NumberBox {
                         objectName: "adim1"
                         width: parent.width
                         realFrom: 0; realTo: 90; realStep: 0.5; decimals: 1
-                        realValue: UI.adim1
-                        onEdited: function(x) { UI.adim1 = x }
+                        realValue: page.step.adim1
+                        onEdited: function(x) { page.step.adim1 = x }
                     }
                 }
                 Labeled {
                     caption: qsTr("2. kuşak sınırı (°)")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     NumberBox {
                         objectName: "adim2"
                         width: parent.width
                         realFrom: 0; realTo: 90; realStep: 0.5; decimals: 1
-                        realValue: UI.adim2
-                        onEdited: function(x) { UI.adim2 = x }
+                        realValue: page.step.adim2
+                        onEdited: function(x) { page.step.adim2 = x }
                     }
                 }
                 Labeled {
                     caption: qsTr("3. kuşak sınırı (°)")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     NumberBox {
                         objectName: "adim3"
                         width: parent.width
                         realFrom: 0; realTo: 90; realStep: 0.5; decimals: 1
-                        realValue: UI.adim3
-                        onEdited: function(x) { UI.adim3 = x }
+                        realValue: page.step.adim3
+                        onEdited: function(x) { page.step.adim3 = x }
                     }
                 }
                 Labeled {
                     caption: qsTr("4. kuşak sınırı (°)")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     NumberBox {
                         objectName: "adim4"
                         width: parent.width
                         realFrom: 0; realTo: 90; realStep: 0.5; decimals: 1
-                        realValue: UI.adim4
-                        onEdited: function(x) { UI.adim4 = x }
+                        realValue: page.step.adim4
+                        onEdited: function(x) { page.step.adim4 = x }
                     }
                 }
                 Labeled {
                     caption: qsTr("Tablonun yetmediği enlemlerde")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     Selector {
                         objectName: "nearest"
                         width: parent.width
-                        model: UI.nearest_choices
-                        currentValue: UI.nearest
-                        onActivated: function(i, value) { UI.nearest = value }
+                        model: page.step.nearest_choices
+                        currentValue: page.step.nearest
+                        onActivated: function(i, value) { page.step.nearest = value }
                     }
                 }
                 Labeled {
                     caption: qsTr("Gecenin uzunluğu")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     Selector {
                         objectName: "gece"
                         width: parent.width
-                        model: UI.gece_choices
-                        currentValue: UI.gece
-                        onActivated: function(i, value) { UI.gece = value }
+                        model: page.step.gece_choices
+                        currentValue: page.step.gece
+                        onActivated: function(i, value) { page.step.gece = value }
                     }
                 }
                 Labeled {
                     caption: qsTr("İkindi: gölge boyu")
                     // The authorities' timetables take the Hanafi shadow when it is chosen.
-                    visible: UI.p5_hibrit || UI.p5_resmi
+                    visible: page.step.p5_hibrit || page.step.p5_resmi
                     Selector {
                         objectName: "asr"
                         width: parent.width
-                        model: UI.asr_choices
-                        currentValue: UI.asr
-                        onActivated: function(i, value) { UI.asr = value }
+                        model: page.step.asr_choices
+                        currentValue: page.step.asr
+                        onActivated: function(i, value) { page.step.asr = value }
                     }
                 }
                 Labeled {
                     caption: qsTr("İmsak açısı (°)")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     NumberBox {
                         objectName: "fecr_aci"
                         width: parent.width
                         realFrom: 0; realTo: 30; realStep: 0.1; decimals: 1
-                        realValue: UI.fecr_aci
-                        onEdited: function(x) { UI.fecr_aci = x }
+                        realValue: page.step.fecr_aci
+                        onEdited: function(x) { page.step.fecr_aci = x }
                     }
                 }
                 Labeled {
                     caption: qsTr("Yatsı açısı (°)")
-                    visible: UI.p5_hibrit
+                    visible: page.step.p5_hibrit
                     NumberBox {
                         objectName: "isha_aci"
                         width: parent.width
                         realFrom: 0; realTo: 30; realStep: 0.1; decimals: 1
-                        realValue: UI.isha_aci
-                        onEdited: function(x) { UI.isha_aci = x }
+                        realValue: page.step.isha_aci
+                        onEdited: function(x) { page.step.isha_aci = x }
                     }
                 }
 
                 Labeled {
                     caption: qsTr("Rakım (m)")
-                    visible: !UI.p5_resmi  // not used by an authority's timetable
+                    visible: !page.step.p5_resmi  // not used by an authority's timetable
                     NumberBox {
                         objectName: "altitude"
                         width: parent.width
                         realFrom: -500; realTo: 9000; realStep: 1; decimals: 0
-                        realValue: UI.altitude
-                        onEdited: function(x) { UI.altitude = x }
+                        realValue: page.step.altitude
+                        onEdited: function(x) { page.step.altitude = x }
                     }
                 }
                 Labeled {
                     caption: qsTr("Yüksek enlemlerde gece kesri")
-                    visible: !UI.p5_resmi  // not used by an authority's timetable
+                    visible: !page.step.p5_resmi  // not used by an authority's timetable
                     Selector {
                         objectName: "geceyarisi"
                         width: parent.width
-                        model: UI.geceyarisi_choices
-                        currentValue: UI.geceyarisi
-                        onActivated: function(i, value) { UI.geceyarisi = value }
+                        model: page.step.geceyarisi_choices
+                        currentValue: page.step.geceyarisi
+                        onActivated: function(i, value) { page.step.geceyarisi = value }
                     }
                 }
                 Labeled {
                     caption: qsTr("Temkin")
-                    visible: !UI.p5_resmi  // not used by an authority's timetable
+                    visible: !page.step.p5_resmi  // not used by an authority's timetable
                     Selector {
                         objectName: "temikin_min_metod"
                         width: parent.width
-                        model: UI.temikin_min_metod_choices
-                        currentValue: UI.temikin_min_metod
-                        onActivated: function(i, value) { UI.temikin_min_metod = value }
+                        model: page.step.temikin_min_metod_choices
+                        currentValue: page.step.temikin_min_metod
+                        onActivated: function(i, value) { page.step.temikin_min_metod = value }
                     }
                 }
                 Labeled {
                     caption: qsTr("Temkin süresi (dakika)")
-                    visible: UI.temikin_min_metod_min_shown
+                    visible: page.step.temikin_min_metod_min_shown
                     NumberBox {
                         objectName: "temikin_min_metod_min"
                         width: parent.width
                         realFrom: 0; realTo: 60; realStep: 1; decimals: 0
-                        realValue: UI.temikin_min_metod_min
-                        onEdited: function(x) { UI.temikin_min_metod_min = x }
+                        realValue: page.step.temikin_min_metod_min
+                        onEdited: function(x) { page.step.temikin_min_metod_min = x }
                     }
                 }
-                Factor { caption: qsTr("Temkin katsayısı: imsak"); name: "faktor1"; value: UI.faktor1; onValueEdited: function(x) { UI.faktor1 = x } }
-                Factor { caption: qsTr("Temkin katsayısı: işrak"); name: "faktor2"; value: UI.faktor2; onValueEdited: function(x) { UI.faktor2 = x } }
-                Factor { caption: qsTr("Temkin katsayısı: güneş"); name: "faktor3"; value: UI.faktor3; onValueEdited: function(x) { UI.faktor3 = x } }
-                Factor { caption: qsTr("Temkin katsayısı: zeval"); name: "faktor4"; value: UI.faktor4; onValueEdited: function(x) { UI.faktor4 = x } }
-                Factor { caption: qsTr("Temkin katsayısı: öğle"); name: "faktor5"; value: UI.faktor5; onValueEdited: function(x) { UI.faktor5 = x } }
-                Factor { caption: qsTr("Temkin katsayısı: ikindi"); name: "faktor6"; value: UI.faktor6; onValueEdited: function(x) { UI.faktor6 = x } }
-                Factor { caption: qsTr("Temkin katsayısı: ikindi kerahati"); name: "faktor7"; value: UI.faktor7; onValueEdited: function(x) { UI.faktor7 = x } }
-                Factor { caption: qsTr("Temkin katsayısı: akşam"); name: "faktor8"; value: UI.faktor8; onValueEdited: function(x) { UI.faktor8 = x } }
-                Factor { caption: qsTr("Temkin katsayısı: yatsı"); name: "faktor9"; value: UI.faktor9; onValueEdited: function(x) { UI.faktor9 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: imsak"); name: "faktor1"; value: page.step.faktor1; onValueEdited: function(x) { page.step.faktor1 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: işrak"); name: "faktor2"; value: page.step.faktor2; onValueEdited: function(x) { page.step.faktor2 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: güneş"); name: "faktor3"; value: page.step.faktor3; onValueEdited: function(x) { page.step.faktor3 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: zeval"); name: "faktor4"; value: page.step.faktor4; onValueEdited: function(x) { page.step.faktor4 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: öğle"); name: "faktor5"; value: page.step.faktor5; onValueEdited: function(x) { page.step.faktor5 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: ikindi"); name: "faktor6"; value: page.step.faktor6; onValueEdited: function(x) { page.step.faktor6 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: ikindi kerahati"); name: "faktor7"; value: page.step.faktor7; onValueEdited: function(x) { page.step.faktor7 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: akşam"); name: "faktor8"; value: page.step.faktor8; onValueEdited: function(x) { page.step.faktor8 = x } }
+                Factor { caption: qsTr("Temkin katsayısı: yatsı"); name: "faktor9"; value: page.step.faktor9; onValueEdited: function(x) { page.step.faktor9 = x } }
 
                 Labeled {
                     caption: qsTr("Hicri takvim")
                     Selector {
                         objectName: "takvim"
                         width: parent.width
-                        model: UI.takvim_choices
-                        currentValue: UI.takvim
-                        onActivated: function(i, value) { UI.takvim = value }
+                        model: page.step.takvim_choices
+                        currentValue: page.step.takvim
+                        onActivated: function(i, value) { page.step.takvim = value }
                     }
                 }
                 Labeled {
@@ -390,9 +392,9 @@ Item {
                     Selector {
                         objectName: "hafta"
                         width: parent.width
-                        model: UI.hafta_choices
-                        currentValue: UI.hafta
-                        onActivated: function(i, value) { UI.hafta = value }
+                        model: page.step.hafta_choices
+                        currentValue: page.step.hafta
+                        onActivated: function(i, value) { page.step.hafta = value }
                     }
                 }
                 Item { width: 1; height: Theme.margin * 4 }  // room for an open list at the end

@@ -3,13 +3,15 @@
 
 import QtQuick
 import QtQuick.Controls
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // p4: finish now, or look at the advanced settings first. Where the place's country has an
 // authority, its timetable comes first and the hybrid method is one click away. Enter finishes.
 Item {
     id: page
+    // The page's own controller.
+    readonly property ChoiceStep step: UI.choice_step
     onVisibleChanged: if (visible) finish.forceActiveFocus()
 
     // Scrolls the page so that `item`, a row that has taken the keyboard focus, is in view.
@@ -55,7 +57,7 @@ Item {
             }
             Text {
                 width: parent.width
-                visible: UI.p4_resmi === ""
+                visible: page.step.p4_resmi === ""
                 text: qsTr("Vakitler önerilen ayarlarla hesaplanacak. Hesaplama yöntemini, temkin "
                            + "sürelerini veya takvimi kendiniz seçmek isterseniz gelişmiş ayarlara geçin.")
                 wrapMode: Text.Wrap
@@ -69,11 +71,11 @@ Item {
                 id: official
                 objectName: "p4_resmi"
                 width: parent.width
-                visible: UI.p4_resmi !== ""
-                title: UI.p4_resmi
-                line: UI.p4_resmi_satir
-                checked: UI.p4_secim === 0
-                onChosen: UI.p4_sec(0)
+                visible: page.step.p4_resmi !== ""
+                title: page.step.p4_resmi
+                line: page.step.p4_resmi_satir
+                checked: page.step.p4_secim === 0
+                onChosen: page.step.p4_sec(0)
                 onActiveFocusChanged: if (activeFocus) page.reveal(official)
                 KeyNavigation.down: hybrid
             }
@@ -81,12 +83,12 @@ Item {
                 id: hybrid
                 objectName: "p4_hibrit"
                 width: parent.width
-                visible: UI.p4_resmi !== ""
+                visible: page.step.p4_resmi !== ""
                 title: qsTr("Karma yöntem")
                 line: qsTr("Güneşin konumundan, yerin enlemine göre hesaplanır; camilerin takviminden "
                            + "birkaç dakika ayrılabilir.")
-                checked: UI.p4_secim === 1
-                onChosen: UI.p4_sec(1)
+                checked: page.step.p4_secim === 1
+                onChosen: page.step.p4_sec(1)
                 onActiveFocusChanged: if (activeFocus) page.reveal(hybrid)
                 KeyNavigation.up: official
             }

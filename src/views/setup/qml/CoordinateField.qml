@@ -23,7 +23,7 @@ TextField {
     // Numbers run left to right also in a right-to-left page.
     horizontalAlignment: TextInput.AlignLeft
     LayoutMirroring.enabled: false
-    inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+    inputMethodHints: Qt.ImhFormattedNumbersOnly + Qt.ImhNoPredictiveText  // distinct bits: the sum is the union
     selectByMouse: true
     Accessible.name: objectName
     onTextEdited: typed(text)

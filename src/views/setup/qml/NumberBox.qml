@@ -3,7 +3,7 @@
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // A spin box for a real number with a fixed count of decimals: the value that it shows, its range
@@ -35,9 +35,8 @@ SpinBox {
     LayoutMirroring.enabled: false
     Accessible.name: objectName
 
-    // Either decimal sign while typing; the spin box keeps the value inside its range. The minus
-    // sign stands as itself: the pattern engine knows no \u escapes.
-    validator: RegularExpressionValidator { regularExpression: /[-+−]?[0-9]*([.,][0-9]*)?/ }
+    // Either decimal sign while typing; the spin box keeps the value inside its range.
+    validator: RegularExpressionValidator { regularExpression: UI.number_pattern }
     // No group separators: "1.300" would read as a decimal in another language.
     textFromValue: function(v, locale) {
         const t = (v / factor).toFixed(decimals)

@@ -4,12 +4,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // p2: the place, a city of the directory or own coordinates. The country list has the focus first.
 Item {
     id: page
+    // The page's own controller.
+    readonly property PlaceStep step: UI.place_step
     onVisibleChanged: if (visible) ulke.forceActiveFocus()
 
     Text {
@@ -25,8 +27,8 @@ Item {
 
     // A coordinate that cannot be read is shown where it was typed.
     Connections {
-        target: UI
-        function onKoordinat_hataChanged() { if (UI.koordinat_hata !== "") tabs.currentIndex = 1 }
+        target: page.step
+        function onKoordinat_hataChanged() { if (page.step.koordinat_hata !== "") tabs.currentIndex = 1 }
     }
 
     TabBar {
@@ -52,7 +54,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize
             }
-            ListButton { id: ulke; objectName: "Ulke"; width: parent.width; controller: UI.Ulke }
+            ListButton { id: ulke; objectName: "Ulke"; width: parent.width; controller: page.step.Ulke }
             Item { width: 1; height: Theme.spacing }
             Text {
                 text: qsTr("Şehir")
@@ -60,7 +62,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.popupTextSize
             }
-            ListButton { objectName: "Sehir"; width: parent.width; controller: UI.Sehir }
+            ListButton { objectName: "Sehir"; width: parent.width; controller: page.step.Sehir }
             Item { width: 1; height: Theme.spacing }
             Text {
                 width: parent.width
@@ -93,9 +95,9 @@ Item {
                 CoordinateField {
                     objectName: "Enlem"
                     width: parent.width
-                    shownText: UI.Enlem_metni
-                    onTyped: function(t) { UI.Enlem_metni = t }
-                    onCommitted: UI.commit_coordinates()
+                    shownText: page.step.Enlem_metni
+                    onTyped: function(t) { page.step.Enlem_metni = t }
+                    onCommitted: page.step.commit_coordinates()
                 }
                 Text {
                     text: qsTr("Boylam (°, doğu artı)")
@@ -106,15 +108,15 @@ Item {
                 CoordinateField {
                     objectName: "Boylam"
                     width: parent.width
-                    shownText: UI.Boylam_metni
-                    onTyped: function(t) { UI.Boylam_metni = t }
-                    onCommitted: UI.commit_coordinates()
+                    shownText: page.step.Boylam_metni
+                    onTyped: function(t) { page.step.Boylam_metni = t }
+                    onCommitted: page.step.commit_coordinates()
                 }
                 Text {
                     objectName: "koordinat_hata"
                     width: parent.width
-                    visible: UI.koordinat_hata !== ""
-                    text: UI.koordinat_hata
+                    visible: page.step.koordinat_hata !== ""
+                    text: page.step.koordinat_hata
                     textFormat: Text.PlainText  // the user's text shown as typed, never as markup
                     wrapMode: Text.Wrap
                     color: Theme.errorOnLight
@@ -137,8 +139,8 @@ Item {
     Text {
         objectName: "p2_hata"
         anchors { left: parent.left; right: parent.right; bottom: buttons.top; margins: Theme.margin }
-        visible: UI.p2_hata !== ""
-        text: UI.p2_hata
+        visible: page.step.p2_hata !== ""
+        text: page.step.p2_hata
         textFormat: Text.PlainText  // data shown as written, never as markup
         wrapMode: Text.Wrap
         color: Theme.closeHover

@@ -3,20 +3,23 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
+import Orvanta.Setup
 import Orvanta.Style
 
-// A drop-down choice among rows {label, value} (a controller's list). Its list opens over the
+// A drop-down choice among rows {label, value} (a controller's ChoiceModel). Its list opens over the
 // wizard (inside the scaled content, so it scales with the window); a click beside it closes it.
 // Closed, the arrow keys step through the rows and Enter or the space bar opens the list; open,
 // the arrow keys move the highlight, Enter or the space bar chooses it and Escape or Tab closes
 // the list without a choice. A long label wraps to further lines rather than lose its end.
 Item {
     id: selector
-    property var model: []
+    property ChoiceModel model: null
     // The chosen row's value; no row is marked while none holds it.
     property var currentValue
-    readonly property int currentIndex: indexOfValue(currentValue)
-    readonly property string currentText: currentIndex >= 0 ? model[currentIndex].label : ""
+    readonly property int currentIndex: model ? model.index_of(currentValue) : -1
+    // Reads the model's count, notified at every refill: the label follows a change of the language.
+    readonly property string currentText: model && model.count > 0 && currentIndex >= 0 ? model.label_at(currentIndex) : ""
+    readonly property int rows: model ? model.count : 0
     // The user chose a row (also the one already chosen).
     signal activated(int index, var value)
 
@@ -28,19 +31,14 @@ Item {
     Accessible.role: Accessible.ComboBox
     Accessible.name: currentText
 
-    function indexOfValue(v) {
-        for (let i = 0; i < model.length; ++i)
-            if (model[i].value === v) return i
-        return -1
-    }
-    function pick(i) { selector.activated(i, model[i].value) }
-    function choose(i) {
+    function pick(i: int) { selector.activated(i, selector.model.value_at(i)) }
+    function choose(i: int) {
         close()
-        if (i >= 0 && i < model.length) pick(i)
+        if (i >= 0 && i < selector.rows) pick(i)
     }
     function close() { drop.visible = false }
-    function overlayItem() {
-        var p = selector
+    function overlayItem(): Item {
+        let p = selector
         while (p.parent && p.objectName !== "UI") p = p.parent
         return p
     }
@@ -49,7 +47,7 @@ Item {
         drop.parent = l
         const at = selector.mapToItem(l, 0, selector.height)
         drop.width = selector.width
-        const wanted = Math.min(model.length * rowHeight, l.height - 2 * Theme.margin)
+        const wanted = Math.min(selector.rows * rowHeight, l.height - 2 * Theme.margin)
         drop.height = wanted
         drop.x = at.x
         // Below the selector when it fits, else above it.
@@ -60,12 +58,12 @@ Item {
     }
     readonly property real rowHeight: Theme.popupTextSize * 2
 
-    function move(step) {
-        highlighted = Math.max(0, Math.min(model.length - 1, highlighted + step))
+    function move(step: int) {
+        highlighted = Math.max(0, Math.min(selector.rows - 1, highlighted + step))
         list.positionViewAtIndex(highlighted, ListView.Contain)
     }
     Keys.onUpPressed: opened ? move(-1) : (currentIndex > 0 ? pick(currentIndex - 1) : undefined)
-    Keys.onDownPressed: opened ? move(1) : (currentIndex < model.length - 1 ? pick(currentIndex + 1) : undefined)
+    Keys.onDownPressed: opened ? move(1) : (currentIndex < rows - 1 ? pick(currentIndex + 1) : undefined)
     Keys.onReturnPressed: opened ? choose(highlighted) : open()
     Keys.onEnterPressed: opened ? choose(highlighted) : open()
     Keys.onSpacePressed: opened ? choose(highlighted) : open()
@@ -136,7 +134,7 @@ Item {
                 delegate: Rectangle {
                     id: row
                     required property int index
-                    required property var modelData
+                    required property string label
                     readonly property bool chosen: index === selector.currentIndex
                     width: ListView.view.width
                     height: Math.max(selector.rowHeight, rowText.implicitHeight + Theme.spacing)
@@ -148,7 +146,7 @@ Item {
                     Text {
                         id: rowText
                         anchors { left: parent.left; right: parent.right; margins: Theme.spacing; verticalCenter: parent.verticalCenter }
-                        text: row.modelData.label
+                        text: row.label
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignLeft
                         color: row.chosen ? Theme.text : Theme.popupText

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // p1: the welcome page. Enter starts.
 Item {
+    id: page
+    // The page's own controller.
+    readonly property WelcomeStep step: UI.welcome_step
     onVisibleChanged: if (visible) start.forceActiveFocus()
     Column {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
@@ -39,9 +42,9 @@ Item {
             objectName: "p1_dil"
             namePrefix: "p1_dil"
             anchors.horizontalCenter: parent.horizontalCenter
-            languages: Language.languages
-            current: UI.dil
-            onChosen: (index, code) => UI.choose_language(code)
+            languages: page.step.languages
+            current: page.step.dil
+            onChosen: (index, code) => page.step.choose_language(code)
         }
     }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // The setup wizard over the main screen: five pages, one shown at a time, as the controller UI

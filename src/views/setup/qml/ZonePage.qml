@@ -3,11 +3,14 @@
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Orvanta.Core
+import Orvanta.Setup
 import Orvanta.Style
 
 // p3: the time zone: the place's by name, the device's, or a fixed offset from UTC. Enter goes on.
 Item {
+    id: page
+    // The page's own controller.
+    readonly property ZoneStep step: UI.zone_step
     onVisibleChanged: if (visible) next.forceActiveFocus()
     Text {
         id: title
@@ -48,11 +51,11 @@ Item {
                 id: placeZone
                 objectName: "place_zone"
                 width: parent.width
-                visible: UI.place_zone !== ""
+                visible: page.step.place_zone !== ""
                 title: qsTr("Konumun saat dilimi")
-                line: qsTr("%1. Yaz saati her tarihte kendiliğinden uygulanır.").arg(UI.place_zone_text)
-                checked: UI.zone_choice === 1
-                onChosen: UI.zone_choice = 1
+                line: qsTr("%1. Yaz saati her tarihte kendiliğinden uygulanır.").arg(page.step.place_zone_text)
+                checked: page.step.zone_choice === 1
+                onChosen: page.step.zone_choice = 1
                 KeyNavigation.down: cihaz
                 onActiveFocusChanged: if (activeFocus) flick.contentY = 0
             }
@@ -61,11 +64,11 @@ Item {
                 objectName: "cihaz"
                 width: parent.width
                 title: qsTr("Cihazın saat dilimi")
-                line: UI.device_zone_text !== ""
-                      ? qsTr("%1. Bilgisayarınızın saatini izler.").arg(UI.device_zone_text)
+                line: page.step.device_zone_text !== ""
+                      ? qsTr("%1. Bilgisayarınızın saatini izler.").arg(page.step.device_zone_text)
                       : qsTr("Bilgisayarınızın saatini izler.")
-                checked: UI.zone_choice === 0
-                onChosen: UI.zone_choice = 0
+                checked: page.step.zone_choice === 0
+                onChosen: page.step.zone_choice = 0
                 KeyNavigation.up: placeZone.visible ? placeZone : null
                 KeyNavigation.down: fixedZone
             }
@@ -75,9 +78,9 @@ Item {
                 width: parent.width
                 title: qsTr("Sabit saat farkı")
                 line: qsTr("Yaz saati uygulanmaz: UTC'ye göre farkı aşağıya kendiniz girin.")
-                checked: UI.zone_choice === 2
+                checked: page.step.zone_choice === 2
                 onChosen: {
-                    UI.zone_choice = 2
+                    page.step.zone_choice = 2
                     flick.contentY = Math.max(0, flick.contentHeight - flick.height)
                 }
                 KeyNavigation.up: cihaz
@@ -95,9 +98,9 @@ Item {
                 objectName: "Zaman"
                 width: parent.width
                 realFrom: -12; realTo: 14; realStep: 0.25; decimals: 2
-                realValue: UI.Zaman
-                enabled: !UI.Zaman_readonly
-                onEdited: function(v) { UI.Zaman = v }
+                realValue: page.step.Zaman
+                enabled: !page.step.Zaman_readonly
+                onEdited: function(v) { page.step.Zaman = v }
                 onActiveFocusChanged: if (activeFocus) flick.contentY = Math.max(0, flick.contentHeight - flick.height)
             }
         }

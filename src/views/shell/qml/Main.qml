@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-// The setup wizard's controller UI, until Orvanta.Setup declares it.
-import Orvanta.Core
 import Orvanta.Platform
 import Orvanta.Setup
 import Orvanta.Shell
