@@ -6,6 +6,7 @@
 // a list model that the grid's delegates bind to. The controller sets whole cells; a row whose
 // look did not change sends no change, so a refresh redraws only the cells that differ.
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -34,7 +35,9 @@ struct CalendarCell {
 
 class CellModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The calendar grids' cells are made by the calendar window's controller.")
+    Q_PROPERTY(int count READ count CONSTANT FINAL)
 public:
     enum Role {
         CellEnabledRole = Qt::UserRole + 1,

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -216,6 +217,21 @@ void Takvimcik::open_calendar() {
     set_open(true);
     show_dialog();
 }
+
+namespace {
+
+QVariantList key_texts(QKeySequence::StandardKey key) {
+    QVariantList texts;
+    for (const QKeySequence& sequence : QKeySequence::keyBindings(key))
+        texts.append(sequence.toString(QKeySequence::PortableText));
+    return texts;
+}
+
+}  // namespace
+
+QVariantList Takvimcik::cancel_keys() { return key_texts(QKeySequence::Cancel); }
+QVariantList Takvimcik::previous_page_keys() { return key_texts(QKeySequence::MoveToPreviousPage); }
+QVariantList Takvimcik::next_page_keys() { return key_texts(QKeySequence::MoveToNextPage); }
 
 QPoint dialog_position(const QRect& app, const QSize& dialog, const QRect& screen, bool right_to_left) {
     constexpr int kGap = 12;  // between the widget and the dialog

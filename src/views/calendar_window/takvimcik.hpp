@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,41 +48,48 @@ QPoint dialog_position(const QRect& app, const QSize& dialog, const QRect& scree
 
 class Takvimcik : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The calendar window is made by its controller.")
     // WindowDialog is shown.
-    Q_PROPERTY(bool open READ is_open NOTIFY openChanged)
+    Q_PROPERTY(bool open READ is_open NOTIFY openChanged FINAL)
     // The page of `tabs`: 0 `Ay` (the month view), 1 `Yıl` (the year view), 2 `Grafik` (the year's
     // times as curves: the Gregorian year, or the Hijri year in the Hijri mode).
-    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged FINAL)
     // The title label `Label` above the grid.
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(QString Label READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QString Label READ title NOTIFY titleChanged FINAL)
     // The line under the title while the Hijri dates are adjusted ("Hicri tarih 1 gün ileri
     // alındı"); empty without an adjustment.
-    Q_PROPERTY(QString hicri_duzeltme_notu READ hicri_duzeltme_notu NOTIFY titleChanged)
+    Q_PROPERTY(QString hicri_duzeltme_notu READ hicri_duzeltme_notu NOTIFY titleChanged FINAL)
     // The views' date mode; the buttons hicri, miladi and ikisi show it as a radio group:
     // exactly the active mode's button is pressed.
-    Q_PROPERTY(DateMode date_mode READ date_mode NOTIFY date_modeChanged)
-    Q_PROPERTY(bool hicri_pressed READ hicri_pressed NOTIFY date_modeChanged)
-    Q_PROPERTY(bool miladi_pressed READ miladi_pressed NOTIFY date_modeChanged)
-    Q_PROPERTY(bool ikisi_pressed READ ikisi_pressed NOTIFY date_modeChanged)
+    Q_PROPERTY(DateMode date_mode READ date_mode NOTIFY date_modeChanged FINAL)
+    Q_PROPERTY(bool hicri_pressed READ hicri_pressed NOTIFY date_modeChanged FINAL)
+    Q_PROPERTY(bool miladi_pressed READ miladi_pressed NOTIFY date_modeChanged FINAL)
+    Q_PROPERTY(bool ikisi_pressed READ ikisi_pressed NOTIFY date_modeChanged FINAL)
     // The seven weekday header labels (short names, in column order).
-    Q_PROPERTY(QStringList weekday_names READ weekday_names NOTIFY weekday_namesChanged)
-    Q_PROPERTY(orv::CellModel* month_cells READ month_cells CONSTANT)
-    Q_PROPERTY(orv::CellModel* year_cells READ year_cells CONSTANT)
+    Q_PROPERTY(QStringList weekday_names READ weekday_names NOTIFY weekday_namesChanged FINAL)
+    Q_PROPERTY(orv::CellModel* month_cells READ month_cells CONSTANT FINAL)
+    Q_PROPERTY(orv::CellModel* year_cells READ year_cells CONSTANT FINAL)
     // The detail rows (EventLine) of the two pages, and the tooltip texts of their labels
     // `tek_satir_aciklama`.
-    Q_PROPERTY(orv::EventLine* month_detail READ month_detail CONSTANT)
-    Q_PROPERTY(orv::EventLine* year_detail READ year_detail CONSTANT)
-    Q_PROPERTY(QString month_detail_tooltip READ month_detail_tooltip NOTIFY detail_tooltipsChanged)
-    Q_PROPERTY(QString year_detail_tooltip READ year_detail_tooltip NOTIFY detail_tooltipsChanged)
-    Q_PROPERTY(orv::CalendarHoverInfo* hover READ hover CONSTANT)
+    Q_PROPERTY(orv::EventLine* month_detail READ month_detail CONSTANT FINAL)
+    Q_PROPERTY(orv::EventLine* year_detail READ year_detail CONSTANT FINAL)
+    Q_PROPERTY(QString month_detail_tooltip READ month_detail_tooltip NOTIFY detail_tooltipsChanged FINAL)
+    Q_PROPERTY(QString year_detail_tooltip READ year_detail_tooltip NOTIFY detail_tooltipsChanged FINAL)
+    Q_PROPERTY(orv::CalendarHoverInfo* hover READ hover CONSTANT FINAL)
     // The colour-category popup: its lines and whether it is open.
-    Q_PROPERTY(orv::CategorySettings* categories READ categories CONSTANT)
-    Q_PROPERTY(bool colour_popup_open READ colour_popup_open NOTIFY colour_popup_openChanged)
+    Q_PROPERTY(orv::CategorySettings* categories READ categories CONSTANT FINAL)
+    Q_PROPERTY(bool colour_popup_open READ colour_popup_open NOTIFY colour_popup_openChanged FINAL)
     // The chart page's year; its owner hands it the place (YearChartModel::set_place).
-    Q_PROPERTY(orv::YearChartModel* chart READ chart CONSTANT)
+    Q_PROPERTY(orv::YearChartModel* chart READ chart CONSTANT FINAL)
+    // The platform's key sequences of the dialog's standard keys: close, the previous and the
+    // next page.
+    Q_PROPERTY(QVariantList cancel_keys READ cancel_keys CONSTANT FINAL)
+    Q_PROPERTY(QVariantList previous_page_keys READ previous_page_keys CONSTANT FINAL)
+    Q_PROPERTY(QVariantList next_page_keys READ next_page_keys CONSTANT FINAL)
     // The language is written right to left: the window is laid out mirrored.
-    Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY right_to_leftChanged)
+    Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY right_to_leftChanged FINAL)
 
 public:
     // What the month and year views count by: the Hijri months, the Gregorian ones, or the
@@ -155,6 +163,9 @@ public:
     CategorySettings* categories() const { return categories_; }
     bool colour_popup_open() const { return colour_popup_open_; }
     YearChartModel* chart() const { return chart_; }
+    static QVariantList cancel_keys();
+    static QVariantList previous_page_keys();
+    static QVariantList next_page_keys();
 
 public slots:
     // The date-mode buttons.

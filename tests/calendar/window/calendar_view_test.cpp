@@ -371,6 +371,29 @@ private slots:
         w_->tabs(0);
     }
 
+    // The platform's standard keys, which the controller hands the view: Page Down and Page Up
+    // step a month, Escape closes the dialog.
+    void the_standard_keys_step_and_close() {
+        w_->setup(data_.get(), 7, date(2025, 3, 15));
+        w_->open_calendar();
+        dialog_->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_));
+        settle();
+        QVERIFY(Takvimcik::cancel_keys().contains(QStringLiteral("Esc")));
+        QTest::keyClick(dialog_, Qt::Key_PageDown);
+        QCOMPARE(w_->gregorian_month(), 4);
+        QTest::keyClick(dialog_, Qt::Key_PageUp);
+        QTest::keyClick(dialog_, Qt::Key_PageUp);
+        QCOMPARE(w_->gregorian_month(), 2);
+        QTest::keyClick(dialog_, Qt::Key_Escape);
+        settle();
+        QVERIFY(!w_->is_open());
+        QVERIFY(!dialog_->isVisible());
+        w_->setup(data_.get(), 7, date(2025, 3, 15));
+        w_->open_calendar();
+        settle();
+    }
+
     void closing_hides_the_dialog() {
         dialog_->close();
         settle();

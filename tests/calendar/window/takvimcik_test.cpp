@@ -155,6 +155,14 @@ private slots:
         w_->day_clicked(clicked);
         QCOMPARE(pressed_cells(*w_->month_cells()), QList<int>{clicked});
         QVERIFY(entry_titles(*w_->month_detail()).contains("Ramazan"));
+        // The view's delegates read the same entries through the row's list model.
+        const EventEntries& model = *w_->month_detail()->entry_model();
+        QCOMPARE(model.rowCount(), w_->month_detail()->entries().size());
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const auto& e = w_->month_detail()->entries().at(i);
+            QCOMPARE(model.data(model.index(i), EventEntries::ColourRole).value<QColor>(), e.colour);
+            QCOMPARE(model.data(model.index(i), EventEntries::TitleRole).toString(), e.title);
+        }
 
         w_->ileri();
         const auto& n = next_first;
@@ -439,6 +447,11 @@ private slots:
         QCOMPARE((QStringList{h.weekday_line(), h.hijri_line(), h.gregorian_line()}), lines);
         // A day names its observances; a month none.
         QCOMPARE(h.events_line(), tab == 0 ? QString("Ramazan") : QString());
+        // The panel's lines: those that are not empty, in that order.
+        QStringList shown = lines;
+        shown.removeAll(QString());
+        if (tab == 0) shown.append("Ramazan");
+        QCOMPARE(h.lines(), shown);
         w_->cell_left();
         QVERIFY(!h.visible());
     }
