@@ -170,6 +170,14 @@ Takvimcik::~Takvimcik() {
 
 void Takvimcik::setup(Takvim* data_layer, int week_last_day, const Record& current_date,
                       const Record& color_settings) {
+    std::optional<DateRecord> date;
+    if (is_full_date(current_date))
+        date = DateRecord{whole(current_date, "year"), whole(current_date, "month"), whole(current_date, "day")};
+    setup(data_layer, week_last_day, date, color_settings);
+}
+
+void Takvimcik::setup(Takvim* data_layer, int week_last_day, std::optional<DateRecord> current_date,
+                      const Record& color_settings) {
     data_ = data_layer;
     has_user_selected_day_ = false;
     selected_year_month_ = Record::object();
@@ -181,10 +189,10 @@ void Takvimcik::setup(Takvim* data_layer, int week_last_day, const Record& curre
         data_->set_color_settings(color_settings);
 
     int year = 0, month = 0, day = 0;
-    if (is_full_date(current_date)) {
-        year = whole(current_date, "year");
-        month = whole(current_date, "month");
-        day = whole(current_date, "day");
+    if (current_date) {
+        year = current_date->year;
+        month = current_date->month;
+        day = current_date->day;
     } else {
         const QDate today = today_();
         year = today.year();

@@ -22,6 +22,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@
 #include "calendar_window/cell_model.hpp"
 #include "calendar_window/event_line.hpp"
 #include "calendar_window/year_chart_model.hpp"
+#include "common/date.hpp"
 #include "common/record.hpp"
 
 class QQmlEngine;
@@ -107,10 +109,12 @@ public:
     ~Takvimcik() override;
 
     // Prepares an opening: the data layer (kept, not owned), the last day of the week (1 = Monday
-    // ... 7 = Sunday, clamped), the date to show ({year, month, day}; anything else means the
-    // computer's local date) and the stored colour settings (category id -> bool; empty keeps
-    // the layer's). The view returns to the month of that date with nothing selected by the
-    // user; the date mode stays.
+    // ... 7 = Sunday, clamped), the date to show (none: the computer's local date) and the stored
+    // colour settings (category id -> bool; empty keeps the layer's). The view returns to the
+    // month of that date with nothing selected by the user; the date mode stays.
+    void setup(Takvim* data_layer, int week_last_day, std::optional<DateRecord> current_date,
+               const Record& color_settings = Record::object());
+    // The same with the date as a record {year, month, day}; anything else means the local date.
     void setup(Takvim* data_layer, int week_last_day, const Record& current_date = Record::object(),
                const Record& color_settings = Record::object());
 
