@@ -87,10 +87,12 @@ std::string_view calendar_type_text(CalendarType type) {
 }
 
 std::string CalendarDay::gregorian_text() const {
+    if (!error.empty()) return {};
     return date_text(gregorian.day, GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(gregorian.month)], gregorian.year);
 }
 
 std::string CalendarDay::hijri_text() const {
+    if (!error.empty()) return {};
     if (!hijri) return std::string(kNoHijriDate);
     return date_text(hijri->day, hijri->month_name, hijri->year);
 }

@@ -104,6 +104,7 @@ struct CalendarDay {
     // why it has no dates; the day then has only its number. "" for a day.
     std::string error;
 
+    // "" for a day with an error.
     std::string gregorian_text() const;  // "5 Mart 2024"
     std::string hijri_text() const;      // "24 Şaban 1445", or "Hicri tarih bulunamadi"
     std::string_view weekday_name() const;

@@ -10,8 +10,10 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <variant>
 #include <vector>
 
+#include "calendar/calendar_day.hpp"
 #include "common/record.hpp"
 
 namespace orv {
@@ -26,7 +28,10 @@ struct CalendarCell {
     QColor text_color;      // invalid: the theme's colours show
     bool today = false;     // the today style: white on "#007fff", radius 4
     QList<QColor> markers;  // the dots of the row "Markers", in order
-    Record data = nullptr;  // the DayRecord or month record the cell shows; null when none
+    // The day or the month the cell shows; none for an empty cell and a month that failed.
+    std::variant<std::monostate, CalendarDay, CalendarMonth> data;
+    // Its record (DayRecord, MonthRecord); null for none.
+    Record record() const;
 
     // A cell without data, text, markers or highlight, disabled.
     static CalendarCell cleared() { return {}; }

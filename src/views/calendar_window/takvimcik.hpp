@@ -141,9 +141,14 @@ public:
     int hijri_year() const { return hijri_year_; }
     int hijri_month() const { return hijri_month_; }
     int week_end_day() const { return week_end_day_; }
-    const Record& selected_day_data() const { return selected_day_; }
+    const std::optional<CalendarDay>& selected_day() const { return selected_day_; }
+    const std::optional<CalendarMonth>& picked_month() const { return selected_year_month_; }
+    // Their records, {} for none.
+    Record selected_day_data() const { return selected_day_ ? to_record(*selected_day_) : Record::object(); }
     bool has_user_selected_day() const { return has_user_selected_day_; }
-    const Record& selected_year_month() const { return selected_year_month_; }
+    Record selected_year_month() const {
+        return selected_year_month_ ? to_record(*selected_year_month_) : Record::object();
+    }
     QQuickWindow* dialog() const { return window_; }
     const ColourSquares& detail_color_textures() const { return *squares_; }
 
@@ -222,27 +227,27 @@ private:
     void navigate(int step);
     // The month view of the Gregorian day, the day chosen; false when the data layer has no such day.
     bool go_to_day(int year, int month, int day);
-    Record anchor_date() const;
+    DateRecord anchor_date() const;
     void hijri_reference_update();
     void select_first_day_of_view();
     void open_picked_month();
     void refresh();
 
-    Record current_month_record() const;
-    QString month_title(const Record& month) const;
+    Checked<CalendarMonth> current_month() const;
+    QString month_title(const Checked<CalendarMonth>& month) const;
     QString year_title() const;
-    void build_month_view(const Record& month);
-    void build_year_view(const Record& year);
+    void build_month_view(const Checked<CalendarMonth>& month);
+    void build_year_view(const Checked<CalendarYear>& year);
     void build_chart_view();
-    CalendarCell day_cell(const Record& day) const;
-    CalendarCell month_cell(const Record& month) const;
-    bool in_displayed_month(const Record& day) const;
-    bool is_today(const Record& day) const;
+    CalendarCell day_cell(const CalendarDay* day) const;
+    CalendarCell month_cell(const Checked<CalendarMonth>& month) const;
+    bool in_displayed_month(const CalendarDay& day) const;
+    bool is_today(const CalendarDay& day) const;
 
     void clear_detail_row(EventLine* row, const QString& message = {});
-    void show_day_events(EventLine* row, const Record& day);
-    void show_month_events(EventLine* row, const Record& month);
-    EventLine::Entry event_entry(const Record& event) const;
+    void show_day_events(EventLine* row, const CalendarDay& day);
+    void show_month_events(EventLine* row, const CalendarMonth& month);
+    EventLine::Entry event_entry(const Observance& event) const;
     void build_category_settings();
 
     void set_title(const QString& title);
@@ -264,9 +269,10 @@ private:
     int hijri_year_ = 0;
     int hijri_month_ = 1;
     int week_end_day_ = 5;
-    Record selected_day_ = Record::object();
+    std::optional<CalendarDay> selected_day_;
     bool has_user_selected_day_ = false;
-    Record selected_year_month_ = Record::object();
+    // The month cell the user picked in the year view.
+    std::optional<CalendarMonth> selected_year_month_;
 
     bool open_ = false;
     int tab_ = 0;
