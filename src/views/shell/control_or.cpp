@@ -266,8 +266,9 @@ void ControlOR::schedule_notifications() {
         calendar.set_method(g_.method);
         const DateRecord& d = day->date;
         const DateRecord next = civil_from_days(days_from_civil(d) + 1);
-        holy = plan_holy_day_notices(calendar.get_day_data(d.year, d.month, d.day),
-                                     calendar.get_day_data(next.year, next.month, next.day), d, day->tz,
+        const auto typed = [](Checked<CalendarDay> c) { return c ? std::optional(*c) : std::nullopt; };
+        holy = plan_holy_day_notices(typed(calendar.day(d.year, d.month, d.day)),
+                                     typed(calendar.day(next.year, next.month, next.day)), d, day->tz,
                                      g_.bildirimler.holy_days_minute, scheduler_->plan_from(now));
     }
     scheduler_->schedule_holy_days(std::move(holy));
