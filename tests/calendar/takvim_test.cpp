@@ -368,6 +368,13 @@ TEST(TypedDay, CarriesTheDatesTheObservancesAndTheMainOne) {
     EXPECT_EQ(without->markers()[0].color, (Rgba{230 / 255.0, 189 / 255.0, 50 / 255.0, 1.0}));
 
     EXPECT_EQ(t.day(2024, 2, 30).error(), "Secilen Miladi tarih gecersiz.");
+    // The arithmetic calendar's Hijri year of a Gregorian year near the int's end lies beyond it,
+    // and is kept whole.
+    const auto far = layer("basic").day(2147480000, 1, 1);
+    ASSERT_TRUE(far && far->hijri);
+    EXPECT_GT(far->hijri->year, std::int64_t{2147483647});
+    EXPECT_EQ(to_record(*far)["hijri"]["year"], far->hijri->year);
+    EXPECT_TRUE(far->hijri_text().ends_with(' ' + std::to_string(far->hijri->year)));
     EXPECT_EQ(Takvim().month(2024, 3).error(), kNoConverter);
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kNoHijriDate = "Hicri tarih bulunamadi";
 constexpr int kDaysPerWeek = 7;
 
-std::string date_text(int day, std::string_view month_name, int year) {
+std::string date_text(int day, std::string_view month_name, std::int64_t year) {
     std::string text = std::to_string(day);
     text += ' ';
     text += month_name;
@@ -71,12 +71,16 @@ Record to_record(const std::optional<ConvertedDate>& date) {
 std::optional<ConvertedDate> converted_date(const Record& record) {
     if (!record.is_object()) return std::nullopt;
     ConvertedDate date;
-    for (const auto& [key, field] : {std::pair{"year", &ConvertedDate::year}, std::pair{"month", &ConvertedDate::month},
-                                     std::pair{"day", &ConvertedDate::day}}) {
+    const auto number = [&](const char* key) -> std::optional<std::int64_t> {
         const auto it = record.find(key);
         if (it == record.end() || !it->is_number()) return std::nullopt;
-        date.*field = static_cast<int>(it->get<std::int64_t>());
-    }
+        return it->get<std::int64_t>();
+    };
+    const auto year = number("year"), month = number("month"), day = number("day");
+    if (!year || !month || !day) return std::nullopt;
+    date.year = *year;
+    date.month = static_cast<int>(*month);  // 1..12 and 1..30 from every method
+    date.day = static_cast<int>(*day);
     const auto name = record.find("month_name");
     if (name != record.end() && name->is_string()) date.month_name = name->get<std::string>();
     return date;

@@ -24,6 +24,7 @@
 // A colour value is {r, g, b, a} with r, g, b in 0..1 and a = 1. Failure is the record
 // {error: text}.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,7 +71,8 @@ Record error_record(std::string_view text);
 
 // A date that a conversion gave, with the month's Turkish name in its calendar.
 struct ConvertedDate {
-    int year = 0, month = 0, day = 0;
+    std::int64_t year = 0;  // a Hijri year of a Gregorian year near the int's end lies beyond it
+    int month = 0, day = 0;
     std::string month_name;
     friend bool operator==(const ConvertedDate&, const ConvertedDate&) = default;
 };

@@ -130,10 +130,11 @@ CalendarDay Takvim::build_day(int year, int month, int day) const {
     d.weekday = weekday_of(year, month, day);
     d.hijri = converted_date(converter_->gregorian_to_hijri(year, month, day, method_));
     if (d.hijri) {
+        const int hy = static_cast<int>(d.hijri->year);  // as the rules and the month length take it
         const int hm = d.hijri->month;
         // Only a few months have a rule that looks at the month's length.
-        const int length = IslamicEvents::needs_month_length(hm) ? hijri_month_length(d.hijri->year, hm) : 30;
-        d.events = event_engine_.events(d.hijri->year, hm, d.hijri->day, d.weekday, length);
+        const int length = IslamicEvents::needs_month_length(hm) ? hijri_month_length(hy, hm) : 30;
+        d.events = event_engine_.events(hy, hm, d.hijri->day, d.weekday, length);
         if (d.hijri->month_name.empty()) d.hijri->month_name = std::string(month_name_of(HIJRI_MONTH_NAMES, hm));
     }
     d.visible.reserve(d.events.size());

@@ -292,14 +292,14 @@ DateRecord Takvimcik::anchor_date() const {
     if (selected_day_) return selected_day_->gregorian;
     if (date_mode_ == DateMode::Hijri)
         if (const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1)))
-            return {g->year, g->month, g->day};
+            return {static_cast<int>(g->year), g->month, g->day};
     return {gregorian_year_, gregorian_month_, 1};
 }
 
 void Takvimcik::hijri_reference_update() {
     const DateRecord anchor = anchor_date();
     if (const auto h = converted_date(convert_to_hijri(anchor.year, anchor.month, anchor.day))) {
-        hijri_year_ = h->year;
+        hijri_year_ = static_cast<int>(h->year);
         hijri_month_ = h->month;
     }
 }
@@ -311,7 +311,7 @@ void Takvimcik::change_date_mode(DateMode mode) {
     gregorian_year_ = anchor.year;
     gregorian_month_ = anchor.month;
     if (const auto h = converted_date(convert_to_hijri(gregorian_year_, gregorian_month_, anchor.day))) {
-        hijri_year_ = h->year;
+        hijri_year_ = static_cast<int>(h->year);
         hijri_month_ = h->month;
     }
     selected_year_month_.reset();
@@ -349,7 +349,7 @@ bool Takvimcik::go_to_day(int year, int month, int day) {
     gregorian_year_ = year;
     gregorian_month_ = month;
     if (selected_day_->hijri) {
-        hijri_year_ = selected_day_->hijri->year;
+        hijri_year_ = static_cast<int>(selected_day_->hijri->year);
         hijri_month_ = selected_day_->hijri->month;
     }
     selected_year_month_.reset();
@@ -382,7 +382,7 @@ void Takvimcik::select_first_day_of_view() {
             // Beyond the method's range the selection stays, and the reference update below brings
             // the view back to its month.
             if (const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1)))
-                selected_day_ = day_or_none(data_->day(g->year, g->month, g->day));
+                selected_day_ = day_or_none(data_->day(static_cast<int>(g->year), g->month, g->day));
         } else {
             selected_day_ = day_or_none(data_->day(gregorian_year_, gregorian_month_, 1));
         }
@@ -406,7 +406,7 @@ void Takvimcik::open_picked_month() {
         hijri_year_ = year;
         hijri_month_ = month;
         const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1));
-        if (data_ && g) selected_day_ = day_or_none(data_->day(g->year, g->month, g->day));
+        if (data_ && g) selected_day_ = day_or_none(data_->day(static_cast<int>(g->year), g->month, g->day));
     } else {
         gregorian_year_ = year;
         gregorian_month_ = month;
@@ -584,7 +584,7 @@ void Takvimcik::day_clicked(int index) {
     gregorian_year_ = day->gregorian.year;
     gregorian_month_ = day->gregorian.month;
     if (day->hijri) {
-        hijri_year_ = day->hijri->year;
+        hijri_year_ = static_cast<int>(day->hijri->year);
         hijri_month_ = day->hijri->month;
     }
     selected_year_month_.reset();
