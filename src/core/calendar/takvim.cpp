@@ -53,9 +53,7 @@ Checked<T> failed(std::string_view text) {
 }  // namespace
 
 Takvim::Takvim() {
-    const Record defaults = event_engine_.get_default_enabled();
-    for (std::size_t i = 0; i < CATEGORY_TABLE.size(); ++i)
-        color_enabled_[i] = defaults.value(std::string(CATEGORY_TABLE[i].id), true);
+    for (std::size_t i = 0; i < CATEGORY_TABLE.size(); ++i) color_enabled_[i] = CATEGORY_TABLE[i].on_by_default;
 }
 
 void Takvim::setup(HijriCalendar* hijri_converter, std::string_view conversion_method) {
