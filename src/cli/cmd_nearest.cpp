@@ -18,25 +18,25 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string lang = output_language(args);
     const PrayerCalc& calc = shipped_calc(err);
     if (calc.city_directory().cities_by_country().empty()) return no_city_directory(err, "nearest");
-    Record r = calc.city_directory().find_nearest_city(lat, lon);
+    const std::optional<NearestCity> nearest = calc.city_directory().nearest_city(lat, lon);
     if (args.flag("json")) {
-        if (r["country"].is_string() && r["city"].is_string()) {
-            const std::string zone = calc.city_directory().zone_of(r["country"].get<std::string>(),
-                                                                     r["city"].get<std::string>());
+        Record r = to_record(nearest);
+        if (nearest) {
+            const std::string zone = calc.city_directory().zone_of(nearest->country, nearest->city);
             if (!zone.empty()) r["zone"] = zone;
         }
         print_json(out, r);
     } else {
         // The readable form names the place in the language; the JSON keeps the directory's names.
-        Record shown = r;
+        Record shown = to_record(nearest);
         const Record& root = calc.city_directory().cities_by_country();
-        if (r["country"].is_string() && r["city"].is_string()) {
-            const auto country = root.find(r["country"].get<std::string>());
+        if (nearest) {
+            const auto country = root.find(nearest->country);
             if (country != root.end()) {
                 shown["country"] = printable_text(shown_name(country.key(), *country, lang));
                 const auto cities = country->find("cities");
                 if (cities != country->end() && cities->is_object()) {
-                    const auto city = cities->find(r["city"].get<std::string>());
+                    const auto city = cities->find(nearest->city);
                     if (city != cities->end()) shown["city"] = printable_text(shown_name(city.key(), *city, lang));
                 }
             }
@@ -50,7 +50,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
                      {"dist", Shown::Plain, std::string(w.dist)}});
     }
     // An empty directory has no nearest city: say so through the exit code too.
-    return r["city"].is_null() ? kExitErrorRecord : kExitOk;
+    return nearest ? kExitOk : kExitErrorRecord;
 }
 
 }  // namespace

@@ -302,15 +302,15 @@ TEST_P(NightFractions, PortionsOfTheNight) {
 INSTANTIATE_TEST_SUITE_P(Cases, NightFractions,
                          ::testing::Values(
                              // N = 340: a seventh is 48.571...
-                             NightCase{200, 1300, MidnightMode::one_seventh, MidnightStyle::hesap,
+                             NightCase{200, 1300, MidnightMode::one_seventh, MidnightStyle::whole_night,
                                        200 - 340.0 / 7, 1300 + 340.0 / 7},
-                             NightCase{200, 1300, MidnightMode::other, MidnightStyle::hesap, 200 - 340.0 / 7,
+                             NightCase{200, 1300, MidnightMode::other, MidnightStyle::whole_night, 200 - 340.0 / 7,
                                        1300 + 340.0 / 7},
-                             NightCase{200, 1300, MidnightMode::angle, MidnightStyle::hesap,
+                             NightCase{200, 1300, MidnightMode::angle, MidnightStyle::whole_night,
                                        200 - 340.0 * 19 / 60, std::fmod(1300 + 340.0 * 17 / 60, 1440)},
                              // Sunset past midnight: "hesap" measures 290 minutes, the other style 1730.
-                             NightCase{300, 1450, MidnightMode::half, MidnightStyle::hesap, 155, 155},
-                             NightCase{300, 1450, MidnightMode::third, MidnightStyle::gece_yarisi,
+                             NightCase{300, 1450, MidnightMode::half, MidnightStyle::whole_night, 155, 155},
+                             NightCase{300, 1450, MidnightMode::third, MidnightStyle::split_at_midnight,
                                        300 - 1730.0 / 3 + 1440, std::fmod(1450 + 1730.0 / 3, 1440)}));
 
 TEST(MidnightMethod, PolarDayHasNoNight) {
@@ -549,9 +549,9 @@ TEST(CalcOptions, ARecordsTextsAndNumbersReadAsTheCalculatorReadsThem) {
     EXPECT_EQ(o.temkin_mode_text, "standard");
     EXPECT_EQ(o.midnight_mode,
               MidnightMode::other);  // one seventh in the hybrid method, a half in the others
-    EXPECT_EQ(o.midnight_style, MidnightStyle::gece_yarisi);
+    EXPECT_EQ(o.midnight_style, MidnightStyle::split_at_midnight);
     EXPECT_EQ(o.mid_angle_mode, MidAngleMode::linear);
-    EXPECT_EQ(o.nearest_mod, NearestMode::dinamik);  // any other value: the dynamic search
+    EXPECT_EQ(o.nearest_mod, NearestMode::dynamic);  // any other value: the dynamic search
     EXPECT_EQ(o.method_choice, Method::MWL);         // names match exactly; others get the MWL angles
     EXPECT_EQ(o.fajr_angle, 18.5);
     EXPECT_EQ(o.isha_angle, std::nullopt);  // null is absent

@@ -427,6 +427,50 @@ TEST_F(LoadedDirectory, NearestCityIsExactAtACityAndFirstOnATie) {
     EXPECT_EQ(data.city_directory().find_nearest_city(41.0, 29.0)["city"], "İstanbul");
 }
 
+TEST_F(LoadedDirectory, NearestCityRecordIsBuiltFromTheTypedValue) {
+    const auto near = data.city_directory().nearest_city(41.0, 29.0);
+    ASSERT_TRUE(near);
+    EXPECT_EQ(near->country, "Türkiye");
+    EXPECT_EQ(near->city, "İstanbul");
+    EXPECT_EQ(data.city_directory().find_nearest_city(41.0, 29.0),
+              (Record{{"country", "Türkiye"},
+                      {"city", "İstanbul"},
+                      {"lat", near->lat},
+                      {"lon", near->lon},
+                      {"dist", near->dist_km}}));
+}
+
+// The place as the program reads it: its coordinates both or neither, its offset 0 where the file
+// gives none (without writing it into the directory), its altitude only where given.
+TEST_F(LoadedDirectory, CityIsTheTypedEntry) {
+    const auto ankara = data.city_directory().city("Türkiye", "Ankara");
+    ASSERT_TRUE(ankara);
+    EXPECT_EQ(ankara->country, "Türkiye");
+    EXPECT_EQ(ankara->name, "Ankara");
+    EXPECT_EQ(ankara->lat, 39.93);
+    EXPECT_EQ(ankara->lon, 32.86);
+    EXPECT_EQ(ankara->tz, 3.0);
+    EXPECT_EQ(ankara->alt_m, 938.0);
+    const auto east = data.city_directory().city("Twinland", "East");
+    ASSERT_TRUE(east);
+    EXPECT_EQ(east->tz, 0.0);
+    EXPECT_EQ(east->alt_m, std::nullopt);
+    EXPECT_FALSE(data.city_directory().cities_by_country()["Twinland"]["cities"]["East"].contains("tz"));
+    EXPECT_EQ(data.city_directory().city("Nowhere", "X"), std::nullopt);
+    EXPECT_EQ(data.city_directory().city("Türkiye", "Bursa"), std::nullopt);
+
+    CityDirectory d;
+    ASSERT_FALSE(d.read_city_directory(R"({"X": {"zone": "Europe/Istanbul", "cities": {
+        "Far": {"lat": 1e308, "lon": 29}, "Own": {"lat": 1, "lon": 2, "zone": "Asia/Dubai", "pop": 5}}}})"));
+    const auto far = d.city("X", "Far");
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->lat, std::nullopt);
+    EXPECT_EQ(far->lon, std::nullopt);
+    EXPECT_EQ(far->zone, "Europe/Istanbul");
+    EXPECT_EQ(d.city("X", "Own")->zone, "Asia/Dubai");
+    EXPECT_EQ(d.city("X", "Own")->population, 5.0);
+}
+
 TEST_F(LoadedDirectory, CityCoordsAreTheDirectorysOwnEntry) {
     EXPECT_EQ(data.city_directory().get_city_coords("Nowhere", "X"), nullptr);
     EXPECT_EQ(data.city_directory().get_city_coords("Türkiye", "Bursa"), nullptr);
@@ -452,6 +496,7 @@ TEST(EmptyDirectory, NearestCityIsTheEmptyRecord) {
         (Record{
             {"country", nullptr}, {"city", nullptr}, {"lat", 0.0}, {"lon", 0.0}, {"dist", 1000000000.0}}));
     EXPECT_EQ(d.city_directory().get_city_coords("Türkiye", "İstanbul"), nullptr);
+    EXPECT_EQ(d.city_directory().nearest_city(41, 29), std::nullopt);
 }
 
 // --- the load record ------------------------------------------------------------------------------

@@ -79,8 +79,33 @@ TEST(QiblaTime, TextCutsTheMinutesInsteadOfRounding) {
 }
 
 TEST(QiblaTime, PolarNightGivesTheErrorRecord) {
+    EXPECT_EQ(qibla_time_for_day(69.6, 18.9, {2024, 12, 21}, 1.0), std::nullopt);
     const Record r = find_qibla_time_for_day(69.6, 18.9, {2024, 12, 21}, 1.0);
     EXPECT_EQ(r, (Record{{"error", "Kıble saati bulunamadı (kutupsal/gece olabilir)."}}));
+}
+
+// The program passes the typed values; the records of the command line are built from them.
+TEST(QiblaTime, TheRecordCarriesTheTypedValue) {
+    const auto q = qibla_time_for_day(41.0082, 28.9784, {2024, 6, 21}, 3.0);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(to_record(q), (Record{{"qibla_time_min", q->time_min},
+                                    {"qibla_time_hhmm", "12:26"},
+                                    {"qibla_azimuth_deg", q->azimuth_deg},
+                                    {"equation_of_time_min", q->equation_of_time_min},
+                                    {"solar_offset_min", q->solar_offset_min}}));
+    EXPECT_EQ(QiblaTime{59.999}.hhmm(), "00:59");
+    EXPECT_EQ(QiblaTime{1439.99}.hhmm(), "23:59");
+}
+
+TEST(SunNow, TheRecordCarriesTheTypedValue) {
+    const SunNow s = sun_now(41.0082, 28.9784, 3.0, {2024, 6, 21}, 13, 6, 0);
+    EXPECT_EQ(to_record(s), (Record{{"decl_deg", s.decl_deg},
+                                    {"eqt_min", s.eqt_min},
+                                    {"hour_angle_deg", s.hour_angle_deg},
+                                    {"altitude_deg", s.altitude_deg},
+                                    {"azimuth_deg", s.azimuth_deg},
+                                    {"local_solar_time", s.local_solar_time_h}}));
+    EXPECT_NEAR(s.altitude_deg, 72.43, 0.01);
 }
 
 TEST(QiblaTime, IsAlwaysInsideTheDay) {
@@ -101,14 +126,14 @@ struct SunNowCase {
 
 void PrintTo(const SunNowCase& c, std::ostream* os) { *os << c.hour << ":00"; }
 
-class SunNow : public ::testing::TestWithParam<SunNowCase> {};
+class SunNowAt : public ::testing::TestWithParam<SunNowCase> {};
 
-TEST_P(SunNow, IstanbulAzimuthThroughTheDay) {
+TEST_P(SunNowAt, IstanbulAzimuthThroughTheDay) {
     const Record r = solar_altitude_now(41.0082, 28.9784, 3.0, {2024, 6, 21}, GetParam().hour, 0, 0);
     EXPECT_NEAR(r["azimuth_deg"].get<double>(), GetParam().azimuth, 0.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hours, SunNow, ::testing::Values(SunNowCase{9, 89.1}, SunNowCase{17, 268.9}));
+INSTANTIATE_TEST_SUITE_P(Hours, SunNowAt, ::testing::Values(SunNowCase{9, 89.1}, SunNowCase{17, 268.9}));
 
 TEST(SunNow, IstanbulAtSolarNoon) {
     const Record r = solar_altitude_now(41.0082, 28.9784, 3.0, {2024, 6, 21}, 13, 6, 0);

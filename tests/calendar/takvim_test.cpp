@@ -346,5 +346,98 @@ TEST(Methods, TheMethodInForceIsUsedForEveryConversion) {
     EXPECT_EQ(layer().get_day_data(2024, 7, 7)["hijri_text"], "1 Muharrem 1446");
 }
 
+// The typed values that the program passes, and that the records above are built from.
+TEST(TypedDay, CarriesTheDatesTheObservancesAndTheMainOne) {
+    Takvim t = layer();
+    const auto day = t.day(2024, 3, 30);  // 20 Ramazan 1445
+    ASSERT_TRUE(day) << day.error();
+    EXPECT_EQ(day->gregorian, (DateRecord{2024, 3, 30}));
+    EXPECT_EQ(day->hijri, (ConvertedDate{1445, 9, 20, "Ramazan"}));
+    EXPECT_EQ(day->weekday, 5);
+    ASSERT_EQ(day->events.size(), 2u);
+    EXPECT_EQ(day->events[1].target_night_day, 21);
+    ASSERT_NE(day->main_event(), nullptr);
+    EXPECT_EQ(day->main_event()->category, "qadr_nights");
+    EXPECT_EQ(to_record(*day), t.get_day_data(2024, 3, 30));
+
+    t.set_category_enabled("qadr_nights", false);
+    const auto without = t.day(2024, 3, 30);
+    ASSERT_EQ(without->visible.size(), 1u);
+    EXPECT_EQ(without->main_event()->category, "ramadan");
+    ASSERT_EQ(without->markers().size(), 1u);
+    EXPECT_EQ(without->markers()[0].color, (Rgba{230 / 255.0, 189 / 255.0, 50 / 255.0, 1.0}));
+
+    EXPECT_EQ(t.day(2024, 2, 30).error(), "Secilen Miladi tarih gecersiz.");
+    // The arithmetic calendar's Hijri year of a Gregorian year near the int's end lies beyond it,
+    // and is kept whole.
+    const auto far = layer("basic").day(2147480000, 1, 1);
+    ASSERT_TRUE(far && far->hijri);
+    EXPECT_GT(far->hijri->year, std::int64_t{2147483647});
+    EXPECT_EQ(to_record(*far)["hijri"]["year"], far->hijri->year);
+    EXPECT_TRUE(far->hijri_text().ends_with(' ' + std::to_string(far->hijri->year)));
+    EXPECT_EQ(Takvim().month(2024, 3).error(), kNoConverter);
+}
+
+TEST(TypedMonth, WeeksHoldTheDaysInTheirColumns) {
+    Takvim t = layer();
+    const auto march = t.month(2020, 3);  // 1 March 2020 is a Sunday
+    ASSERT_TRUE(march);
+    const auto weeks = march->weeks();
+    ASSERT_EQ(weeks.size(), 6u);
+    for (int column = 0; column < 6; ++column) EXPECT_EQ(weeks[0][static_cast<std::size_t>(column)], nullptr);
+    EXPECT_EQ(weeks[0][6], &march->days.front());
+    EXPECT_EQ(weeks[5][1], &march->days.back());  // Tuesday 31 March
+    EXPECT_EQ(weeks[5][2], nullptr);
+    EXPECT_EQ(march->weekday_names().front(), "Pazartesi");
+    EXPECT_EQ(to_record(*march), t.get_month_data(2020, 3));
+
+    const auto ramadan = t.hijri_month(1445, 9);
+    ASSERT_TRUE(ramadan);
+    EXPECT_EQ(ramadan->days.size(), 30u);
+    EXPECT_EQ(ramadan->days.front().calendar_day, 1);
+    EXPECT_EQ(ramadan->gregorian_start, (ConvertedDate{2024, 3, 11, "Mart"}));
+    EXPECT_EQ(to_record(*ramadan), t.get_hijri_month_data(1445, 9));
+}
+
+TEST(TypedYear, AHijriYearKeepsTheMonthsThatFailed) {
+    Takvim t = layer();
+    const CalendarYear year = t.hijri_year(1364);  // its Şaban has 28 days in the shipped tables
+    ASSERT_EQ(year.months.size(), 12u);
+    EXPECT_EQ(year.months[7].error(), "Hicri ay uzunlugu hesaplanamadi: 28");
+    EXPECT_TRUE(year.months[0]);
+    const Record record = to_record(year);
+    EXPECT_EQ(record, t.get_hijri_year_data(1364));
+    EXPECT_EQ(record["months"][7], (Record{{"error", "Hicri ay uzunlugu hesaplanamadi: 28"},
+                                           {"year", 1364},
+                                           {"month", 8},
+                                           {"month_name", "Şaban"}}));
+    const auto gregorian = t.year(2024);
+    ASSERT_TRUE(gregorian);
+    EXPECT_EQ(gregorian->months.size(), 12u);
+    EXPECT_EQ(to_record(*gregorian)["months"][1]["day_count"], 29);
+}
+
+// A Hijri month's day that a damaged table dates impossibly keeps its number and its error.
+TEST(TypedMonth, ADayWithoutAPossibleGregorianDateKeepsItsNumberAndError) {
+    CalendarDay failed;
+    failed.calendar_day = 8;
+    failed.error = "Secilen Miladi tarih gecersiz.";
+    EXPECT_EQ(to_record(failed), (Record{{"error", "Secilen Miladi tarih gecersiz."},
+                                         {"calendar_day", 8},
+                                         {"calendar_type", "hijri"}}));
+}
+
+TEST(TypedObservance, TheRecordOfAQadrNightAddsItsNight) {
+    const auto events = IslamicEvents().events(1445, 9, 20, 5, 30);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(to_record(events[0]), IslamicEvents().get_events(1445, 9, 20, 5, 30)[0]);
+    const Record qadr = to_record(events[1]);
+    EXPECT_THAT(keys(qadr), ElementsAre("category", "title", "description", "color", "priority", "source",
+                                        "target_night_day", "starts_at_sunset"));
+    EXPECT_EQ(qadr["starts_at_sunset"], true);
+    EXPECT_EQ(observance_description(Language::tr, events[1]), observance_description(Language::tr, qadr));
+    EXPECT_EQ(observance_description(Language::en, events[0]), observance_description(Language::en, to_record(events[0])));
+}
+
 }  // namespace
 }  // namespace orv

@@ -17,12 +17,16 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// The calendar's record of a day, with the shipped Umm al-Qura tables.
-Record day(int y, int m, int d) {
+std::optional<CalendarDay> typed(const Checked<CalendarDay>& day) {
+    return day ? std::optional(*day) : std::nullopt;
+}
+
+// The calendar's day, with the shipped Umm al-Qura tables.
+std::optional<CalendarDay> day(int y, int m, int d) {
     static HijriCalendar converter;
     Takvim t;
     t.setup(&converter, "ummalqura");
-    return t.get_day_data(y, m, d);
+    return typed(t.day(y, m, d));
 }
 
 constexpr double kIstanbul = 3;
@@ -60,13 +64,13 @@ TEST(HolyDays, RamadanIsRemindedOfOnItsFirstDayOnlyAndTheBayramsOnTheirArefe) {
         ElementsAre(HolyDayNotice{at, "arafah", false}, HolyDayNotice{at, "eid_adha", true}));
 }
 
-// The calendar's record of a day with the Hijri dates adjusted by `days`.
-Record adjusted_day(int days, const DateRecord& d) {
+// The calendar's day with the Hijri dates adjusted by `days`.
+std::optional<CalendarDay> adjusted_day(int days, const DateRecord& d) {
     static HijriCalendar converter;
     converter.set_day_adjustment(days);
     Takvim t;
     t.setup(&converter, "ummalqura");
-    return t.get_day_data(d.year, d.month, d.day);
+    return typed(t.day(d.year, d.month, d.day));
 }
 
 TEST(HolyDays, TheHijriDayAdjustmentMovesTheRemindersWithTheMonths) {
@@ -90,9 +94,9 @@ TEST(HolyDays, TheHijriDayAdjustmentMovesTheRemindersWithTheMonths) {
     EXPECT_THAT(reminded_observances(adjusted_day(1, {2024, 4, 5})), ElementsAre());
 }
 
-TEST(HolyDays, ARecordWithoutEventsOrAnImpossibleMinutePlansNothing) {
-    EXPECT_THAT(reminded_observances(Record::object()), ElementsAre());
-    EXPECT_THAT(reminded_observances(Record{{"error", "no converter"}}), ElementsAre());
+TEST(HolyDays, ADayWithoutEventsOrAnImpossibleMinutePlansNothing) {
+    EXPECT_THAT(reminded_observances(CalendarDay{}), ElementsAre());
+    EXPECT_THAT(reminded_observances(typed(Takvim().day(2024, 2, 24))), ElementsAre());  // no converter
     EXPECT_THAT(
         plan_holy_day_notices(day(2024, 2, 24), day(2024, 2, 25), {2024, 2, 24}, kIstanbul, 24 * 60, 0),
         ElementsAre());

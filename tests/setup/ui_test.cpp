@@ -983,7 +983,7 @@ private slots:
         CalcSettings s;
         s.method_choice = Method::ISNA;
         s.adim5 = 45;
-        s.midnight_style = MidnightStyle::gece_yarisi;
+        s.midnight_style = MidnightStyle::split_at_midnight;
         s.asr_shadow_ratio = 2.0;
         s.temkin_mode = TemkinMode::manual;
         s.temkin_min = 7;

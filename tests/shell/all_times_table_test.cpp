@@ -49,17 +49,20 @@ DayTimes full_day() {
     return d;
 }
 
-Record qibla_found() { return Record{{"qibla_time_min", 642.5}, {"qibla_time_hhmm", "10:42"}}; }
-Record sun_now() { return Record{{"altitude_deg", 7.5}, {"azimuth_deg", -0.004}}; }
-Record nearest() {
-    return Record{{"country", "Türkiye"}, {"city", "İstanbul"}, {"lat", 41.01}, {"lon", 28.95}};
+QiblaTime qibla_found() { return QiblaTime{642.5, 151.62, 0, 0}; }
+SunNow sun() {
+    SunNow s;
+    s.altitude_deg = 7.5;
+    s.azimuth_deg = -0.004;
+    return s;
 }
+NearestCity nearest() { return NearestCity{"Türkiye", "İstanbul", 41.01, 28.95, 3.2}; }
 
 struct Build {
     AllTimesTable table;
     DayTimes res = full_day();
-    void run(std::array<bool, 3> toggles, const Record& qib = qibla_found()) {
-        table.tum_vakitleri_yaz({2026, 3, 5}, nearest(), 41.0082, 28.9784, res, qib, sun_now(), toggles);
+    void run(std::array<bool, 3> toggles, const std::optional<QiblaTime>& qibla = qibla_found()) {
+        table.tum_vakitleri_yaz({2026, 3, 5}, nearest(), 41.0082, 28.9784, res, qibla, sun(), toggles);
     }
 };
 
@@ -71,6 +74,13 @@ TEST(AllTimesTable, TogglesOffLeaveTheFourHeadRows) {
     EXPECT_EQ(b.table.rows()[1].value, "Türkiye, İstanbul");
     EXPECT_EQ(b.table.rows()[2].value, "41,0082; 28,9784");
     EXPECT_EQ(b.table.rows()[3].label, " ");
+}
+
+TEST(AllTimesTable, WithoutANearestCityThePlaceIsTwoDashes) {
+    AllTimesTable table;
+    table.tum_vakitleri_yaz({2026, 3, 5}, std::nullopt, 41.0082, 28.9784, full_day(), qibla_found(), sun(),
+                            {false, false, false});
+    EXPECT_EQ(table.rows()[1].value, "—, —");
 }
 
 TEST(AllTimesTable, AFullDayHasThirtyThreeRowsEndingWithTheQiblaTime) {
@@ -121,7 +131,7 @@ TEST(AllTimesTable, NumbersAndTheDateFollowTheLanguage) {
 
 TEST(AllTimesTable, WithoutAQiblaTimeTheLastRowIsTheBlankAfterTheSun) {
     Build b;
-    b.run({true, true, true}, Record{{"error", "Kıble saati bulunamadı (kutupsal/gece olabilir)."}});
+    b.run({true, true, true}, std::nullopt);
     ASSERT_EQ(b.table.rows().size(), 32u);
     EXPECT_EQ(b.table.rows()[30].label, "Güneş Yönü (Azimut)");
     EXPECT_EQ(b.table.rows().back().label, " ");

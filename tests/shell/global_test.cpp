@@ -170,7 +170,7 @@ private slots:
         g.calc.temkin_mode = TemkinMode::manual;
         g.calc.temkin_min = 7.5;
         g.calc.factor.set(TimeId::isha, 3);
-        g.calc.midnight_style = MidnightStyle::gece_yarisi;
+        g.calc.midnight_style = MidnightStyle::split_at_midnight;
         g.hafta_son_gun = 0;
         QVERIFY(g.write_con(false, true));
 

@@ -43,16 +43,16 @@ constexpr Spelling<MidnightMode> kMidnightModes[] = {
     {MidnightMode::angle, "angle"},
 };
 constexpr Spelling<MidnightStyle> kMidnightStyles[] = {
-    {MidnightStyle::hesap, "hesap"},
-    {MidnightStyle::gece_yarisi, "geceYarisi"},
+    {MidnightStyle::whole_night, "hesap"},
+    {MidnightStyle::split_at_midnight, "geceYarisi"},
 };
 constexpr Spelling<MidAngleMode> kMidAngleModes[] = {
     {MidAngleMode::csv, "csv"},
     {MidAngleMode::linear, "linear"},
 };
 constexpr Spelling<NearestMode> kNearestModes[] = {
-    {NearestMode::dinamik, "dinamik"},
-    {NearestMode::cografi, "cografi"},
+    {NearestMode::dynamic, "dinamik"},
+    {NearestMode::geographic, "cografi"},
 };
 
 const Record* find_option(const Record& opts, std::string_view key) {
@@ -344,9 +344,9 @@ CalcOptions calc_options_from_record(const Record& opts) {
     o.adim2 = number_option(opts, "adim2");
     o.adim3 = number_option(opts, "adim3");
     o.adim4 = number_option(opts, "adim4");
-    o.nearest_mod = choice_option(opts, "nearest_mod", nearest_mode_spellings(), NearestMode::dinamik);
+    o.nearest_mod = choice_option(opts, "nearest_mod", nearest_mode_spellings(), NearestMode::dynamic);
     o.midnight_style =
-        choice_option(opts, "midnight_style", midnight_style_spellings(), MidnightStyle::gece_yarisi);
+        choice_option(opts, "midnight_style", midnight_style_spellings(), MidnightStyle::split_at_midnight);
     o.fajr_angle = number_option(opts, "fajr_angle");
     if (const Record* f = find_option(opts, "fajr_angle")) o.fajr_angle_whole = f->is_number_integer();
     o.isha_angle = number_option(opts, "isha_angle");

@@ -57,9 +57,9 @@ enum class Method {
 };
 enum class TemkinMode { standard, none, manual };
 enum class MidnightMode { one_seventh, third, half, angle, other };
-enum class MidnightStyle { hesap, gece_yarisi };
+enum class MidnightStyle { whole_night, split_at_midnight };  // stored as "hesap", "geceYarisi"
 enum class MidAngleMode { csv, linear };
-enum class NearestMode { dinamik, cografi };
+enum class NearestMode { dynamic, geographic };  // stored as "dinamik", "cografi"
 
 // A stored spelling of an enum value. The first row of a value is the one written.
 template <class E>
@@ -160,8 +160,8 @@ struct CalcSettings {
     bool apply_atmospheric = true;
     bool apply_bias_cor = true;
     double adim1 = 40, adim2 = 50, adim3 = 60, adim4 = 66;
-    NearestMode nearest_mod = NearestMode::dinamik;
-    MidnightStyle midnight_style = MidnightStyle::hesap;
+    NearestMode nearest_mod = NearestMode::dynamic;
+    MidnightStyle midnight_style = MidnightStyle::whole_night;
     double asr_shadow_ratio = 1.0;
     TemkinMode temkin_mode = TemkinMode::standard;
     std::optional<double> temkin_min;  // the user's minutes with "manual"

@@ -312,7 +312,18 @@ void CityDirectory::build_city_index() const {
     }
 }
 
-Record CityDirectory::find_nearest_city(double lat, double lon) const {
+Record to_record(const std::optional<NearestCity>& nearest) {
+    if (!nearest)
+        return {
+            {"country", nullptr}, {"city", nullptr}, {"lat", 0.0}, {"lon", 0.0}, {"dist", kNoCityDistanceKm}};
+    return {{"country", nearest->country},
+            {"city", nearest->city},
+            {"lat", nearest->lat},
+            {"lon", nearest->lon},
+            {"dist", nearest->dist_km}};
+}
+
+std::optional<NearestCity> CityDirectory::nearest_city(double lat, double lon) const {
     if (city_index_stale_) build_city_index();
     const CityPoint* best = nullptr;
     double best_dist = kNoCityDistanceKm;
@@ -334,14 +345,32 @@ Record CityDirectory::find_nearest_city(double lat, double lon) const {
             best = &c;
         }
     }
-    if (best == nullptr)
-        return {
-            {"country", nullptr}, {"city", nullptr}, {"lat", 0.0}, {"lon", 0.0}, {"dist", kNoCityDistanceKm}};
-    return {{"country", *best->country},
-            {"city", *best->city},
-            {"lat", best->lat},
-            {"lon", best->lon},
-            {"dist", best_dist}};
+    if (best == nullptr) return std::nullopt;
+    return NearestCity{*best->country, *best->city, best->lat, best->lon, best_dist};
+}
+
+std::optional<City> CityDirectory::city(std::string_view country, std::string_view name) const {
+    const auto c = cities_.find(country);
+    if (c == cities_.end() || !c->is_object()) return std::nullopt;
+    const auto cities = c->find("cities");
+    if (cities == c->end() || !cities->is_object()) return std::nullopt;
+    const auto entry = cities->find(name);
+    if (entry == cities->end() || !entry->is_object()) return std::nullopt;
+    City place;
+    place.country = c.key();
+    place.name = entry.key();
+    const auto number = [&](const char* key) -> std::optional<double> {
+        const auto it = entry->find(key);
+        return it != entry->end() && it->is_number() ? std::optional(it->get<double>()) : std::nullopt;
+    };
+    place.lat = number("lat");
+    place.lon = number("lon");
+    if (!place.lat || !place.lon) place.lat = place.lon = std::nullopt;
+    place.tz = number("tz").value_or(0.0);
+    place.alt_m = number("alt");
+    place.zone = place_zone(*c, *entry);
+    place.population = place_population(*entry);
+    return place;
 }
 
 std::string CityDirectory::zone_of(std::string_view country, std::string_view city) const {

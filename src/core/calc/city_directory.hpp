@@ -89,6 +89,28 @@ private:
     std::vector<Place> places_;
 };
 
+// A place of the directory as the program uses it.
+struct City {
+    std::string country, name;  // the directory's keys
+    // Degrees; both or neither (a place whose coordinates the file gave out of range has none).
+    std::optional<double> lat, lon;
+    double tz = 0;                 // the entry's fixed offset, hours; 0 where it gives none
+    std::optional<double> alt_m;   // the entry's altitude, where it gives one
+    std::string zone;              // place_zone: its own IANA zone, else its country's; "" for none
+    double population = 0;         // place_population
+};
+
+// The directory city nearest to a place.
+struct NearestCity {
+    std::string country, city;  // the directory's keys
+    double lat = 0, lon = 0;    // the city's, degrees
+    double dist_km = 0;
+};
+
+// NearestCity record {country, city, lat, lon, dist (km)}; for no city, null names, 0 coordinates
+// and dist 1e9.
+Record to_record(const std::optional<NearestCity>& nearest);
+
 class CityDirectory {
 public:
     explicit CityDirectory(WarningSink warn = console_warnings()) : warn_(std::move(warn)) {}
@@ -103,14 +125,18 @@ public:
     std::optional<std::string> read_city_directory(std::string_view text,
                                                    std::string_view source = "worldcities_by_country.json");
 
-    // The nearest city: NearestCity {country, city, lat, lon, dist (km)}, with null names, 0
-    // coordinates and dist 1e9 when the directory has no city. The first city in directory order
+    // The nearest city, nullopt when the directory has no city. The first city in directory order
     // wins a tie.
-    Record find_nearest_city(double lat, double lon) const;
+    std::optional<NearestCity> nearest_city(double lat, double lon) const;
+    // Its record: to_record(nearest_city(lat, lon)).
+    Record find_nearest_city(double lat, double lon) const { return to_record(nearest_city(lat, lon)); }
 
     // The directory's own CityEntry (shared, not a copy), or nullptr when the country, its
     // "cities" or the city is missing. An entry without "tz" gets "tz": 0.0 written into it.
     Record* get_city_coords(std::string_view country, std::string_view city);
+
+    // The place `city` of `country`, nullopt when the country, its "cities" or the city is missing.
+    std::optional<City> city(std::string_view country, std::string_view city) const;
 
     // The place's IANA zone (place_zone), "" when the country or the city is missing or names none.
     std::string zone_of(std::string_view country, std::string_view city) const;

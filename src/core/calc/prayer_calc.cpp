@@ -120,7 +120,7 @@ NightTimes night_fraction_times(double sunrise_min, double sunset_min, MidnightM
     } else if (mode == MidnightMode::third) {
         fajr_portion = isha_portion = 1.0 / 3.0;
     }
-    if (style == MidnightStyle::hesap) {
+    if (style == MidnightStyle::whole_night) {
         const double sr = sunrise_min <= sunset_min ? sunrise_min + kDayMin : sunrise_min;
         const double night = sr - sunset_min;
         return {wrap_fmod(sr - night * fajr_portion, kDayMin),
@@ -146,7 +146,8 @@ Record midnight_method_times(double lat, double lon, const DateRecord& date, dou
                              std::string_view mode, std::string_view midnight_style, double fajr_angle,
                              double isha_angle) {
     const MidnightMode m = parse_spelling(midnight_mode_spellings(), mode).value_or(MidnightMode::other);
-    const MidnightStyle style = midnight_style == "hesap" ? MidnightStyle::hesap : MidnightStyle::gece_yarisi;
+    const MidnightStyle style =
+        parse_spelling(midnight_style_spellings(), midnight_style).value_or(MidnightStyle::split_at_midnight);
     const auto t =
         night_fraction_day(lat, lon, date, timezone_offset_hours, m, style, fajr_angle, isha_angle);
     if (!t) return Record{{"error", kErrMidnightPolar}};
@@ -344,7 +345,7 @@ PrayerCalc::BandAngles PrayerCalc::compute_band_angles(double lat, int month, co
             b.isha = *ci + (kRunOutIsha - *ci) * t;
         }
     } else {
-        const auto mod = o.nearest_mod.value_or(NearestMode::dinamik) == NearestMode::cografi
+        const auto mod = o.nearest_mod.value_or(NearestMode::dynamic) == NearestMode::geographic
                              ? AngleTable::Nearest::geographic
                              : AngleTable::Nearest::dynamic;
         if (angles_.nearest_reads_damage(lat, month, Twilight::fajr, mod) ||
@@ -378,7 +379,7 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
     const double altitude_m = o.altitude_m.value_or(0.0);
     const double temkin_len = o.temkin_min ? *o.temkin_min : place_temkin_minutes(lat, altitude_m);
     const MidnightMode midnight_mode = o.midnight_mode.value_or(MidnightMode::one_seventh);
-    const MidnightStyle midnight_style = o.midnight_style.value_or(MidnightStyle::hesap);
+    const MidnightStyle midnight_style = o.midnight_style.value_or(MidnightStyle::whole_night);
 
     // Angles of the latitude band.
     const BandAngles angles = band_angles(lat, date, o);

@@ -30,7 +30,13 @@ double solar_azimuth_deg(double lat, double decl, double H) {
     return std::fmod(from_south + 540.0, 360.0);
 }
 
-Record find_qibla_time_for_day(double lat, double lon, const DateRecord& date, double tz) {
+std::string QiblaTime::hhmm() const {
+    const int hh = static_cast<int>(time_min / 60.0);
+    const int mm = static_cast<int>(std::fmod(time_min, 60.0));
+    return two_digits(hh) + ":" + two_digits(mm);
+}
+
+std::optional<QiblaTime> qibla_time_for_day(double lat, double lon, const DateRecord& date, double tz) {
     const int n = _day_of_year(date.year, date.month, date.day);
     const double delta = declination_deg(n);
     const double q = qibla_azimuth_deg(lat, lon);
@@ -65,20 +71,24 @@ Record find_qibla_time_for_day(double lat, double lon, const DateRecord& date, d
         prev = diff;
         prev_t = t;
     }
-    if (!found) return Record{{"error", kQiblaTimeNotFound}};
-
-    const double m = std::fmod(*found + 1440.0, 1440.0);
-    const int hh = static_cast<int>(m / 60.0);
-    const int mm = static_cast<int>(std::fmod(m, 60.0));
-    return Record{{"qibla_time_min", m},
-                  {"qibla_time_hhmm", two_digits(hh) + ":" + two_digits(mm)},
-                  {"qibla_azimuth_deg", q},
-                  {"equation_of_time_min", eot},
-                  {"solar_offset_min", solar_offset_min}};
+    if (!found) return std::nullopt;
+    return QiblaTime{std::fmod(*found + 1440.0, 1440.0), q, eot, solar_offset_min};
 }
 
-Record solar_altitude_now(double lat, double lon, double tz, const DateRecord& date, int hour, int minute,
-                          int second) {
+Record to_record(const std::optional<QiblaTime>& qibla) {
+    if (!qibla) return Record{{"error", kQiblaTimeNotFound}};
+    return Record{{"qibla_time_min", qibla->time_min},
+                  {"qibla_time_hhmm", qibla->hhmm()},
+                  {"qibla_azimuth_deg", qibla->azimuth_deg},
+                  {"equation_of_time_min", qibla->equation_of_time_min},
+                  {"solar_offset_min", qibla->solar_offset_min}};
+}
+
+Record find_qibla_time_for_day(double lat, double lon, const DateRecord& date, double tz) {
+    return to_record(qibla_time_for_day(lat, lon, date, tz));
+}
+
+SunNow sun_now(double lat, double lon, double tz, const DateRecord& date, int hour, int minute, int second) {
     const double local = hour + minute / 60.0 + second / 3600.0;
     const double utc = local - tz;
     const double jd = julian_day(date.year, date.month, date.day, utc);
@@ -95,9 +105,18 @@ Record solar_altitude_now(double lat, double lon, double tz, const DateRecord& d
     double azimuth = deg::acos(cos_az);
     if (H > 0) azimuth = 360.0 - azimuth;  // afternoon: the sun is west of the meridian
 
-    return Record{{"decl_deg", sun.decl},   {"eqt_min", sun.eqt_min},
-                  {"hour_angle_deg", H},    {"altitude_deg", altitude},
-                  {"azimuth_deg", azimuth}, {"local_solar_time", local_solar_time}};
+    return SunNow{sun.decl, sun.eqt_min, H, altitude, azimuth, local_solar_time};
+}
+
+Record to_record(const SunNow& s) {
+    return Record{{"decl_deg", s.decl_deg},         {"eqt_min", s.eqt_min},
+                  {"hour_angle_deg", s.hour_angle_deg}, {"altitude_deg", s.altitude_deg},
+                  {"azimuth_deg", s.azimuth_deg},   {"local_solar_time", s.local_solar_time_h}};
+}
+
+Record solar_altitude_now(double lat, double lon, double tz, const DateRecord& date, int hour, int minute,
+                          int second) {
+    return to_record(sun_now(lat, lon, tz, date, hour, minute, second));
 }
 
 }  // namespace orv

@@ -243,40 +243,21 @@ constexpr std::string_view kQadrTexts[] = {
 };
 static_assert(kQadrTexts[0] == kQadrDescriptionOpening && kQadrTexts[1] == kQadrDescriptionSearch);
 
-Record build_event(const Rule& rule) {
-    Record e = object_with_room(8);  // the base entries and the two of a Qadr night
-    e["category"] = rule.category;
-    e["title"] = rule.title;
-    e["description"] = rule.description;
-    e["color"] = category_color(rule.category);
-    e["priority"] = category_priority(rule.category);
-    e["source"] = rule.source;
-    return e;
+Observance event(const Rule& rule) {
+    return Observance{rule.category, rule.title, std::string(rule.description), category_color(rule.category),
+                      category_priority(rule.category), rule.source, std::nullopt};
 }
 
-// A fresh copy of the event of `rule`.
-Record event(const Rule& rule) {
-    static const auto prototypes = [] {
-        std::array<Record, kRules.size()> built;
-        for (std::size_t i = 0; i < kRules.size(); ++i) built[i] = build_event(*kRules[i]);
-        return built;
-    }();
-    for (std::size_t i = 0; i < kRules.size(); ++i)
-        if (kRules[i] == &rule) return prototypes[i];
-    return build_event(rule);
-}
-
-Record qadr_event(int hijri_day) {
+Observance qadr_event(int hijri_day) {
     const int night = hijri_day + 1;  // the night that begins at this day's sunset
     constexpr std::string_view kNumber = "%1";
     std::string description(kQadrDescriptionOpening);
     description.replace(description.find(kNumber), kNumber.size(), std::to_string(night));
     description += ' ';
     description += kQadr.description;
-    Record e = event(kQadr);
-    e["description"] = std::move(description);
-    e["target_night_day"] = night;
-    e["starts_at_sunset"] = true;
+    Observance e = event(kQadr);
+    e.description = std::move(description);
+    e.target_night_day = night;
     return e;
 }
 
@@ -286,6 +267,40 @@ std::string_view observance_text(Language language, std::string_view turkish) {
     return catalogue_text(language, "Observance", turkish);
 }
 
+Record to_record(const Observance& e) {
+    Record r = object_with_room(8);  // the base entries and the two of a Qadr night
+    r["category"] = e.category;
+    r["title"] = e.title;
+    r["description"] = e.description;
+    r["color"] = e.color;
+    r["priority"] = e.priority;
+    r["source"] = e.source;
+    if (e.target_night_day) {
+        r["target_night_day"] = *e.target_night_day;
+        r["starts_at_sunset"] = true;
+    }
+    return r;
+}
+
+namespace {
+
+std::string qadr_description(Language language, long long night) {
+    constexpr std::string_view kNumber = "%1";
+    std::string text(observance_text(language, kQadrDescriptionOpening));
+    if (const auto at = text.find(kNumber); at != std::string::npos)
+        text.replace(at, kNumber.size(), std::to_string(night));
+    text += ' ';
+    text += observance_text(language, kQadrDescriptionSearch);
+    return text;
+}
+
+}  // namespace
+
+std::string observance_description(Language language, const Observance& event) {
+    if (event.target_night_day) return qadr_description(language, *event.target_night_day);
+    return std::string(observance_text(language, event.description));
+}
+
 std::string observance_description(Language language, const Record& event) {
     const auto night = event.find("target_night_day");
     const auto description = event.find("description");
@@ -293,13 +308,7 @@ std::string observance_description(Language language, const Record& event) {
         if (description == event.end() || !description->is_string()) return "";
         return std::string(observance_text(language, description->get_ref<const std::string&>()));
     }
-    constexpr std::string_view kNumber = "%1";
-    std::string text(observance_text(language, kQadrDescriptionOpening));
-    if (const auto at = text.find(kNumber); at != std::string::npos)
-        text.replace(at, kNumber.size(), std::to_string(night->get<long long>()));
-    text += ' ';
-    text += observance_text(language, kQadrDescriptionSearch);
-    return text;
+    return qadr_description(language, night->get<long long>());
 }
 
 std::string_view observance_english(std::string_view turkish) { return observance_text(Language::en, turkish); }
@@ -324,9 +333,18 @@ int category_priority(std::string_view id) {
     return i ? CATEGORY_TABLE[*i].priority : 0;
 }
 
-Record IslamicEvents::get_events(int /*hijri_year*/, int hijri_month, int hijri_day, int weekday_monday0,
+Record IslamicEvents::get_events(int hijri_year, int hijri_month, int hijri_day, int weekday_monday0,
                                  int hijri_month_length) const {
-    Record events = list_with_room(4);
+    const auto all = events(hijri_year, hijri_month, hijri_day, weekday_monday0, hijri_month_length);
+    Record list = list_with_room(all.size());
+    for (const Observance& e : all) list.push_back(to_record(e));
+    return list;
+}
+
+std::vector<Observance> IslamicEvents::events(int /*hijri_year*/, int hijri_month, int hijri_day,
+                                              int weekday_monday0, int hijri_month_length) const {
+    std::vector<Observance> events;
+    events.reserve(4);
     const int m = hijri_month;
     const int d = hijri_day;
     if (m == kReceb && d == 1) events.push_back(event(kThreeMonths));

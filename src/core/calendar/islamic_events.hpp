@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/record.hpp"
 #include "common/text_catalogue.hpp"
@@ -78,8 +79,24 @@ int category_priority(std::string_view id);
 std::string_view observance_text(Language language, std::string_view turkish);
 std::string_view observance_english(std::string_view turkish);
 
+// An observance of a day, as the rules give it.
+struct Observance {
+    std::string_view category;  // a CATEGORY_TABLE id
+    std::string_view title;     // Turkish; the catalogue translates it
+    std::string description;    // a Qadr night's carries the night's number
+    std::string_view color;     // "#RRGGBB", the category's
+    int priority = 0;           // the category's
+    std::string_view source;
+    // A Qadr night: the Ramadan night that begins at sunset of the day.
+    std::optional<int> target_night_day;
+};
+
+// The EventRecord of an observance; a Qadr night's adds target_night_day and starts_at_sunset.
+Record to_record(const Observance& event);
+
 // An event's description in `language`; a Qadr night's is made of its two parts with the night's
 // number, as the Turkish one.
+std::string observance_description(Language language, const Observance& event);
 std::string observance_description(Language language, const Record& event);
 std::string observance_description_english(const Record& event);
 
@@ -91,6 +108,9 @@ public:
     // lets the Qadr-night rule apply, and the arefe of Ramazan (its last day) and the Regaib night
     // on the last day of Cemaziyelahir (before a Receb that begins on a Friday) need it too. The
     // year is accepted for completeness; no rule uses it.
+    std::vector<Observance> events(int hijri_year, int hijri_month, int hijri_day, int weekday_monday0,
+                                   int hijri_month_length = 30) const;
+    // Their EventRecords.
     Record get_events(int hijri_year, int hijri_month, int hijri_day, int weekday_monday0,
                       int hijri_month_length = 30) const;
 

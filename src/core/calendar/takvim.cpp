@@ -7,8 +7,6 @@
 #include <cstdint>
 
 #include "calendar/calendar_names.hpp"
-#include "calendar/record_building.hpp"
-#include "common/colour.hpp"
 #include "common/date.hpp"
 
 namespace orv {
@@ -24,13 +22,9 @@ constexpr std::string_view kNextMonthOutOfRange =
     "Hicri ayin sonraki baslangic tarihi bulunamadi. Umm al-Qura JSON araligini kontrol et.";
 constexpr std::string_view kNoMonthLength = "Hicri ay uzunlugu hesaplanamadi: ";
 constexpr std::string_view kDayNotConverted = " Hicri gunu Miladi tarihe donusturulemedi.";
-constexpr std::string_view kNoHijriDate = "Hicri tarih bulunamadi";
 
 constexpr int kMonthsPerYear = 12;
 constexpr int kDaysPerWeek = 7;
-
-Record error_record(std::string_view text) { return Record{{"error", text}}; }
-bool is_error(const Record& r) { return r.is_object() && r.contains("error"); }
 
 // A converter record is usable when it carries the whole date.
 bool is_valid(const Record& date) {
@@ -47,51 +41,19 @@ double day_number(const Record& date) {
     return HijriCalendar::jd_from_date(whole(date, "year"), whole(date, "month"), whole(date, "day"));
 }
 
-// "#RRGGBB" as the colour value {r, g, b, a}; null for a text that is no colour.
-Record colour_value(std::string_view hex) {
-    const auto rgba = parse_hex_colour(hex);
-    if (!rgba) return nullptr;
-    Record r = object_with_room(4);
-    r["r"] = rgba->r;
-    r["g"] = rgba->g;
-    r["b"] = rgba->b;
-    r["a"] = rgba->a;
-    return r;
-}
-
-// The colour value of an event's colour text; the table's colours are made once.
-Record event_colour(const Record& hex) {
-    static const auto table_colours = [] {
-        std::array<std::pair<std::string_view, Record>, CATEGORY_TABLE.size()> colours;
-        for (std::size_t i = 0; i < CATEGORY_TABLE.size(); ++i)
-            colours[i] = {CATEGORY_TABLE[i].color, colour_value(CATEGORY_TABLE[i].color)};
-        return colours;
-    }();
-    const auto& text = hex.get_ref<const std::string&>();
-    for (const auto& [known, value] : table_colours)
-        if (known == text) return value;
-    return colour_value(text);
-}
-
-std::string date_text(std::int64_t day, std::string_view month_name, std::int64_t year) {
-    std::string text = std::to_string(day);
-    text += ' ';
-    text += month_name;
-    text += ' ';
-    text += std::to_string(year);
-    return text;
-}
-
 std::string_view month_name_of(const std::array<std::string_view, 13>& names, int month) {
     return month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month)] : std::string_view{};
+}
+
+template <class T>
+Checked<T> failed(std::string_view text) {
+    return Checked<T>::failure(std::string(text));
 }
 
 }  // namespace
 
 Takvim::Takvim() {
-    const Record defaults = event_engine_.get_default_enabled();
-    for (std::size_t i = 0; i < CATEGORY_TABLE.size(); ++i)
-        color_enabled_[i] = defaults.value(std::string(CATEGORY_TABLE[i].id), true);
+    for (std::size_t i = 0; i < CATEGORY_TABLE.size(); ++i) color_enabled_[i] = CATEGORY_TABLE[i].on_by_default;
 }
 
 void Takvim::setup(HijriCalendar* hijri_converter, std::string_view conversion_method) {
@@ -154,191 +116,102 @@ int Takvim::hijri_month_length(int hijri_year, int hijri_month) const {
     return length == 29 || length == 30 ? static_cast<int>(length) : 0;
 }
 
-Record Takvim::get_day_data(int year, int month, int day) const {
-    if (!converter_) return error_record(kNoConverter);
-    if (!is_valid_date({year, month, day})) return error_record(kInvalidDate);
+Checked<CalendarDay> Takvim::day(int year, int month, int day) const {
+    if (!converter_) return failed<CalendarDay>(kNoConverter);
+    if (!is_valid_date({year, month, day})) return failed<CalendarDay>(kInvalidDate);
     return build_day(year, month, day);
 }
 
-Record Takvim::build_day(int year, int month, int day) const {
-    const int weekday = weekday_of(year, month, day);
-    Record hijri = converter_->gregorian_to_hijri(year, month, day, method_);
-
-    Record events = Record::array();
-    std::string hijri_text(kNoHijriDate);
-    if (is_valid(hijri)) {
-        const int hy = whole(hijri, "year");
-        const int hm = whole(hijri, "month");
-        const int hd = whole(hijri, "day");
+CalendarDay Takvim::build_day(int year, int month, int day) const {
+    CalendarDay d;
+    d.gregorian = {year, month, day};
+    d.weekday = weekday_of(year, month, day);
+    d.hijri = converted_date(converter_->gregorian_to_hijri(year, month, day, method_));
+    if (d.hijri) {
+        const int hy = static_cast<int>(d.hijri->year);  // as the rules and the month length take it
+        const int hm = d.hijri->month;
         // Only a few months have a rule that looks at the month's length.
         const int length = IslamicEvents::needs_month_length(hm) ? hijri_month_length(hy, hm) : 30;
-        events = event_engine_.get_events(hy, hm, hd, weekday, length);
-        const auto name = hijri.find("month_name");
-        hijri_text = date_text(hd,
-                               name != hijri.end() && name->is_string()
-                                   ? name->get<std::string>()
-                                   : std::string(month_name_of(HIJRI_MONTH_NAMES, hm)),
-                               hijri["year"].get<std::int64_t>());
+        d.events = event_engine_.events(hy, hm, d.hijri->day, d.weekday, length);
+        if (d.hijri->month_name.empty()) d.hijri->month_name = std::string(month_name_of(HIJRI_MONTH_NAMES, hm));
     }
-
-    Record visible = list_with_room(events.size());
-    Record markers = list_with_room(events.size());
-    Record main_color = nullptr;
-    std::string main_category;
-    std::int64_t best = -999999;
-    for (const auto& e : events) {
-        const auto& category = e["category"].get_ref<const std::string&>();
-        if (!is_category_enabled(category)) continue;
-        visible.push_back(e);
-        Record colour = event_colour(e["color"]);
-        const auto priority = e["priority"].get<std::int64_t>();
-        if (priority > best) {
-            best = priority;
-            main_color = colour;
-            main_category = category;
-        }
-        markers.push_back({{"category", category},
-                           {"color", std::move(colour)},
-                           {"title", e["title"]},
-                           {"priority", priority}});
-    }
-
-    Record gregorian = object_with_room(3);
-    gregorian["year"] = year;
-    gregorian["month"] = month;
-    gregorian["day"] = day;
-
-    Record r = object_with_room(15);  // room for the two entries of a Hijri month's day
-    r["is_empty"] = false;
-    r["gregorian"] = std::move(gregorian);
-    r["gregorian_day"] = day;
-    r["gregorian_text"] = date_text(day, GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)], year);
-    r["hijri"] = std::move(hijri);
-    r["hijri_text"] = std::move(hijri_text);
-    r["weekday"] = weekday;
-    r["weekday_name"] = WEEKDAY_NAMES[static_cast<std::size_t>(weekday)];
-    r["events"] = std::move(events);
-    r["visible_events"] = std::move(visible);
-    r["markers"] = std::move(markers);
-    r["main_color"] = std::move(main_color);
-    r["main_category"] = std::move(main_category);
-    return r;
+    d.visible.reserve(d.events.size());
+    for (const Observance& e : d.events)
+        if (is_category_enabled(e.category)) d.visible.push_back(e);
+    return d;
 }
 
-Record Takvim::weekday_names() const {
-    Record names = list_with_room(kDaysPerWeek);
-    for (int i = 0; i < kDaysPerWeek; ++i)
-        names.push_back(WEEKDAY_NAMES[static_cast<std::size_t>((first_column_weekday() + i) % kDaysPerWeek)]);
-    return names;
-}
-
-Record Takvim::week_layout(const Record& days, int first_weekday) const {
-    const Record empty_cell{{"is_empty", true}};
-    constexpr std::size_t kMostWeeks = 6;
-    Record weeks = list_with_room(kMostWeeks);
-    Record week = list_with_room(kDaysPerWeek);
-    const auto close_if_full = [&] {
-        if (week.size() == kDaysPerWeek) {
-            weeks.push_back(std::move(week));
-            week = list_with_room(kDaysPerWeek);
-        }
-    };
-    const int leading = (first_weekday - first_column_weekday() + kDaysPerWeek) % kDaysPerWeek;
-    for (int i = 0; i < leading; ++i) week.push_back(empty_cell);
-    for (const auto& day : days) {
-        week.push_back(day);
-        close_if_full();
-    }
-    if (!week.empty()) {
-        while (week.size() < kDaysPerWeek) week.push_back(empty_cell);
-        weeks.push_back(std::move(week));
-    }
-    return weeks;
-}
-
-Record Takvim::month_record(std::string_view calendar_type, int year, int month, std::string_view month_name,
-                            int first_weekday, Record days, std::size_t extra_entries) const {
-    constexpr std::size_t kEntries = 9;
-    Record r = object_with_room(kEntries + extra_entries);
-    r["calendar_type"] = calendar_type;
-    r["year"] = year;
-    r["month"] = month;
-    r["month_name"] = month_name;
-    r["day_count"] = days.size();
-    r["first_weekday"] = first_weekday;
-    Record weeks = week_layout(days, first_weekday);
-    r["days"] = std::move(days);
-    r["weeks"] = std::move(weeks);
-    r["weekday_names"] = weekday_names();
-    return r;
-}
-
-Record Takvim::get_month_data(int year, int month) const {
-    if (!converter_) return error_record(kNoConverter);
-    if (month < 1 || month > 12) return error_record(kInvalidMonth);
+Checked<CalendarMonth> Takvim::month(int year, int month) const {
+    if (!converter_) return failed<CalendarMonth>(kNoConverter);
+    if (month < 1 || month > 12) return failed<CalendarMonth>(kInvalidMonth);
+    CalendarMonth m;
+    m.type = CalendarType::gregorian;
+    m.year = year;
+    m.month = month;
+    m.month_name = GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)];
+    m.first_weekday = weekday_of(year, month, 1);
+    m.first_column_weekday = first_column_weekday();
     const int day_count = days_in_month(year, month);
-    const int first_weekday = weekday_of(year, month, 1);
-    Record days = list_with_room(static_cast<std::size_t>(day_count));
-    for (int day = 1; day <= day_count; ++day) days.push_back(build_day(year, month, day));
-
-    return month_record("gregorian", year, month, GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)],
-                        first_weekday, std::move(days), 0);
+    m.days.reserve(static_cast<std::size_t>(day_count));
+    for (int day = 1; day <= day_count; ++day) m.days.push_back(build_day(year, month, day));
+    return m;
 }
 
-Record Takvim::get_year_data(int year) const {
-    Record months = list_with_room(12);
-    for (int month = 1; month <= 12; ++month) {
-        Record m = get_month_data(year, month);
-        if (is_error(m)) return m;
-        months.push_back(std::move(m));
+Checked<CalendarYear> Takvim::year(int year) const {
+    CalendarYear y;
+    y.type = CalendarType::gregorian;
+    y.year = year;
+    y.months.reserve(kMonthsPerYear);
+    for (int month = 1; month <= kMonthsPerYear; ++month) {
+        auto m = this->month(year, month);
+        if (!m) return failed<CalendarYear>(m.error());
+        y.months.push_back(std::move(m));
     }
-    return Record{{"calendar_type", "gregorian"}, {"year", year}, {"months", std::move(months)}};
+    return y;
 }
 
-Record Takvim::get_hijri_month_data(int hijri_year, int hijri_month) const {
-    if (!converter_) return error_record(kNoConverter);
-    if (hijri_month < 1 || hijri_month > 12) return error_record(kInvalidHijriMonth);
-    Record start = converter_->hijri_to_gregorian(hijri_year, hijri_month, 1, method_);
-    if (!is_valid(start)) return error_record(kHijriOutOfRange);
+Checked<CalendarMonth> Takvim::hijri_month(int hijri_year, int hijri_month) const {
+    if (!converter_) return failed<CalendarMonth>(kNoConverter);
+    if (hijri_month < 1 || hijri_month > 12) return failed<CalendarMonth>(kInvalidHijriMonth);
+    const Record start = converter_->hijri_to_gregorian(hijri_year, hijri_month, 1, method_);
+    if (!is_valid(start)) return failed<CalendarMonth>(kHijriOutOfRange);
     const bool last_month = hijri_month == 12;
-    Record next = converter_->hijri_to_gregorian(last_month ? hijri_year + 1 : hijri_year,
-                                                 last_month ? 1 : hijri_month + 1, 1, method_);
-    if (!is_valid(next)) return error_record(kNextMonthOutOfRange);
+    const Record next = converter_->hijri_to_gregorian(last_month ? hijri_year + 1 : hijri_year,
+                                                       last_month ? 1 : hijri_month + 1, 1, method_);
+    if (!is_valid(next)) return failed<CalendarMonth>(kNextMonthOutOfRange);
     const auto day_count = static_cast<std::int64_t>(day_number(next) - day_number(start));
     if (day_count != 29 && day_count != 30)
-        return error_record(std::string(kNoMonthLength) + std::to_string(day_count));
-    const int first_weekday = weekday_of(whole(start, "year"), whole(start, "month"), whole(start, "day"));
+        return failed<CalendarMonth>(std::string(kNoMonthLength) + std::to_string(day_count));
 
-    Record days = list_with_room(static_cast<std::size_t>(day_count));
+    CalendarMonth m;
+    m.type = CalendarType::hijri;
+    m.year = hijri_year;
+    m.month = hijri_month;
+    m.month_name = HIJRI_MONTH_NAMES[static_cast<std::size_t>(hijri_month)];
+    m.first_weekday = weekday_of(whole(start, "year"), whole(start, "month"), whole(start, "day"));
+    m.first_column_weekday = first_column_weekday();
+    m.days.reserve(static_cast<std::size_t>(day_count));
     for (int h = 1; h <= day_count; ++h) {
         const Record g = converter_->hijri_to_gregorian(hijri_year, hijri_month, h, method_);
-        if (!is_valid(g)) return error_record(std::to_string(h) + std::string(kDayNotConverted));
-        Record day = get_day_data(whole(g, "year"), whole(g, "month"), whole(g, "day"));
-        day["calendar_day"] = h;
-        day["calendar_type"] = "hijri";
-        days.push_back(std::move(day));
+        if (!is_valid(g)) return failed<CalendarMonth>(std::to_string(h) + std::string(kDayNotConverted));
+        auto day = this->day(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+        CalendarDay shown = day ? std::move(day.value()) : CalendarDay{};
+        if (!day) shown.error = day.error();
+        shown.calendar_day = h;
+        m.days.push_back(std::move(shown));
     }
-
-    Record r = month_record("hijri", hijri_year, hijri_month,
-                            HIJRI_MONTH_NAMES[static_cast<std::size_t>(hijri_month)], first_weekday,
-                            std::move(days), 2);
-    r["gregorian_start"] = std::move(start);
-    r["gregorian_next_month"] = std::move(next);
-    return r;
+    m.gregorian_start = converted_date(start);
+    m.gregorian_next_month = converted_date(next);
+    return m;
 }
 
-Record Takvim::get_hijri_year_data(int hijri_year) const {
-    Record months = list_with_room(12);
-    for (int month = 1; month <= 12; ++month) {
-        Record m = get_hijri_month_data(hijri_year, month);
-        if (is_error(m)) {
-            m["year"] = hijri_year;
-            m["month"] = month;
-            m["month_name"] = HIJRI_MONTH_NAMES[static_cast<std::size_t>(month)];
-        }
-        months.push_back(std::move(m));
-    }
-    return Record{{"calendar_type", "hijri"}, {"year", hijri_year}, {"months", std::move(months)}};
+CalendarYear Takvim::hijri_year(int hijri_year) const {
+    CalendarYear y;
+    y.type = CalendarType::hijri;
+    y.year = hijri_year;
+    y.months.reserve(kMonthsPerYear);
+    for (int month = 1; month <= kMonthsPerYear; ++month) y.months.push_back(hijri_month(hijri_year, month));
+    return y;
 }
 
 }  // namespace orv

@@ -2,31 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Takvim: the calendar data layer. It builds the records that the calendar window draws - one
-// record per day with both dates, the weekday and the observances, and month and year records in
-// either calendar with the days laid out in weeks - from the converter and the observance rules,
-// shaped by three settings: the conversion method, the last day of the week and which colour
-// categories are switched on.
-//
-// Records (keys in this order):
-//   DayRecord   is_empty (false), gregorian {year, month, day}, gregorian_day, gregorian_text
-//               ("5 Mart 2024"), hijri (the converter's record, empty when it failed), hijri_text
-//               ("24 Şaban 1445" or "Hicri tarih bulunamadi"), weekday (0 = Monday), weekday_name,
-//               events (all of the day), visible_events (those switched on), markers ({category,
-//               color, title, priority} per visible event), main_color (of the visible event with
-//               the highest priority, the first among equals; null when none), main_category (its
-//               id or ""); in a Hijri month also calendar_day (1..30) and calendar_type "hijri".
-//   MonthRecord calendar_type ("gregorian" | "hijri"), year, month, month_name, day_count,
-//               first_weekday, days, weeks (lists of 7 cells: a DayRecord or {is_empty: true}),
-//               weekday_names (column order); a Hijri month adds gregorian_start and
-//               gregorian_next_month (the Gregorian dates of its 1st and of the next month's 1st).
-//   YearRecord  calendar_type, year, months (12 entries, month 1 first).
-// A colour value is {r, g, b, a} with r, g, b in 0..1 and a = 1. Failure is the record
-// {error: text}. Nothing is cached: every call builds new records from the present settings.
+// Takvim: the calendar data layer. It builds the calendar's days - both dates, the weekday and the
+// observances - and its months and years in either calendar with the days laid out in weeks
+// (calendar_day.hpp), from the converter and the observance rules, shaped by three settings: the
+// conversion method, the last day of the week and which colour categories are switched on. The
+// get_*_data calls give their records. Nothing is cached: every call builds new values from the
+// present settings.
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "calendar/calendar_day.hpp"
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/islamic_events.hpp"
 #include "common/record.hpp"
@@ -61,13 +47,23 @@ public:
     // The CategoryInfo rows, a fresh copy.
     Record get_category_info() const { return event_engine_.get_category_info(); }
 
-    Record get_day_data(int year, int month, int day) const;
-    Record get_month_data(int year, int month) const;
-    // The first failing month's error record ends the year.
-    Record get_year_data(int year) const;
-    Record get_hijri_month_data(int hijri_year, int hijri_month) const;
-    // Always a YearRecord; a month that failed is its error record with year, month and month_name.
-    Record get_hijri_year_data(int hijri_year) const;
+    Checked<CalendarDay> day(int year, int month, int day) const;
+    Checked<CalendarMonth> month(int year, int month) const;
+    // The first failing month's error ends the year.
+    Checked<CalendarYear> year(int year) const;
+    Checked<CalendarMonth> hijri_month(int hijri_year, int hijri_month) const;
+    // Always a year; a month that failed keeps its error.
+    CalendarYear hijri_year(int hijri_year) const;
+
+    // Their records (calendar_day.hpp); failure is {error: text}. A Hijri year's month that failed
+    // is its error record with year, month and month_name.
+    Record get_day_data(int year, int month, int day) const { return to_record(this->day(year, month, day)); }
+    Record get_month_data(int year, int month) const { return to_record(this->month(year, month)); }
+    Record get_year_data(int year) const { return to_record(this->year(year)); }
+    Record get_hijri_month_data(int hijri_year, int hijri_month) const {
+        return to_record(this->hijri_month(hijri_year, hijri_month));
+    }
+    Record get_hijri_year_data(int hijri_year) const { return to_record(this->hijri_year(hijri_year)); }
 
     HijriCalendar* converter() const { return converter_; }
     const std::string& method() const { return method_; }
@@ -75,13 +71,7 @@ public:
     int week_end_day() const { return week_end_day_; }
 
 private:
-    Record build_day(int year, int month, int day) const;
-    // The entries that both kinds of month record share, in their order, with room for
-    // `extra_entries` more.
-    Record month_record(std::string_view calendar_type, int year, int month, std::string_view month_name,
-                        int first_weekday, Record days, std::size_t extra_entries) const;
-    Record week_layout(const Record& days, int first_weekday) const;
-    Record weekday_names() const;
+    CalendarDay build_day(int year, int month, int day) const;
     int first_column_weekday() const { return week_end_day_ % 7; }
     int weekday_of(int year, int month, int day) const;
     // 29 or 30; 0 when the month's bounds are not known or give another length.

@@ -19,34 +19,23 @@ constexpr std::array<std::string_view, 10> kReminded{"mevlid",        "regaib", 
 
 constexpr int kMinutesPerDay = 24 * 60;
 
-bool is_first_of_month(const Record& day) {
-    const auto h = day.find("hijri");
-    if (h == day.end() || !h->is_object()) return false;
-    const auto d = h->find("day");
-    return d != h->end() && d->is_number_integer() && d->get<int>() == 1;
-}
-
 }  // namespace
 
-std::vector<std::string> reminded_observances(const Record& day) {
+std::vector<std::string> reminded_observances(const std::optional<CalendarDay>& day) {
     std::vector<std::string> out;
-    if (!day.is_object()) return out;
-    const auto events = day.find("events");
-    if (events == day.end() || !events->is_array()) return out;
-    for (const auto& e : *events) {
-        const auto c = e.find("category");
-        if (c == e.end() || !c->is_string()) continue;
-        const auto& category = c->get_ref<const std::string&>();
-        if (category == "ramadan") {
-            if (is_first_of_month(day)) out.emplace_back(kRamadanStart);
-        } else if (std::find(kReminded.begin(), kReminded.end(), category) != kReminded.end()) {
-            out.push_back(category);
+    if (!day) return out;
+    for (const Observance& e : day->events) {
+        if (e.category == "ramadan") {
+            if (day->hijri && day->hijri->day == 1) out.emplace_back(kRamadanStart);
+        } else if (std::find(kReminded.begin(), kReminded.end(), e.category) != kReminded.end()) {
+            out.emplace_back(e.category);
         }
     }
     return out;
 }
 
-std::vector<HolyDayNotice> plan_holy_day_notices(const Record& today, const Record& tomorrow,
+std::vector<HolyDayNotice> plan_holy_day_notices(const std::optional<CalendarDay>& today,
+                                                 const std::optional<CalendarDay>& tomorrow,
                                                  const DateRecord& date, double offset_hours,
                                                  int minute_of_day, std::int64_t now_unix) {
     std::vector<HolyDayNotice> plan;

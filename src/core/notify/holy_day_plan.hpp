@@ -5,15 +5,15 @@
 // The reminders of the holy days and nights: at a time of the user's choosing, on the day before
 // and on the day itself, of the holy nights (the kandils and Kadir Gecesi), the Hijri new year,
 // the first day of Ramazan, the two arefes and the two bayrams. Pure and clock-free: the caller
-// passes the calendar's records of today and tomorrow, and the present instant.
+// passes the calendar's days of today and tomorrow, and the present instant.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendar_day.hpp"
 #include "common/date.hpp"
-#include "common/record.hpp"
 
 namespace orv {
 
@@ -27,13 +27,14 @@ struct HolyDayNotice {
     friend bool operator==(const HolyDayNotice&, const HolyDayNotice&) = default;
 };
 
-// The observances of a calendar day record (its `events` and `hijri`) that are reminded of, in
-// the order of its events; none for a record without them.
-std::vector<std::string> reminded_observances(const Record& day);
+// The observances of a calendar day that are reminded of, in the order of its events; none for no
+// day (one the calendar could not give).
+std::vector<std::string> reminded_observances(const std::optional<CalendarDay>& day);
 
-// The reminders of `today` (the calendar's record of `date`) and of `tomorrow` (the day after),
+// The reminders of `today` (the calendar's day of `date`) and of `tomorrow` (the day after),
 // due at `minute_of_day` of `date` in `offset_hours`, from `now_unix` on; the day's own come first.
-std::vector<HolyDayNotice> plan_holy_day_notices(const Record& today, const Record& tomorrow,
+std::vector<HolyDayNotice> plan_holy_day_notices(const std::optional<CalendarDay>& today,
+                                                 const std::optional<CalendarDay>& tomorrow,
                                                  const DateRecord& date, double offset_hours,
                                                  int minute_of_day, std::int64_t now_unix);
 

@@ -20,6 +20,13 @@ void CalendarHoverInfo::show(const QString& weekday, const QString& hijri, const
     emit changed();
 }
 
+QStringList CalendarHoverInfo::lines() const {
+    QStringList shown;
+    for (const QString* line : {&weekday_, &hijri_, &gregorian_, &events_})
+        if (!line->isEmpty()) shown.append(*line);
+    return shown;
+}
+
 void CalendarHoverInfo::hide() {
     if (!visible_) return;
     visible_ = false;

@@ -7,16 +7,22 @@
 // observances. It takes no mouse input.
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace orv {
 
 class CalendarHoverInfo : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ visible NOTIFY changed)
-    Q_PROPERTY(QString weekday_line READ weekday_line NOTIFY changed)
-    Q_PROPERTY(QString hijri_line READ hijri_line NOTIFY changed)
-    Q_PROPERTY(QString gregorian_line READ gregorian_line NOTIFY changed)
-    Q_PROPERTY(QString events_line READ events_line NOTIFY changed)
+    QML_ELEMENT
+    QML_UNCREATABLE("The hover panel is made by the calendar window's controller.")
+    Q_PROPERTY(bool visible READ visible NOTIFY changed FINAL)
+    Q_PROPERTY(QString weekday_line READ weekday_line NOTIFY changed FINAL)
+    Q_PROPERTY(QString hijri_line READ hijri_line NOTIFY changed FINAL)
+    Q_PROPERTY(QString gregorian_line READ gregorian_line NOTIFY changed FINAL)
+    Q_PROPERTY(QString events_line READ events_line NOTIFY changed FINAL)
+    // The lines that are not "", in that order: the panel's lines.
+    Q_PROPERTY(QStringList lines READ lines NOTIFY changed FINAL)
 public:
     static constexpr int kWidth = 380;  // pixels
     static constexpr int kHeight = 114;
@@ -29,6 +35,7 @@ public:
     QString gregorian_line() const { return gregorian_; }
     // The day's observances, "Ramazan · Kadir Gecesi"; "" for none and for a month.
     QString events_line() const { return events_; }
+    QStringList lines() const;
 
     // Shows the lines; a Hijri or Gregorian line that is "" hides the panel instead.
     void show(const QString& weekday, const QString& hijri, const QString& gregorian,

@@ -32,9 +32,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kShortWee
 }};
 
 // The Hijri month name of a day, "" when its conversion failed.
-std::string hijri_month_name(const Record& day) {
-    return has(day, "hijri") ? text(day["hijri"], "month_name") : std::string();
-}
+std::string hijri_month_name(const CalendarDay& day) { return day.hijri ? day.hijri->month_name : std::string(); }
 
 }  // namespace
 
@@ -70,92 +68,62 @@ std::string text(const Record& r, std::string_view key) {
     return v.is_string() ? v.get<std::string>() : std::string();
 }
 
-std::string hijri_range_text(const Record& days) {
-    if (!days.is_array() || days.empty()) return {};
-    const Record& first = days.front();
-    const Record& last = days.back();
+std::string hijri_range_text(const std::vector<CalendarDay>& days) {
+    if (days.empty()) return {};
+    const CalendarDay& first = days.front();
+    const CalendarDay& last = days.back();
     const std::string first_name = hijri_month_name(first);
     const std::string last_name = hijri_month_name(last);
     if (first_name.empty() || last_name.empty()) return {};
-    const Record& fh = first["hijri"];
-    const Record& lh = last["hijri"];
-    if (whole(fh, "year") == whole(lh, "year") && whole(fh, "month") == whole(lh, "month"))
-        return short_hijri_month(first_name) + " " + std::to_string(whole(fh, "year"));
-    return short_hijri_month(first_name) + "–" + short_hijri_month(last_name) + " " +
-           std::to_string(whole(lh, "year"));
+    const ConvertedDate& fh = *first.hijri;
+    const ConvertedDate& lh = *last.hijri;
+    if (fh.year == lh.year && fh.month == lh.month) return short_hijri_month(first_name) + " " + std::to_string(fh.year);
+    return short_hijri_month(first_name) + "–" + short_hijri_month(last_name) + " " + std::to_string(lh.year);
 }
 
-std::string month_hijri_names_text(const Record& days) {
+std::string month_hijri_names_text(const std::vector<CalendarDay>& days) {
     std::vector<std::string> names;
-    if (days.is_array())
-        for (const Record& day : days) {
-            const std::string name = hijri_month_name(day);
-            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-                names.push_back(name);
-        }
+    for (const CalendarDay& day : days) {
+        const std::string name = hijri_month_name(day);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
     if (names.empty()) return {};
     if (names.size() == 1) return short_hijri_month(names.front());
     return short_hijri_month(names.front()) + "–" + short_hijri_month(names.back());
 }
 
-Record month_main_colour(const Record& days) {
-    Record best = nullptr;
+std::optional<Rgba> month_main_colour(const std::vector<CalendarDay>& days) {
+    std::optional<Rgba> best;
     bool found = false;
     int best_priority = 0;
-    if (days.is_array())
-        for (const Record& day : days) {
-            if (!has(day, "markers") || !day["markers"].is_array()) continue;
-            for (const Record& marker : day["markers"]) {
-                const int priority = whole(marker, "priority");
-                if (!found || priority > best_priority) {
-                    found = true;
-                    best_priority = priority;
-                    best = has(marker, "color") ? marker["color"] : Record(nullptr);
-                }
+    for (const CalendarDay& day : days)
+        for (const DayMarker& marker : day.markers())
+            if (!found || marker.priority > best_priority) {
+                found = true;
+                best_priority = marker.priority;
+                best = marker.color;
             }
-        }
     return best;
 }
 
-Record month_markers(const Record& days) {
-    Record markers = Record::array();
-    std::set<std::string> seen;
-    if (days.is_array())
-        for (const Record& day : days) {
-            if (!has(day, "markers") || !day["markers"].is_array()) continue;
-            for (const Record& marker : day["markers"]) {
-                const std::string key =
-                    has(marker, "category") ? text(marker, "category") : text(marker, "title");
-                if (seen.insert(key).second) markers.push_back(marker);
-            }
-        }
+std::vector<DayMarker> month_markers(const std::vector<CalendarDay>& days) {
+    std::vector<DayMarker> markers;
+    std::set<std::string_view> seen;
+    for (const CalendarDay& day : days)
+        for (const DayMarker& marker : day.markers())
+            if (seen.insert(marker.category).second) markers.push_back(marker);
     return markers;
 }
 
-QColor to_qcolor(const Record& colour, const QColor& fallback) {
-    if (colour.is_string()) {
-        if (const auto rgba = parse_hex_colour(colour.get<std::string>()))
-            return QColor::fromRgbF(static_cast<float>(rgba->r), static_cast<float>(rgba->g),
-                                    static_cast<float>(rgba->b), static_cast<float>(rgba->a));
-        return fallback;
-    }
-    if (has(colour, "r") && has(colour, "g") && has(colour, "b")) {
-        const auto part = [&](const char* key, double otherwise) {
-            const Record& v = colour[key];
-            return static_cast<float>(v.is_number() ? v.get<double>() : otherwise);
-        };
-        return QColor::fromRgbF(part("r", 0), part("g", 0), part("b", 0),
-                                has(colour, "a") ? part("a", 1) : 1.0f);
-    }
-    return fallback;
+QColor to_qcolor(const std::optional<Rgba>& colour, const QColor& fallback) {
+    if (!colour) return fallback;
+    return QColor::fromRgbF(static_cast<float>(colour->r), static_cast<float>(colour->g),
+                            static_cast<float>(colour->b), static_cast<float>(colour->a));
 }
 
-QList<QColor> marker_colours(const Record& markers) {
+QList<QColor> marker_colours(const std::vector<DayMarker>& markers) {
     QList<QColor> colours;
-    if (markers.is_array())
-        for (const Record& marker : markers)
-            colours.append(
-                to_qcolor(has(marker, "color") ? marker["color"] : Record(nullptr), QColor(Qt::white)));
+    for (const DayMarker& marker : markers) colours.append(to_qcolor(marker.color, QColor(Qt::white)));
     return colours;
 }
 

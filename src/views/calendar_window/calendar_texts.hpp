@@ -11,6 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+#include <vector>
+
+#include "calendar/calendar_day.hpp"
+#include "common/colour.hpp"
 #include "common/record.hpp"
 
 namespace orv::calendar_window {
@@ -31,28 +36,27 @@ int whole(const Record& r, std::string_view key);
 // A text entry, "" when it is absent or not a text.
 std::string text(const Record& r, std::string_view key);
 
-// The Hijri range of a list of DayRecords: "Ramazan 1446" when the first and the last day share
+// The Hijri range of a run of days: "Ramazan 1446" when the first and the last day share
 // the Hijri month, "Ramazan–Şevval 1446" (short names, the last day's year) when they do not, ""
 // when either has no Hijri month name or the list is empty.
-std::string hijri_range_text(const Record& days);
+std::string hijri_range_text(const std::vector<CalendarDay>& days);
 
 // The secondary text of a month cell in the combined mode: the distinct Hijri month names of its
 // days in their order; none gives "", one its short name, several the first and the last short
 // names joined by "–".
-std::string month_hijri_names_text(const Record& days);
+std::string month_hijri_names_text(const std::vector<CalendarDay>& days);
 
-// The highest-priority marker colour of a month's days (the first one among equals); a null
-// record when the month has no markers.
-Record month_main_colour(const Record& days);
+// The highest-priority marker colour of a month's days (the first one among equals); none when
+// the month has no markers.
+std::optional<Rgba> month_main_colour(const std::vector<CalendarDay>& days);
 
-// The markers of a month's days in order, the first of each category (or title) only.
-Record month_markers(const Record& days);
+// The markers of a month's days in order, the first of each category only.
+std::vector<DayMarker> month_markers(const std::vector<CalendarDay>& days);
 
-// A colour value {r, g, b, a} in 0..1, or a "#RRGGBB" text, as a Qt colour; `fallback` for
-// anything else (null included).
-QColor to_qcolor(const Record& colour, const QColor& fallback = QColor());
+// A colour as a Qt colour; `fallback` for none.
+QColor to_qcolor(const std::optional<Rgba>& colour, const QColor& fallback = QColor());
 
 // The marker dots' colours (white where a marker has none).
-QList<QColor> marker_colours(const Record& markers);
+QList<QColor> marker_colours(const std::vector<DayMarker>& markers);
 
 }  // namespace orv::calendar_window

@@ -7,6 +7,7 @@
 // is switched on (the tick). Rebuilding sets the ticks without reporting anything; the user's
 // toggles go to the window's controller.
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
 #include <vector>
@@ -15,7 +16,9 @@ namespace orv {
 
 class CategorySettings : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The colour categories are made by the calendar window's controller.")
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 public:
     struct Line {
         QString id;

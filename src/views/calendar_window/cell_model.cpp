@@ -7,6 +7,12 @@
 
 namespace orv {
 
+Record CalendarCell::record() const {
+    if (const auto* day = std::get_if<CalendarDay>(&data)) return to_record(*day);
+    if (const auto* month = std::get_if<CalendarMonth>(&data)) return to_record(*month);
+    return nullptr;
+}
+
 bool CalendarCell::same_look(const CalendarCell& o) const {
     return enabled == o.enabled && pressed == o.pressed && text == o.text && short_text == o.short_text && secondary == o.secondary &&
            secondary_visible == o.secondary_visible && text_color == o.text_color && today == o.today &&

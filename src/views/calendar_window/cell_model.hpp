@@ -6,11 +6,14 @@
 // a list model that the grid's delegates bind to. The controller sets whole cells; a row whose
 // look did not change sends no change, so a refresh redraws only the cells that differ.
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <variant>
 #include <vector>
 
+#include "calendar/calendar_day.hpp"
 #include "common/record.hpp"
 
 namespace orv {
@@ -25,7 +28,10 @@ struct CalendarCell {
     QColor text_color;      // invalid: the theme's colours show
     bool today = false;     // the today style: white on "#007fff", radius 4
     QList<QColor> markers;  // the dots of the row "Markers", in order
-    Record data = nullptr;  // the DayRecord or month record the cell shows; null when none
+    // The day or the month the cell shows; none for an empty cell and a month that failed.
+    std::variant<std::monostate, CalendarDay, CalendarMonth> data;
+    // Its record (DayRecord, MonthRecord); null for none.
+    Record record() const;
 
     // A cell without data, text, markers or highlight, disabled.
     static CalendarCell cleared() { return {}; }
@@ -34,7 +40,9 @@ struct CalendarCell {
 
 class CellModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The calendar grids' cells are made by the calendar window's controller.")
+    Q_PROPERTY(int count READ count CONSTANT FINAL)
 public:
     enum Role {
         CellEnabledRole = Qt::UserRole + 1,

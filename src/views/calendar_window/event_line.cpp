@@ -50,20 +50,33 @@ QImage ColourSquareProvider::requestImage(const QString& id, QSize* size, const 
     return image;
 }
 
+void EventEntries::reset(QList<Entry> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+int EventEntries::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant EventEntries::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= entries_.size()) return {};
+    const Entry& e = entries_.at(index.row());
+    if (role == ColourRole) return e.colour;
+    if (role == TitleRole) return e.title;
+    return {};
+}
+
+QHash<int, QByteArray> EventEntries::roleNames() const {
+    return {{ColourRole, QByteArrayLiteral("colour")}, {TitleRole, QByteArrayLiteral("title")}};
+}
+
 EventLine::EventLine(std::shared_ptr<ColourSquares> squares, QObject* parent)
-    : QObject(parent), squares_(std::move(squares)) {}
+    : QObject(parent), squares_(std::move(squares)), entry_model_(new EventEntries(this)) {}
 
 QString EventLine::square_url(const QColor& colour) {
     return QStringLiteral("image://%1/%2").arg(QLatin1String(kImageProviderId), ColourSquares::key(colour));
-}
-
-QVariantList EventLine::items() const {
-    QVariantList list;
-    list.reserve(entries_.size());
-    for (const Entry& e : entries_)
-        list.append(QVariantMap{{QStringLiteral("colour"), e.colour.name(QColor::HexArgb)},
-                                {QStringLiteral("title"), e.title}});
-    return list;
 }
 
 void EventLine::clear(const QString& message) {
@@ -72,6 +85,7 @@ void EventLine::clear(const QString& message) {
     tooltip_.clear();
     message_ = message;
     html_ = message.toHtmlEscaped();
+    entry_model_->reset({});
     emit changed();
 }
 
@@ -100,6 +114,10 @@ void EventLine::set_entries(QList<Entry> entries) {
         }
         first = false;
     }
+    QList<EventEntries::Entry> shown;
+    shown.reserve(entries_.size());
+    for (const Entry& e : entries_) shown.append({e.colour, e.title});
+    entry_model_->reset(std::move(shown));
     emit changed();
 }
 

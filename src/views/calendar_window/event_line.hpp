@@ -15,9 +15,10 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QAbstractListModel>
 #include <QQuickImageProvider>
 #include <QString>
-#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace orv {
@@ -49,15 +50,39 @@ private:
 
 inline constexpr const char* kImageProviderId = "orv_calendar_colours";
 
+// The entries of an EventLine as a list model with the roles `colour` and `title`.
+class EventEntries : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A detail row's entries belong to the row.")
+
+public:
+    enum Role { ColourRole = Qt::UserRole + 1, TitleRole };
+    struct Entry {
+        QColor colour;
+        QString title;
+    };
+    using QAbstractListModel::QAbstractListModel;
+    void reset(QList<Entry> entries);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QList<Entry> entries_;
+};
+
 class EventLine : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A detail row is made by the calendar window's controller.")
     // The row's rich text: squares as inline images, titles, or a plain message.
-    Q_PROPERTY(QString html READ html NOTIFY changed)
-    Q_PROPERTY(QString tooltip READ tooltip NOTIFY changed)
-    // The same entries for a view that lays them out itself: {colour, title} each, and the plain
-    // message of a cleared row.
-    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
-    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString html READ html NOTIFY changed FINAL)
+    Q_PROPERTY(QString tooltip READ tooltip NOTIFY changed FINAL)
+    // The plain message of a cleared row, and the entries for a view that lays them out itself
+    // (a list model with the roles `colour` and `title`).
+    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
+    Q_PROPERTY(orv::EventEntries* entry_model READ entry_model CONSTANT FINAL)
 public:
     struct Entry {
         QColor colour;
@@ -72,7 +97,7 @@ public:
     QString tooltip() const { return tooltip_; }
     const QList<Entry>& entries() const { return entries_; }
     QString message() const { return message_; }
-    QVariantList items() const;
+    EventEntries* entry_model() const { return entry_model_; }
     // The image URL of a colour's square.
     static QString square_url(const QColor& colour);
 
@@ -87,6 +112,7 @@ signals:
 
 private:
     std::shared_ptr<ColourSquares> squares_;
+    EventEntries* entry_model_;
     QList<Entry> entries_;
     QString message_;
     QString html_;

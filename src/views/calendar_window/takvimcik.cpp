@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,27 +42,9 @@ constexpr std::array<const char*, 13> kTooltipMonthNames{"",      "Ocak",    "Su
 // The grey of an entry whose category is switched off.
 const QColor kSwitchedOffGrey = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f);
 
-bool is_empty_record(const Record& r) { return !r.is_object() || r.empty(); }
-
-Record date_record(int year, int month, int day) {
-    Record r = Record::object();
-    r["year"] = year;
-    r["month"] = month;
-    r["day"] = day;
-    return r;
-}
-
-// The Gregorian date of a DayRecord, or nothing.
-bool same_gregorian_day(const Record& a, const Record& b) {
-    if (!has(a, "gregorian") || !has(b, "gregorian")) return false;
-    const Record& ga = a["gregorian"];
-    const Record& gb = b["gregorian"];
-    return is_full_date(ga) && is_full_date(gb) && whole(ga, "year") == whole(gb, "year") &&
-           whole(ga, "month") == whole(gb, "month") && whole(ga, "day") == whole(gb, "day");
-}
-
-bool has_days(const Record& month) {
-    return has(month, "days") && month["days"].is_array() && !month["days"].empty();
+// The day of a checked result, none for a failure.
+std::optional<CalendarDay> day_or_none(Checked<CalendarDay> day) {
+    return day ? std::optional(std::move(day.value())) : std::nullopt;
 }
 
 // The observance texts of the data layer are Turkish; the catalogue has them in the "Observance"
@@ -70,23 +53,21 @@ QString observance_text(const std::string& turkish) {
     return QCoreApplication::translate("Observance", turkish.c_str());
 }
 
-QString event_title(const Record& event) { return observance_text(text(event, "title")); }
+QString event_title(const Observance& event) { return observance_text(std::string(event.title)); }
 
 // A Qadr night's description is made of two texts with the night's number in the first.
-QString event_description(const Record& event) {
-    if (has(event, "target_night_day"))
-        return observance_text(std::string(kQadrDescriptionOpening)).arg(whole(event, "target_night_day")) +
-               u' ' + observance_text(std::string(kQadrDescriptionSearch));
-    const std::string d = text(event, "description");
-    return d.empty() ? QString() : observance_text(d);
+QString event_description(const Observance& event) {
+    if (event.target_night_day)
+        return observance_text(std::string(kQadrDescriptionOpening)).arg(*event.target_night_day) + u' ' +
+               observance_text(std::string(kQadrDescriptionSearch));
+    return event.description.empty() ? QString() : observance_text(event.description);
 }
 
 // An entry's tooltip: the title, then the description and the source when they are not "".
-QString event_tooltip(const Record& event) {
+QString event_tooltip(const Observance& event) {
     QString tip = event_title(event);
     if (const QString d = event_description(event); !d.isEmpty()) tip += u'\n' + d;
-    if (const std::string s = text(event, "source"); !s.empty())
-        tip += u'\n' + Takvimcik::tr("Kaynak: ") + words_named(s);
+    if (!event.source.empty()) tip += u'\n' + Takvimcik::tr("Kaynak: ") + words_named(std::string(event.source));
     return tip;
 }
 
@@ -169,9 +150,17 @@ Takvimcik::~Takvimcik() {
 
 void Takvimcik::setup(Takvim* data_layer, int week_last_day, const Record& current_date,
                       const Record& color_settings) {
+    std::optional<DateRecord> date;
+    if (is_full_date(current_date))
+        date = DateRecord{whole(current_date, "year"), whole(current_date, "month"), whole(current_date, "day")};
+    setup(data_layer, week_last_day, date, color_settings);
+}
+
+void Takvimcik::setup(Takvim* data_layer, int week_last_day, std::optional<DateRecord> current_date,
+                      const Record& color_settings) {
     data_ = data_layer;
     has_user_selected_day_ = false;
-    selected_year_month_ = Record::object();
+    selected_year_month_.reset();
 
     week_end_day_ = std::clamp(week_last_day, 1, 7);
     if (data_) data_->set_week_end_day(week_end_day_);
@@ -180,10 +169,10 @@ void Takvimcik::setup(Takvim* data_layer, int week_last_day, const Record& curre
         data_->set_color_settings(color_settings);
 
     int year = 0, month = 0, day = 0;
-    if (is_full_date(current_date)) {
-        year = whole(current_date, "year");
-        month = whole(current_date, "month");
-        day = whole(current_date, "day");
+    if (current_date) {
+        year = current_date->year;
+        month = current_date->month;
+        day = current_date->day;
     } else {
         const QDate today = today_();
         year = today.year();
@@ -192,8 +181,7 @@ void Takvimcik::setup(Takvim* data_layer, int week_last_day, const Record& curre
     }
     gregorian_year_ = year;
     gregorian_month_ = month;
-    selected_day_ = data_ ? data_->get_day_data(year, month, day) : Record::object();
-    if (is_error(selected_day_)) selected_day_ = Record::object();
+    selected_day_ = data_ ? day_or_none(data_->day(year, month, day)) : std::nullopt;
 
     hijri_reference_update();
 
@@ -216,6 +204,21 @@ void Takvimcik::open_calendar() {
     set_open(true);
     show_dialog();
 }
+
+namespace {
+
+QVariantList key_texts(QKeySequence::StandardKey key) {
+    QVariantList texts;
+    for (const QKeySequence& sequence : QKeySequence::keyBindings(key))
+        texts.append(sequence.toString(QKeySequence::PortableText));
+    return texts;
+}
+
+}  // namespace
+
+QVariantList Takvimcik::cancel_keys() { return key_texts(QKeySequence::Cancel); }
+QVariantList Takvimcik::previous_page_keys() { return key_texts(QKeySequence::MoveToPreviousPage); }
+QVariantList Takvimcik::next_page_keys() { return key_texts(QKeySequence::MoveToNextPage); }
 
 QPoint dialog_position(const QRect& app, const QSize& dialog, const QRect& screen, bool right_to_left) {
     constexpr int kGap = 12;  // between the widget and the dialog
@@ -285,44 +288,39 @@ Record Takvimcik::convert_to_gregorian(int year, int month, int day) const {
     return data_->converter()->hijri_to_gregorian(year, month, day, data_->method());
 }
 
-Record Takvimcik::anchor_date() const {
-    if (has(selected_day_, "gregorian")) return selected_day_["gregorian"];
-    if (date_mode_ == DateMode::Hijri) {
-        Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
-        if (is_full_date(g)) return g;
-    }
-    return date_record(gregorian_year_, gregorian_month_, 1);
+DateRecord Takvimcik::anchor_date() const {
+    if (selected_day_) return selected_day_->gregorian;
+    if (date_mode_ == DateMode::Hijri)
+        if (const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1)))
+            return {static_cast<int>(g->year), g->month, g->day};
+    return {gregorian_year_, gregorian_month_, 1};
 }
 
 void Takvimcik::hijri_reference_update() {
-    const Record anchor = anchor_date();
-    const int day = has(anchor, "day") ? whole(anchor, "day") : 1;
-    const Record h = convert_to_hijri(whole(anchor, "year"), whole(anchor, "month"), day);
-    if (has(h, "year") && has(h, "month")) {
-        hijri_year_ = whole(h, "year");
-        hijri_month_ = whole(h, "month");
+    const DateRecord anchor = anchor_date();
+    if (const auto h = converted_date(convert_to_hijri(anchor.year, anchor.month, anchor.day))) {
+        hijri_year_ = static_cast<int>(h->year);
+        hijri_month_ = h->month;
     }
 }
 
 void Takvimcik::change_date_mode(DateMode mode) {
     if (!data_ || mode == date_mode_) return;
-    const Record anchor = anchor_date();  // still under the old mode
+    const DateRecord anchor = anchor_date();  // still under the old mode
     date_mode_ = mode;
-    gregorian_year_ = whole(anchor, "year");
-    gregorian_month_ = whole(anchor, "month");
-    const Record h =
-        convert_to_hijri(gregorian_year_, gregorian_month_, has(anchor, "day") ? whole(anchor, "day") : 1);
-    if (has(h, "year") && has(h, "month")) {
-        hijri_year_ = whole(h, "year");
-        hijri_month_ = whole(h, "month");
+    gregorian_year_ = anchor.year;
+    gregorian_month_ = anchor.month;
+    if (const auto h = converted_date(convert_to_hijri(gregorian_year_, gregorian_month_, anchor.day))) {
+        hijri_year_ = static_cast<int>(h->year);
+        hijri_month_ = h->month;
     }
-    selected_year_month_ = Record::object();
+    selected_year_month_.reset();
     emit date_modeChanged();
     refresh();
 }
 
 void Takvimcik::navigate(int step) {
-    selected_year_month_ = Record::object();
+    selected_year_month_.reset();
     if (view_mode_ == kYear || view_mode_ == kChart) {
         (date_mode_ == DateMode::Hijri ? hijri_year_ : gregorian_year_) += step;
     } else {
@@ -344,17 +342,17 @@ void Takvimcik::navigate(int step) {
 bool Takvimcik::go_to_day(int year, int month, int day) {
     hover_->hide();
     if (!data_) return false;
-    const Record d = data_->get_day_data(year, month, day);
-    if (!d.is_object() || d.empty() || is_error(d)) return false;
-    selected_day_ = d;
+    auto d = data_->day(year, month, day);
+    if (!d) return false;
+    selected_day_ = std::move(d.value());
     has_user_selected_day_ = true;
     gregorian_year_ = year;
     gregorian_month_ = month;
-    if (has(d, "hijri") && has(d["hijri"], "year") && has(d["hijri"], "month")) {
-        hijri_year_ = whole(d["hijri"], "year");
-        hijri_month_ = whole(d["hijri"], "month");
+    if (selected_day_->hijri) {
+        hijri_year_ = static_cast<int>(selected_day_->hijri->year);
+        hijri_month_ = selected_day_->hijri->month;
     }
-    selected_year_month_ = Record::object();
+    selected_year_month_.reset();
     if (view_mode_ != kMonth) {
         view_mode_ = kMonth;
         set_tab(0);
@@ -370,9 +368,9 @@ void Takvimcik::bugun() {
 
 void Takvimcik::move_day(int days) {
     QDate from = today_();
-    if (has_user_selected_day_ && has(selected_day_, "gregorian")) {
-        const Record& g = selected_day_["gregorian"];
-        from = QDate(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+    if (has_user_selected_day_ && selected_day_) {
+        const DateRecord& g = selected_day_->gregorian;
+        from = QDate(g.year, g.month, g.day);
     }
     const QDate to = from.addDays(days);
     if (to.isValid()) go_to_day(to.year(), to.month(), to.day());
@@ -381,16 +379,14 @@ void Takvimcik::move_day(int days) {
 void Takvimcik::select_first_day_of_view() {
     if (data_) {
         if (date_mode_ == DateMode::Hijri) {
-            const Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
             // Beyond the method's range the selection stays, and the reference update below brings
             // the view back to its month.
-            if (is_full_date(g))
-                selected_day_ = data_->get_day_data(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+            if (const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1)))
+                selected_day_ = day_or_none(data_->day(static_cast<int>(g->year), g->month, g->day));
         } else {
-            selected_day_ = data_->get_day_data(gregorian_year_, gregorian_month_, 1);
+            selected_day_ = day_or_none(data_->day(gregorian_year_, gregorian_month_, 1));
         }
     }
-    if (is_error(selected_day_)) selected_day_ = Record::object();
     hijri_reference_update();
 }
 
@@ -398,27 +394,25 @@ void Takvimcik::tabs(int index) {
     hover_->hide();
     set_tab(index == 1 || index == 2 ? index : 0);
     view_mode_ = tab_ == 0 ? kMonth : tab_ == 1 ? kYear : kChart;
-    if (view_mode_ == kMonth && !is_empty_record(selected_year_month_))
+    if (view_mode_ == kMonth && selected_year_month_)
         open_picked_month();
     else
         refresh();
 }
 
 void Takvimcik::open_picked_month() {
-    const Record picked = selected_year_month_;
+    const int year = selected_year_month_->year, month = selected_year_month_->month;
     if (date_mode_ == DateMode::Hijri) {
-        hijri_year_ = whole(picked, "year");
-        hijri_month_ = whole(picked, "month");
-        const Record g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
-        if (data_ && is_full_date(g))
-            selected_day_ = data_->get_day_data(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+        hijri_year_ = year;
+        hijri_month_ = month;
+        const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1));
+        if (data_ && g) selected_day_ = day_or_none(data_->day(static_cast<int>(g->year), g->month, g->day));
     } else {
-        gregorian_year_ = whole(picked, "year");
-        gregorian_month_ = whole(picked, "month");
-        if (data_) selected_day_ = data_->get_day_data(gregorian_year_, gregorian_month_, 1);
+        gregorian_year_ = year;
+        gregorian_month_ = month;
+        if (data_) selected_day_ = day_or_none(data_->day(gregorian_year_, gregorian_month_, 1));
     }
-    if (is_error(selected_day_)) selected_day_ = Record::object();
-    selected_year_month_ = Record::object();
+    selected_year_month_.reset();
     refresh();
 }
 
@@ -429,7 +423,7 @@ void Takvimcik::refresh() {
     if (!data_) return;
     data_->set_week_end_day(week_end_day_);
     if (view_mode_ == kMonth) {
-        const Record month = current_month_record();
+        const auto month = current_month();
         set_title(month_title(month));
         build_month_view(month);
     } else if (view_mode_ == kChart) {
@@ -437,26 +431,26 @@ void Takvimcik::refresh() {
         build_chart_view();
     } else {
         set_title(year_title());
-        build_year_view(date_mode_ == DateMode::Hijri ? data_->get_hijri_year_data(hijri_year_)
-                                             : data_->get_year_data(gregorian_year_));
+        build_year_view(date_mode_ == DateMode::Hijri ? Checked<CalendarYear>(data_->hijri_year(hijri_year_))
+                                                      : data_->year(gregorian_year_));
     }
 }
 
-Record Takvimcik::current_month_record() const {
-    if (!data_) return Record::object();
-    return date_mode_ == DateMode::Hijri ? data_->get_hijri_month_data(hijri_year_, hijri_month_)
-                                : data_->get_month_data(gregorian_year_, gregorian_month_);
+Checked<CalendarMonth> Takvimcik::current_month() const {
+    if (!data_) return Checked<CalendarMonth>::failure({});
+    return date_mode_ == DateMode::Hijri ? data_->hijri_month(hijri_year_, hijri_month_)
+                                         : data_->month(gregorian_year_, gregorian_month_);
 }
 
-QString Takvimcik::month_title(const Record& month) const {
+QString Takvimcik::month_title(const Checked<CalendarMonth>& month) const {
     if (date_mode_ == DateMode::Hijri) {
-        if (is_error(month)) return tr("%1. Hicri ay / %2").arg(hijri_month_).arg(hijri_year_);
-        return named(text(month, "month_name")) + u' ' + QString::number(hijri_year_);
+        if (!month) return tr("%1. Hicri ay / %2").arg(hijri_month_).arg(hijri_year_);
+        return named(month->month_name) + u' ' + QString::number(hijri_year_);
     }
-    if (is_error(month)) return tr("%1. ay / %2").arg(gregorian_month_).arg(gregorian_year_);
-    QString title = named(text(month, "month_name")) + u' ' + QString::number(gregorian_year_);
-    if (date_mode_ == DateMode::Both && has_days(month))
-        if (const std::string range = hijri_range_text(month["days"]); !range.empty())
+    if (!month) return tr("%1. ay / %2").arg(gregorian_month_).arg(gregorian_year_);
+    QString title = named(month->month_name) + u' ' + QString::number(gregorian_year_);
+    if (date_mode_ == DateMode::Both && !month->days.empty())
+        if (const std::string range = hijri_range_text(month->days); !range.empty())
             title += QStringLiteral(" • ") + words_named(range);
     return title;
 }
@@ -486,44 +480,42 @@ void Takvimcik::build_chart_view() {
                  hijri ? hijri_year_ : gregorian_year_, DateRecord{today.year(), today.month(), today.day()});
 }
 
-bool Takvimcik::is_today(const Record& day) const {
-    if (!has(day, "gregorian")) return false;
-    const Record& g = day["gregorian"];
+bool Takvimcik::is_today(const CalendarDay& day) const {
     const QDate today = today_();
-    return is_full_date(g) && whole(g, "year") == today.year() && whole(g, "month") == today.month() &&
-           whole(g, "day") == today.day();
+    return day.error.empty() && day.gregorian == DateRecord{today.year(), today.month(), today.day()};
 }
 
-CalendarCell Takvimcik::day_cell(const Record& day) const {
-    if (!day.is_object() || day.value("is_empty", false) || is_error(day)) return CalendarCell::cleared();
+CalendarCell Takvimcik::day_cell(const CalendarDay* day) const {
+    if (!day || !day->error.empty()) return CalendarCell::cleared();
     CalendarCell cell;
     cell.enabled = true;
-    cell.data = day;
-    const Record hijri = has(day, "hijri") ? day["hijri"] : Record::object();
     if (date_mode_ == DateMode::Hijri) {
-        const int n = has(day, "calendar_day") ? whole(day, "calendar_day") : whole(hijri, "day");
+        const int n = day->calendar_day ? *day->calendar_day : day->hijri ? day->hijri->day : 0;
         cell.text = QString::number(n);
     } else {
-        cell.text = QString::number(whole(day["gregorian"], "day"));
+        cell.text = QString::number(day->gregorian.day);
     }
-    if (date_mode_ == DateMode::Both && has(hijri, "day")) cell.secondary = QString::number(whole(hijri, "day"));
+    if (date_mode_ == DateMode::Both && day->hijri) cell.secondary = QString::number(day->hijri->day);
     cell.secondary_visible = date_mode_ == DateMode::Both && !cell.secondary.isEmpty();
-    cell.pressed = has_user_selected_day_ && same_gregorian_day(day, selected_day_);
-    cell.markers = marker_colours(has(day, "markers") ? day["markers"] : Record::array());
-    cell.today = is_today(day);
+    cell.pressed = has_user_selected_day_ && selected_day_ && selected_day_->gregorian == day->gregorian;
+    cell.markers = marker_colours(day->markers());
+    cell.today = is_today(*day);
     // Today reads white on its blue, whatever observance it carries.
+    const Observance* main = day->main_event();
     cell.text_color = cell.today ? QColor(Qt::white)
-                                 : to_qcolor(has(day, "main_color") ? day["main_color"] : Record(nullptr));
+                                 : to_qcolor(main ? parse_hex_colour(main->color) : std::nullopt);
+    cell.data = *day;
     return cell;
 }
 
-CalendarCell Takvimcik::month_cell(const Record& month) const {
+CalendarCell Takvimcik::month_cell(const Checked<CalendarMonth>& month) const {
     CalendarCell cell;
-    cell.data = month;
-    if (is_error(month) || !has_days(month)) return cell;
-    const Record& days = month["days"];
+    if (!month) return cell;
+    cell.data = *month;
+    const std::vector<CalendarDay>& days = month->days;
+    if (days.empty()) return cell;
     cell.enabled = true;
-    const std::string name = text(month, "month_name");
+    const std::string name(month->month_name);
     // A Hijri month is named whole where the cell has room for it ("Rebiülevvel"), shortened where
     // it has not ("Reb.I"): the view chooses.
     cell.text = named(name);
@@ -535,56 +527,47 @@ CalendarCell Takvimcik::month_cell(const Record& month) const {
     return cell;
 }
 
-bool Takvimcik::in_displayed_month(const Record& day) const {
-    if (date_mode_ == DateMode::Hijri) {
-        const Record hijri = has(day, "hijri") ? day["hijri"] : Record::object();
-        return has(hijri, "year") && has(hijri, "month") && whole(hijri, "year") == hijri_year_ &&
-               whole(hijri, "month") == hijri_month_;
-    }
-    const Record g = has(day, "gregorian") ? day["gregorian"] : Record::object();
-    return whole(g, "year") == gregorian_year_ && whole(g, "month") == gregorian_month_;
+bool Takvimcik::in_displayed_month(const CalendarDay& day) const {
+    if (date_mode_ == DateMode::Hijri)
+        return day.hijri && day.hijri->year == hijri_year_ && day.hijri->month == hijri_month_;
+    return day.gregorian.year == gregorian_year_ && day.gregorian.month == gregorian_month_;
 }
 
-void Takvimcik::build_month_view(const Record& month) {
-    if (is_error(month)) {
+void Takvimcik::build_month_view(const Checked<CalendarMonth>& month) {
+    if (!month) {
         for (int i = 0; i < kDayCells; ++i) month_cells_->set_cell(i, CalendarCell::cleared());
         clear_detail_row(month_detail_, tr("Takvim verisi bulunamadi."));
-        set_detail_tooltips(qs(text(month, "error")), year_detail_tooltip_);
+        set_detail_tooltips(qs(month.error()), year_detail_tooltip_);
         return;
     }
     QStringList names;
-    if (has(month, "weekday_names"))
-        for (const Record& name : month["weekday_names"])
-            names.append(named(short_weekday(name.is_string() ? name.get<std::string>() : std::string())));
+    for (const std::string_view name : month->weekday_names()) names.append(named(short_weekday(name)));
     set_weekday_names(names);
 
     int i = 0;
-    if (has(month, "weeks"))
-        for (const Record& week : month["weeks"])
-            for (const Record& day : week)
-                if (i < kDayCells) month_cells_->set_cell(i++, day_cell(day));
+    for (const auto& week : month->weeks())
+        for (const CalendarDay* day : week)
+            if (i < kDayCells) month_cells_->set_cell(i++, day_cell(day));
     for (; i < kDayCells; ++i) month_cells_->set_cell(i, CalendarCell::cleared());
 
-    if (!has_user_selected_day_ || is_empty_record(selected_day_) || is_error(selected_day_) ||
-        !in_displayed_month(selected_day_))
+    if (!has_user_selected_day_ || !selected_day_ || !in_displayed_month(*selected_day_))
         clear_detail_row(month_detail_);
     else
-        show_day_events(month_detail_, selected_day_);
+        show_day_events(month_detail_, *selected_day_);
 }
 
-void Takvimcik::build_year_view(const Record& year) {
-    selected_year_month_ = Record::object();
-    if (is_error(year)) {
+void Takvimcik::build_year_view(const Checked<CalendarYear>& year) {
+    selected_year_month_.reset();
+    if (!year) {
         for (int i = 0; i < kMonthCells; ++i) year_cells_->set_cell(i, CalendarCell::cleared());
         clear_detail_row(year_detail_, tr("Yil verisi bulunamadi."));
-        set_detail_tooltips(month_detail_tooltip_, qs(text(year, "error")));
+        set_detail_tooltips(month_detail_tooltip_, qs(year.error()));
         return;
     }
-    const Record months = has(year, "months") ? year["months"] : Record::array();
+    const auto& months = year->months;
     for (int i = 0; i < kMonthCells; ++i)
-        year_cells_->set_cell(i, i < static_cast<int>(months.size())
-                                     ? month_cell(months[static_cast<std::size_t>(i)])
-                                     : CalendarCell::cleared());
+        year_cells_->set_cell(i, i < static_cast<int>(months.size()) ? month_cell(months[static_cast<std::size_t>(i)])
+                                                                    : CalendarCell::cleared());
     clear_detail_row(year_detail_);
 }
 
@@ -594,72 +577,69 @@ void Takvimcik::build_year_view(const Record& year) {
 void Takvimcik::day_clicked(int index) {
     hover_->hide();
     if (index < 0 || index >= kDayCells) return;
-    const Record& day = month_cells_->cell(index).data;
-    if (!day.is_object() || day.empty() || day.value("is_empty", false)) return;
-    selected_day_ = day;
+    const auto* day = std::get_if<CalendarDay>(&month_cells_->cell(index).data);
+    if (!day) return;
+    selected_day_ = *day;
     has_user_selected_day_ = true;
-    const Record& g = day["gregorian"];
-    gregorian_year_ = whole(g, "year");
-    gregorian_month_ = whole(g, "month");
-    if (has(day, "hijri") && has(day["hijri"], "year") && has(day["hijri"], "month")) {
-        hijri_year_ = whole(day["hijri"], "year");
-        hijri_month_ = whole(day["hijri"], "month");
+    gregorian_year_ = day->gregorian.year;
+    gregorian_month_ = day->gregorian.month;
+    if (day->hijri) {
+        hijri_year_ = static_cast<int>(day->hijri->year);
+        hijri_month_ = day->hijri->month;
     }
-    selected_year_month_ = Record::object();
+    selected_year_month_.reset();
     if (data_) {
         data_->set_week_end_day(week_end_day_);
-        build_month_view(current_month_record());
+        build_month_view(current_month());
     }
 }
 
 void Takvimcik::month_clicked(int index) {
     hover_->hide();
     if (index < 0 || index >= kMonthCells || !year_cells_->cell(index).enabled) return;
-    selected_year_month_ = year_cells_->cell(index).data;
+    const auto* picked = std::get_if<CalendarMonth>(&year_cells_->cell(index).data);
+    if (!picked) return;
+    selected_year_month_ = *picked;
     for (int i = 0; i < kMonthCells; ++i) {
         year_cells_->set_pressed(i, i == index);
-        const Record& m = year_cells_->cell(i).data;
-        if (!is_empty_record(m) && !is_error(m))
-            year_cells_->set_text_color(
-                i, to_qcolor(has_days(m) ? month_main_colour(m["days"]) : Record(nullptr)));
+        if (const auto* m = std::get_if<CalendarMonth>(&year_cells_->cell(i).data))
+            year_cells_->set_text_color(i, to_qcolor(month_main_colour(m->days)));
     }
-    show_month_events(year_detail_, selected_year_month_);
+    show_month_events(year_detail_, *selected_year_month_);
 }
 
 void Takvimcik::day_entered(int index) {
     if (index < 0 || index >= kDayCells) return;
-    const Record& day = month_cells_->cell(index).data;
-    if (is_empty_record(day) || is_error(day) || day.value("is_empty", false)) {
+    const auto* day = std::get_if<CalendarDay>(&month_cells_->cell(index).data);
+    if (!day) {
         hover_->hide();
         return;
     }
     // The observances switched on, each title once, as the day's detail row lists them.
     QStringList titles;
-    if (has(day, "visible_events"))
-        for (const Record& event : day["visible_events"])
-            if (const QString title = event_title(event); !titles.contains(title)) titles << title;
-    hover_->show(named(text(day, "weekday_name")), tr("Hicri: ") + words_named(text(day, "hijri_text")),
-                 tr("Miladi: ") + words_named(text(day, "gregorian_text")), titles.join(QStringLiteral(" · ")));
+    for (const Observance& event : day->visible)
+        if (const QString title = event_title(event); !titles.contains(title)) titles << title;
+    hover_->show(named(day->weekday_name()), tr("Hicri: ") + words_named(day->hijri_text()),
+                 tr("Miladi: ") + words_named(day->gregorian_text()), titles.join(QStringLiteral(" · ")));
 }
 
 void Takvimcik::month_entered(int index) {
     if (index < 0 || index >= kMonthCells) return;
-    const Record& month = year_cells_->cell(index).data;
-    if (is_empty_record(month) || is_error(month) || !has_days(month)) {
+    const auto* month = std::get_if<CalendarMonth>(&year_cells_->cell(index).data);
+    if (!month || month->days.empty()) {
         hover_->hide();
         return;
     }
-    const Record& first = month["days"].front();
-    const Record& last = month["days"].back();
-    const QString month_year = named(text(month, "month_name")) + u' ' + QString::number(whole(month, "year"));
-    if (text(month, "calendar_type") == "hijri") {
+    const CalendarDay& first = month->days.front();
+    const CalendarDay& last = month->days.back();
+    const QString month_year = named(month->month_name) + u' ' + QString::number(month->year);
+    if (month->type == CalendarType::hijri) {
         hover_->show(QString(), tr("Hicri: ") + month_year,
-                     tr("Miladi: ") + words_named(text(first, "gregorian_text")) + QStringLiteral(" – ") +
-                         words_named(text(last, "gregorian_text")));
+                     tr("Miladi: ") + words_named(first.gregorian_text()) + QStringLiteral(" – ") +
+                         words_named(last.gregorian_text()));
     } else {
-        QString hijri = tr("Hicri: ") + words_named(text(first, "hijri_text"));
-        if (text(first, "hijri_text") != text(last, "hijri_text"))
-            hijri += QStringLiteral(" – ") + words_named(text(last, "hijri_text"));
+        QString hijri = tr("Hicri: ") + words_named(first.hijri_text());
+        if (first.hijri_text() != last.hijri_text()) hijri += QStringLiteral(" – ") + words_named(last.hijri_text());
         hover_->show(QString(), hijri, tr("Miladi: ") + month_year);
     }
 }
@@ -675,58 +655,51 @@ void Takvimcik::clear_detail_row(EventLine* row, const QString& message) {
         set_detail_tooltips(month_detail_tooltip_, QString());
 }
 
-EventLine::Entry Takvimcik::event_entry(const Record& event) const {
-    QColor colour = to_qcolor(has(event, "color") ? event["color"] : Record("#FFFFFF"), QColor(Qt::white));
-    if (data_ && !data_->is_category_enabled(text(event, "category"))) colour = kSwitchedOffGrey;
+EventLine::Entry Takvimcik::event_entry(const Observance& event) const {
+    QColor colour = to_qcolor(parse_hex_colour(event.color), QColor(Qt::white));
+    if (data_ && !data_->is_category_enabled(event.category)) colour = kSwitchedOffGrey;
     return {colour, event_title(event), event_tooltip(event)};
 }
 
-void Takvimcik::show_day_events(EventLine* row, const Record& day) {
+void Takvimcik::show_day_events(EventLine* row, const CalendarDay& day) {
     // Two categories may give a day the same title (26 Ramazan: the Night of Qadr and the nights
     // of seeking it): the day lists it once, the first category's.
-    Record events = Record::array();
+    std::vector<const Observance*> events;
     QStringList titles;
-    if (has(day, "events"))
-        for (const Record& event : day["events"]) {
-            const QString title = event_title(event);
-            if (titles.contains(title)) continue;
-            titles << title;
-            events.push_back(event);
-        }
+    for (const Observance& event : day.events) {
+        const QString title = event_title(event);
+        if (titles.contains(title)) continue;
+        titles << title;
+        events.push_back(&event);
+    }
     QList<EventLine::Entry> entries;
-    for (const Record& event : events) entries.append(event_entry(event));
+    for (const Observance* event : events) entries.append(event_entry(*event));
     row->set_entries(std::move(entries));
     if (row != month_detail_) return;
     // The month page's label: the day's date line, then every event in full.
-    const Record& g = day["gregorian"];
-    const int m = whole(g, "month");
+    const DateRecord& g = day.gregorian;
     QString month_name;
-    if (m >= 1 && m <= 12)
+    if (g.month >= 1 && g.month <= 12)
         month_name = language_->language() == QLatin1String("tr")
-                         ? QString::fromLatin1(kTooltipMonthNames[static_cast<std::size_t>(m)])
-                         : named(GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(m)]);
-    QString tip =
-        QString::number(whole(g, "day")) + u' ' + month_name + u' ' + QString::number(whole(g, "year")) + QStringLiteral(" | ") + words_named(text(day, "hijri_text")) +
-        QStringLiteral(" | ") + named(text(day, "weekday_name"));
-    for (const Record& event : events)
-        tip += QStringLiteral("\n\n") + event_title(event) + u'\n' + event_description(event) + u'\n' +
-               tr("Kaynak: ") + words_named(text(event, "source"));
+                         ? QString::fromLatin1(kTooltipMonthNames[static_cast<std::size_t>(g.month)])
+                         : named(GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(g.month)]);
+    QString tip = QString::number(g.day) + u' ' + month_name + u' ' + QString::number(g.year) +
+                  QStringLiteral(" | ") + words_named(day.hijri_text()) + QStringLiteral(" | ") +
+                  named(day.weekday_name());
+    for (const Observance* event : events)
+        tip += QStringLiteral("\n\n") + event_title(*event) + u'\n' + event_description(*event) + u'\n' +
+               tr("Kaynak: ") + words_named(std::string(event->source));
     set_detail_tooltips(tip, year_detail_tooltip_);
 }
 
-void Takvimcik::show_month_events(EventLine* row, const Record& month) {
+void Takvimcik::show_month_events(EventLine* row, const CalendarMonth& month) {
     QList<EventLine::Entry> entries;
-    std::set<std::string> taken;
-    if (has_days(month))
-        for (const Record& day : month["days"]) {
-            if (!has(day, "events")) continue;
-            for (const Record& event : day["events"]) {
-                const std::string key =
-                    has(event, "category") ? text(event, "category") : text(event, "title");
-                // Every Qadr night is a night of its own; any other observance is listed once.
-                if (key != "qadr_nights" && !taken.insert(key).second) continue;
-                entries.append(event_entry(event));
-            }
+    std::set<std::string_view> taken;
+    for (const CalendarDay& day : month.days)
+        for (const Observance& event : day.events) {
+            // Every Qadr night is a night of its own; any other observance is listed once.
+            if (event.category != "qadr_nights" && !taken.insert(event.category).second) continue;
+            entries.append(event_entry(event));
         }
     row->set_entries(std::move(entries));
     if (row == year_detail_) set_detail_tooltips(month_detail_tooltip_, QString());
@@ -738,11 +711,10 @@ void Takvimcik::show_month_events(EventLine* row, const Record& month) {
 void Takvimcik::build_category_settings() {
     if (!data_) return;
     std::vector<CategorySettings::Line> lines;
-    for (const Record& info : data_->get_category_info()) {
-        const std::string id = text(info, "id");
-        lines.push_back({qs(id), observance_text(text(info, "name")),
-                         to_qcolor(has(info, "color") ? info["color"] : Record("#FFFFFF"), QColor(Qt::white)),
-                         data_->is_category_enabled(id)});
+    for (const CategoryRow& row : CATEGORY_TABLE) {
+        const std::string id(row.id);
+        lines.push_back({qs(id), observance_text(std::string(row.name)),
+                         to_qcolor(parse_hex_colour(row.color), QColor(Qt::white)), data_->is_category_enabled(id)});
     }
     categories_->rebuild(std::move(lines));
 }

@@ -19,8 +19,10 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,7 @@
 #include "calendar_window/cell_model.hpp"
 #include "calendar_window/event_line.hpp"
 #include "calendar_window/year_chart_model.hpp"
+#include "common/date.hpp"
 #include "common/record.hpp"
 
 class QQmlEngine;
@@ -47,41 +50,48 @@ QPoint dialog_position(const QRect& app, const QSize& dialog, const QRect& scree
 
 class Takvimcik : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The calendar window is made by its controller.")
     // WindowDialog is shown.
-    Q_PROPERTY(bool open READ is_open NOTIFY openChanged)
+    Q_PROPERTY(bool open READ is_open NOTIFY openChanged FINAL)
     // The page of `tabs`: 0 `Ay` (the month view), 1 `Yıl` (the year view), 2 `Grafik` (the year's
     // times as curves: the Gregorian year, or the Hijri year in the Hijri mode).
-    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged FINAL)
     // The title label `Label` above the grid.
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(QString Label READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QString Label READ title NOTIFY titleChanged FINAL)
     // The line under the title while the Hijri dates are adjusted ("Hicri tarih 1 gün ileri
     // alındı"); empty without an adjustment.
-    Q_PROPERTY(QString hicri_duzeltme_notu READ hicri_duzeltme_notu NOTIFY titleChanged)
+    Q_PROPERTY(QString hicri_duzeltme_notu READ hicri_duzeltme_notu NOTIFY titleChanged FINAL)
     // The views' date mode; the buttons hicri, miladi and ikisi show it as a radio group:
     // exactly the active mode's button is pressed.
-    Q_PROPERTY(DateMode date_mode READ date_mode NOTIFY date_modeChanged)
-    Q_PROPERTY(bool hicri_pressed READ hicri_pressed NOTIFY date_modeChanged)
-    Q_PROPERTY(bool miladi_pressed READ miladi_pressed NOTIFY date_modeChanged)
-    Q_PROPERTY(bool ikisi_pressed READ ikisi_pressed NOTIFY date_modeChanged)
+    Q_PROPERTY(DateMode date_mode READ date_mode NOTIFY date_modeChanged FINAL)
+    Q_PROPERTY(bool hicri_pressed READ hicri_pressed NOTIFY date_modeChanged FINAL)
+    Q_PROPERTY(bool miladi_pressed READ miladi_pressed NOTIFY date_modeChanged FINAL)
+    Q_PROPERTY(bool ikisi_pressed READ ikisi_pressed NOTIFY date_modeChanged FINAL)
     // The seven weekday header labels (short names, in column order).
-    Q_PROPERTY(QStringList weekday_names READ weekday_names NOTIFY weekday_namesChanged)
-    Q_PROPERTY(orv::CellModel* month_cells READ month_cells CONSTANT)
-    Q_PROPERTY(orv::CellModel* year_cells READ year_cells CONSTANT)
+    Q_PROPERTY(QStringList weekday_names READ weekday_names NOTIFY weekday_namesChanged FINAL)
+    Q_PROPERTY(orv::CellModel* month_cells READ month_cells CONSTANT FINAL)
+    Q_PROPERTY(orv::CellModel* year_cells READ year_cells CONSTANT FINAL)
     // The detail rows (EventLine) of the two pages, and the tooltip texts of their labels
     // `tek_satir_aciklama`.
-    Q_PROPERTY(orv::EventLine* month_detail READ month_detail CONSTANT)
-    Q_PROPERTY(orv::EventLine* year_detail READ year_detail CONSTANT)
-    Q_PROPERTY(QString month_detail_tooltip READ month_detail_tooltip NOTIFY detail_tooltipsChanged)
-    Q_PROPERTY(QString year_detail_tooltip READ year_detail_tooltip NOTIFY detail_tooltipsChanged)
-    Q_PROPERTY(orv::CalendarHoverInfo* hover READ hover CONSTANT)
+    Q_PROPERTY(orv::EventLine* month_detail READ month_detail CONSTANT FINAL)
+    Q_PROPERTY(orv::EventLine* year_detail READ year_detail CONSTANT FINAL)
+    Q_PROPERTY(QString month_detail_tooltip READ month_detail_tooltip NOTIFY detail_tooltipsChanged FINAL)
+    Q_PROPERTY(QString year_detail_tooltip READ year_detail_tooltip NOTIFY detail_tooltipsChanged FINAL)
+    Q_PROPERTY(orv::CalendarHoverInfo* hover READ hover CONSTANT FINAL)
     // The colour-category popup: its lines and whether it is open.
-    Q_PROPERTY(orv::CategorySettings* categories READ categories CONSTANT)
-    Q_PROPERTY(bool colour_popup_open READ colour_popup_open NOTIFY colour_popup_openChanged)
+    Q_PROPERTY(orv::CategorySettings* categories READ categories CONSTANT FINAL)
+    Q_PROPERTY(bool colour_popup_open READ colour_popup_open NOTIFY colour_popup_openChanged FINAL)
     // The chart page's year; its owner hands it the place (YearChartModel::set_place).
-    Q_PROPERTY(orv::YearChartModel* chart READ chart CONSTANT)
+    Q_PROPERTY(orv::YearChartModel* chart READ chart CONSTANT FINAL)
+    // The platform's key sequences of the dialog's standard keys: close, the previous and the
+    // next page.
+    Q_PROPERTY(QVariantList cancel_keys READ cancel_keys CONSTANT FINAL)
+    Q_PROPERTY(QVariantList previous_page_keys READ previous_page_keys CONSTANT FINAL)
+    Q_PROPERTY(QVariantList next_page_keys READ next_page_keys CONSTANT FINAL)
     // The language is written right to left: the window is laid out mirrored.
-    Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY right_to_leftChanged)
+    Q_PROPERTY(bool right_to_left READ right_to_left NOTIFY right_to_leftChanged FINAL)
 
 public:
     // What the month and year views count by: the Hijri months, the Gregorian ones, or the
@@ -99,10 +109,12 @@ public:
     ~Takvimcik() override;
 
     // Prepares an opening: the data layer (kept, not owned), the last day of the week (1 = Monday
-    // ... 7 = Sunday, clamped), the date to show ({year, month, day}; anything else means the
-    // computer's local date) and the stored colour settings (category id -> bool; empty keeps
-    // the layer's). The view returns to the month of that date with nothing selected by the
-    // user; the date mode stays.
+    // ... 7 = Sunday, clamped), the date to show (none: the computer's local date) and the stored
+    // colour settings (category id -> bool; empty keeps the layer's). The view returns to the
+    // month of that date with nothing selected by the user; the date mode stays.
+    void setup(Takvim* data_layer, int week_last_day, std::optional<DateRecord> current_date,
+               const Record& color_settings = Record::object());
+    // The same with the date as a record {year, month, day}; anything else means the local date.
     void setup(Takvim* data_layer, int week_last_day, const Record& current_date = Record::object(),
                const Record& color_settings = Record::object());
 
@@ -129,9 +141,14 @@ public:
     int hijri_year() const { return hijri_year_; }
     int hijri_month() const { return hijri_month_; }
     int week_end_day() const { return week_end_day_; }
-    const Record& selected_day_data() const { return selected_day_; }
+    const std::optional<CalendarDay>& selected_day() const { return selected_day_; }
+    const std::optional<CalendarMonth>& picked_month() const { return selected_year_month_; }
+    // Their records, {} for none.
+    Record selected_day_data() const { return selected_day_ ? to_record(*selected_day_) : Record::object(); }
     bool has_user_selected_day() const { return has_user_selected_day_; }
-    const Record& selected_year_month() const { return selected_year_month_; }
+    Record selected_year_month() const {
+        return selected_year_month_ ? to_record(*selected_year_month_) : Record::object();
+    }
     QQuickWindow* dialog() const { return window_; }
     const ColourSquares& detail_color_textures() const { return *squares_; }
 
@@ -155,6 +172,9 @@ public:
     CategorySettings* categories() const { return categories_; }
     bool colour_popup_open() const { return colour_popup_open_; }
     YearChartModel* chart() const { return chart_; }
+    static QVariantList cancel_keys();
+    static QVariantList previous_page_keys();
+    static QVariantList next_page_keys();
 
 public slots:
     // The date-mode buttons.
@@ -207,27 +227,27 @@ private:
     void navigate(int step);
     // The month view of the Gregorian day, the day chosen; false when the data layer has no such day.
     bool go_to_day(int year, int month, int day);
-    Record anchor_date() const;
+    DateRecord anchor_date() const;
     void hijri_reference_update();
     void select_first_day_of_view();
     void open_picked_month();
     void refresh();
 
-    Record current_month_record() const;
-    QString month_title(const Record& month) const;
+    Checked<CalendarMonth> current_month() const;
+    QString month_title(const Checked<CalendarMonth>& month) const;
     QString year_title() const;
-    void build_month_view(const Record& month);
-    void build_year_view(const Record& year);
+    void build_month_view(const Checked<CalendarMonth>& month);
+    void build_year_view(const Checked<CalendarYear>& year);
     void build_chart_view();
-    CalendarCell day_cell(const Record& day) const;
-    CalendarCell month_cell(const Record& month) const;
-    bool in_displayed_month(const Record& day) const;
-    bool is_today(const Record& day) const;
+    CalendarCell day_cell(const CalendarDay* day) const;
+    CalendarCell month_cell(const Checked<CalendarMonth>& month) const;
+    bool in_displayed_month(const CalendarDay& day) const;
+    bool is_today(const CalendarDay& day) const;
 
     void clear_detail_row(EventLine* row, const QString& message = {});
-    void show_day_events(EventLine* row, const Record& day);
-    void show_month_events(EventLine* row, const Record& month);
-    EventLine::Entry event_entry(const Record& event) const;
+    void show_day_events(EventLine* row, const CalendarDay& day);
+    void show_month_events(EventLine* row, const CalendarMonth& month);
+    EventLine::Entry event_entry(const Observance& event) const;
     void build_category_settings();
 
     void set_title(const QString& title);
@@ -249,9 +269,10 @@ private:
     int hijri_year_ = 0;
     int hijri_month_ = 1;
     int week_end_day_ = 5;
-    Record selected_day_ = Record::object();
+    std::optional<CalendarDay> selected_day_;
     bool has_user_selected_day_ = false;
-    Record selected_year_month_ = Record::object();
+    // The month cell the user picked in the year view.
+    std::optional<CalendarMonth> selected_year_month_;
 
     bool open_ = false;
     int tab_ = 0;

@@ -26,11 +26,11 @@ class YearChartModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The calendar window's controller owns the chart's model.")
     // Shown in place of the chart when there is nothing to draw; empty otherwise.
-    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
     // The day under the pointer (an index into the year, -1 for none) and its text: the date,
     // every main time, the fast's length on a day of Ramadan and the day's observances.
-    Q_PROPERTY(int hover_day READ hover_day NOTIFY hoverChanged)
-    Q_PROPERTY(QString hover_text READ hover_text NOTIFY hoverChanged)
+    Q_PROPERTY(int hover_day READ hover_day NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QString hover_text READ hover_text NOTIFY hoverChanged FINAL)
 
 public:
     explicit YearChartModel(QObject* parent = nullptr);

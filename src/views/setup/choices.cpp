@@ -168,9 +168,9 @@ const char* choice_label(MidAngleMode m) {
 
 const char* choice_label(NearestMode m) {
     switch (m) {
-        case NearestMode::dinamik:
+        case NearestMode::dynamic:
             return QT_TRANSLATE_NOOP("AdvancedPage", "Güneşin yeterince alçaldığı en yakın enlem");
-        case NearestMode::cografi:
+        case NearestMode::geographic:
             return QT_TRANSLATE_NOOP("AdvancedPage", "Coğrafi olarak en yakın enlem");
     }
     return nullptr;
@@ -178,9 +178,9 @@ const char* choice_label(NearestMode m) {
 
 const char* choice_label(MidnightStyle s) {
     switch (s) {
-        case MidnightStyle::hesap:
+        case MidnightStyle::whole_night:
             return QT_TRANSLATE_NOOP("AdvancedPage", "Güneş batışından doğuşuna");
-        case MidnightStyle::gece_yarisi:
+        case MidnightStyle::split_at_midnight:
             return QT_TRANSLATE_NOOP("AdvancedPage", "Gece yarısı üzerinden");
     }
     return nullptr;

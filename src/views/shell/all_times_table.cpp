@@ -16,21 +16,8 @@ namespace {
 
 QString label_text(const char* text) { return QCoreApplication::translate("AllTimesPop", text); }
 
-QString number(double v) { return QString::fromStdString(number_text(v)); }
-
-QString text_of(const Record& r, const char* key) {
-    if (!r.is_object()) return QStringLiteral("—");
-    const auto it = r.find(key);
-    if (it == r.end() || it->is_null()) return QStringLiteral("—");
-    if (it->is_string()) return QString::fromStdString(it->get<std::string>());
-    if (it->is_number()) return number(it->get<double>());
-    return QString::fromStdString(it->dump());
-}
-
-double number_of(const Record& r, const char* key) {
-    if (!r.is_object()) return std::nan("");
-    const auto it = r.find(key);
-    return it != r.end() && it->is_number() ? it->get<double>() : std::nan("");
+QString name_or_dash(const std::optional<NearestCity>& nearest, std::string NearestCity::*name) {
+    return nearest ? QString::fromStdString((*nearest).*name) : QStringLiteral("—");
 }
 
 
@@ -92,14 +79,16 @@ void AllTimesTable::time_rows(const DayTimes& day, std::uint16_t group, bool mar
                       mark ? std::optional(t.id) : std::nullopt);
 }
 
-void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
-                                      const DayTimes& day, const Record& qib, const Record& deg,
+void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const std::optional<NearestCity>& nearest,
+                                      double lat, double lon, const DayTimes& day,
+                                      const std::optional<QiblaTime>& qibla, const SunNow& sun,
                                       const std::array<bool, 3>& vakit_goster) {
     rows_.clear();
     stripe_ = 0;
     _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "🗓Tarih")), gregorian_date_text(date));
     _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "📍Konum")),
-              text_of(nearest, "country") + list_comma(language_) + text_of(nearest, "city"));
+              name_or_dash(nearest, &NearestCity::country) + list_comma(language_) +
+                  name_or_dash(nearest, &NearestCity::city));
     _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "📍Koordinatlar")),
               coordinates_text(lat, lon, language_));
     blank_row();
@@ -120,17 +109,14 @@ void AllTimesTable::tum_vakitleri_yaz(const DateRecord& date, const Record& near
         _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Kıble Açısı")),
                   degrees_text(day.qibla_azimuth_deg.value_or(std::nan("")), language_));
         _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Güneş Yüksekliği")),
-                  degrees_text(number_of(deg, "altitude_deg"), language_));
+                  degrees_text(sun.altitude_deg, language_));
         _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Güneş Yönü (Azimut)")),
-                  degrees_text(number_of(deg, "azimuth_deg"), language_));
+                  degrees_text(sun.azimuth_deg, language_));
         blank_row();
-        if (qib.is_object() && !qib.contains("error")) {
+        if (qibla) {
             // The qibla time's minutes are cut, not rounded, as its own text has them.
-            const auto minute = qib.find("qibla_time_min");
             _rt_satir(label_text(QT_TRANSLATE_NOOP("AllTimesPop", "Kıble Saati")),
-                      minute != qib.end() && minute->is_number()
-                          ? QString::fromStdString(shown_time(std::floor(minute->get<double>())))
-                          : text_of(qib, "qibla_time_hhmm"));
+                      QString::fromStdString(shown_time(std::floor(qibla->time_min))));
         }
     }
 }

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "calc/calc_settings.hpp"
+#include "calc/city_directory.hpp"
 #include "calc/day_times.hpp"
+#include "calc/qibla.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
 
@@ -32,12 +34,11 @@ public:
         std::optional<TimeId> time = std::nullopt;
     };
 
-    // Rebuilds the table from scratch for `day`; `qib` is the QiblaTimeRecord (its time shows
-    // unless it has an "error"), `nearest` a NearestCity, `deg` a SunNowRecord. Labels are
-    // translated as they are written.
-    void tum_vakitleri_yaz(const DateRecord& date, const Record& nearest, double lat, double lon,
-                           const DayTimes& day, const Record& qib, const Record& deg,
-                           const std::array<bool, 3>& vakit_goster);
+    // Rebuilds the table from scratch for `day`; the qibla time shows when there is one, the
+    // place as "—" when there is no nearest city. Labels are translated as they are written.
+    void tum_vakitleri_yaz(const DateRecord& date, const std::optional<NearestCity>& nearest, double lat,
+                           double lon, const DayTimes& day, const std::optional<QiblaTime>& qibla,
+                           const SunNow& sun, const std::array<bool, 3>& vakit_goster);
 
     // Writes one row and flips the stripe state. Each build starts the alternation afresh at its
     // first row, so that a row looks the same at every opening.

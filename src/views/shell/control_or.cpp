@@ -57,7 +57,8 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
     connect(options_, &OptionsDraft::changed, this, &ControlOR::optionsChanged);
     connect(articles_, &Articles::shownChanged, this, &ControlOR::yaziChanged);
     forward_screen_signals();
-    screen_->set_nearest_names([this](const Record& nearest) { return nearest_in_language(nearest); });
+    screen_->set_nearest_names(
+        [this](const std::optional<NearestCity>& nearest) { return nearest_in_language(nearest); });
     connect(&g_, &Global::closing, this, &ControlOR::settle_popups);
     connect(&g_, &Global::save_error_changed, this, &ControlOR::kayit_hatasiChanged);
     set_language_service(nullptr);
@@ -212,21 +213,18 @@ QString ControlOR::place_name() {
     return QString::fromStdString(shown_name(*g_.sehir, entry ? *entry : Record(nullptr), dil_.toStdString()));
 }
 
-Record ControlOR::nearest_in_language(const Record& nearest) const {
-    if (dil_ == QLatin1String("tr") || !services_ || !services_->city_directory_ready() || !nearest.is_object() ||
-        !nearest.contains("country") || !nearest.contains("city") || !nearest["country"].is_string() ||
-        !nearest["city"].is_string())
-        return nearest;
+std::optional<NearestCity> ControlOR::nearest_in_language(const std::optional<NearestCity>& nearest) const {
+    if (dil_ == QLatin1String("tr") || !services_ || !services_->city_directory_ready() || !nearest) return nearest;
     const std::string language = dil_.toStdString();
     const Record& root = services_->calc().city_directory().cities_by_country();
-    const std::string country = nearest["country"].get<std::string>(), city = nearest["city"].get<std::string>();
-    const auto entry = root.find(country);
+    const auto entry = root.find(nearest->country);
     if (entry == root.end() || !entry->is_object()) return nearest;
-    Record out = nearest;
-    out["country"] = shown_name(country, *entry, language);
+    NearestCity out = *nearest;
+    out.country = shown_name(nearest->country, *entry, language);
     const auto cities = entry->find("cities");
     if (cities != entry->end() && cities->is_object())
-        if (const auto c = cities->find(city); c != cities->end()) out["city"] = shown_name(city, *c, language);
+        if (const auto c = cities->find(nearest->city); c != cities->end())
+            out.city = shown_name(nearest->city, *c, language);
     return out;
 }
 
@@ -268,8 +266,9 @@ void ControlOR::schedule_notifications() {
         calendar.set_method(g_.method);
         const DateRecord& d = day->date;
         const DateRecord next = civil_from_days(days_from_civil(d) + 1);
-        holy = plan_holy_day_notices(calendar.get_day_data(d.year, d.month, d.day),
-                                     calendar.get_day_data(next.year, next.month, next.day), d, day->tz,
+        const auto typed = [](Checked<CalendarDay> c) { return c ? std::optional(*c) : std::nullopt; };
+        holy = plan_holy_day_notices(typed(calendar.day(d.year, d.month, d.day)),
+                                     typed(calendar.day(next.year, next.month, next.day)), d, day->tz,
                                      g_.bildirimler.holy_days_minute, scheduler_->plan_from(now));
     }
     scheduler_->schedule_holy_days(std::move(holy));

@@ -378,7 +378,7 @@ private:
     // finished (the day is then calculated again from the directory's coordinates).
     void need_city_directory(std::function<void()> then);
     // The nearest directory place with its names in the interface's language.
-    Record nearest_in_language(const Record& nearest) const;
+    std::optional<NearestCity> nearest_in_language(const std::optional<NearestCity>& nearest) const;
     // In a language other than Turkish the city's names come with the directory: it is asked for
     // (after the first frame) when it is not read yet.
     void want_names_in_language();

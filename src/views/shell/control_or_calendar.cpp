@@ -24,24 +24,20 @@ void ControlOR::TakvimAc() {
     }
     takvim_veri().set_method(g_.method);
     apply_display_settings();  // the Hijri day adjustment, also before the first day
-    Record date = Record::object();
     const auto& day = cycle_->day();
+    DateRecord date;
     if (day) {
-        date["year"] = day->date.year;
-        date["month"] = day->date.month;
-        date["day"] = day->date.day;
+        date = day->date;
     } else {
         const QDate today = QDate::currentDate();  // no day calculated yet: the device's date
-        date["year"] = today.year();
-        date["month"] = today.month();
-        date["day"] = today.day();
+        date = {today.year(), today.month(), today.day()};
     }
     // The chart page draws the place and the options of the last calculation; none before one.
     if (day)
         takvim_ui->chart()->set_place(&pc(), day->lat, day->lon, day->options, day->zone);
     else
         takvim_ui->chart()->set_place(nullptr, 0, 0, {});
-    takvim_ui->setup(&takvim_veri(), calendar_week_end(g_.hafta_son_gun), date, g_.takvim_renkleri);
+    takvim_ui->setup(&takvim_veri(), calendar_week_end(g_.hafta_son_gun), std::optional(date), g_.takvim_renkleri);
     takvim_ui->open_calendar();
 }
 

@@ -40,11 +40,9 @@ bool DailyCycle::calculate() {
     double lat = g_.lat;
     double lon = g_.lon;
     if (directory && g_.sehir && g_.ulke) {
-        const Record* city = pc.city_directory().get_city_coords(*g_.ulke, *g_.sehir);
-        if (city && city->contains("lat") && city->contains("lon") && (*city)["lat"].is_number() &&
-            (*city)["lon"].is_number()) {
-            lat = (*city)["lat"].get<double>();
-            lon = (*city)["lon"].get<double>();
+        if (const auto place = pc.city_directory().city(*g_.ulke, *g_.sehir); place && place->lat) {
+            lat = *place->lat;
+            lon = *place->lon;
         }
     }
     // Zone: the place's, a fixed offset, or the device's. Today is the date in it now; the day is
@@ -68,11 +66,11 @@ bool DailyCycle::calculate() {
     day.zone = zone;
     day.options = options_for_day(g_.calc, tz);
     // For the table's place row; it shows "—" until the directory is read.
-    day.nearest = directory ? pc.city_directory().find_nearest_city(lat, lon) : Record(nullptr);
+    if (directory) day.nearest = pc.city_directory().nearest_city(lat, lon);
 
     const DayResult res = pc.day_times(lat, lon, date, day.options);
-    day.qib = find_qibla_time_for_day(lat, lon, date, tz);
-    day.deg = solar_altitude_now(lat, lon, now_offset, date, now.hour, now.minute, now.second);
+    day.qibla = qibla_time_for_day(lat, lon, date, tz);
+    day.sun = sun_now(lat, lon, now_offset, date, now.hour, now.minute, now.second);
     if (!res.ok()) {
         if (failed_date_ != calculated_date_) console_ << "[HATA]: " << res.error() << std::endl;
         failed_date_ = calculated_date_;
@@ -81,11 +79,7 @@ bool DailyCycle::calculate() {
     }
     failed_date_.clear();
     // The calculated times and, when it exists, the clock time of the qibla.
-    const Record& qib = day.qib;
-    const auto qibla_time = qib.is_object() && !qib.contains("error") ? qib.find("qibla_time_min") : qib.end();
-    day.at_day_offset = qibla_time != qib.end() && qibla_time->is_number()
-                            ? res.day().with(TimeId::qibla_time, qibla_time->get<double>())
-                            : res.day();
+    day.at_day_offset = day.qibla ? res.day().with(TimeId::qibla_time, day.qibla->time_min) : res.day();
     day.times = day.at_day_offset;
     show_at_offsets_in_force(day.times, date, tz, zone);
     day_ = std::move(day);

@@ -139,8 +139,9 @@ void MainScreenModel::show_day(const PublishedDay& day, const QString& place, co
 
 void MainScreenModel::rebuild_table(const std::array<bool, 3>& sections) {
     if (!day_) return;
-    const Record nearest = nearest_names_ ? nearest_names_(day_->nearest) : day_->nearest;
-    table_.tum_vakitleri_yaz(day_->date, nearest, day_->lat, day_->lon, day_->times, day_->qib, day_->deg, sections);
+    const auto nearest = nearest_names_ ? nearest_names_(day_->nearest) : day_->nearest;
+    table_.tum_vakitleri_yaz(day_->date, nearest, day_->lat, day_->lon, day_->times, day_->qibla, day_->sun,
+                             sections);
     tablo_->set_rows(table_.rows());
 }
 

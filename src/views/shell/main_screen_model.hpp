@@ -95,7 +95,8 @@ public:
     // The labels go to the mini strip while `on` (the clock, the periods, the time left).
     void set_mini(bool on) { mini_ = on; }
     // The table's nearest place as the interface names it (the directory's keys are Turkish).
-    void set_nearest_names(std::function<Record(const Record& nearest)> names) { nearest_names_ = std::move(names); }
+    using NearestNames = std::function<std::optional<NearestCity>(const std::optional<NearestCity>& nearest)>;
+    void set_nearest_names(NearestNames names) { nearest_names_ = std::move(names); }
     // The language that numbers in the polar line follow ("tr", "en", ...).
     void set_language(const QString& code) {
         language_ = code;
@@ -179,7 +180,7 @@ private:
     bool mini_ = false;
     bool weekday_line_ = true;
     QString language_ = QStringLiteral("tr");
-    std::function<Record(const Record&)> nearest_names_;
+    NearestNames nearest_names_;
     std::optional<PublishedDay> day_;  // the day shown
     // The day's conversion, kept so that a language switch can write the date labels again.
     Record hijri_ = nullptr, gregorian_ = nullptr;

@@ -4,10 +4,13 @@
 #pragma once
 // The day that the daily cycle publishes: the day's times with the qibla time, and what the
 // calculation was made from, for every display that reads it.
+#include <optional>
+
 #include "calc/calc_settings.hpp"
+#include "calc/city_directory.hpp"
 #include "calc/day_times.hpp"
+#include "calc/qibla.hpp"
 #include "common/date.hpp"
-#include "common/record.hpp"
 #include "zone/zone.hpp"
 
 namespace orv {
@@ -25,9 +28,9 @@ struct PublishedDay {
     double tz = 0;  // the offset the day was calculated at: the one in force at its local noon
     Zone zone;      // the zone in force: the present moment is shown at its offset now
     CalcOptions options;
-    Record nearest;  // the nearest directory city (NearestCity)
-    Record qib;      // the qibla time (QiblaTimeRecord)
-    Record deg;      // the sun at the time of the calculation (SunNowRecord)
+    std::optional<NearestCity> nearest;  // none before the directory is read, or in an empty one
+    std::optional<QiblaTime> qibla;      // none on a day the sun never stands in the qibla
+    SunNow sun;                          // the sun at the time of the calculation
 };
 
 }  // namespace orv

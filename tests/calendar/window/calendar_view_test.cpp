@@ -340,7 +340,7 @@ private slots:
     }
 
     // The keyboard alone: the arrows move the chosen day, Home and the "Bugün" button go to
-    // today, Tab reaches the buttons and Space presses them.
+    // today, Tab reaches the buttons and Space presses them, the standard keys step and close.
     void the_keyboard_moves_through_the_days_and_the_buttons() {
         w_->setup(data_.get(), 7, date(2025, 3, 15));
         w_->open_calendar();
@@ -369,6 +369,22 @@ private slots:
         QTest::keyClick(dialog_, Qt::Key_Space);
         QTRY_COMPARE(w_->tab(), 1);
         w_->tabs(0);
+
+        // The platform's standard keys, which the controller hands the view: Page Down and Page
+        // Up step a month, Escape closes the dialog.
+        QVERIFY(Takvimcik::cancel_keys().contains(QStringLiteral("Esc")));
+        QTest::keyClick(dialog_, Qt::Key_PageDown);
+        QCOMPARE(w_->gregorian_month(), 4);
+        QTest::keyClick(dialog_, Qt::Key_PageUp);
+        QTest::keyClick(dialog_, Qt::Key_PageUp);
+        QCOMPARE(w_->gregorian_month(), 2);
+        QTest::keyClick(dialog_, Qt::Key_Escape);
+        settle();
+        QVERIFY(!w_->is_open());
+        QVERIFY(!dialog_->isVisible());
+        w_->setup(data_.get(), 7, date(2025, 3, 15));
+        w_->open_calendar();
+        settle();
     }
 
     void closing_hides_the_dialog() {

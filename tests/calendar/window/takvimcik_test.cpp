@@ -26,7 +26,7 @@ Record date(int y, int m, int d) { return Record{{"year", y}, {"month", m}, {"da
 // The index of the enabled day cell that shows Gregorian y-m-d, or -1.
 int cell_of(const CellModel& cells, int y, int m, int d) {
     for (int i = 0; i < cells.count(); ++i) {
-        const Record& day = cells.cell(i).data;
+        const Record& day = cells.cell(i).record();
         if (cells.cell(i).enabled && day.contains("gregorian") && day["gregorian"] == date(y, m, d)) return i;
     }
     return -1;
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(w_->weekday_names().back(), last_column);
         // 1 March 2025 is a Saturday: its column follows from the first one.
         const int first_cell = cell_of(*w_->month_cells(), 2025, 3, 1);
-        QCOMPARE(w_->month_cells()->cell(first_cell).data["weekday"].get<int>(), 5);
+        QCOMPARE(w_->month_cells()->cell(first_cell).record()["weekday"].get<int>(), 5);
         QCOMPARE(first_cell, (5 - stored % 7 + 7) % 7);
     }
 
@@ -155,13 +155,21 @@ private slots:
         w_->day_clicked(clicked);
         QCOMPARE(pressed_cells(*w_->month_cells()), QList<int>{clicked});
         QVERIFY(entry_titles(*w_->month_detail()).contains("Ramazan"));
+        // The view's delegates read the same entries through the row's list model.
+        const EventEntries& model = *w_->month_detail()->entry_model();
+        QCOMPARE(model.rowCount(), w_->month_detail()->entries().size());
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const auto& e = w_->month_detail()->entries().at(i);
+            QCOMPARE(model.data(model.index(i), EventEntries::ColourRole).value<QColor>(), e.colour);
+            QCOMPARE(model.data(model.index(i), EventEntries::TitleRole).toString(), e.title);
+        }
 
         w_->ileri();
         const auto& n = next_first;
         const int next = cell_of(*w_->month_cells(), n["year"], n["month"], n["day"]);
         QVERIFY(next >= 0);
         QCOMPARE(pressed_cells(*w_->month_cells()), QList<int>{next});
-        const Record& first = w_->month_cells()->cell(next).data;
+        const Record& first = w_->month_cells()->cell(next).record();
         QCOMPARE(w_->month_detail()->entries().size(), static_cast<qsizetype>(first["events"].size()));
         if (mode == "hijri") QCOMPARE(entry_titles(*w_->month_detail()).front(), QString("Ramazan Bayramı"));
 
@@ -229,11 +237,11 @@ private slots:
         for (int i = 0; i < cells.count(); ++i) {
             const CalendarCell& c = cells.cell(i);
             if (!c.enabled) {
-                QVERIFY(c.text.isEmpty() && !c.secondary_visible && c.data.is_null() && c.markers.isEmpty());
+                QVERIFY(c.text.isEmpty() && !c.secondary_visible && c.record().is_null() && c.markers.isEmpty());
                 continue;
             }
-            QCOMPARE(c.text, QString::number(c.data["gregorian"]["day"].get<int>()));
-            QCOMPARE(c.secondary, QString::number(c.data["hijri"]["day"].get<int>()));
+            QCOMPARE(c.text, QString::number(c.record()["gregorian"]["day"].get<int>()));
+            QCOMPARE(c.secondary, QString::number(c.record()["hijri"]["day"].get<int>()));
             QVERIFY(c.secondary_visible);
         }
         QCOMPARE(cells.cell(cell_of(cells, 2025, 3, 1)).secondary, QString("1"));
@@ -292,7 +300,7 @@ private slots:
         QCOMPARE(at, 34);  // Saturday the 1st in column 5, then 29 days on
         QVERIFY(cells.cell(at).today);
         QCOMPARE(cells.cell(at).text_color, QColor(Qt::white));
-        QCOMPARE(cells.cell(at).data["main_category"], Record("eid_fitr"));
+        QCOMPARE(cells.cell(at).record()["main_category"], Record("eid_fitr"));
         for (int i = 0; i < cells.count(); ++i)
             if (i != at) QVERIFY(!cells.cell(i).today);
 
@@ -439,6 +447,11 @@ private slots:
         QCOMPARE((QStringList{h.weekday_line(), h.hijri_line(), h.gregorian_line()}), lines);
         // A day names its observances; a month none.
         QCOMPARE(h.events_line(), tab == 0 ? QString("Ramazan") : QString());
+        // The panel's lines: those that are not empty, in that order.
+        QStringList shown = lines;
+        shown.removeAll(QString());
+        if (tab == 0) shown.append("Ramazan");
+        QCOMPARE(h.lines(), shown);
         w_->cell_left();
         QVERIFY(!h.visible());
     }
@@ -526,7 +539,7 @@ private slots:
         open_at(2025, 3, 15);
         QCOMPARE(w_->hicri_duzeltme_notu(), note);
         conv_->set_day_adjustment(0);  // the shared converter of the other cases
-        const Record& first = w_->month_cells()->cell(cell_of(*w_->month_cells(), 2025, 3, 1)).data;
+        const Record& first = w_->month_cells()->cell(cell_of(*w_->month_cells(), 2025, 3, 1)).record();
         QCOMPARE(first["hijri"]["month"].get<int>(), month);
         QCOMPARE(first["hijri"]["day"].get<int>(), day);
     }

@@ -15,7 +15,7 @@ import Orvanta.Style
 Window {
     id: dialog
     objectName: "WindowDialog"
-    required property var controller
+    required property Takvimcik controller
 
     title: qsTr("Takvim")
     flags: Qt.Dialog
@@ -279,7 +279,7 @@ Window {
                 // Page `Grafik`: the year's times as curves, and the day under the pointer.
                 Item {
                     id: chartPage
-                    readonly property var chart: dialog.controller.chart
+                    readonly property YearChartModel chart: dialog.controller.chart
 
                     YearChartItem {
                         id: chartItem
@@ -344,18 +344,17 @@ Window {
     // The keyboard: Escape closes the dialog (or first the popup), Page Up and Page Down step,
     // Tab goes through the buttons, and in the month view the arrows move the chosen day (a
     // week up and down; along the line the way the text runs) and Home goes to today.
-    // (qmllint 6.4 does not resolve the enums of the value type StandardKey: it would call them
-    // unqualified.)
+    // The standard keys come as the platform's sequences from the controller.
     Shortcut {
-        sequence: StandardKey.Cancel // qmllint disable unqualified
+        sequences: dialog.controller.cancel_keys
         onActivated: dialog.close()
     }
     Shortcut {
-        sequence: StandardKey.MoveToPreviousPage // qmllint disable unqualified
+        sequences: dialog.controller.previous_page_keys
         onActivated: dialog.controller.geri()
     }
     Shortcut {
-        sequence: StandardKey.MoveToNextPage // qmllint disable unqualified
+        sequences: dialog.controller.next_page_keys
         onActivated: dialog.controller.ileri()
     }
     Shortcut {

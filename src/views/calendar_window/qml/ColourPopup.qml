@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Orvanta.Calendar
 import Orvanta.Style
 
 // The colour-category popup: the heading, one line per observance category (a swatch and a check
@@ -14,7 +15,7 @@ import Orvanta.Style
 Popup {
     id: popup
     objectName: "RenklerPop"
-    property var controller: null
+    property Takvimcik controller: null
 
     width: CalendarStyle.popupSize.width
     height: CalendarStyle.popupSize.height
@@ -22,7 +23,7 @@ Popup {
     modal: true
     focus: true
     padding: CalendarStyle.popupMargin
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Escape and a press outside close it: the popup's default closePolicy.
     visible: controller ? controller.colour_popup_open : false
     onClosed: if (controller && controller.colour_popup_open) controller.close_colour_popup()
 

@@ -4,6 +4,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Orvanta.Calendar
 import Orvanta.Style
 
 // A page's detail label `tek_satir_aciklama` with its detail row `EventLine`: the observances
@@ -13,7 +14,7 @@ import Orvanta.Style
 Rectangle {
     id: label
     objectName: "tek_satir_aciklama"
-    property var line: null           // the controller's EventLine
+    property EventLine line: null     // the controller's EventLine
     property string labelTooltip: ""  // the label's own tooltip text
     property real textSize: CalendarStyle.detailTextSize
     // As high as the entries need, between one line's room and `maximumHeight`.
@@ -49,20 +50,21 @@ Rectangle {
             color: CalendarStyle.textSoft
         }
         Repeater {
-            model: label.line ? label.line.items : []
+            model: label.line ? label.line.entry_model : null
             Row {
                 id: entry
-                required property var modelData  // {colour, title}
+                required property color colour
+                required property string title
                 spacing: CalendarStyle.detailSquareGap
                 Rectangle {
                     objectName: "square"
                     anchors.verticalCenter: parent.verticalCenter
-                    color: entry.modelData.colour
+                    color: entry.colour
                     width: CalendarStyle.markerSize
                     height: CalendarStyle.markerSize
                 }
                 Text {
-                    text: entry.modelData.title
+                    text: entry.title
                     textFormat: Text.PlainText  // data shown as written, never as markup
                     font.family: CalendarStyle.fontFamily
                     font.pixelSize: label.textSize

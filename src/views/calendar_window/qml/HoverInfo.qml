@@ -3,6 +3,7 @@
 
 pragma ComponentBehavior: Bound
 import QtQuick
+import Orvanta.Calendar
 import Orvanta.Style
 
 // The hover panel `CalendarHoverInfo`: 380 wide, above everything else, with the weekday, Hijri
@@ -15,12 +16,11 @@ import Orvanta.Style
 Rectangle {
     id: panel
     objectName: "CalendarHoverInfo"
-    property var info: null
+    property CalendarHoverInfo info: null
     property Item cell: null
     readonly property real padding: 14
     readonly property real gap: 6
-    readonly property var lines: info ? [info.weekday_line, info.hijri_line, info.gregorian_line,
-                                         info.events_line].filter(line => line !== "") : []
+    readonly property list<string> lines: info ? info.lines : []
     readonly property point cellAt: cell ? cell.mapToItem(parent, 0, 0) : Qt.point(0, 0)
 
     width: Math.min(CalendarStyle.hoverSize.width, parent.width - 2 * gap)

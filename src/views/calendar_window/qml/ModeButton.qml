@@ -14,7 +14,7 @@ AbstractButton {
     property real textSize: CalendarStyle.buttonTextSize
 
     implicitHeight: CalendarStyle.buttonHeight
-    implicitWidth: contentItem.implicitWidth + 2 * CalendarStyle.margin
+    implicitWidth: implicitContentWidth + 2 * CalendarStyle.margin
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
