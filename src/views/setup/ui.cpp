@@ -17,7 +17,7 @@
 #include "common/date.hpp"
 #include "settings/settings_schema.hpp"
 #include "setup/coordinate_text.hpp"
-#include "shell/global.hpp"
+#include "settings/settings.hpp"
 #include "zone/zone.hpp"
 
 namespace orv {
@@ -56,9 +56,9 @@ QString zone_text(const QString& name) {
 
 }  // namespace
 
-UI::UI(Global& global, QObject* parent)
+UI::UI(Settings& settings, QObject* parent)
     : QObject(parent),
-      g_(global),
+      settings_(settings),
       device_zone_(QString::fromUtf8(QTimeZone::systemTimeZoneId())),
       device_locale_(QLocale::system()) {
     set_language_service(nullptr);
@@ -77,12 +77,14 @@ UI::UI(Global& global, QObject* parent)
 
 UI::~UI() = default;
 
+const Record* UI::cities() const { return pc_ ? &pc_->city_directory().cities_by_country() : nullptr; }
+
 // ---------------------------------------------------------------- the lists
 
 void UI::basla() {
     // Without a directory at hand (the main screen hands it over at its start) the list is filled
     // at the next call.
-    if (!baslandi_ && g_.citi) {
+    if (!baslandi_ && cities()) {
         baslandi_ = true;
         ulke_list_.add_entries(country_entries());
         suggest_place();
@@ -108,21 +110,21 @@ void UI::menuden_ac() {
 
 void UI::take_stored_place() {
     // Before the first setup there is no place of the user's: the lists' first city stands.
-    if (!g_.ayarlar_tamam || !g_.citi || !g_.citi->is_object()) return;
+    if (!settings_.ayarlar_tamam() || !cities() || !cities()->is_object()) return;
     // The zone as stored: the device's, the place's by name, or the fixed offset.
-    const std::optional<Zone> stored_zone = chosen_zone(g_.cihaz_zaman, g_.timezone_offset_hours, g_.timezone_name);
+    const std::optional<Zone> stored_zone = chosen_zone(settings_.cihaz_zaman(), settings_.timezone_offset_hours(), settings_.timezone_name());
     const bool device = !stored_zone;
-    if (stored_zone) set_Zaman(g_.timezone_offset_hours.get<double>());
+    if (stored_zone) set_Zaman(settings_.timezone_offset_hours().get<double>());
     cihaz_zaman_.reset();
 
     // The lists show the stored city, or for own coordinates the city nearest to them; the
     // coordinate boxes show the stored coordinates either way.
     QString country, city;
-    if (g_.ulke && g_.sehir) {
-        country = QString::fromStdString(*g_.ulke);
-        city = QString::fromStdString(*g_.sehir);
-    } else if (g_.pc) {
-        const Record nearest = g_.pc->city_directory().find_nearest_city(g_.lat, g_.lon);
+    if (settings_.ulke() && settings_.sehir()) {
+        country = QString::fromStdString(*settings_.ulke());
+        city = QString::fromStdString(*settings_.sehir());
+    } else if (pc_) {
+        const Record nearest = pc_->city_directory().find_nearest_city(settings_.lat(), settings_.lon());
         if (nearest.is_object() && nearest["country"].is_string() && nearest["city"].is_string()) {
             country = QString::fromStdString(nearest["country"].get<std::string>());
             city = QString::fromStdString(nearest["city"].get<std::string>());
@@ -143,7 +145,7 @@ void UI::take_stored_place() {
     // The place's zone: the stored one, else the directory's for the city (or the nearest one).
     place_zone_ = stored_zone && !stored_zone->is_fixed() ? QString::fromStdString(stored_zone->name())
                                                           : directory_zone(country, city);
-    zone_place_ = place_key(g_.lat, g_.lon);
+    zone_place_ = place_key(settings_.lat(), settings_.lon());
     zone_choice_ = device ? DeviceZone : stored_zone->is_fixed() ? FixedZone : PlaceZone;
     emit cihazChanged();
     // With the device's zone, the offset box shows the place's offset for a switch to a fixed one.
@@ -153,9 +155,9 @@ void UI::take_stored_place() {
         else if (koor_)
             if (const auto tz = number_of(*koor_, "tz")) set_Zaman(*tz);
     }
-    set_Enlem(g_.lat);
-    set_Boylam(g_.lon);
-    const bool city_is_place = g_.ulke && g_.sehir && koor_;
+    set_Enlem(settings_.lat());
+    set_Boylam(settings_.lon());
+    const bool city_is_place = settings_.ulke() && settings_.sehir() && koor_;
     if (!city_is_place) {
         // Own coordinates stay own coordinates, also where they round to the nearest city's.
         koor_ = nullptr;
@@ -164,8 +166,8 @@ void UI::take_stored_place() {
         city_reference_ = {enlem_box_, boylam_box_};
     }
     city_is_place_ = city_is_place;
-    enlem_ = g_.lat;
-    boylam_ = g_.lon;
+    enlem_ = settings_.lat();
+    boylam_ = settings_.lon();
     place_country_ = stored_country_ = country;
     emit oneriChanged();
     emit p4Changed();
@@ -196,15 +198,15 @@ void UI::fill_cities(int generation) {
 void UI::suggest_place() {
     // Only a first start guesses: a stored place is the user's own. The guess is only shown as
     // the lists' first choice; nothing is stored before the user finishes the wizard.
-    if (g_.ayarlar_tamam || g_.ulke || !g_.citi || !g_.citi->is_object()) return;
-    if (const auto place = place_of_zone(*g_.citi, device_zone_.toStdString())) {
+    if (settings_.ayarlar_tamam() || settings_.ulke() || !cities() || !cities()->is_object()) return;
+    if (const auto place = place_of_zone(*cities(), device_zone_.toStdString())) {
         suggested_place_ = {QString::fromStdString(place->first), QString::fromStdString(place->second)};
     } else if (device_locale_.territory() != QLocale::AnyTerritory) {
         // A zone that names no place (UTC, an old alias): the country of the device's locale,
         // found by its English name ("Austria" for de_AT), with its first, largest place.
         const std::string name = QLocale::territoryToString(device_locale_.territory()).toStdString();
-        const auto country = find_country(*g_.citi, name);
-        if (country == g_.citi->end() || !country->is_object()) return;
+        const auto country = find_country(*cities(), name);
+        if (country == cities()->end() || !country->is_object()) return;
         const auto cities = country->find("cities");
         if (cities == country->end() || !cities->is_object() || cities->empty()) return;
         suggested_place_ = {QString::fromStdString(country.key()), QString::fromStdString(cities->begin().key())};
@@ -216,10 +218,10 @@ void UI::suggest_place() {
 
 std::vector<ListButton::Entry> UI::country_entries() const {
     std::vector<ListButton::Entry> out;
-    if (!g_.citi || !g_.citi->is_object()) return out;
+    if (!cities() || !cities()->is_object()) return out;
     const std::string language = dil().toStdString();
-    out.reserve(g_.citi->size());
-    for (const auto& [name, country] : g_.citi->items())
+    out.reserve(cities()->size());
+    for (const auto& [name, country] : cities()->items())
         out.push_back({QString::fromStdString(shown_name(name, country, language)), QString::fromStdString(name),
                        entry_names(name, country)});
     // The directory is in Turkish alphabetical order; in another language the names shown are
@@ -236,9 +238,9 @@ std::vector<ListButton::Entry> UI::country_entries() const {
 
 std::vector<ListButton::Entry> UI::city_entries(const QString& country_name) const {
     std::vector<ListButton::Entry> out;
-    if (!g_.citi || !g_.citi->is_object()) return out;
-    const auto country = g_.citi->find(country_name.toStdString());
-    if (country == g_.citi->end() || !country->is_object()) return out;
+    if (!cities() || !cities()->is_object()) return out;
+    const auto country = cities()->find(country_name.toStdString());
+    if (country == cities()->end() || !country->is_object()) return out;
     const auto cities = country->find("cities");
     if (cities == country->end() || !cities->is_object()) return out;
     const std::string language = dil().toStdString();
@@ -278,9 +280,9 @@ void UI::city_chosen(const QString& name) {
     sehir_ = name;
     koor_ = nullptr;
     stored_place_ = false;
-    if (!g_.citi || !g_.citi->is_object()) return;
-    const auto country = g_.citi->find(ulke_.toStdString());
-    if (country == g_.citi->end() || !country->is_object() || !country->contains("cities")) return;
+    if (!cities() || !cities()->is_object()) return;
+    const auto country = cities()->find(ulke_.toStdString());
+    if (country == cities()->end() || !country->is_object() || !country->contains("cities")) return;
     const Record& cities = (*country)["cities"];
     const auto entry = cities.find(name.toStdString());
     if (entry == cities.end() || !entry->is_object()) return;
@@ -322,11 +324,11 @@ void UI::on_p2_pressed() {
     }
 
     const Record nearest =
-        g_.pc ? g_.pc->city_directory().find_nearest_city(enlem_, boylam_) : Record(nullptr);
+        pc_ ? pc_->city_directory().find_nearest_city(enlem_, boylam_) : Record(nullptr);
     const Record* entry = nullptr;
-    if (nearest.is_object() && nearest["country"].is_string() && nearest["city"].is_string() && g_.citi) {
-        const auto country = g_.citi->find(nearest["country"].get<std::string>());
-        if (country != g_.citi->end() && country->contains("cities")) {
+    if (nearest.is_object() && nearest["country"].is_string() && nearest["city"].is_string() && cities()) {
+        const auto country = cities()->find(nearest["country"].get<std::string>());
+        if (country != cities()->end() && country->contains("cities")) {
             const Record& cities = (*country)["cities"];
             const auto city = cities.find(nearest["city"].get<std::string>());
             if (city != cities.end() && city->is_object()) entry = &*city;
@@ -449,42 +451,42 @@ bool UI::ayarlar_kaydet() {
     if (stored_place_) {
         // kept
     } else if (city_is_place_ && koor_) {
-        g_.ulke = ulke_.toStdString();
-        g_.sehir = sehir_.toStdString();
-        g_.lat = *number_of(*koor_, "lat");
-        g_.lon = *number_of(*koor_, "lon");
+        settings_.set_ulke(ulke_.toStdString());
+        settings_.set_sehir(sehir_.toStdString());
+        settings_.set_lat(*number_of(*koor_, "lat"));
+        settings_.set_lon(*number_of(*koor_, "lon"));
     } else {
-        g_.ulke.reset();
-        g_.sehir.reset();
-        g_.lat = enlem_;
-        g_.lon = boylam_;
+        settings_.set_ulke(std::nullopt);
+        settings_.set_sehir(std::nullopt);
+        settings_.set_lat(enlem_);
+        settings_.set_lon(boylam_);
     }
     // 2. Zone. The place's zone by name keeps beside it the offset in force now (the one a
     // reader of the fixed offset alone takes); an unchanged one keeps the stored offset.
     switch (zone_choice_) {
     case DeviceZone:
-        g_.timezone_offset_hours = "cihaz";
-        g_.timezone_name.reset();
+        settings_.set_timezone_offset_hours("cihaz");
+        settings_.set_timezone_name(std::nullopt);
         break;
     case PlaceZone:
-        if (!(g_.timezone_name && QString::fromStdString(*g_.timezone_name) == place_zone_ &&
-              g_.timezone_offset_hours.is_number()))
-            g_.timezone_offset_hours = Zone::named(place_zone_.toStdString())->offset_hours_at(unix_time_now());
-        g_.timezone_name = place_zone_.toStdString();
+        if (!(settings_.timezone_name() && QString::fromStdString(*settings_.timezone_name()) == place_zone_ &&
+              settings_.timezone_offset_hours().is_number()))
+            settings_.set_timezone_offset_hours(Zone::named(place_zone_.toStdString())->offset_hours_at(unix_time_now()));
+        settings_.set_timezone_name(place_zone_.toStdString());
         break;
     default:
-        g_.timezone_offset_hours = zaman_;
-        g_.timezone_name.reset();
+        settings_.set_timezone_offset_hours(zaman_);
+        settings_.set_timezone_name(std::nullopt);
         break;
     }
     // 3. The calculation settings as the advanced page holds them.
-    g_.calc = draft_;
-    g_.cihaz_zaman = cihaz_zaman_.value_or(cihaz());
-    g_.method = takvim().toStdString();
-    g_.hafta_son_gun = week_end_;
-    g_.ayarlar_tamam = true;
+    settings_.set_calc(draft_);
+    settings_.set_cihaz_zaman(cihaz_zaman_.value_or(cihaz()));
+    settings_.set_method(takvim().toStdString());
+    settings_.set_hafta_son_gun(week_end_);
+    settings_.set_ayarlar_tamam(true);
 
-    const bool saved = g_.write_con(false, true);
+    const bool saved = settings_.save_all();
     emit kayit_tamam();
     return saved;
 }
@@ -495,7 +497,7 @@ void UI::set_language(const QString& code) { language_->set_language(code); }
 
 void UI::choose_language(const QString& code) {
     if (LanguageService::index_of(code) < 0) return;
-    g_.dil = code.toStdString();  // reaches the file with the wizard's save
+    settings_.set_dil(code.toStdString());  // reaches the file with the wizard's save
     set_language(code);
 }
 
@@ -689,8 +691,8 @@ QString UI::device_zone_text() const {
 }
 
 QString UI::directory_zone(const QString& country, const QString& city) const {
-    if (!g_.pc || country.isEmpty() || city.isEmpty()) return QString();
-    const std::string name = g_.pc->city_directory().zone_of(country.toStdString(), city.toStdString());
+    if (!pc_ || country.isEmpty() || city.isEmpty()) return QString();
+    const std::string name = pc_->city_directory().zone_of(country.toStdString(), city.toStdString());
     return Zone::named(name) ? QString::fromStdString(name) : QString();
 }
 
@@ -704,7 +706,7 @@ void UI::set_altitude(double metres) {
 // ---------------------------------------------------------------- the calculation draft
 
 void UI::take_draft() {
-    draft_ = g_.calc;
+    draft_ = settings_.calc();
     family_ = family_of(draft_.method_choice);
     if (family_ == CalcFamily::conventional) conventional_ = draft_.method_choice;
     if (family_ == CalcFamily::official) official_ = draft_.method_choice;
@@ -712,9 +714,9 @@ void UI::take_draft() {
     // The Hijri rule and the week's end as stored; a value no row offers is kept as it is. Before
     // the first setup the rule follows the method until the user picks one (Diyanet's methods take
     // Diyanet's own months).
-    hijri_rule_ = QString::fromStdString(g_.method);
-    hijri_rule_chosen_ = g_.ayarlar_tamam;
-    week_end_ = g_.hafta_son_gun;
+    hijri_rule_ = QString::fromStdString(settings_.method());
+    hijri_rule_chosen_ = settings_.ayarlar_tamam();
+    week_end_ = settings_.hafta_son_gun();
     emit modelChanged();
     emit advancedChanged();
     emit p4Changed();

@@ -36,7 +36,8 @@ namespace orv {
 
 class LanguageService;
 
-class Global;
+class PrayerCalc;
+class Settings;
 
 class UI : public QObject {
     Q_OBJECT
@@ -172,10 +173,13 @@ public:
     static constexpr double kZoneScale = 100;  // hundredths: every quarter-hour zone in use
     static constexpr double kAltMin = -500, kAltMax = 9000;
 
-    // The wizard reads the city directory and the calculator from `global` (Global.citi and
-    // Global.pc) when they are needed: the main screen sets them after the wizard exists.
-    explicit UI(Global& global, QObject* parent = nullptr);
+    // The wizard reads and writes `settings`, the settings model.
+    explicit UI(Settings& settings, QObject* parent = nullptr);
     ~UI() override;
+
+    // The calculator whose city directory fills the lists and names the nearest place (not
+    // owned): the composition root hands it in before the wizard first opens.
+    void use_calculator(PrayerCalc* pc) { pc_ = pc; }
 
     // Fills the country list once per run, then shows the wizard. At the first start it opens on
     // the welcome page p1.
@@ -445,7 +449,12 @@ private:
         emit advancedChanged();
     }
 
-    Global& g_;
+    // The calculator's city directory (country name -> its record with "cities"); null without a
+    // calculator.
+    const Record* cities() const;
+
+    Settings& settings_;
+    PrayerCalc* pc_ = nullptr;
     ListButton ulke_list_;
     ListButton sehir_list_;
     LanguageService* language_ = nullptr;

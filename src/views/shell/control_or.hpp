@@ -47,6 +47,7 @@ class DBusNotifier;
 class TrayNotifier;
 class NotificationOptions;
 class Global;
+class Settings;
 class HijriCalendar;
 class PrayerCalc;
 class Takvim;
@@ -148,9 +149,11 @@ class ControlOR : public QObject {
     Q_PROPERTY(QString ses_klasoru_yazi READ ses_klasoru_yazi CONSTANT)
 
 public:
-    // `data_directory` holds the shipped data files (empty: the application's data directory).
-    // `console` takes the "Load warnings:" and "[HATA]: " lines (null: standard output).
-    ControlOR(Global& global, const Clock& clock, std::filesystem::path data_directory = {},
+    // `global` is the window side of the settings (its saves, the window), `settings` the
+    // settings model. `data_directory` holds the shipped data files (empty: the application's
+    // data directory). `console` takes the "Load warnings:" and "[HATA]: " lines (null: standard
+    // output).
+    ControlOR(Global& global, Settings& settings, const Clock& clock, std::filesystem::path data_directory = {},
               std::ostream* console = nullptr, QObject* parent = nullptr);
     ~ControlOR() override;
 
@@ -237,7 +240,8 @@ public:
     PrayerCalc& pc() { return services_->calc(); }
     HijriCalendar& conv() { return services_->converter(); }
     Takvim& takvim_veri() { return services_->calendar(); }
-    // The day's services to use instead of creating them at start(); they must outlive this.
+    // The day's services, handed in before start() (the composition root's; a test's own); they
+    // must outlive this.
     void use_services(DayServices& services) { services_ = &services; }
     Takvimcik* takvim_ui = nullptr;  // the calendar window, created on first use
     DailyCycle& cycle() { return *cycle_; }
@@ -418,10 +422,10 @@ private:
     void forward_screen_signals();
 
     Global& g_;
+    Settings& settings_;
     const Clock& clock_;
     std::filesystem::path data_directory_;
     std::ostream* console_;
-    std::unique_ptr<DayServices> own_services_;
     DayServices* services_ = nullptr;
     AutoStart* autoS_ = nullptr;
     NotificationScheduler* scheduler_ = nullptr;

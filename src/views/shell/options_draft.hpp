@@ -14,7 +14,7 @@
 
 namespace orv {
 
-class Global;
+class Settings;
 
 class OptionsDraft : public QObject {
     Q_OBJECT
@@ -41,9 +41,9 @@ public:
     void set_clock(ClockChoice choice);
 
     // The controls from the settings.
-    void load(const Global& g);
+    void load(const Settings& settings);
     // The draft into the settings (not written to the file here).
-    void apply_to(Global& g) const;
+    void apply_to(Settings& settings) const;
 
 signals:
     void changed();

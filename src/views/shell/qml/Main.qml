@@ -15,8 +15,7 @@ Window {
     visible: false
     color: "transparent"
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
-    width: 360
-    height: 640
+    // The size is the start-up's (360 x 640, then the stored one), set from C++ before it shows.
 
     Item {
         id: content
