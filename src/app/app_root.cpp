@@ -20,7 +20,7 @@
 #include "settings/settings.hpp"
 #include "shell/global.hpp"
 #include "shell/heartbeat.hpp"
-#include "shell/settings_watcher.hpp"
+#include "settings/settings_watcher.hpp"
 #include "shell/window_handles.hpp"
 
 namespace orv {

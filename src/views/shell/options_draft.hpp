@@ -11,6 +11,7 @@
 #include <array>
 
 #include "common/clock_format.hpp"
+#include "settings/settings_schema.hpp"
 
 namespace orv {
 
@@ -49,11 +50,12 @@ signals:
     void changed();
 
 private:
-    bool autostart_ = true;
-    std::array<bool, 3> sections_{true, true, true};
-    std::array<bool, 4> displays_{true, true, true, true};
-    int hijri_adjustment_ = 0;
-    ClockChoice clock_ = ClockChoice::locale;
+    // Until the first load: the settings' defaults.
+    bool autostart_ = StoredSettings{}.oto_ac;
+    std::array<bool, 3> sections_ = StoredSettings{}.vakit_goster;
+    std::array<bool, 4> displays_ = StoredSettings{}.gun_goster;
+    int hijri_adjustment_ = StoredSettings{}.hicri_duzeltme;
+    ClockChoice clock_ = StoredSettings{}.saat_bicimi;
 };
 
 }  // namespace orv

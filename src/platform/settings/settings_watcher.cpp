@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/settings_watcher.hpp"
+#include "settings/settings_watcher.hpp"
 
 #include <QDir>
 #include <QFileInfo>
