@@ -14,6 +14,7 @@
 #include "notify/notifier.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
+#include "../shell/main_screen_parts.hpp"
 #include "../shell/shipped_services.hpp"
 #include "settings/settings.hpp"
 #include "shell/global.hpp"
@@ -106,8 +107,10 @@ private slots:
         FixedClock clock;
         FakeNotifier fake;
         Global global(g);
+        MainScreenParts parts;
         ControlOR c(global, g, clock, data_dir(), &out);
         c.use_services(shipped_services());
+        parts.hand_to(c);
         c.set_notifier(&fake);
         clock.set(utc(2024, 6, 21, 7, 0));  // 10:00 at +3
         c.start();
@@ -145,8 +148,10 @@ private slots:
         FakeNotifier fake;
         FakeSoundOutput speaker;
         Global global(g);
+        MainScreenParts parts;
         ControlOR c(global, g, clock, data_dir(), &out);
         c.use_services(shipped_services());
+        parts.hand_to(c);
         c.set_notifier(&fake);
         c.notification_scheduler()->sounds()->set_output(&speaker);
         QSignalSpy playing(&c, &ControlOR::ses_caliyorChanged);
@@ -202,8 +207,10 @@ private slots:
         FixedClock clock;
         FakeNotifier fake;
         Global global(g);
+        MainScreenParts parts;
         ControlOR c(global, g, clock, data_dir(), &out);
         c.use_services(shipped_services());
+        parts.hand_to(c);
         c.set_notifier(&fake);
         // Berat Kandili 2025 is Thursday 13 February: a reminder at 20:00 (+3) on Wednesday, and
         // one on Thursday that the new day's calculation after midnight plans.
@@ -231,8 +238,10 @@ private slots:
         g.set_first_time(false);
         FixedClock clock;
         Global global(g);
+        MainScreenParts parts;
         ControlOR c(global, g, clock, data_dir(), &out);
         c.use_services(shipped_services());
+        parts.hand_to(c);
         QSignalSpy missing(&c, &ControlOR::bildirim_yokChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not answer")));
         c.start();

@@ -16,6 +16,7 @@
 #include "services/day_services.hpp"
 #include "settings/settings.hpp"
 #include "shell/global.hpp"
+#include "main_screen_parts.hpp"
 #include "shipped_services.hpp"
 
 using namespace orv;
@@ -39,10 +40,12 @@ struct Fixture {
     Settings g;
     Global global;
     FixedClock clock;
+    MainScreenParts parts;
     ControlOR c;
 
     explicit Fixture(std::filesystem::path data = data_dir())
         : g(home.filePath("opts.ini"), &out), global(g), c(global, g, clock, data, &out) {
+        parts.hand_to(c);
         if (data == data_dir()) c.use_services(shipped_services());
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());

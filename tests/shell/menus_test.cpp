@@ -18,6 +18,7 @@
 
 #include "calendar_window/takvimcik.hpp"
 #include "common/data_dir.hpp"
+#include "main_screen_parts.hpp"
 #include "shipped_services.hpp"
 #include "common/date.hpp"
 #include "shell/control_or.hpp"
@@ -53,10 +54,12 @@ struct Start {
     Settings g;
     Global global{g};
     FixedClock clock{utc(2026, 3, 19, 9, 0), 3};
+    MainScreenParts parts;
     ControlOR c;
 
     explicit Start(const QString& settings) : g(settings, &out), c(global, g, clock, data_dir(), &out) {
         c.use_services(shipped_services());
+        parts.hand_to(c);
         global.setup_window(&window);
         global.load();
     }

@@ -103,10 +103,11 @@ void ControlOR::start() {
         emit no_mobilChanged();
     }
 
-    // The calculator with its reference data, the converter and the calendar data layer: the
-    // composition root's (a test hands in its own).
-    if (services_ == nullptr) {
-        qCritical("The main screen was started without the day's services; it shows nothing.");
+    // The calculator with its reference data, the converter and the calendar data layer, the
+    // start-with-system entry, the notice deliverers and the scheduler: the composition root's
+    // (a test hands in its own).
+    if (services_ == nullptr || autoS_ == nullptr || bus_notifier_ == nullptr || scheduler_ == nullptr) {
+        qCritical("The main screen was started without its services; it shows nothing.");
         return;
     }
     cycle_->set_services(services_);
@@ -120,17 +121,9 @@ void ControlOR::start() {
     });
 
     // Start with the system, registered on the very first start.
-    if (autoS_ == nullptr) autoS_ = new AutoStart(this);
     if (settings_.first_time()) autoS_->add_to_startup();
 
     // The day's notifications: the desktop's notification service, else the system tray.
-    if (bus_notifier_ == nullptr) {
-        own_tray_notifier_ = std::make_unique<TrayNotifier>();
-        own_bus_notifier_ = std::make_unique<DBusNotifier>(own_tray_notifier_.get());
-        tray_notifier_ = own_tray_notifier_.get();
-        bus_notifier_ = own_bus_notifier_.get();
-    }
-    if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(bus_notifier_, this);
     follow_scheduler_sound();
     connect(bus_notifier_, &DBusNotifier::action_invoked, scheduler_, &NotificationScheduler::stop_sound,
             Qt::UniqueConnection);
@@ -338,7 +331,7 @@ void ControlOR::follow_scheduler_sound() {
 }
 
 void ControlOR::set_notifier(Notifier* notifier) {
-    if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(notifier, this);
+    if (scheduler_ == nullptr) return;
     scheduler_->set_notifier(notifier);
     follow_scheduler_sound();
 }

@@ -227,10 +227,10 @@ public:
     // Seams for tests: the system whose desktop-only widgets show, and the browser.
     void set_system(DesktopSystem system) { system_ = system; }
     void set_url_opener(std::function<bool(const QUrl&)> opener) { open_url_ = std::move(opener); }
-    // The start-with-system entry to use (not owned; null: an own one made at start()).
+    // The start-with-system entry to use (not owned), handed in before start().
     void use_autostart(AutoStart* autostart) { autoS_ = autostart; }
-    // The notice deliverers to use: the desktop's notification service and its fallback, the
-    // system tray (not owned; null: own ones made at start()).
+    // The notice deliverers to use, handed in before start(): the desktop's notification service
+    // and its fallback, the system tray (not owned).
     void use_notifiers(DBusNotifier* bus, TrayNotifier* tray) {
         bus_notifier_ = bus;
         tray_notifier_ = tray;
@@ -328,9 +328,10 @@ public:
 
     // The day's notifications; their notifier can be replaced (tests give a fake one).
     NotificationScheduler* notification_scheduler() const { return scheduler_; }
-    // The scheduler to plan into (not owned; null: an own one made at start()).
+    // The scheduler to plan into (not owned), handed in before start().
     void use_scheduler(NotificationScheduler* scheduler) { scheduler_ = scheduler; }
     QObject* bildirimler() const;
+    // The scheduler's notifier (nothing without a scheduler).
     void set_notifier(Notifier* notifier);
     bool bildirim_yok() const;
     QString kayit_hatasi() const;
@@ -429,8 +430,6 @@ private:
     DayServices* services_ = nullptr;
     AutoStart* autoS_ = nullptr;
     NotificationScheduler* scheduler_ = nullptr;
-    std::unique_ptr<TrayNotifier> own_tray_notifier_;
-    std::unique_ptr<DBusNotifier> own_bus_notifier_;
     TrayNotifier* tray_notifier_ = nullptr;
     DBusNotifier* bus_notifier_ = nullptr;
     NotificationOptions* bildirim_secenekleri_ = nullptr;
