@@ -182,6 +182,59 @@ private slots:
         QVERIFY2(after && !(before && *before == *after), qPrintable(key));
     }
 
+    // A file changed by someone else: the place, zone, calculation and notification choices are
+    // read again and signal as they change; the widget's own save, the window and display keys, and
+    // a file caught half-written change nothing.
+    void a_reload_takes_what_someone_else_wrote_data() {
+        QTest::addColumn<QByteArray>("from");  // what replaces "lat = 21.42"
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<bool>("reloaded");
+        QTest::addColumn<QStringList>("sent_signals");
+        QTest::newRow("own save") << QByteArray() << QByteArray() << false << QStringList{};
+        QTest::newRow("place") << QByteArray("lat = 21.42") << QByteArray("lat = 39.9") << true
+                               << QStringList{"latChanged"};
+        QTest::newRow("the same place, written anew") << QByteArray("lat = 21.42") << QByteArray("lat = 21.420")
+                                                      << false << QStringList{};
+        QTest::newRow("a notice") << QByteArray("ses = false") << QByteArray("ses = true") << true
+                                  << QStringList{"bildirimlerChanged"};
+        QTest::newRow("the language, read at the next start") << QByteArray("Dil = \"\"")
+                                                                << QByteArray("Dil = \"en\"") << false << QStringList{};
+        QTest::newRow("half written") << QByteArray("lat = 21.42") << QByteArray("lat = 39.") << false
+                                      << QStringList{};
+    }
+    void a_reload_takes_what_someone_else_wrote() {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(bool, reloaded);
+        QFETCH(QStringList, sent_signals);
+        std::ostringstream out;
+        Settings g(path(), &out);
+        g.load();
+        g.set_lat(21.42);
+        QVERIFY(g.save_all());
+        QByteArray text = read_all(path());
+        if (!from.isEmpty()) {
+            QVERIFY2(text.contains(from + "\n"), from.constData());
+            text.replace(from + "\n", to + "\n");
+        }
+        write_all(path(), text);
+
+        const QMetaObject* meta = g.metaObject();
+        std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaMethod signal = meta->property(i).notifySignal();
+            spies.emplace_back(QString::fromLatin1(signal.name()), std::make_unique<QSignalSpy>(&g, signal));
+        }
+        if (to.endsWith('.')) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not read cleanly"));
+        QCOMPARE(g.reload_from_disk(), reloaded);
+        QStringList sent;
+        for (const auto& [name, spy] : spies)
+            for (int n = 0; n < spy->count(); ++n) sent << name;
+        QCOMPARE(sent, sent_signals);
+        if (reloaded && from.startsWith("lat")) QCOMPARE(g.lat(), 39.9);
+        QCOMPARE(g.dil(), std::string());  // the running display choices stay
+    }
+
     void first_start_writes_every_default_but_the_null_keys() {
         std::ostringstream out;
         Settings g(path(), &out);
