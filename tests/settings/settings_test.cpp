@@ -19,6 +19,7 @@
 
 #include "../common/file_size_limit.hpp"
 #include "settings/settings_schema.hpp"
+#include "settings_files.hpp"
 #include "settings/settings.hpp"
 
 using orv::CalcSettings;
@@ -37,23 +38,9 @@ Q_DECLARE_METATYPE(Change)
 
 namespace {
 
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-IniDocument parse_file(const QString& path) {
-    const QByteArray bytes = read_all(path);
-    auto doc =
-        IniDocument::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return doc ? *doc : IniDocument{};
-}
+using orv::testing::parse_file;
+using orv::testing::read_all;
+using orv::testing::write_all;
 
 std::vector<std::string> keys_of(const IniDocument& doc) {
     std::vector<std::string> keys;

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <sstream>
 
+#include "../settings/settings_files.hpp"
 #include "settings/settings.hpp"
 #include "shell/global.hpp"
 
@@ -24,22 +25,9 @@ using orv::Settings;
 
 namespace {
 
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-IniDocument parse_file(const QString& path) {
-    const QByteArray bytes = read_all(path);
-    auto doc = IniDocument::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return doc ? *doc : IniDocument{};
-}
+using orv::testing::parse_file;
+using orv::testing::read_all;
+using orv::testing::write_all;
 
 // The settings model and its window side, as the composition root pairs them.
 struct Store {
