@@ -5,7 +5,7 @@
 // UI: the setup wizard's controller. Five pages, shown one at a time over the main screen, collect
 // the place (a city of the directory, or own coordinates), the time zone (the device's or a fixed
 // offset) and the calculation settings; completing the wizard writes all of them into the
-// settings store, marks setup as complete, saves the whole file and sends kayit_tamam.
+// settings model, marks setup as complete, saves the whole file and sends kayit_tamam.
 //
 // Every widget that the wizard names is a property or a slot of the same name here, so that the
 // wizard can be driven without a window:

@@ -62,6 +62,7 @@ ControlOR::ControlOR(Global& global, Settings& settings, const Clock& clock, std
     screen_->set_nearest_names([this](const Record& nearest) { return nearest_in_language(nearest); });
     connect(&g_, &Global::closing, this, &ControlOR::settle_popups);
     connect(&settings_, &Settings::save_error_changed, this, &ControlOR::kayit_hatasiChanged);
+    connect(&settings_, &Settings::ayarlar_tamamChanged, this, &ControlOR::ayarlar_tamamChanged);
     set_language_service(nullptr);
 }
 

@@ -139,7 +139,7 @@ class ControlOR : public QObject {
     Q_PROPERTY(QObject* bildirimler READ bildirimler CONSTANT)
     // Neither the desktop's notification service nor a system tray answers: notices cannot show.
     Q_PROPERTY(bool bildirim_yok READ bildirim_yok NOTIFY bildirim_yokChanged)
-    // Why the settings could not be saved (the store's reason, as logged); empty while they can.
+    // Why the settings could not be saved (the settings model's reason, as logged); empty while they can.
     Q_PROPERTY(QString kayit_hatasi READ kayit_hatasi NOTIFY kayit_hatasiChanged)
     // A notice's sound (or the options' preview) is playing: the main screen offers "Sustur".
     Q_PROPERTY(bool ses_caliyor READ ses_caliyor NOTIFY ses_caliyorChanged)
@@ -167,7 +167,7 @@ public:
     // One beat of the application's clock: the notifications due, then the daily cycle's tick
     // (the date's roll-over, else the displays' moment).
     Q_INVOKABLE void tick();
-    // The settings file changed on disk and the store took the new values: the day is calculated
+    // The settings file changed on disk and the settings took the new values: the day is calculated
     // again, its notifications planned again, and the option controls show the new values.
     void settings_reloaded();
     // The period labels of the current mode for minute `xx` (seconds as a fraction).
