@@ -3,10 +3,10 @@
 
 #pragma once
 // The composition root of the widget: it makes every long-lived piece once — the settings model
-// and the window side of it, the day's services (calculator, Hijri converter, calendar data), the start-with-system entry,
-// the notice deliverers, the main screen, the window handles, the setup wizard, the language
-// service and the QML engine — and wires them to each other. The application and the view tests
-// build the widget through it, so that both run the same wiring.
+// and the window side of it, the day's services (calculator, Hijri converter, calendar data), the
+// start-with-system entry, the notice deliverers, the main screen, the window handles, the setup
+// wizard, the language service and the QML engine — and wires them to each other. The application
+// and the view tests build the widget through it, so that both run the same wiring.
 #include <QString>
 #include <filesystem>
 #include <future>

@@ -112,7 +112,8 @@ void UI::take_stored_place() {
     // Before the first setup there is no place of the user's: the lists' first city stands.
     if (!settings_.ayarlar_tamam() || !cities() || !cities()->is_object()) return;
     // The zone as stored: the device's, the place's by name, or the fixed offset.
-    const std::optional<Zone> stored_zone = chosen_zone(settings_.cihaz_zaman(), settings_.timezone_offset_hours(), settings_.timezone_name());
+    const std::optional<Zone> stored_zone =
+        chosen_zone(settings_.cihaz_zaman(), settings_.timezone_offset_hours(), settings_.timezone_name());
     const bool device = !stored_zone;
     if (stored_zone) set_Zaman(settings_.timezone_offset_hours().get<double>());
     cihaz_zaman_.reset();
@@ -469,7 +470,8 @@ bool UI::ayarlar_kaydet() {
         settings_.set_timezone_name(std::nullopt);
         break;
     case PlaceZone:
-        if (!(settings_.timezone_name() && QString::fromStdString(*settings_.timezone_name()) == place_zone_ &&
+        if (!(settings_.timezone_name() &&
+              QString::fromStdString(*settings_.timezone_name()) == place_zone_ &&
               settings_.timezone_offset_hours().is_number()))
             settings_.set_timezone_offset_hours(Zone::named(place_zone_.toStdString())->offset_hours_at(unix_time_now()));
         settings_.set_timezone_name(place_zone_.toStdString());

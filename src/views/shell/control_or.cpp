@@ -182,7 +182,8 @@ void ControlOR::show_day() {
     apply_display_settings();
     want_names_in_language();
     const QString place = place_name();
-    screen_->show_day(day, place, method_title(settings_.calc().method_choice), conv(), settings_.method(), settings_.vakit_goster());
+    screen_->show_day(day, place, method_title(settings_.calc().method_choice), conv(), settings_.method(),
+                      settings_.vakit_goster());
     show_moment();
     // The notifications of the new day, from this instant on.
     schedule_notifications();

@@ -27,8 +27,9 @@ DailyCycle::DailyCycle(const Settings& settings, const Clock& clock, std::ostrea
     : QObject(parent), settings_(settings), clock_(clock), console_(console) {}
 
 Zone DailyCycle::zone_in_force() const {
-    if (auto chosen = chosen_zone(settings_.cihaz_zaman(), settings_.timezone_offset_hours(), settings_.timezone_name())) return *chosen;
-    return clock_.device_zone();
+    const std::optional<Zone> chosen =
+        chosen_zone(settings_.cihaz_zaman(), settings_.timezone_offset_hours(), settings_.timezone_name());
+    return chosen ? *chosen : clock_.device_zone();
 }
 
 bool DailyCycle::calculate() {
