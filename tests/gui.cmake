@@ -40,6 +40,7 @@ function(orv_add_qtest name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/settings)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/shell)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/shell/dial)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/calendar/window)

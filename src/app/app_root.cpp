@@ -17,9 +17,10 @@
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
 #include "services/day_services.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 #include "shell/heartbeat.hpp"
-#include "shell/settings_watcher.hpp"
+#include "settings/settings_watcher.hpp"
 #include "shell/window_handles.hpp"
 
 namespace orv {
@@ -38,18 +39,19 @@ std::unique_ptr<DayServices> read_day_services(const std::filesystem::path& data
 
 AppRoot::AppRoot(const Clock& clock, Config config)
     : services_(config.services),
-      global_(std::make_unique<Global>(
-          config.settings_path.isEmpty() ? Global::default_settings_path() : config.settings_path, config.console)),
+      settings_(std::make_unique<Settings>(
+          config.settings_path.isEmpty() ? Settings::default_path() : config.settings_path, config.console)),
+      global_(std::make_unique<Global>(*settings_)),
       language_(std::make_unique<LanguageService>()),
       autostart_(std::make_unique<AutoStart>()),
       tray_(std::make_unique<TrayNotifier>()),
       notifier_(std::make_unique<DBusNotifier>(tray_.get())),
       scheduler_(std::make_unique<NotificationScheduler>(notifier_.get())),
-      main_screen_(std::make_unique<ControlOR>(*global_, clock, config.data_directory, config.console)),
+      main_screen_(std::make_unique<ControlOR>(*global_, *settings_, clock, config.data_directory, config.console)),
       heartbeat_(std::make_unique<Heartbeat>(clock)),
-      settings_watcher_(std::make_unique<SettingsWatcher>(*global_)),
+      settings_watcher_(std::make_unique<SettingsWatcher>(*settings_)),
       handles_(std::make_unique<WindowHandles>(*global_)),
-      wizard_(std::make_unique<UI>(*global_)) {
+      wizard_(std::make_unique<UI>(*settings_)) {
     if (!services_)
         services_loading_ =
             std::async(std::launch::async, read_day_services, config.data_directory, config.console);
@@ -108,7 +110,10 @@ QQuickWindow* AppRoot::open_main_window() {
 }
 
 void AppRoot::start() {
+    // The day's services for the main screen, and the calculator with its city directory for the
+    // wizard's lists, before the main screen's start may open the wizard.
     main_screen_->use_services(services());
+    wizard_->use_calculator(&services().calc());
     handles_->set_window(window_);
     main_screen_->set_engine(engine_.get());
     QQuickWindow* window = window_;

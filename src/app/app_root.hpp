@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The composition root of the widget: it makes every long-lived piece once — the settings store,
-// the day's services (calculator, Hijri converter, calendar data), the start-with-system entry,
-// the notice deliverers, the main screen, the window handles, the setup wizard, the language
-// service and the QML engine — and wires them to each other. The application and the view tests
-// build the widget through it, so that both run the same wiring.
+// The composition root of the widget: it makes every long-lived piece once — the settings model
+// and the window side of it, the day's services (calculator, Hijri converter, calendar data), the
+// start-with-system entry, the notice deliverers, the main screen, the window handles, the setup
+// wizard, the language service and the QML engine — and wires them to each other. The application
+// and the view tests build the widget through it, so that both run the same wiring.
 #include <QString>
 #include <filesystem>
 #include <future>
@@ -25,6 +25,7 @@ class DBusNotifier;
 class TrayNotifier;
 class DayServices;
 class Global;
+class Settings;
 class Heartbeat;
 class NotificationScheduler;
 class SettingsWatcher;
@@ -58,7 +59,9 @@ public:
     // Another start of the widget asked for it: the window comes to the front, also from the strip.
     void bring_to_front();
 
-    Global& settings() { return *global_; }
+    // The one settings model, and the window side of it (its saves, the window, close requests).
+    Settings& settings() { return *settings_; }
+    Global& global() { return *global_; }
     // The day's services; the first call waits until their data is read.
     DayServices& services();
     ControlOR& main_screen() { return *main_screen_; }
@@ -82,6 +85,7 @@ private:
     std::future<std::unique_ptr<DayServices>> services_loading_;
     std::unique_ptr<DayServices> own_services_;
     DayServices* services_ = nullptr;
+    std::unique_ptr<Settings> settings_;
     std::unique_ptr<Global> global_;
     std::unique_ptr<LanguageService> language_;
     std::unique_ptr<AutoStart> autostart_;

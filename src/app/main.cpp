@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// orvanta: the desktop widget. The composition root makes the settings store, the day's services
-// and the controllers; the QML engine then builds the main window, the store sets it up and loads
-// the settings, the main screen starts.
+// orvanta: the desktop widget. The composition root makes the settings model, the day's services
+// and the controllers; the QML engine then builds the main window, the window side of the
+// settings sets it up and loads the settings, the main screen starts.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QApplication>
 #include <QDir>

@@ -14,6 +14,9 @@
 #include "notify/notifier.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
+#include "../shell/main_screen_parts.hpp"
+#include "../shell/shipped_services.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 #include "sound/sound_player.hpp"
 
@@ -37,13 +40,13 @@ QByteArray read_all(const QString& path) {
 }
 
 // A finished setup in İstanbul at a fixed +3.
-void in_istanbul(Global& g) {
-    g.first_time = false;
-    g.ayarlar_tamam = true;
-    g.cihaz_zaman = false;
-    g.timezone_offset_hours = 3;
-    g.lat = 41.0082;
-    g.lon = 28.9784;
+void in_istanbul(Settings& g) {
+    g.set_first_time(false);
+    g.set_ayarlar_tamam(true);
+    g.set_cihaz_zaman(false);
+    g.set_timezone_offset_hours(3);
+    g.set_lat(41.0082);
+    g.set_lon(28.9784);
 }
 
 }  // namespace
@@ -56,19 +59,21 @@ private slots:
         const QString path = home.filePath("opts.ini");
         std::ostringstream out;
         {
-            Global g(path, &out);
+            Settings g(path, &out);
             g.load();
-            g.bildirimler.at(TimeId::zuhr).minutes_before = {10, 20};
-            g.bildirimler.sound = true;
-            QVERIFY(g.write_con(false, true));
+            NotificationSettings notices = g.bildirimler();
+            notices.at(TimeId::zuhr).minutes_before = {10, 20};
+            notices.sound = true;
+            g.set_bildirimler(notices);
+            QVERIFY(g.save_all());
         }
         const QByteArray text = read_all(path);
         QVERIFY(text.contains("[Bildirimler]"));
         QVERIFY(text.indexOf("[Bildirimler]") > text.indexOf("[Seçenekler]"));
-        Global again(path, &out);
+        Settings again(path, &out);
         again.load();
-        QCOMPARE(again.bildirimler.find(TimeId::zuhr)->minutes_before, (std::vector<int>{10, 20}));
-        QVERIFY(again.bildirimler.sound);
+        QCOMPARE(again.bildirimler().find(TimeId::zuhr)->minutes_before, (std::vector<int>{10, 20}));
+        QVERIFY(again.bildirimler().sound);
     }
 
     void anOlderFileWithoutTheSectionReadsTheDefaults() {
@@ -79,13 +84,13 @@ private slots:
         f.write("[Ayarlar]\nKurulum = true\n[Seçenekler]\nlat = 41\n");
         f.close();
         std::ostringstream out;
-        Global g(path, &out);
+        Settings g(path, &out);
         g.load();
-        QVERIFY(!g.first_time);
-        QCOMPARE(notification_settings_entries(g.bildirimler),
+        QVERIFY(!g.first_time());
+        QCOMPARE(notification_settings_entries(g.bildirimler()),
                  notification_settings_entries(NotificationSettings::defaults()));
         // A save that is not full leaves the file's sections as they were.
-        QVERIFY(g.write_con(false, false));
+        QVERIFY(g.save());
         QVERIFY(!read_all(path).contains("[Bildirimler]"));
     }
 
@@ -94,12 +99,18 @@ private slots:
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         std::ostringstream out;
-        Global g(home.filePath("opts.ini"), &out);
+        Settings g(home.filePath("opts.ini"), &out);
         in_istanbul(g);
-        g.bildirimler.at(TimeId::zuhr).minutes_before = {10};
+        NotificationSettings notices = g.bildirimler();
+        notices.at(TimeId::zuhr).minutes_before = {10};
+        g.set_bildirimler(notices);
         FixedClock clock;
         FakeNotifier fake;
-        ControlOR c(g, clock, data_dir(), &out);
+        Global global(g);
+        MainScreenParts parts;
+        ControlOR c(global, g, clock, data_dir(), &out);
+        c.use_services(shipped_services());
+        parts.hand_to(c);
         c.set_notifier(&fake);
         clock.set(utc(2024, 6, 21, 7, 0));  // 10:00 at +3
         c.start();
@@ -121,20 +132,26 @@ private slots:
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         std::ostringstream out;
-        Global g(home.filePath("opts.ini"), &out);
+        Settings g(home.filePath("opts.ini"), &out);
         in_istanbul(g);
         const QString ezan = home.filePath("ezan.ogg");
         QFile f(ezan);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("OggS");
         f.close();
-        g.bildirimler.sound = true;
-        g.bildirimler.sound_file = ezan.toStdString();
-        g.bildirimler.at(TimeId::zuhr).sound = SoundChoice::file;
+        NotificationSettings notices = g.bildirimler();
+        notices.sound = true;
+        notices.sound_file = ezan.toStdString();
+        notices.at(TimeId::zuhr).sound = SoundChoice::file;
+        g.set_bildirimler(notices);
         FixedClock clock;
         FakeNotifier fake;
         FakeSoundOutput speaker;
-        ControlOR c(g, clock, data_dir(), &out);
+        Global global(g);
+        MainScreenParts parts;
+        ControlOR c(global, g, clock, data_dir(), &out);
+        c.use_services(shipped_services());
+        parts.hand_to(c);
         c.set_notifier(&fake);
         c.notification_scheduler()->sounds()->set_output(&speaker);
         QSignalSpy playing(&c, &ControlOR::ses_caliyorChanged);
@@ -166,13 +183,13 @@ private slots:
         f.write("[Ayarlar]\nKurulum = true\n[Bildirimler]\nses = true\nses_seviyesi = 300\ncuma = true\n");
         f.close();
         std::ostringstream out;
-        Global g(path, &out);
+        Settings g(path, &out);
         QTest::ignoreMessage(QtWarningMsg,
                              "opts.ini: ses_seviyesi = 300 is not a whole number from 0 to 100; the default stays");
         g.load();
-        QVERIFY(g.bildirimler.sound);
-        QVERIFY(g.bildirimler.friday);
-        QCOMPARE(g.bildirimler.volume_percent, 100);
+        QVERIFY(g.bildirimler().sound);
+        QVERIFY(g.bildirimler().friday);
+        QCOMPARE(g.bildirimler().volume_percent, 100);
     }
 
     void theHolyDayRemindersComeOnTheDayBeforeAndOnTheDay() {
@@ -180,15 +197,20 @@ private slots:
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         std::ostringstream out;
-        Global g(home.filePath("opts.ini"), &out);
+        Settings g(home.filePath("opts.ini"), &out);
         in_istanbul(g);
-        g.bildirimler = NotificationSettings::defaults();
-        for (auto& [id, notice] : g.bildirimler.times) notice.at_time = false;  // the reminders alone
-        g.bildirimler.holy_days = true;
-        g.bildirimler.holy_days_minute = 20 * 60;
+        NotificationSettings notices = NotificationSettings::defaults();
+        for (auto& [id, notice] : notices.times) notice.at_time = false;  // the reminders alone
+        notices.holy_days = true;
+        notices.holy_days_minute = 20 * 60;
+        g.set_bildirimler(notices);
         FixedClock clock;
         FakeNotifier fake;
-        ControlOR c(g, clock, data_dir(), &out);
+        Global global(g);
+        MainScreenParts parts;
+        ControlOR c(global, g, clock, data_dir(), &out);
+        c.use_services(shipped_services());
+        parts.hand_to(c);
         c.set_notifier(&fake);
         // Berat Kandili 2025 is Thursday 13 February: a reminder at 20:00 (+3) on Wednesday, and
         // one on Thursday that the new day's calculation after midnight plans.
@@ -212,10 +234,14 @@ private slots:
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvanta-test-bus");
         std::ostringstream out;
-        Global g(home.filePath("opts.ini"), &out);
-        g.first_time = false;
+        Settings g(home.filePath("opts.ini"), &out);
+        g.set_first_time(false);
         FixedClock clock;
-        ControlOR c(g, clock, data_dir(), &out);
+        Global global(g);
+        MainScreenParts parts;
+        ControlOR c(global, g, clock, data_dir(), &out);
+        c.use_services(shipped_services());
+        parts.hand_to(c);
         QSignalSpy missing(&c, &ControlOR::bildirim_yokChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not answer")));
         c.start();

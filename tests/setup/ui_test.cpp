@@ -16,7 +16,7 @@
 #include "calc/prayer_calc.hpp"
 #include "language/language_service.hpp"
 #include "setup/ui.hpp"
-#include "shell/global.hpp"
+#include "settings/settings.hpp"
 #include "common/date.hpp"
 #include "zone/zone.hpp"
 
@@ -91,7 +91,7 @@ struct Wizard {
     QTemporaryDir home;
     std::ostringstream out;
     PrayerCalc pc;
-    Global g;
+    Settings g;
     UI ui;
 
     explicit Wizard(const char* directory = kDirectory) : g(home.filePath("opts.ini"), &out), ui(g) {
@@ -99,8 +99,7 @@ struct Wizard {
         ui.set_device_locale(QLocale::c());
         g.load();
         if (directory) QVERIFY(!pc.city_directory().read_city_directory(directory));
-        g.pc = &pc;
-        g.citi = &pc.city_directory().cities_by_country();
+        ui.use_calculator(&pc);
     }
 
     // basla(), then the frame in which the first country's cities arrive.
@@ -141,13 +140,13 @@ struct Wizard {
     }
     // Setup done earlier, with Ankara as the place.
     void stored_in_ankara() {
-        g.ulke = "Türkiye";
-        g.sehir = "Ankara";
-        g.lat = 39.91987;
-        g.lon = 32.85427;
-        g.ayarlar_tamam = true;
+        g.set_ulke("Türkiye");
+        g.set_sehir("Ankara");
+        g.set_lat(39.91987);
+        g.set_lon(32.85427);
+        g.set_ayarlar_tamam(true);
     }
-    QString file() const { return QString::fromUtf8(read_all(g.settings_path())); }
+    QString file() const { return QString::fromUtf8(read_all(g.path())); }
 };
 
 // Widget values, set in this order.
@@ -264,10 +263,10 @@ private slots:
         QVERIFY(!w.ui.p2() && w.ui.p3());
         w.ui.on_p3_pressed();
         w.ui.on_bitir_pressed();
-        QCOMPARE(w.g.ulke, std::optional<std::string>("Türkiye"));
-        QCOMPARE(w.g.sehir, std::optional<std::string>("İstanbul"));
-        QCOMPARE(w.g.lat, 41.01384);
-        QCOMPARE(w.g.lon, 28.94966);
+        QCOMPARE(w.g.ulke(), std::optional<std::string>("Türkiye"));
+        QCOMPARE(w.g.sehir(), std::optional<std::string>("İstanbul"));
+        QCOMPARE(w.g.lat(), 41.01384);
+        QCOMPARE(w.g.lon(), 28.94966);
         QVERIFY(w.file().contains("sehir = \"İstanbul\""));
         QVERIFY(w.file().contains("lat = 41.01384"));
     }
@@ -288,9 +287,9 @@ private slots:
         QVERIFY(!w.ui.city_is_place());
         w.ui.on_p3_pressed();
         w.ui.on_bitir_pressed();
-        QVERIFY(!w.g.ulke && !w.g.sehir);
-        QCOMPARE(w.g.lat, 40.5);
-        QCOMPARE(w.g.lon, 28.9497);
+        QVERIFY(!w.g.ulke() && !w.g.sehir());
+        QCOMPARE(w.g.lat(), 40.5);
+        QCOMPARE(w.g.lon(), 28.9497);
         QVERIFY(!w.file().contains("sehir ="));
 
         // Choosing a city after an edit makes the city the place again.
@@ -362,8 +361,8 @@ private slots:
         w.ui.on_p3_pressed();
         QCOMPARE(w.ui.cihaz_zaman(), std::optional<bool>(cihaz));
         w.ui.on_bitir_pressed();
-        QCOMPARE(QString::fromStdString(w.g.timezone_offset_hours.dump()), stored);
-        QCOMPARE(w.g.cihaz_zaman, cihaz);
+        QCOMPARE(QString::fromStdString(w.g.timezone_offset_hours().dump()), stored);
+        QCOMPARE(w.g.cihaz_zaman(), cihaz);
     }
 
     void the_boxes_round_and_clamp_as_their_spin_boxes_data() {
@@ -405,12 +404,12 @@ private slots:
         CalcSettings expected;
         expected.altitude_m = 39;
         expected.method_choice = Method::DiyanetOfficial;
-        QVERIFY(w.g.calc == expected);
-        QVERIFY(!w.g.calc.temkin_min);
-        const Global fresh(w.home.filePath("unused.ini"));
-        QCOMPARE(w.g.method, std::string("diyanet"));
-        QCOMPARE(w.g.hafta_son_gun, fresh.hafta_son_gun);
-        QVERIFY(w.g.ayarlar_tamam);
+        QVERIFY(w.g.calc() == expected);
+        QVERIFY(!w.g.calc().temkin_min);
+        const Settings fresh(w.home.filePath("unused.ini"));
+        QCOMPARE(w.g.method(), std::string("diyanet"));
+        QCOMPARE(w.g.hafta_son_gun(), fresh.hafta_son_gun());
+        QVERIFY(w.g.ayarlar_tamam());
         QVERIFY(w.file().contains("\nmethod_choice = \"DiyanetOfficial\"\n"));
 
         // The full save wrote every "Seçenekler" key that is not null.
@@ -465,7 +464,7 @@ private slots:
                                                                      {"faktor9", 3.0}})
             QVERIFY2(w.ui.setProperty(name, value), name);
         w.ui.on_tamamla_pressed();
-        const CalcSettings& c = w.g.calc;
+        const CalcSettings& c = w.g.calc();
         QCOMPARE(c.adim5, 45.5);
         QVERIFY(!c.apply_atmospheric && !c.apply_bias_cor);
         QCOMPARE(c.altitude_m, 120.0);
@@ -690,11 +689,11 @@ private slots:
         QCOMPARE(w.ui.Sehir()->text(), shown[1]);
         QCOMPARE(w.ui.ulke(), stored[0]);
         QCOMPARE(w.ui.sehir(), stored[1]);
-        QVERIFY(!w.g.ulke);  // shown, not applied
+        QVERIFY(!w.g.ulke());  // shown, not applied
         QVERIFY(!w.file().contains("sehir"));
         w.finish();
-        QCOMPARE(w.g.ulke, std::optional<std::string>(stored[0].toStdString()));
-        QCOMPARE(w.g.sehir, std::optional<std::string>(stored[1].toStdString()));
+        QCOMPARE(w.g.ulke(), std::optional<std::string>(stored[0].toStdString()));
+        QCOMPARE(w.g.sehir(), std::optional<std::string>(stored[1].toStdString()));
         w.ui.set_language("tr");
     }
 
@@ -714,8 +713,8 @@ private slots:
     // A stored place is the user's: the device's zone suggests nothing over it.
     void a_stored_place_is_not_replaced_by_a_suggestion() {
         Wizard w(kLanguageDirectory);
-        w.g.ulke = "Türkiye";
-        w.g.sehir = "İstanbul";
+        w.g.set_ulke("Türkiye");
+        w.g.set_sehir("İstanbul");
         w.ui.set_device_zone("Europe/Berlin");
         w.start();
         QCOMPARE(w.ui.ulke(), QString("Türkiye"));
@@ -774,7 +773,7 @@ private slots:
         w.ui.set_language_service(&shared);
         QSignalSpy dil(&w.ui, &UI::dilChanged);
         w.ui.choose_language("de");
-        QCOMPARE(w.g.dil, std::string("de"));
+        QCOMPARE(w.g.dil(), std::string("de"));
         QCOMPARE(shared.language(), QString("de"));
         QCOMPARE(w.ui.dil(), QString("de"));
         QCOMPARE(dil.size(), 1);
@@ -783,7 +782,7 @@ private slots:
         QCOMPARE(w.ui.dil(), QString("ar"));
         QCOMPARE(rows_of(w.ui.hafta_choices()).first().first, QString::fromUtf8("الجمعة"));
         w.ui.choose_language("fr");  // not offered: nothing changes
-        QCOMPARE(w.g.dil, std::string("de"));
+        QCOMPARE(w.g.dil(), std::string("de"));
         QCOMPARE(w.ui.dil(), QString("ar"));
         w.ui.set_language_service(nullptr);
         shared.set_language("tr");
@@ -857,12 +856,12 @@ private slots:
         w.through_place_and_zone();
         for (const auto& [name, value] : widgets) w.ui.setProperty(name.constData(), value);
         w.ui.on_bitir_pressed();
-        const Global& g = w.g;
+        const Settings& g = w.g;
         const std::string text =
-            field == "method"          ? Record(g.method).dump()
-            : field == "hafta_son_gun" ? Record(g.hafta_son_gun).dump()
-            : field == "temkin" ? file_text(g.calc, "temkin_mode") + " " + file_text(g.calc, "temkin_min")
-                                : file_text(g.calc, field.toStdString());
+            field == "method"          ? Record(g.method()).dump()
+            : field == "hafta_son_gun" ? Record(g.hafta_son_gun()).dump()
+            : field == "temkin" ? file_text(g.calc(), "temkin_mode") + " " + file_text(g.calc(), "temkin_min")
+                                : file_text(g.calc(), field.toStdString());
         QCOMPARE(QString::fromStdString(text), stored);
     }
 
@@ -881,7 +880,7 @@ private slots:
         w.choose_country("Nepal");
         QCOMPARE(w.ui.oneri(), QString());  // no authority known there
         w.finish();
-        QCOMPARE(file_text(w.g.calc, "method_choice"), std::string("\"DiyanetOfficial\""));
+        QCOMPARE(file_text(w.g.calc(), "method_choice"), std::string("\"DiyanetOfficial\""));
     }
 
     // The page that "Bitir" passes through offers the place's authority first, chosen for a new
@@ -912,7 +911,7 @@ private slots:
         w.ui.p4_sec(0);
         w.ui.on_p3_pressed();
         w.ui.on_bitir_pressed();
-        QCOMPARE(w.g.calc.method_choice, Method::DiyanetOfficial);
+        QCOMPARE(w.g.calc().method_choice, Method::DiyanetOfficial);
 
         // Own coordinates count by the nearest city's country.
         Wizard own;
@@ -940,7 +939,7 @@ private slots:
         QCOMPARE(w.ui.takvim(), QString("ummalqura"));
         w.ui.p4_sec(0);
         w.ui.on_bitir_pressed();
-        QCOMPARE(w.g.method, std::string("diyanet"));
+        QCOMPARE(w.g.method(), std::string("diyanet"));
 
         Wizard picked;
         picked.start();
@@ -949,13 +948,17 @@ private slots:
         picked.ui.on_p2_pressed();
         picked.ui.on_p3_pressed();
         picked.ui.on_bitir_pressed();
-        QCOMPARE(picked.g.calc.method_choice, Method::DiyanetOfficial);
-        QCOMPARE(picked.g.method, std::string("ummalqura"));
+        QCOMPARE(picked.g.calc().method_choice, Method::DiyanetOfficial);
+        QCOMPARE(picked.g.method(), std::string("ummalqura"));
 
         Wizard stored;
         stored.stored_in_ankara();
-        stored.g.calc.method_choice = Method::DiyanetOfficial;
-        stored.g.method = "basic";
+        {
+            CalcSettings calc = stored.g.calc();
+            calc.method_choice = Method::DiyanetOfficial;
+            stored.g.set_calc(calc);
+        }
+        stored.g.set_method("basic");
         stored.ui.menuden_ac();
         QCoreApplication::processEvents();
         QCOMPARE(stored.ui.takvim(), QString("basic"));
@@ -965,7 +968,11 @@ private slots:
     void a_stored_method_stays_within_its_country() {
         Wizard w;
         w.stored_in_ankara();
-        w.g.calc.method_choice = Method::ISNA;
+        {
+            CalcSettings calc = w.g.calc();
+            calc.method_choice = Method::ISNA;
+            w.g.set_calc(calc);
+        }
         w.ui.menuden_ac();
         QCoreApplication::processEvents();
         QCOMPARE(w.ui.p4_secim(), -1);  // neither row: the user's own method
@@ -975,7 +982,7 @@ private slots:
         QCOMPARE(w.ui.p4_secim(), -1);
         w.ui.on_p3_pressed();
         w.ui.on_bitir_pressed();
-        QCOMPARE(w.g.calc.method_choice, Method::ISNA);
+        QCOMPARE(w.g.calc().method_choice, Method::ISNA);
     }
 
     void opening_shows_the_stored_calculation_settings() {
@@ -989,7 +996,7 @@ private slots:
         s.temkin_min = 7;
         s.factor.set(TimeId::fajr, -3);
         s.midnight_mode = MidnightMode::third;
-        w.g.calc = s;
+        w.g.set_calc(s);
         w.start();
         QCOMPARE(w.ui.model(), 1);
         QCOMPARE(w.ui.metod(), QString("ISNA"));
@@ -1008,21 +1015,29 @@ private slots:
         w.choose_country("Nepal");
         w.finish();
         s.altitude_m = 1337;
-        QVERIFY(w.g.calc == s);
+        QVERIFY(w.g.calc() == s);
         QVERIFY(w.file().contains("\nmethod_choice = \"ISNA\"\n"));
     }
 
     void stored_values_that_no_row_offers_are_kept() {
         Wizard w;
-        w.g.calc.midnight_mode = MidnightMode::angle;
-        w.g.calc.asr_shadow_ratio = 1.5;
+        {
+            CalcSettings calc = w.g.calc();
+            calc.midnight_mode = MidnightMode::angle;
+            w.g.set_calc(calc);
+        }
+        {
+            CalcSettings calc = w.g.calc();
+            calc.asr_shadow_ratio = 1.5;
+            w.g.set_calc(calc);
+        }
         w.start();
         // No row is chosen: the selectors hold the stored values.
         QCOMPARE(w.ui.geceyarisi(), QString("angle"));
         QCOMPARE(w.ui.asr(), 1.5);
         w.finish();
-        QCOMPARE(w.g.calc.midnight_mode, MidnightMode::angle);
-        QCOMPARE(w.g.calc.asr_shadow_ratio, 1.5);
+        QCOMPARE(w.g.calc().midnight_mode, MidnightMode::angle);
+        QCOMPARE(w.g.calc().asr_shadow_ratio, 1.5);
     }
 
     void the_method_and_temkin_choices_show_their_groups_data() {
@@ -1087,7 +1102,7 @@ private slots:
 
     void vazgec_writes_nothing() {
         Wizard w;
-        const QByteArray before = read_all(w.g.settings_path());
+        const QByteArray before = read_all(w.g.path());
         w.ui.menuden_ac();
         QVERIFY(w.ui.visible() && w.ui.p2() && w.ui.vazgec());
         QVERIFY(!w.ui.p1() && !w.ui.p2_1() && !w.ui.p3() && !w.ui.p4() && !w.ui.p5());
@@ -1104,11 +1119,11 @@ private slots:
         w.ui.on_vazgec_pressed();
         QVERIFY(!w.ui.visible());
         QCOMPARE(done.size(), 0);
-        QCOMPARE(read_all(w.g.settings_path()), before);
-        QVERIFY(!w.g.ayarlar_tamam && !w.g.sehir);
-        QCOMPARE(w.g.lat, 0.0);
-        QVERIFY(w.g.cihaz_zaman);
-        QVERIFY(w.g.calc == CalcSettings());
+        QCOMPARE(read_all(w.g.path()), before);
+        QVERIFY(!w.g.ayarlar_tamam() && !w.g.sehir());
+        QCOMPARE(w.g.lat(), 0.0);
+        QVERIFY(w.g.cihaz_zaman());
+        QVERIFY(w.g.calc() == CalcSettings());
         // Opened again in the same run, the place and zone widgets show what the user left in
         // them; the calculation widgets start again from the settings in force.
         w.ui.menuden_ac();
@@ -1146,22 +1161,30 @@ private slots:
         {
             // The first run: setup done with the stored values, the file written.
             Wizard w;
-            Global g(path, &w.out);
+            Settings g(path, &w.out);
             g.load();
             if (!country.isEmpty()) {
-                g.ulke = country.toStdString();
-                g.sehir = city.toStdString();
+                g.set_ulke(country.toStdString());
+                g.set_sehir(city.toStdString());
             }
-            g.lat = lat;
-            g.lon = lon;
-            g.timezone_offset_hours = zone == "cihaz" ? Record("cihaz") : Record(zone.toDouble());
-            g.cihaz_zaman = zone == "cihaz";
-            g.calc.method_choice = Method::DiyanetOfficial;
-            g.calc.altitude_m = 1234;
-            g.method = "basic";
-            g.hafta_son_gun = 6;
-            g.ayarlar_tamam = true;
-            QVERIFY(g.write_con(false, true));
+            g.set_lat(lat);
+            g.set_lon(lon);
+            g.set_timezone_offset_hours(zone == "cihaz" ? Record("cihaz") : Record(zone.toDouble()));
+            g.set_cihaz_zaman(zone == "cihaz");
+            {
+                CalcSettings calc = g.calc();
+                calc.method_choice = Method::DiyanetOfficial;
+                g.set_calc(calc);
+            }
+            {
+                CalcSettings calc = g.calc();
+                calc.altitude_m = 1234;
+                g.set_calc(calc);
+            }
+            g.set_method("basic");
+            g.set_hafta_son_gun(6);
+            g.set_ayarlar_tamam(true);
+            QVERIFY(g.save_all());
         }
         const QByteArray stored = read_all(path);
 
@@ -1169,11 +1192,10 @@ private slots:
         std::ostringstream out;
         PrayerCalc pc;
         QVERIFY(!pc.city_directory().read_city_directory(kDirectory));
-        Global g(path, &out);
+        Settings g(path, &out);
         g.load();
-        g.pc = &pc;
-        g.citi = &pc.city_directory().cities_by_country();
         UI ui(g);
+        ui.use_calculator(&pc);
         ui.menuden_ac();
         QCoreApplication::processEvents();
         QCOMPARE(ui.Sehir()->text(), shown_city);
@@ -1202,11 +1224,11 @@ private slots:
         ui.on_p2_pressed();
         ui.on_p3_pressed();
         ui.on_bitir_pressed();
-        QCOMPARE(g.sehir, std::optional<std::string>("İstanbul"));
-        QCOMPARE(g.lat, 41.01384);
-        QCOMPARE(g.calc.altitude_m, 39.0);
-        QCOMPARE(g.method, std::string("basic"));
-        QCOMPARE(g.hafta_son_gun, 6);
+        QCOMPARE(g.sehir(), std::optional<std::string>("İstanbul"));
+        QCOMPARE(g.lat(), 41.01384);
+        QCOMPARE(g.calc().altitude_m, 39.0);
+        QCOMPARE(g.method(), std::string("basic"));
+        QCOMPARE(g.hafta_son_gun(), 6);
     }
 
     // Cancelled after setup, the wizard opens again on the stored place, not on the edits.
@@ -1301,13 +1323,13 @@ private slots:
     void a_failed_save_is_told_and_the_settings_stay_in_force() {
         Wizard w;
         // A folder where the file should be: the save cannot replace it.
-        QVERIFY(QFile::remove(w.g.settings_path()));
-        QVERIFY(QDir().mkpath(w.g.settings_path()));
+        QVERIFY(QFile::remove(w.g.path()));
+        QVERIFY(QDir().mkpath(w.g.path()));
         w.start();
         QSignalSpy done(&w.ui, &UI::kayit_tamam);
         w.finish();
         QCOMPARE(done.size(), 1);  // today's times are calculated with the new settings
-        QVERIFY(w.g.ayarlar_tamam);
+        QVERIFY(w.g.ayarlar_tamam());
         QVERIFY(!w.ui.kayit_hatasi().isEmpty());
         QVERIFY(w.ui.visible());
         w.ui.on_kayit_hatasi_accepted();
@@ -1352,14 +1374,14 @@ private slots:
         QCOMPARE(w.ui.zone_choice(), choice >= 0 ? choice : stored_name.isEmpty() ? 0 : 1);
         w.ui.on_p3_pressed();
         w.ui.on_bitir_pressed();
-        QCOMPARE(w.g.timezone_name.value_or(""), stored_name.toStdString());
-        QCOMPARE(w.g.cihaz_zaman, stored_offset == "\"cihaz\"");
+        QCOMPARE(w.g.timezone_name().value_or(""), stored_name.toStdString());
+        QCOMPARE(w.g.cihaz_zaman(), stored_offset == "\"cihaz\"");
         if (stored_offset == "now") {
             const double now = Zone::named(stored_name.toStdString())->offset_hours_at(unix_time_now());
-            QCOMPARE(w.g.timezone_offset_hours, Record(now));
+            QCOMPARE(w.g.timezone_offset_hours(), Record(now));
             QVERIFY(w.ui.place_zone_text().startsWith(QString(QChar(0x2066)) + stored_name + " · UTC+"));
         } else {
-            QCOMPARE(QString::fromStdString(w.g.timezone_offset_hours.dump()), stored_offset);
+            QCOMPARE(QString::fromStdString(w.g.timezone_offset_hours().dump()), stored_offset);
         }
     }
 
@@ -1372,25 +1394,24 @@ private slots:
         PrayerCalc pc;
         QVERIFY(!pc.city_directory().read_city_directory(kZoneDirectory));
         {
-            Global first(path, &out);
+            Settings first(path, &out);
             first.load();
-            first.ulke = "Almanya";
-            first.sehir = "Berlin";
-            first.lat = 52.52;
-            first.lon = 13.41;
-            first.cihaz_zaman = false;
-            first.timezone_offset_hours = 7;  // not the offset now: it is kept all the same
-            first.timezone_name = "Europe/Berlin";
-            first.ayarlar_tamam = true;
-            QVERIFY(first.write_con(false, true));
+            first.set_ulke("Almanya");
+            first.set_sehir("Berlin");
+            first.set_lat(52.52);
+            first.set_lon(13.41);
+            first.set_cihaz_zaman(false);
+            first.set_timezone_offset_hours(7);  // not the offset now: it is kept all the same
+            first.set_timezone_name("Europe/Berlin");
+            first.set_ayarlar_tamam(true);
+            QVERIFY(first.save_all());
         }
-        Global g(path, &out);
+        Settings g(path, &out);
         g.load();
-        g.pc = &pc;
-        g.citi = &pc.city_directory().cities_by_country();
-        QCOMPARE(g.timezone_name, std::optional<std::string>("Europe/Berlin"));
+        QCOMPARE(g.timezone_name(), std::optional<std::string>("Europe/Berlin"));
         const QByteArray stored = read_all(path);
         UI ui(g);
+        ui.use_calculator(&pc);
         ui.menuden_ac();
         QCoreApplication::processEvents();
         QCOMPARE(ui.zone_choice(), 1);

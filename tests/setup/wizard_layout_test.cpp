@@ -20,7 +20,7 @@
 #include "calc/prayer_calc.hpp"
 #include "common/data_dir.hpp"
 #include "setup/ui.hpp"
-#include "shell/global.hpp"
+#include "settings/settings.hpp"
 #include "../layout_faults.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
@@ -64,7 +64,7 @@ class WizardLayoutTest : public QObject {
     QTemporaryDir home_;
     std::ostringstream out_;
     PrayerCalc pc_;
-    std::unique_ptr<Global> g_;
+    std::unique_ptr<Settings> g_;
     std::unique_ptr<LanguageService> language_;
     std::unique_ptr<UI> ui_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
@@ -96,13 +96,12 @@ private slots:
     void initTestCase() {
         const QDir fonts(QString::fromStdString((share_dir() / "fonts").string()));
         for (const QString& f : fonts.entryList({"*.ttf"})) QFontDatabase::addApplicationFont(fonts.filePath(f));
-        g_ = std::make_unique<Global>(home_.filePath("opts.ini"), &out_);
+        g_ = std::make_unique<Settings>(home_.filePath("opts.ini"), &out_);
         g_->load();
         QVERIFY(!pc_.city_directory().read_city_directory(kDirectory));
-        g_->pc = &pc_;
-        g_->citi = &pc_.city_directory().cities_by_country();
         language_ = std::make_unique<LanguageService>();
         ui_ = std::make_unique<UI>(*g_);
+        ui_->use_calculator(&pc_);
         ui_->set_language_service(language_.get());
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath("qrc:/qt/qml");

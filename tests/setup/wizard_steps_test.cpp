@@ -12,13 +12,13 @@
 
 #include "calc/prayer_calc.hpp"
 #include "common/date.hpp"
+#include "settings/settings.hpp"
 #include "setup/choice_model.hpp"
 #include "setup/choice_step.hpp"
 #include "setup/method_step.hpp"
 #include "setup/ui.hpp"
 #include "setup/wizard_settings.hpp"
 #include "setup/zone_step.hpp"
-#include "shell/global.hpp"
 #include "zone/zone.hpp"
 
 using namespace orv;
@@ -211,14 +211,14 @@ private slots:
         QFETCH(QString, offset);
         QFETCH(QString, zone_name);
         QTemporaryDir home;
-        Global g(home.filePath("opts.ini"));
+        Settings g(home.filePath("opts.ini"));
         // Stored before: Ankara, Istanbul's zone by name with a (stale) offset beside it.
-        g.ulke = "Türkiye";
-        g.sehir = "Ankara";
-        g.lat = 39.91987;
-        g.lon = 32.85427;
-        g.timezone_name = "Europe/Istanbul";
-        g.timezone_offset_hours = 2.5;
+        g.set_ulke("Türkiye");
+        g.set_sehir("Ankara");
+        g.set_lat(39.91987);
+        g.set_lon(32.85427);
+        g.set_timezone_name("Europe/Istanbul");
+        g.set_timezone_offset_hours(2.5);
 
         WizardResult r;
         r.place = place;
@@ -236,29 +236,29 @@ private slots:
         r.week_end = 5;
         apply_wizard_result(r, g);
 
-        QCOMPARE(QString::fromStdString(g.ulke.value_or("")), ulke);
-        QCOMPARE(g.sehir.has_value(), !ulke.isEmpty());
-        QCOMPARE(g.lat, lat);
-        QCOMPARE(QString::fromStdString(g.timezone_offset_hours.dump()), offset);
-        QCOMPARE(QString::fromStdString(g.timezone_name.value_or("")), zone_name);
-        QCOMPARE(g.cihaz_zaman, zone == WizardResult::ZoneChoice::Device);
-        QVERIFY(g.calc == r.calc);
-        QCOMPARE(g.method, std::string("diyanet"));
-        QCOMPARE(g.hafta_son_gun, 5);
-        QVERIFY(g.ayarlar_tamam);
-        QVERIFY(!QFile::exists(g.settings_path()));  // applying is not saving
+        QCOMPARE(QString::fromStdString(g.ulke().value_or("")), ulke);
+        QCOMPARE(g.sehir().has_value(), !ulke.isEmpty());
+        QCOMPARE(g.lat(), lat);
+        QCOMPARE(QString::fromStdString(g.timezone_offset_hours().dump()), offset);
+        QCOMPARE(QString::fromStdString(g.timezone_name().value_or("")), zone_name);
+        QCOMPARE(g.cihaz_zaman(), zone == WizardResult::ZoneChoice::Device);
+        QVERIFY(g.calc() == r.calc);
+        QCOMPARE(g.method(), std::string("diyanet"));
+        QCOMPARE(g.hafta_son_gun(), 5);
+        QVERIFY(g.ayarlar_tamam());
+        QVERIFY(!QFile::exists(g.path()));  // applying is not saving
     }
 
     void a_new_zone_by_name_takes_its_offset_now() {
         QTemporaryDir home;
-        Global g(home.filePath("opts.ini"));
-        g.timezone_offset_hours = 2.5;
+        Settings g(home.filePath("opts.ini"));
+        g.set_timezone_offset_hours(2.5);
         WizardResult r;
         r.zone = WizardResult::ZoneChoice::PlaceZone;
         r.place_zone = "Europe/Berlin";
         apply_wizard_result(r, g);
-        QCOMPARE(g.timezone_offset_hours.get<double>(), Zone::named("Europe/Berlin")->offset_hours_at(unix_time_now()));
-        QCOMPARE(g.timezone_name, std::optional<std::string>("Europe/Berlin"));
+        QCOMPARE(g.timezone_offset_hours().get<double>(), Zone::named("Europe/Berlin")->offset_hours_at(unix_time_now()));
+        QCOMPARE(g.timezone_name(), std::optional<std::string>("Europe/Berlin"));
     }
 
     void the_wizard_writes_the_settings_once_with_every_pages_values() {
@@ -266,14 +266,14 @@ private slots:
         std::ostringstream out;
         PrayerCalc pc;
         QVERIFY(!pc.city_directory().read_city_directory(kDirectory));
-        Global g(home.filePath("opts.ini"), &out);
+        Settings g(home.filePath("opts.ini"), &out);
         g.load();
         UI ui(g);
         ui.set_device_zone(QString());
         ui.set_device_locale(QLocale::c());
-        // The directory and the calculator are the wizard's own dependencies: the store holds none.
+        // The directory and the calculator are the wizard's own dependencies: the settings hold none.
         ui.set_sources([&pc] { return &pc.city_directory().cities_by_country(); }, [&pc] { return &pc; });
-        const QByteArray before = read_all(g.settings_path());
+        const QByteArray before = read_all(g.path());
         ui.basla();
         QCoreApplication::processEvents();
 
@@ -295,29 +295,29 @@ private slots:
         method.set_fecr_aci(17.25);
         method.set_takvim(QStringLiteral("diyanet"));
 
-        // Nothing reaches the store or the file before the wizard is completed.
-        QVERIFY(!g.ayarlar_tamam);
-        QCOMPARE(g.hafta_son_gun, 0);
-        QCOMPARE(read_all(g.settings_path()), before);
+        // Nothing reaches the settings or the file before the wizard is completed.
+        QVERIFY(!g.ayarlar_tamam());
+        QCOMPARE(g.hafta_son_gun(), 0);
+        QCOMPARE(read_all(g.path()), before);
 
         QSignalSpy done(&ui, &UI::kayit_tamam);
         ui.on_tamamla_pressed();
         QCOMPARE(done.size(), 1);
-        const QString file = QString::fromUtf8(read_all(g.settings_path()));
+        const QString file = QString::fromUtf8(read_all(g.path()));
         for (const char* line : {"\nulke = \"Almanya\"\n", "\nsehir = \"Berlin\"\n", "\ntimezone_offset_hours = 1.5\n",
                                  "\ncihaz_zaman = false\n", "\nmethod_choice = \"\"\n", "\nfajr_angle = 17.25\n",
                                  "\naltitude_m = 74.0\n", "\nmethod = \"diyanet\"\n", "\nhafta_son_gun = 5\n",
                                  "Kurulum = true"})
             QVERIFY2(file.contains(QString::fromUtf8(line)), line);
 
-        // A second store reads the same settings back.
-        Global reread(g.settings_path(), &out);
+        // A second settings model reads the same settings back.
+        Settings reread(g.path(), &out);
         reread.load();
-        QCOMPARE(reread.ulke, std::optional<std::string>("Almanya"));
-        QCOMPARE(reread.lat, 52.52);
-        QCOMPARE(reread.hafta_son_gun, 5);
-        QCOMPARE(reread.calc.fajr_angle, 17.25);
-        QVERIFY(reread.ayarlar_tamam);
+        QCOMPARE(reread.ulke(), std::optional<std::string>("Almanya"));
+        QCOMPARE(reread.lat(), 52.52);
+        QCOMPARE(reread.hafta_son_gun(), 5);
+        QCOMPARE(reread.calc().fajr_angle, 17.25);
+        QVERIFY(reread.ayarlar_tamam());
     }
 };
 

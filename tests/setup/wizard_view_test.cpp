@@ -23,7 +23,7 @@
 #include "app/qml_instances.hpp"
 #include "calc/prayer_calc.hpp"
 #include "setup/ui.hpp"
-#include "shell/global.hpp"
+#include "settings/settings.hpp"
 
 Q_IMPORT_QML_PLUGIN(Orvanta_SetupPlugin)
 
@@ -57,7 +57,7 @@ class WizardViewTest : public QObject {
     QTemporaryDir home_;
     std::ostringstream out_;
     PrayerCalc pc_;
-    std::unique_ptr<Global> g_;
+    std::unique_ptr<Settings> g_;
     std::unique_ptr<LanguageService> language_;
     std::unique_ptr<UI> ui_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
@@ -104,13 +104,12 @@ class WizardViewTest : public QObject {
 
 private slots:
     void initTestCase() {
-        g_ = std::make_unique<Global>(home_.filePath("opts.ini"), &out_);
+        g_ = std::make_unique<Settings>(home_.filePath("opts.ini"), &out_);
         g_->load();
         QVERIFY(!pc_.city_directory().read_city_directory(kDirectory));
-        g_->pc = &pc_;
-        g_->citi = &pc_.city_directory().cities_by_country();
         language_ = std::make_unique<LanguageService>();
         ui_ = std::make_unique<UI>(*g_);
+        ui_->use_calculator(&pc_);
         ui_->set_language_service(language_.get());
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath("qrc:/qt/qml");
@@ -485,8 +484,8 @@ private slots:
         click(item("tamamla"));
         QCOMPARE(done.size(), 1);
         QVERIFY(!item("UI")->isVisible());
-        QCOMPARE(g_->sehir, std::optional<std::string>("Ankara"));
-        QCOMPARE(g_->hafta_son_gun, 5);
+        QCOMPARE(g_->sehir(), std::optional<std::string>("Ankara"));
+        QCOMPARE(g_->hafta_son_gun(), 5);
     }
 
     // After setup, the wizard from the menu shows the stored place; a coordinate typed with a dot

@@ -14,7 +14,9 @@
 #include "notify/notification_scheduler.hpp"
 #include "shell/control_or.hpp"
 #include "services/day_services.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
+#include "main_screen_parts.hpp"
 #include "shipped_services.hpp"
 
 using namespace orv;
@@ -30,25 +32,29 @@ const char* const kHybridKeys[] = {
     "mid_angle_mode", "apply_atmospheric", "apply_bias_cor", "adim1",      "adim2",      "adim3",
     "adim4",          "nearest_mod",       "midnight_style", "fajr_angle", "isha_angle", "asr_shadow_ratio"};
 
-// A store, a clock and a main screen, in a throw-away home.
+// The settings and their window side, a clock and a main screen, in a throw-away home. The main
+// screen takes the shared services over the shipped data; a test of other data hands in its own.
 struct Fixture {
     QTemporaryDir home;
     std::ostringstream out;
-    Global g;
+    Settings g;
+    Global global;
     FixedClock clock;
+    MainScreenParts parts;
     ControlOR c;
 
     explicit Fixture(std::filesystem::path data = data_dir())
-        : g(home.filePath("opts.ini"), &out), c(g, clock, data, &out) {
+        : g(home.filePath("opts.ini"), &out), global(g), c(global, g, clock, data, &out) {
+        parts.hand_to(c);
         if (data == data_dir()) c.use_services(shipped_services());
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-        g.first_time = false;
-        g.ayarlar_tamam = true;
-        g.cihaz_zaman = false;
-        g.timezone_offset_hours = 3;
-        g.lat = 41.0082;
-        g.lon = 28.9784;
+        g.set_first_time(false);
+        g.set_ayarlar_tamam(true);
+        g.set_cihaz_zaman(false);
+        g.set_timezone_offset_hours(3);
+        g.set_lat(41.0082);
+        g.set_lon(28.9784);
     }
 };
 
@@ -103,7 +109,7 @@ private slots:
 
     void an_offset_of_five_and_a_half_changes_the_date_at_18_30_utc() {
         Fixture f;
-        f.g.timezone_offset_hours = 5.5;
+        f.g.set_timezone_offset_hours(5.5);
         f.clock.set(utc(2026, 6, 1, 18, 29, 59));
         f.c.start();
         QCOMPARE(f.c.cycle().calculated_date(), QString("2026-6-1"));
@@ -115,7 +121,7 @@ private slots:
 
     void the_device_offset_is_read_only_at_the_daily_calculation() {
         Fixture f;
-        f.g.cihaz_zaman = true;
+        f.g.set_cihaz_zaman(true);
         f.clock.set_offset(2);
         f.clock.set(utc(2026, 10, 25, 12, 0));
         f.c.start();
@@ -126,8 +132,8 @@ private slots:
         f.c.tick();
         QCOMPARE(f.c.Saat(), QString("14:01"));  // still the offset of the last calculation
         // The stored text "cihaz" also stands for the device offset.
-        f.g.cihaz_zaman = false;
-        f.g.timezone_offset_hours = "cihaz";
+        f.g.set_cihaz_zaman(false);
+        f.g.set_timezone_offset_hours("cihaz");
         f.c.start_calc();
         QCOMPARE(f.c.Saat(), QString("13:01"));
     }
@@ -143,15 +149,15 @@ private slots:
     void a_named_zone_is_followed_date_by_date() {
         QFETCH(bool, device);
         Fixture f;
-        f.g.lat = 52.52;
-        f.g.lon = 13.405;
+        f.g.set_lat(52.52);
+        f.g.set_lon(13.405);
         const Zone berlin = *Zone::named("Europe/Berlin");
         if (device) {
-            f.g.cihaz_zaman = true;
-            f.g.timezone_offset_hours = "cihaz";
+            f.g.set_cihaz_zaman(true);
+            f.g.set_timezone_offset_hours("cihaz");
         } else {
-            f.g.timezone_offset_hours = 1;  // the offset of the winter day it was chosen on
-            f.g.timezone_name = "Europe/Berlin";
+            f.g.set_timezone_offset_hours(1);  // the offset of the winter day it was chosen on
+            f.g.set_timezone_name("Europe/Berlin");
         }
         f.clock.set(utc(2025, 7, 1, 10, 0));
         f.clock.set_zone(device ? berlin : Zone::fixed(5));  // a device elsewhere: no matter
@@ -203,9 +209,11 @@ private slots:
         QFETCH(QString, temkin_mode);
         QFETCH(bool, hybrid);
         Fixture f;
-        f.g.calc.method_choice = *parse_spelling(method_spellings(), method.toStdString());
-        f.g.calc.temkin_mode = *parse_spelling(temkin_mode_spellings(), temkin_mode.toStdString());
-        f.g.calc.temkin_min = 4.0;  // stored for every mode, passed only with "manual"
+        CalcSettings calc;
+        calc.method_choice = *parse_spelling(method_spellings(), method.toStdString());
+        calc.temkin_mode = *parse_spelling(temkin_mode_spellings(), temkin_mode.toStdString());
+        calc.temkin_min = 4.0;  // stored for every mode, passed only with "manual"
+        f.g.set_calc(calc);
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
         const Record o = to_record(f.c.last_options());
@@ -221,16 +229,18 @@ private slots:
         Fixture f;
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
-        f.g.calc.factor.set(TimeId::isha, 9);
+        CalcSettings calc = f.g.calc();
+        calc.factor.set(TimeId::isha, 9);
+        f.g.set_calc(calc);
         QCOMPARE(f.c.last_options().temkin_factors->of(TimeId::isha), 1.0);
     }
 
     void a_city_takes_its_coordinates_from_the_directory() {
         Fixture f;
-        f.g.ulke = "Türkiye";
-        f.g.sehir = "Ankara";
-        f.g.lat = 0;  // stale coordinates must not be used
-        f.g.lon = 0;
+        f.g.set_ulke("Türkiye");
+        f.g.set_sehir("Ankara");
+        f.g.set_lat(0);  // stale coordinates must not be used
+        f.g.set_lon(0);
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
         const auto& rows = f.c.table().rows();
@@ -238,9 +248,9 @@ private slots:
         QCOMPARE(rows[2].value, QString("39,9199; 32,8543"));
 
         // A city the directory no longer holds: the stored coordinates.
-        f.g.sehir = "Atlantis";
-        f.g.lat = 41.0082;
-        f.g.lon = 28.9784;
+        f.g.set_sehir("Atlantis");
+        f.g.set_lat(41.0082);
+        f.g.set_lon(28.9784);
         f.c.start_calc();
         QCOMPARE(f.c.table().rows()[2].value, QString("41,0082; 28,9784"));
         QVERIFY(f.c.table().rows()[1].value.startsWith("Türkiye, "));  // the nearest city to them
@@ -252,9 +262,6 @@ private slots:
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
         QCOMPARE(f.c.table().rows().size(), std::size_t(33));
-        // The wizard reaches the calculator and its directory through the store.
-        QCOMPARE(f.g.pc, &f.c.pc());
-        QVERIFY(f.g.citi && f.g.citi->contains("Türkiye"));
         QVERIFY(f.c.resS2() && f.c.resS2()->at(TimeId::qibla_time).has_value());
         QVERIFY(std::any_of(f.c.table().rows().begin(), f.c.table().rows().end(),
                             [](const auto& row) { return row.label == QString::fromUtf8("Kıble Saati"); }));
@@ -265,10 +272,10 @@ private slots:
         DayServices lazy(data_dir(), &log, DayServices::Directory::on_request);
         Fixture f(data_dir() / ".");  // not the shared services
         f.c.use_services(lazy);
-        f.g.ulke = "Türkiye";
-        f.g.sehir = "İstanbul";
-        f.g.lat = 41.0;  // the stored coordinates differ from the directory's (41.01384, 28.94966)
-        f.g.lon = 29.0;
+        f.g.set_ulke("Türkiye");
+        f.g.set_sehir("İstanbul");
+        f.g.set_lat(41.0);  // the stored coordinates differ from the directory's (41.01384, 28.94966)
+        f.g.set_lon(29.0);
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
         QVERIFY(!lazy.city_directory_ready());
@@ -298,15 +305,15 @@ private slots:
         f.c.Ayarlarr();
         QCOMPARE(wizard.count(), 0);  // not before its lists can be filled
         QTRY_COMPARE(wizard.count(), 1);
-        QVERIFY(f.g.citi && f.g.citi->contains("Türkiye"));
+        QVERIFY(lazy.calc().city_directory().cities_by_country().contains("Türkiye"));
         f.c.Ayarlarr();  // read: at once
         QCOMPARE(wizard.count(), 2);
     }
 
     void before_setup_nothing_is_calculated_and_the_wizard_is_asked_for() {
         Fixture f;
-        f.g.ayarlar_tamam = false;
-        f.g.first_time = true;
+        f.g.set_ayarlar_tamam(false);
+        f.g.set_first_time(true);
         f.clock.set(utc(2026, 3, 19, 9, 0));
         QSignalSpy setup(&f.c, &ControlOR::setup_requested);
         f.c.start();
@@ -329,8 +336,10 @@ private slots:
     void missing_data_is_reported_and_a_failed_day_changes_nothing_but_stops_no_later_day() {
         QTemporaryDir empty;
         Fixture f(empty.path().toStdString());
-        f.g.lat = 55.75;  // needs the angle table, which is missing
-        f.g.lon = 37.62;
+        DayServices missing(empty.path().toStdString(), &f.out);
+        f.c.use_services(missing);
+        f.g.set_lat(55.75);  // needs the angle table, which is missing
+        f.g.set_lon(37.62);
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
         const std::string out = f.out.str();
@@ -348,8 +357,8 @@ private slots:
         QCOMPARE(failures, 1);
         // The failed day does not stop the next one: the roll-over calculates it (here with the
         // place the user has corrected) and plans its notices.
-        f.g.lat = 41.0082;
-        f.g.lon = 28.9784;
+        f.g.set_lat(41.0082);
+        f.g.set_lon(28.9784);
         f.clock.set(utc(2026, 3, 19, 21, 0, 30));  // 00:00:30 of the 20th at +3
         f.c.tick();
         QCOMPARE(f.c.cycle().calculated_date(), QString("2026-3-20"));
@@ -376,7 +385,7 @@ private slots:
 
     void an_empty_conversion_shows_a_dash() {
         Fixture f;
-        f.g.method = "gregorian";  // no such rule: the converter gives nothing
+        f.g.set_method("gregorian");  // no such rule: the converter gives nothing
         f.clock.set(utc(2026, 3, 19, 9, 0));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
         f.c.start();
@@ -430,7 +439,7 @@ private slots:
         QCOMPARE(f.c.Vakit3(), QString());  // no thirds with a minute in the day
         QCOMPARE(f.c.KalanVakit(), next + " · " + kalan + " kaldı");
 
-        f.g.minik = true;
+        f.g.set_minik(true);
         f.c.the_vakit(r, xx);
         QCOMPARE(f.c.Minik()->Vakit(), vakit);
         QCOMPARE(f.c.Minik()->Vakit2(), vakit2);
@@ -458,7 +467,7 @@ private slots:
         f.c.the_vakit(day_record(), xx);
         QCOMPARE(f.c.GecenVakit(), since);
         QCOMPARE(changed.count(), since.isEmpty() ? 0 : 1);
-        f.g.minik = true;
+        f.g.set_minik(true);
         f.c.the_vakit(day_record(), xx);
         QCOMPARE(f.c.Minik()->GecenVakit(), since);
     }
@@ -485,10 +494,10 @@ private slots:
             twelve_in_table = twelve_in_table ||
                               f.c.table_model().index(i, 0).data(AllTimesModel::ValueRole).toString().startsWith("ÖÖ ");
         QVERIFY(twelve_in_table);
-        Global stored(f.g.settings_path(), &f.out);
+        Settings stored(f.g.path(), &f.out);
         stored.load();
-        QCOMPARE(stored.hicri_duzeltme, 1);
-        QVERIFY(stored.saat_bicimi == ClockChoice::h12);
+        QCOMPARE(stored.hicri_duzeltme(), 1);
+        QVERIFY(stored.saat_bicimi() == ClockChoice::h12);
 
         // The language's own clock: English writes 12 hours with its marks, Turkish 24.
         f.c.set_SeceneklerPop(true);
@@ -540,14 +549,14 @@ private slots:
         QCOMPARE(alert.count(), 0);
         f.c.the_vakit(r, 313);
         QCOMPARE(alert.count(), 1);
-        f.g.minik = true;
+        f.g.set_minik(true);
         f.c.the_vakit(r, 400);
         QCOMPARE(alert.count(), 2);
     }
 
     void english_labels_follow_the_language() {
         Fixture f;
-        f.g.dil = "en";
+        f.g.set_dil("en");
         f.clock.set(utc(2026, 3, 19, 9, 0));  // 12:00 at +3: zuhr
         f.c.start();
         QCOMPARE(f.c.dil(), QString("en"));
@@ -560,14 +569,14 @@ private slots:
 
     void close_saves_and_quits() {
         Fixture f;
-        f.g.load();
-        QSignalSpy quit(&f.g, &Global::quit_requested);
-        f.g.notlar = "kayıt";
+        f.global.load();
+        QSignalSpy quit(&f.global, &Global::quit_requested);
+        f.g.set_notlar("kayıt");
         f.c.Close();
         QCOMPARE(quit.count(), 1);
-        Global again(f.g.settings_path(), &f.out);
+        Settings again(f.g.path(), &f.out);
         again.load();
-        QCOMPARE(again.notlar, std::string("kayıt"));
+        QCOMPARE(again.notlar(), std::string("kayıt"));
     }
 };
 

@@ -9,7 +9,7 @@
 
 #include "shell/articles.hpp"
 #include "shell/clock.hpp"
-#include "shell/global.hpp"
+#include "settings/settings.hpp"
 #include "shell/heartbeat.hpp"
 #include "shell/options_draft.hpp"
 #include "shell/popup_menu.hpp"
@@ -46,10 +46,10 @@ private slots:
     void the_options_draft_changes_the_settings_only_when_applied() {
         QTemporaryDir dir;
         std::ostringstream out;
-        Global g(dir.filePath("opts.ini"), &out);
-        g.oto_ac = true;
-        g.vakit_goster = {true, false, true};
-        g.gun_goster = {true, true, false, true};
+        Settings g(dir.filePath("opts.ini"), &out);
+        g.set_oto_ac(true);
+        g.set_vakit_goster({true, false, true});
+        g.set_gun_goster({true, true, false, true});
         OptionsDraft draft;
         draft.load(g);
         QCOMPARE(draft.sections(), (std::array<bool, 3>{true, false, true}));
@@ -60,11 +60,11 @@ private slots:
         draft.set_section(3, false);  // no such section
         draft.set_display(OptionsDraft::Globe, false);  // no change
         QCOMPARE(changed.count(), 3);
-        QVERIFY(g.oto_ac);  // not yet applied
+        QVERIFY(g.oto_ac());  // not yet applied
         draft.apply_to(g);
-        QVERIFY(!g.oto_ac);
-        QCOMPARE(g.vakit_goster, (std::array<bool, 3>{true, true, true}));
-        QCOMPARE(g.gun_goster, (std::array<bool, 4>{true, true, false, false}));
+        QVERIFY(!g.oto_ac());
+        QCOMPARE(g.vakit_goster(), (std::array<bool, 3>{true, true, true}));
+        QCOMPARE(g.gun_goster(), (std::array<bool, 4>{true, true, false, false}));
     }
 
     void articles_show_one_of_six_or_the_list() {

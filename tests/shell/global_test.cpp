@@ -1,62 +1,40 @@
 // SPDX-FileCopyrightText: Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The settings store: fresh files, round trips, fallbacks, bad files, the close save and reset.
+// The window side of the settings: the window's set-up and its return to the stored place, the
+// close request's save, the close save before setup, and the reset.
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QScopeGuard>
-#include <QScreen>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 #include <sstream>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "../common/file_size_limit.hpp"
-#include "settings/settings_schema.hpp"
+#include "../settings/settings_files.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 
-using orv::CalcSettings;
 using orv::Global;
 using orv::IniDocument;
-using orv::Method;
-using orv::MidnightStyle;
 using orv::Record;
-using orv::TemkinFactors;
-using orv::TemkinMode;
-using orv::TimeId;
+using orv::Settings;
 
 namespace {
 
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orv::testing::parse_file;
+using orv::testing::read_all;
+using orv::testing::write_all;
 
-void write_all(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-IniDocument parse_file(const QString& path) {
-    const QByteArray bytes = read_all(path);
-    auto doc =
-        IniDocument::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return doc ? *doc : IniDocument{};
-}
-
-std::vector<std::string> keys_of(const IniDocument& doc) {
-    std::vector<std::string> keys;
-    for (const auto& [section, entries] : doc.sections().items())
-        for (const auto& [key, value] : entries.items()) keys.push_back(section + "/" + key);
-    return keys;
-}
+// The settings model and its window side, as the composition root pairs them.
+struct Store {
+    Settings s;
+    Global g{s};
+    explicit Store(const QString& path, std::ostream* out) : s(path, out) {}
+};
 
 }  // namespace
 
@@ -67,595 +45,16 @@ class GlobalTest : public QObject {
 
 private slots:
     void cleanup() {
-        for (const QString& name :
-             QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            const QString p = dir_.filePath(name);
-            // A link is removed as a link: its target (such as /dev/zero) is never touched.
-            if (QFileInfo(p).isSymLink()) {
-                QFile::remove(p);
-                continue;
-            }
-            QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            if (QFileInfo(p).isDir()) QDir(p).removeRecursively();
-            else QFile::remove(p);
-        }
-    }
-
-    void first_start_writes_every_default_but_the_null_keys() {
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
-        QVERIFY(g.first_time);
-        QVERIFY(g.document().empty());  // the fresh file goes through a second document
-
-        const IniDocument file = parse_file(path());
-        const std::vector<std::string> expected = {"Ayarlar/Pencere Konum",
-                                                   "Ayarlar/Pencere Küçük Konum",
-                                                   "Ayarlar/Pencere Boyut",
-                                                   "Ayarlar/Kurulum",
-                                                   "Ayarlar/Dil",
-                                                   "Ayarlar/Küçük",
-                                                   "Ayarlar/oto_ac",
-                                                   "Ayarlar/vakit_goster",
-                                                   "Ayarlar/gun_goster",
-                                                   "Ayarlar/takvim_renkleri",
-                                                   "Ayarlar/hicri_duzeltme",
-                                                   "Ayarlar/saat_bicimi",
-                                                   "Notlar/notlar",
-                                                   "Seçenekler/lat",
-                                                   "Seçenekler/lon",
-                                                   "Seçenekler/cihaz_zaman",
-                                                   "Seçenekler/timezone_offset_hours",
-                                                   "Seçenekler/altitude_m",
-                                                   "Seçenekler/method_choice",
-                                                   "Seçenekler/adim5",
-                                                   "Seçenekler/mid_angle_mode",
-                                                   "Seçenekler/apply_atmospheric",
-                                                   "Seçenekler/apply_bias_cor",
-                                                   "Seçenekler/adim1",
-                                                   "Seçenekler/adim2",
-                                                   "Seçenekler/adim3",
-                                                   "Seçenekler/adim4",
-                                                   "Seçenekler/nearest_mod",
-                                                   "Seçenekler/midnight_style",
-                                                   "Seçenekler/asr_shadow_ratio",
-                                                   "Seçenekler/temkin_mode",
-                                                   "Seçenekler/fajr_angle",
-                                                   "Seçenekler/isha_angle",
-                                                   "Seçenekler/factor",
-                                                   "Seçenekler/midnight_mode",
-                                                   "Seçenekler/method",
-                                                   "Seçenekler/hafta_son_gun"};
-        QCOMPARE(keys_of(file), expected);
-        QCOMPARE(*file.get("Ayarlar", "saat_bicimi"), Record("yerel"));
-        QCOMPARE(*file.get("Ayarlar", "hicri_duzeltme"), Record(0));
-        QCOMPARE(*file.get("Ayarlar", "Pencere Boyut"),
-                 Record::array({0, 0}));  // no window: fields as they are
-        QCOMPARE(*file.get("Ayarlar", "vakit_goster"), Record::array({true, true, true}));
-        QCOMPARE(*file.get("Seçenekler", "adim5"), Record(48.5));
-        QCOMPARE(*file.get("Seçenekler", "factor"), TemkinFactors::hybrid_defaults().to_record());
-        QCOMPARE(file.get("Seçenekler", "factor")->begin().key(), std::string("fajr_min"));
-
-        std::ostringstream again;
-        Global next(path(), &again);
-        next.load();
-        QCOMPARE(again.str(), std::string("ilk sefer değil\nkurulum tamam değil\n"));
-        QVERIFY(!next.first_time);
-    }
-
-    void a_full_save_round_trips_every_field() {
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        g.minik = true;
-        g.normal_pos = {12, -40};
-        g.small_pos = {1800, 20};
-        g.normal_size = {450, 800};
-        g.dil = "en";
-        g.notlar = "Sabah \"namazı\"\nİkinci satır: çğıöşü ÇĞİÖŞÜ = [x]\n\n";
-        g.vakit_goster = {true, false, true};
-        g.gun_goster = {false, true, false, true};
-        g.oto_ac = false;
-        g.takvim_renkleri = Record::object({{"kandil", false}, {"bayram", true}});
-        g.ayarlar_tamam = true;
-        g.cihaz_zaman = false;
-        g.sehir = "İstanbul";
-        g.ulke = "Türkiye";
-        g.lat = 41.0082;
-        g.lon = 28.9784;
-        g.timezone_offset_hours = 5.5;
-        g.calc.altitude_m = 39;
-        g.calc.method_choice = Method::Diyanet;
-        g.calc.temkin_mode = TemkinMode::manual;
-        g.calc.temkin_min = 7.5;
-        g.calc.factor.set(TimeId::isha, 3);
-        g.calc.midnight_style = MidnightStyle::split_at_midnight;
-        g.hafta_son_gun = 0;
-        QVERIFY(g.write_con(false, true));
-
-        std::ostringstream out2;
-        Global b(path(), &out2);
-        b.load();
-        QCOMPARE(out2.str(), std::string("ilk sefer değil\nkurulum tamam\n"));
-        QCOMPARE(b.minik, true);
-        QCOMPARE(b.normal_pos, QPoint(12, -40));
-        QCOMPARE(b.small_pos, QPoint(1800, 20));
-        QCOMPARE(b.normal_size, QSize(450, 800));
-        QCOMPARE(b.dil, g.dil);
-        QCOMPARE(b.notlar, g.notlar);
-        QCOMPARE(b.vakit_goster, g.vakit_goster);
-        QCOMPARE(b.gun_goster, g.gun_goster);
-        QCOMPARE(b.oto_ac, false);
-        QCOMPARE(b.takvim_renkleri, g.takvim_renkleri);
-        QCOMPARE(b.cihaz_zaman, false);
-        QCOMPARE(b.sehir, g.sehir);
-        QCOMPARE(b.ulke, g.ulke);
-        QCOMPARE(b.lat, 41.0082);
-        QCOMPARE(b.timezone_offset_hours, Record(5.5));
-        QVERIFY(b.calc == g.calc);  // every calculation setting, typed
-        QCOMPARE(b.hafta_son_gun, 0);
-
-        // The device-offset marker survives as text; null place fields leave their keys out.
-        b.timezone_offset_hours = "cihaz";
-        b.sehir.reset();
-        b.ulke.reset();
-        b.calc.temkin_min.reset();
-        b.write_con(false, true);
-        const IniDocument file = parse_file(path());
-        QCOMPARE(file.get("Seçenekler", "sehir"), nullptr);
-        QCOMPARE(file.get("Seçenekler", "temkin_min"), nullptr);
-        Global c(path(), &out2);
-        c.load();
-        QCOMPARE(c.timezone_offset_hours, Record("cihaz"));
-        QVERIFY(!c.sehir && !c.ulke && !c.calc.temkin_min);
-    }
-
-    void an_older_file_reads_the_missing_keys_as_their_fallbacks() {
-        write_all(path(),
-                  "[Ayarlar]\nKurulum = true\nDil = \"tr\"\n[Seçenekler]\nlat = 39.9\nlon = 32.85\n"
-                  "timezone_offset_hours = 3\n");
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.takvim_renkleri["stale"] = true;  // the fallback is the empty record, not what the field held
-        g.load();
-        QVERIFY(g.ayarlar_tamam);
-        QCOMPARE(g.takvim_renkleri, Record::object());
-        QCOMPARE(g.cihaz_zaman, true);
-        QVERIFY(!g.sehir && !g.ulke);
-        QCOMPARE(g.lat, 39.9);
-        QCOMPARE(g.timezone_offset_hours, Record(3));
-    }
-
-    void wrong_value_types_leave_the_defaults() {
-        write_all(
-            path(),
-            "[Ayarlar]\nKurulum = \"evet\"\nPencere Boyut = [\"a\", 3]\nvakit_goster = [true, 1, true]\n"
-            "[Seçenekler]\nlat = \"kırk bir\"\nlon = 28.9\ntimezone_offset_hours = \"yerel\"\n"
-            "hafta_son_gun = 9\nfactor = {\"fajr_min\": \"x\"}\nsehir = 5\nmidnight_mode = \"weekly\"\n"
-            "method_choice = \"mwl\"\n");
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(out.str(), std::string("ilk sefer değil\nkurulum tamam değil\n"));
-        QCOMPARE(g.ayarlar_tamam, false);
-        QCOMPARE(g.normal_size, QSize(0, 0));
-        QCOMPARE(g.vakit_goster, (std::array<bool, 3>{true, true, true}));
-        QCOMPARE(g.lat, 0.0);
-        QCOMPARE(g.lon, 28.9);  // the well-typed neighbour still reads
-        QCOMPARE(g.timezone_offset_hours, Record(0));
-        QCOMPARE(g.hafta_son_gun, 0);  // Sunday: weeks from Monday to Sunday
-        // A choice the schema does not spell keeps its default too.
-        QVERIFY(g.calc == CalcSettings{});
-        QVERIFY(!g.sehir);
-    }
-
-    void a_bad_file_is_kept_aside_and_replaced_by_the_defaults_data() {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\x00 not settings", 20);
-        QTest::newRow("unterminated section") << QByteArray("[Ayarl");
-        QTest::newRow("nothing but bad lines") << QByteArray("[Ayarlar]\nKurulum = NaN\nstray\n");
-    }
-    void a_bad_file_is_kept_aside_and_replaced_by_the_defaults() {
-        QFETCH(QByteArray, content);
-        write_all(path(), content);
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
-        QCOMPARE(read_all(path() + ".bad"), content);
-        QCOMPARE(parse_file(path()).key_count(), std::size_t(37));
-    }
-
-    // One bad line costs that line only: the rest of the file, notes included, reads.
-    void a_damaged_file_keeps_every_line_that_reads_data() {
-        QTest::addColumn<QByteArray>("bad_line");
-        QTest::newRow("NaN") << QByteArray("hafta_son_gun = NaN\n");
-        QTest::newRow("beyond double") << QByteArray("hafta_son_gun = 1e999\n");
-        QTest::newRow("stray line") << QByteArray("öylesine bir satır\n");
-        QTest::newRow("nested 10000 deep") << QByteArray(10000, '[').prepend("x = ").append(QByteArray(10000, ']')).append('\n');
-        QTest::newRow("truncated value") << QByteArray("method = \"umm");
-    }
-    void a_damaged_file_keeps_every_line_that_reads() {
-        QFETCH(QByteArray, bad_line);
-        const QByteArray content = "[Ayarlar]\nKurulum = true\nDil = \"en\"\n[Notlar]\nnotlar = \"MY-NOTES\"\n"
-                                   "[Seçenekler]\nlat = 21.42\n" + bad_line;
-        write_all(path(), content);
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(out.str(), std::string("ilk sefer değil\nkurulum tamam\n"));
-        QCOMPARE(g.dil, std::string("en"));
-        QCOMPARE(g.notlar, std::string("MY-NOTES"));
-        QCOMPARE(g.lat, 21.42);
-        QCOMPARE(read_all(path() + ".bad"), content);  // kept before anything is written
-        QVERIFY(g.write_con(false, true));
-        QCOMPARE(*parse_file(path()).get("Notlar", "notlar"), Record("MY-NOTES"));
-    }
-
-    void bad_bytes_and_cr_line_ends_keep_the_notes() {
-        write_all(path(), "[Ayarlar]\rKurulum = true\r[Notlar]\rnotlar = \"not \xff bir\"\r");
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QVERIFY(g.ayarlar_tamam);
-        QCOMPARE(g.notlar, std::string("not \xEF\xBF\xBD bir"));
-    }
-
-    void a_second_damaged_file_never_replaces_the_first_rescue() {
-        write_all(path(), "first\n[Ayarlar]\nKurulum = true\n");
-        { std::ostringstream out; Global g(path(), &out); g.load(); g.write_con(); }
-        write_all(path(), "second\n[Ayarlar]\nKurulum = true\n");
-        { std::ostringstream out; Global g(path(), &out); g.load(); }
-        write_all(path(), "third\n[Ayarlar]\nKurulum = true\n");
-        { std::ostringstream out; Global g(path(), &out); g.load(); }
-        QVERIFY(read_all(path() + ".bad").startsWith("first"));
-        QVERIFY(read_all(path() + ".bad.1").startsWith("second"));
-        QVERIFY(read_all(path() + ".bad.2").startsWith("third"));
-    }
-
-    void without_a_copy_the_damaged_file_is_never_written_over() {
-        const QByteArray content = "[Notlar]\nnotlar = \"MY-NOTES\"\nbroken\n";
-        write_all(path(), content);
-        // Every name a rescue may take is occupied by something that is not a file.
-        QDir(dir_.path()).mkdir("opts.ini.bad");
-        for (int n = 1; n < 100; ++n) QDir(dir_.path()).mkdir("opts.ini.bad." + QString::number(n));
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(g.notlar, std::string("MY-NOTES"));
-        g.notlar = "changed";
-        QVERIFY(!g.write_con(false, true));
-        QCOMPARE(read_all(path()), content);
-    }
-
-    void an_unopenable_file_is_not_damaged_and_stays_untouched() {
-        QVERIFY(QDir(dir_.path()).mkdir("opts.ini"));  // opening fails for root as well
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
-        QVERIFY(!g.write_con(false, true));
-        QVERIFY(QFileInfo(path()).isDir());
-        QVERIFY(!QFileInfo::exists(path() + ".bad"));
-    }
-
-    void an_unreadable_file_stays_untouched() {
-        if (::geteuid() == 0) QSKIP("root reads a file of mode 000");
-        write_all(path(), "[Ayarlar]\nKurulum = true\n");
-        QFile::setPermissions(path(), QFileDevice::Permissions());
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QVERIFY(!g.ayarlar_tamam);
-        QVERIFY(!g.write_con(false, true));
-        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(read_all(path()), QByteArray("[Ayarlar]\nKurulum = true\n"));
-        QVERIFY(!QFileInfo::exists(path() + ".bad"));
-    }
-
-    // Only the temporaries of our own saves go: the exact name form, a plain file of this user,
-    // not being written right now. A user's files named like opts.ini.XXXXXX stay.
-    void only_our_own_leftover_temporaries_are_removed() {
-        write_all(path(), "[Ayarlar]\nKurulum = true\n");
-        const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
-        const auto aged = [&](const QString& name, const QByteArray& bytes) {
-            write_all(dir_.filePath(name), bytes);
-            QFile f(dir_.filePath(name));
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
-        };
-        aged(".opts.ini.orvanta-aB3xYz", "half");  // ours, left by a crash
-        for (const char* user : {"opts.ini.aB3xYz", "opts.ini.backup", "opts.ini.orig01", "opts.ini.2024ab",
-                                 "opts.ini.bad", ".opts.ini.orvanta-toolong1", ".opts.ini.orvanta-ab_cd!",
-                                 ".other.ini.orvanta-aB3xYz"})
-            aged(user, "the user's own");
-        write_all(dir_.filePath(".opts.ini.orvanta-Fresh1"), "a save in progress");  // young
-        aged("link-target", "linked");
-        QVERIFY(QFile::link(dir_.filePath("link-target"), dir_.filePath(".opts.ini.orvanta-Link01")));
-        aged(".opts.ini.orvanta-Other1", "another user's");
-        const bool chowned = ::geteuid() == 0 && ::chown(QFile::encodeName(dir_.filePath(".opts.ini.orvanta-Other1")), 65534, 65534) == 0;
-
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QVERIFY(!QFileInfo::exists(dir_.filePath(".opts.ini.orvanta-aB3xYz")));
-        for (const char* kept : {"opts.ini.aB3xYz", "opts.ini.backup", "opts.ini.orig01", "opts.ini.2024ab",
-                                 "opts.ini.bad", ".opts.ini.orvanta-toolong1", ".opts.ini.orvanta-ab_cd!",
-                                 ".other.ini.orvanta-aB3xYz", ".opts.ini.orvanta-Fresh1", "link-target"})
-            QVERIFY2(QFileInfo::exists(dir_.filePath(kept)), kept);
-        QVERIFY(QFileInfo(dir_.filePath(".opts.ini.orvanta-Link01")).isSymLink());
-        if (chowned) QVERIFY(QFileInfo::exists(dir_.filePath(".opts.ini.orvanta-Other1")));
-    }
-
-    // A save that cannot reach the disk keeps the file as it was, says so, and the next save that
-    // can clears the state.
-    void a_failed_save_keeps_the_file_and_says_why() {
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        g.ayarlar_tamam = true;
-        g.sehir = "İstanbul";
-        g.notlar = "MY-NOTES";
-        QVERIFY(g.write_con(false, true));
-        const QByteArray before = read_all(path());
-        QVERIFY(g.save_error().isEmpty());
-
-        QSignalSpy failed(&g, &Global::save_failed);
-        QSignalSpy changed(&g, &Global::save_error_changed);
-        g.notlar = std::string(4000, 'n');  // more than the disk has room for
-        {
-            const FileSizeLimit full(static_cast<rlim_t>(before.size()));
-            QVERIFY(!g.write_con(false, true));
-        }
-        QCOMPARE(read_all(path()), before);
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(changed.count(), 1);
-        QVERIFY2(g.save_error().contains("File too large") && g.save_error().contains("keeps what it held before"),
-                 qPrintable(g.save_error()));
-        QCOMPARE(failed.front().front().toString(), g.save_error());
-        // Nothing of the failed save is left beside the file.
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"opts.ini"});
-
-        QVERIFY(g.write_con(false, true));
-        QVERIFY(g.save_error().isEmpty());
-        QCOMPARE(changed.count(), 2);
-        Global next(path(), &out);
-        next.load();
-        QCOMPARE(next.notlar, g.notlar);
-    }
-
-    // The same on a disk that is really full: a small tmpfs, where the system allows mounting one.
-    void a_save_on_a_full_disk_keeps_the_file() {
-        if (::geteuid() != 0) QSKIP("mounting a tmpfs needs root");
-        const QString disk = dir_.filePath("disk");
-        QVERIFY(QDir(dir_.path()).mkdir("disk"));
-        const QByteArray mountpoint = QFile::encodeName(disk);
-        if (::mount("tmpfs", mountpoint.constData(), "tmpfs", 0, "size=16k") != 0) QSKIP("no tmpfs can be mounted here");
-        const auto unmount = qScopeGuard([&] { ::umount(mountpoint.constData()); });
-        const QString file = disk + "/opts.ini";
-        std::ostringstream out;
-        Global g(file, &out);
-        g.load();
-        g.notlar = "MY-NOTES";
-        QVERIFY(g.write_con(false, true));
-        const QByteArray before = read_all(file);
-        {
-            QFile filler(disk + "/filler");
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            while (filler.write(QByteArray(1024, 'x')) > 0 && filler.flush()) {
-            }
-        }
-        g.notlar = std::string(8000, 'n');
-        QVERIFY(!g.write_con(false, true));
-        QVERIFY2(g.save_error().contains("No space left on device"), qPrintable(g.save_error()));
-        QCOMPARE(read_all(file), before);
-        QVERIFY(QFile::remove(disk + "/filler"));
-        QVERIFY(g.write_con(false, true));
-        QVERIFY(g.save_error().isEmpty());
-    }
-
-    // A link in the file's place is read, never written through: its target is another file.
-    void a_symlinked_file_is_read_but_never_written_through() {
-        const QString target = dir_.filePath("elsewhere.ini");
-        const QByteArray content = "[Ayarlar]\nKurulum = true\n[Notlar]\nnotlar = \"MY-NOTES\"\n";
-        write_all(target, content);
-        QVERIFY(QFile::link(target, path()));
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(g.notlar, std::string("MY-NOTES"));
-        QVERIFY(g.save_error().contains("symbolic link"));
-        g.notlar = "changed";
-        QVERIFY(!g.write_con(false, true));
-        QCOMPARE(read_all(target), content);
-        QVERIFY(QFileInfo(path()).isSymLink());
-
-        // A dangling link: the fresh file is not written through it either.
-        cleanup();
-        QVERIFY(QFile::link(dir_.filePath("nowhere.ini"), path()));
-        Global fresh(path(), &out);
-        fresh.load();
-        QVERIFY(!QFileInfo::exists(dir_.filePath("nowhere.ini")));
-        QVERIFY(!fresh.save_error().isEmpty());
-    }
-
-    // What is not a regular file of a sensible size is never read (a FIFO would wait for ever,
-    // /dev/zero grow without end) and never replaced.
-    void special_and_huge_files_are_left_untouched_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("fifo") << "fifo" << "not a regular file";
-        QTest::newRow("link to /dev/zero") << "zero" << "not a regular file";
-        QTest::newRow("folder") << "folder" << "is a folder";
-        QTest::newRow("65 MiB") << "huge" << "larger than 64 MiB";
-    }
-    void special_and_huge_files_are_left_untouched() {
-        QFETCH(QString, kind);
-        QFETCH(QString, said);
-        const QByteArray p = QFile::encodeName(path());
-        if (kind == "fifo") QCOMPARE(::mkfifo(p.constData(), 0600), 0);
-        if (kind == "zero") QVERIFY(QFile::link("/dev/zero", path()));
-        if (kind == "folder") QVERIFY(QDir(dir_.path()).mkdir("opts.ini"));
-        if (kind == "huge") {
-            write_all(path(), "[Ayarlar]\nKurulum = true\n");
-            QVERIFY(QFile(path()).resize(qint64(65) << 20));
-        }
-        struct stat before {};
-        QCOMPARE(::lstat(p.constData(), &before), 0);
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
-        QVERIFY2(g.save_error().contains(said), qPrintable(g.save_error()));
-        QVERIFY(!g.write_con(false, true));
-        struct stat after {};
-        QCOMPARE(::lstat(p.constData(), &after), 0);
-        QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(after.st_size, before.st_size);
-        QVERIFY(!QFileInfo::exists(path() + ".bad"));
-    }
-
-    void notes_of_another_type_are_kept_as_their_json_text() {
-        write_all(path(), "[Notlar]\nnotlar = {\"text\":\"MY-NOTES\"}\n");
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(g.notlar, std::string("{\"text\":\"MY-NOTES\"}"));
-        g.write_con();
-        QCOMPARE(*parse_file(path()).get("Notlar", "notlar"), Record("{\"text\":\"MY-NOTES\"}"));
-    }
-
-    // Values that once crashed the widget or made nonsense of its times read as the key's fallback.
-    void values_out_of_range_read_as_the_fallback_data() {
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("lat") << QByteArray("lat = 1e308");
-        QTest::newRow("lat 91") << QByteArray("lat = 91");
-        QTest::newRow("lon") << QByteArray("lon = 1e308");
-        QTest::newRow("lon -181") << QByteArray("lon = -181");
-        QTest::newRow("offset") << QByteArray("timezone_offset_hours = 1e308");
-        QTest::newRow("offset 15") << QByteArray("timezone_offset_hours = -15");
-        QTest::newRow("altitude") << QByteArray("altitude_m = 1e308");
-        QTest::newRow("fajr angle") << QByteArray("fajr_angle = 1e308");
-        QTest::newRow("isha angle") << QByteArray("isha_angle = -1");
-        QTest::newRow("temkin") << QByteArray("temkin_min = 1e308");
-        QTest::newRow("factor") << QByteArray("factor = {\"fajr_min\": 1e308}");
-        QTest::newRow("band") << QByteArray("adim1 = 1000");
-    }
-    void values_out_of_range_read_as_the_fallback() {
-        QFETCH(QByteArray, line);
-        write_all(path(), "[Seçenekler]\ncihaz_zaman = false\n" + line + "\n");
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(g.lat, 0.0);
-        QCOMPARE(g.lon, 0.0);
-        QCOMPARE(g.timezone_offset_hours, Record(0));
-        QVERIFY(g.calc == CalcSettings{});
-        QVERIFY(!g.cihaz_zaman);  // the neighbouring key reads
-    }
-
-    // The zone the file chooses: a zone by name stands over the fixed offset beside it; a file of
-    // an older version, with only the offset, reads as before; a name the zone database does not
-    // know is refused with a warning and the fixed offset stays.
-    void the_zone_the_file_chooses_data() {
-        QTest::addColumn<QByteArray>("lines");
-        QTest::addColumn<QString>("zone");  // "device", or the zone's name
-        QTest::addColumn<bool>("warned");
-        QTest::newRow("by name") << QByteArray("cihaz_zaman = false\ntimezone_offset_hours = 1\n"
-                                               "timezone_name = \"Europe/Berlin\"") << "Europe/Berlin" << false;
-        QTest::newRow("an older file") << QByteArray("cihaz_zaman = false\ntimezone_offset_hours = 3") << "UTC+03:00"
-                                       << false;
-        QTest::newRow("an unknown name") << QByteArray("cihaz_zaman = false\ntimezone_offset_hours = 1\n"
-                                                       "timezone_name = \"Europe/Atlantis\"") << "UTC+01:00" << true;
-        QTest::newRow("not a text") << QByteArray("cihaz_zaman = false\ntimezone_offset_hours = 1\ntimezone_name = 2")
-                                    << "UTC+01:00" << true;
-        QTest::newRow("the device's over a name") << QByteArray("timezone_offset_hours = \"cihaz\"\n"
-                                                                "timezone_name = \"Europe/Berlin\"") << "device" << false;
-    }
-    void the_zone_the_file_chooses() {
-        QFETCH(QByteArray, lines);
-        QFETCH(QString, zone);
-        QFETCH(bool, warned);
-        write_all(path(), "[Seçenekler]\n" + lines + "\n");
-        if (warned) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("timezone_name = .* is not a zone name"));
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        const auto chosen = orv::chosen_zone(g.cihaz_zaman, g.timezone_offset_hours, g.timezone_name);
-        QCOMPARE(chosen ? QString::fromStdString(chosen->name()) : QString("device"), zone);
-        // A full save keeps the name as it reads.
-        QVERIFY(g.write_con(false, true));
-        QCOMPARE(parse_file(path()).get("Seçenekler", "timezone_name") != nullptr,
-                 g.timezone_name.has_value());
-    }
-
-    // The Hijri day adjustment and the clock: every value in range reads and comes back from a
-    // save; one outside keeps the default with a warning, and an older file without them reads
-    // as before.
-    void display_choices_read_in_range_and_fall_back_outside_data() {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<int>("adjustment");
-        QTest::addColumn<QString>("clock");
-        QTest::newRow("older file") << QByteArray("[Ayarlar]\nDil = \"tr\"\n[Seçenekler]\nmethod = \"ummalqura\"\n") << 0 << "yerel";
-        QTest::newRow("+2, 12 hours") << QByteArray("[Ayarlar]\nsaat_bicimi = \"12\"\nhicri_duzeltme = 2\n")
-                                      << 2 << "12";
-        QTest::newRow("-2, 24 hours") << QByteArray("[Ayarlar]\nsaat_bicimi = \"24\"\nhicri_duzeltme = -2\n")
-                                      << -2 << "24";
-        QTest::newRow("3 days") << QByteArray("[Ayarlar]\nhicri_duzeltme = 3\n") << 0 << "yerel";
-        QTest::newRow("half a day") << QByteArray("[Ayarlar]\nhicri_duzeltme = 0.5\n") << 0 << "yerel";
-        QTest::newRow("a text") << QByteArray("[Ayarlar]\nhicri_duzeltme = \"1\"\n") << 0 << "yerel";
-        QTest::newRow("13 hours") << QByteArray("[Ayarlar]\nsaat_bicimi = \"13\"\n") << 0 << "yerel";
-        QTest::newRow("a number") << QByteArray("[Ayarlar]\nsaat_bicimi = 12\n") << 0 << "yerel";
-    }
-    void display_choices_read_in_range_and_fall_back_outside() {
-        QFETCH(QByteArray, text);
-        QFETCH(int, adjustment);
-        QFETCH(QString, clock);
-        write_all(path(), text);
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(g.hicri_duzeltme, adjustment);
-        QCOMPARE(QString::fromUtf8(clock_choice_text(g.saat_bicimi).data()), clock);
-        QVERIFY(g.write_con());  // the everyday save: "Ayarlar" and "Notlar"
-        const IniDocument file = parse_file(path());
-        QCOMPARE(*file.get("Ayarlar", "hicri_duzeltme"), Record(adjustment));
-        QCOMPARE(*file.get("Ayarlar", "saat_bicimi"), Record(clock.toStdString()));
-    }
-
-    void window_geometry_out_of_range_reads_as_the_start_values() {
-        write_all(path(), "[Ayarlar]\nPencere Boyut = [1000000, 1000000]\nPencere Konum = [1e6, 5]\n"
-                          "Pencere Küçük Konum = [-100000, 100000]\n");
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QCOMPARE(g.normal_size, QSize(0, 0));
-        QCOMPARE(g.normal_pos, QPoint(0, 0));
-        QCOMPARE(g.small_pos, QPoint(-100000, 100000));  // the edge of the range still reads
-
-        // Up to four times the largest screen (the test screen's side is well below 7500 px).
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        const int limit = 4 * std::max(screen.width(), screen.height());
-        QVERIFY(limit < 30000);
-        write_all(path(), "[Ayarlar]\nPencere Boyut = [30000, 30000]\n");
-        Global big(path(), &out);
-        big.load();
-        QCOMPARE(big.normal_size, QSize(0, 0));
-        write_all(path(), QByteArray("[Ayarlar]\nPencere Boyut = [") + QByteArray::number(limit) + ", 640]\n");
-        Global edge(path(), &out);
-        edge.load();
-        QCOMPARE(edge.normal_size, QSize(limit, 640));
+        QFile::remove(path());
     }
 
     void the_close_save_before_setup_leaves_out_the_options() {
         std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        QSignalSpy quit(&g, &Global::quit_requested);
-        g.notlar = "not";
-        g.write_con(true, false);
+        Store g(path(), &out);
+        g.g.load();
+        QSignalSpy quit(&g.g, &Global::quit_requested);
+        g.s.set_notlar("not");
+        g.g.write_con(true, false);
         QCOMPARE(quit.count(), 1);
         const IniDocument file = parse_file(path());
         QVERIFY(file.has_section("Ayarlar") && file.has_section("Notlar"));
@@ -663,44 +62,28 @@ private slots:
         QCOMPARE(*file.get("Notlar", "notlar"), Record("not"));
 
         std::ostringstream next_out;
-        Global next(path(), &next_out);
-        next.load();
+        Store next(path(), &next_out);
+        next.s.load();
         QCOMPARE(next_out.str(), std::string("ilk sefer değil\nkurulum tamam değil\n"));
-        QCOMPARE(next.method, std::string("ummalqura"));  // every option at its fallback
-    }
-
-    void a_plain_save_keeps_the_options_it_did_not_set() {
-        std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        g.lat = 21.42;
-        g.write_con(false, true);
-        Global b(path(), &out);
-        b.load();
-        b.lat = 99;  // not a full save: the stored option stays
-        b.dil = "en";
-        b.write_con();
-        const IniDocument file = parse_file(path());
-        QCOMPARE(*file.get("Seçenekler", "lat"), Record(21.42));
-        QCOMPARE(*file.get("Ayarlar", "Dil"), Record("en"));
+        QCOMPARE(next.s.method(), std::string("ummalqura"));  // every option at its fallback
     }
 
     void reset_deletes_the_file_and_asks_for_a_restart() {
         std::ostringstream out;
-        Global g(path(), &out);
-        g.load();
-        g.ayarlar_tamam = true;
-        g.write_con(false, true);
-        QSignalSpy quit(&g, &Global::quit_requested);
-        QSignalSpy restart(&g, &Global::restart_requested);
-        g.write_con(false, false, true);
+        Store g(path(), &out);
+        g.g.load();
+        g.s.set_ayarlar_tamam(true);
+        g.s.save_all();
+        QSignalSpy quit(&g.g, &Global::quit_requested);
+        QSignalSpy restart(&g.g, &Global::restart_requested);
+        g.g.write_con(false, false, true);
         QVERIFY(!QFile::exists(path()));
         QCOMPARE(quit.count(), 1);
         QCOMPARE(restart.count(), 1);
 
         std::ostringstream again;
-        Global fresh(path(), &again);
-        fresh.load();
+        Store fresh(path(), &again);
+        fresh.s.load();
         QCOMPARE(again.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
         QCOMPARE(*parse_file(path()).get("Ayarlar", "Kurulum"), Record(false));
     }
@@ -710,30 +93,30 @@ private slots:
         const QString blocker = dir_.filePath("blocker");
         write_all(blocker, "x");
         std::ostringstream out;
-        Global g(blocker + "/orvanta/opts.ini", &out);
-        g.load();
+        Store g(blocker + "/orvanta/opts.ini", &out);
+        g.g.load();
         QCOMPARE(out.str(), std::string("ilk sefer\nkurulum tamam değil\n"));
-        QSignalSpy quit(&g, &Global::quit_requested);
-        QVERIFY(!g.write_con(true));
+        QSignalSpy quit(&g.g, &Global::quit_requested);
+        QVERIFY(!g.g.write_con(true));
         QCOMPARE(quit.count(), 1);  // a failed save still quits when asked
     }
 
     void the_window_is_set_up_restored_and_saved_on_a_close_request() {
         QWindow w;
         std::ostringstream out;
-        Global g(path(), &out);
-        g.setup_window(&w);
+        Store g(path(), &out);
+        g.g.setup_window(&w);
         QVERIFY(w.flags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(w.size(), QSize(360, 640));
         const QRect area = w.screen()->availableGeometry();
         QVERIFY(std::abs(w.geometry().center().x() - area.center().x()) <= 1);
-        g.load();
-        QCOMPARE(g.normal_size, QSize(360, 640));
-        QCOMPARE(g.normal_pos, w.position());
+        g.g.load();
+        QCOMPARE(g.s.normal_size(), QSize(360, 640));
+        QCOMPARE(g.s.normal_pos(), w.position());
 
         w.setPosition(30, 40);
         w.resize(450, 800);
-        QSignalSpy quit(&g, &Global::quit_requested);
+        QSignalSpy quit(&g.g, &Global::quit_requested);
         QCloseEvent close;
         QCoreApplication::sendEvent(&w, &close);
         QVERIFY(!close.isAccepted());
@@ -741,9 +124,9 @@ private slots:
         QCOMPARE(*parse_file(path()).get("Ayarlar", "Pencere Konum"), Record::array({30, 40}));
 
         QWindow w2;
-        Global g2(path(), &out);
-        g2.setup_window(&w2);
-        g2.load();
+        Store g2(path(), &out);
+        g2.g.setup_window(&w2);
+        g2.g.load();
         QCOMPARE(w2.position(), QPoint(30, 40));
         QCOMPARE(w2.size(), QSize(450, 800));
     }
@@ -752,11 +135,27 @@ private slots:
         write_all(path(), "[Ayarlar]\nPencere Konum = [90000, -90000]\nPencere Boyut = [360, 640]\n");
         QWindow w;
         std::ostringstream out;
-        Global g(path(), &out);
-        g.setup_window(&w);
-        g.load();
+        Store g(path(), &out);
+        g.g.setup_window(&w);
+        g.g.load();
         QVERIFY(w.screen()->availableGeometry().contains(w.geometry().center()));
-        QCOMPARE(g.normal_pos, w.position());
+        QCOMPARE(g.s.normal_pos(), w.position());
+    }
+    // The window side bounds the stored size by the screens: four times the largest one's side
+    // (the test screen's side is well below 7500 px).
+    void a_window_larger_than_four_screens_reads_as_the_start_size() {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const int limit = 4 * std::max(screen.width(), screen.height());
+        QVERIFY(limit < 30000);
+        std::ostringstream out;
+        write_all(path(), "[Ayarlar]\nPencere Boyut = [30000, 30000]\n");
+        Store big(path(), &out);
+        big.g.load();
+        QCOMPARE(big.s.normal_size(), QSize(0, 0));
+        write_all(path(), QByteArray("[Ayarlar]\nPencere Boyut = [") + QByteArray::number(limit) + ", 640]\n");
+        Store edge(path(), &out);
+        edge.g.load();
+        QCOMPARE(edge.s.normal_size(), QSize(limit, 640));
     }
 };
 

@@ -78,11 +78,11 @@ class MainScreenUseTest : public QObject, protected testing::MainWindowFixture {
 
     // Auckland by its coordinates: the place row reads "Yeni Zelanda, Auckland".
     void move_to(double lat, double lon, double tz, const std::optional<std::string>& city) {
-        g_->sehir = city;
-        g_->ulke = city ? std::optional<std::string>("Türkiye") : std::nullopt;
-        g_->lat = lat;
-        g_->lon = lon;
-        g_->timezone_offset_hours = tz;
+        g_->set_sehir(city);
+        g_->set_ulke(city ? std::optional<std::string>("Türkiye") : std::nullopt);
+        g_->set_lat(lat);
+        g_->set_lon(lon);
+        g_->set_timezone_offset_hours(tz);
         c_->start_calc();
     }
 
@@ -185,7 +185,7 @@ private slots:
     }
 
     void a_double_click_on_a_popups_cross_does_not_quit() {
-        QSignalSpy quit(g_, &Global::quit_requested);
+        QSignalSpy quit(global_, &Global::quit_requested);
         c_->Hakkinda();
         QTRY_VERIFY(named(window_, "HakkindaPop")->isVisible());
         QTest::mouseClick(window_, Qt::LeftButton, {}, centre_of(named(window_, "HakkindaPopClose")));
@@ -221,7 +221,7 @@ private slots:
         QTRY_COMPARE(c_->notlar(), QString("Sahur vakti"));
         QTest::keyClick(window_, Qt::Key_Escape);
         QTRY_VERIFY(!named(window_, "Notlar")->isVisible());
-        QCOMPARE(g_->notlar, std::string("Sahur vakti"));
+        QCOMPARE(g_->notlar(), std::string("Sahur vakti"));
         // The hidden editor takes no more keys.
         QVERIFY(!editor->hasActiveFocus());
         type("x");

@@ -346,7 +346,7 @@ private slots:
         grab("notes-360x640");
         QTest::keyClick(window_, Qt::Key_Escape);
         QTRY_VERIFY(!find(window_, "Notlar")->isVisible());
-        QCOMPARE(g_->notlar, std::string("Cuma"));
+        QCOMPARE(g_->notlar(), std::string("Cuma"));
         // Opened again, typing goes on at the end of the notes.
         c_->Programlar();
         wait_shown("Notlar");
@@ -364,7 +364,7 @@ private slots:
         grab("reset-360x640");
         click(window_, find(window_, "SifirciVazgec"));
         QTRY_VERIFY(!find(window_, "Sifirci")->isVisible());
-        QVERIFY(QFile::exists(g_->settings_path()));
+        QVERIFY(QFile::exists(g_->path()));
     }
 
     void mini_mode_shows_the_strip_in_both_languages() {
@@ -415,12 +415,12 @@ private slots:
     }
 
     void close_saves_and_asks_to_quit() {
-        QSignalSpy quit(g_, &Global::quit_requested);
+        QSignalSpy quit(global_, &Global::quit_requested);
         QQuickItem* close = find(window_, "Close");
         QTest::mouseClick(window_, Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
         QTRY_COMPARE(quit.count(), 1);
-        QVERIFY(QFile::exists(g_->settings_path()));
+        QVERIFY(QFile::exists(g_->path()));
     }
 
     void cleanupTestCase() { app_.reset(); }

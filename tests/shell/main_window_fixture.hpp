@@ -23,6 +23,7 @@
 #include "setup/ui.hpp"
 #include "shell/clock.hpp"
 #include "shell/control_or.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 #include "shell/window_handles.hpp"
 #include "shipped_services.hpp"
@@ -58,17 +59,18 @@ protected:
         app_ = std::make_unique<AppRoot>(clock_, AppRoot::Config{home_.filePath("opts.ini"), data_dir(), &out_,
                                                                  &shipped_services()});
         g_ = &app_->settings();
+        global_ = &app_->global();
         c_ = &app_->main_screen();
         handles_ = &app_->handles();
         ui_ = &app_->wizard();
         window_ = app_->open_main_window();
         QVERIFY(window_);
-        if (!first_time) g_->first_time = false;
-        g_->ayarlar_tamam = true;
-        g_->cihaz_zaman = false;
-        g_->timezone_offset_hours = 3;
-        g_->ulke = "Türkiye";
-        g_->sehir = "İstanbul";
+        if (!first_time) g_->set_first_time(false);
+        g_->set_ayarlar_tamam(true);
+        g_->set_cihaz_zaman(false);
+        g_->set_timezone_offset_hours(3);
+        g_->set_ulke("Türkiye");
+        g_->set_sehir("İstanbul");
         app_->start();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
@@ -78,7 +80,8 @@ protected:
     FixedClock clock_;
     std::unique_ptr<AppRoot> app_;
     // The root's pieces, for the tests to drive.
-    Global* g_ = nullptr;
+    Settings* g_ = nullptr;
+    Global* global_ = nullptr;
     ControlOR* c_ = nullptr;
     WindowHandles* handles_ = nullptr;
     UI* ui_ = nullptr;

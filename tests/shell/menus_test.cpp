@@ -18,10 +18,12 @@
 
 #include "calendar_window/takvimcik.hpp"
 #include "common/data_dir.hpp"
+#include "main_screen_parts.hpp"
 #include "shipped_services.hpp"
 #include "common/date.hpp"
 #include "notify/notification_options.hpp"
 #include "shell/control_or.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 
 using namespace orv;
@@ -50,22 +52,25 @@ public:
 struct Start {
     QWindow window;
     std::ostringstream out;
-    Global g;
+    Settings g;
+    Global global{g};
     FixedClock clock{utc(2026, 3, 19, 9, 0), 3};
+    MainScreenParts parts;
     ControlOR c;
 
-    explicit Start(const QString& settings) : g(settings, &out), c(g, clock, data_dir(), &out) {
+    explicit Start(const QString& settings) : g(settings, &out), c(global, g, clock, data_dir(), &out) {
         c.use_services(shipped_services());
-        g.setup_window(&window);
-        g.load();
+        parts.hand_to(c);
+        global.setup_window(&window);
+        global.load();
     }
     // Start-up of the main screen with setup complete and a city.
     void start_ready() {
-        g.ayarlar_tamam = true;
-        g.cihaz_zaman = false;
-        g.timezone_offset_hours = 3;
-        g.ulke = "Türkiye";
-        g.sehir = "İstanbul";
+        g.set_ayarlar_tamam(true);
+        g.set_cihaz_zaman(false);
+        g.set_timezone_offset_hours(3);
+        g.set_ulke("Türkiye");
+        g.set_sehir("İstanbul");
         c.start();
     }
 };
@@ -99,18 +104,18 @@ private slots:
         Home home;
         Start s(home.opts());
         s.start_ready();
-        s.g.small_pos = {40, 50};
+        s.g.set_small_pos({40, 50});
         s.window.setPosition(300, 100);  // wholly on the 800 x 800 offscreen screen
         QSignalSpy mode(&s.c, &ControlOR::minikChanged);
         s.c.Minimize();
         QCOMPARE(mode.count(), 1);
         QVERIFY(s.c.minik());
-        QVERIFY(s.g.minik);
+        QVERIFY(s.g.minik());
         QCOMPARE(s.window.size(), QSize(232, 60));
         // The strip opens where the widget stood, not at an older mini position.
         QCOMPARE(s.window.position(), QPoint(300, 100));
-        QCOMPARE(s.g.small_pos, QPoint(300, 100));
-        QCOMPARE(s.g.normal_pos, QPoint(300, 100));
+        QCOMPARE(s.g.small_pos(), QPoint(300, 100));
+        QCOMPARE(s.g.normal_pos(), QPoint(300, 100));
         QCOMPARE(s.c.window_mode()->mode(), WindowMode::Mode::Mini);
         // The tick ran at once: the strip's clock and period are there without waiting.
         QCOMPARE(s.c.Minik()->Saat(), QString("12:00"));
@@ -125,7 +130,7 @@ private slots:
         s.clock.advance(120);
         s.c.Maximize();
         QVERIFY(!s.c.minik());
-        QCOMPARE(s.g.small_pos, QPoint(60, 70));
+        QCOMPARE(s.g.small_pos(), QPoint(60, 70));
         QCOMPARE(s.window.position(), QPoint(300, 100));
         QCOMPARE(s.window.size(), QSize(360, 640));
         QCOMPARE(s.window.minimumSize(), QSize(180, 320));
@@ -141,13 +146,13 @@ private slots:
             s.start_ready();
             s.c.Minimize();
             s.window.setPosition(25, 35);  // dragged by the window manager
-            QSignalSpy quit(&s.g, &Global::quit_requested);
+            QSignalSpy quit(&s.global, &Global::quit_requested);
             s.c.Close();
             QCOMPARE(quit.count(), 1);
             QVERIFY(read_file(home.opts()).contains(QString::fromUtf8("Küçük = true")));
         }
         Start again(home.opts());
-        QVERIFY(again.g.minik);
+        QVERIFY(again.g.minik());
         again.start_ready();
         QVERIFY(again.c.minik());
         QCOMPARE(again.window.position(), QPoint(25, 35));
@@ -159,11 +164,11 @@ private slots:
         Home home;
         Start s(home.opts());
         s.start_ready();
-        s.g.small_pos = {-40000, -40000};  // its monitor was unplugged
+        s.g.set_small_pos({-40000, -40000});  // its monitor was unplugged
         s.c.Minimize();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(screen.contains(QRect(s.window.position(), s.window.size())));
-        QCOMPARE(s.g.small_pos, s.window.position());
+        QCOMPARE(s.g.small_pos(), s.window.position());
     }
 
     void desktop_only_controls_stay_hidden_through_mini_mode() {
@@ -238,10 +243,10 @@ private slots:
         s.c.Programlar();  // the notes replace the options: the draft is taken over
         QVERIFY(!s.c.SeceneklerPop());
         QVERIFY(s.c.Notlar());
-        QVERIFY(!s.g.vakit_goster[1]);
+        QVERIFY(!s.g.vakit_goster()[1]);
         s.c.set_notlar("ezan 13:05");
         s.c.Hakkinda();  // the about box replaces the notes: they are stored
-        QCOMPARE(s.g.notlar, std::string("ezan 13:05"));
+        QCOMPARE(s.g.notlar(), std::string("ezan 13:05"));
         QCOMPARE(s.c.menu()->open(), PopupMenu::Popup::AboutProgram);
     }
 
@@ -250,7 +255,7 @@ private slots:
     void a_stored_choice_without_the_weekday_holds_from_the_first_day_shown() {
         Home home;
         Start s(home.opts());
-        s.g.gun_goster = {true, true, false, true};
+        s.g.set_gun_goster({true, true, false, true});
         s.start_ready();
         QCOMPARE(s.c.Miladi(), QString("19 Mart\n2026"));  // no weekday line, before any change
         s.c.set_g3(true);
@@ -260,11 +265,11 @@ private slots:
     void the_controls_start_from_the_settings() {
         Home home;
         Start s(home.opts());
-        s.g.oto_ac = false;
-        s.g.dil = "en";
-        s.g.vakit_goster = {true, false, true};
-        s.g.gun_goster = {false, true, true, false};
-        s.g.notlar = "iki\nsatır";
+        s.g.set_oto_ac(false);
+        s.g.set_dil("en");
+        s.g.set_vakit_goster({true, false, true});
+        s.g.set_gun_goster({false, true, true, false});
+        s.g.set_notlar("iki\nsatır");
         s.start_ready();
         QVERIFY(!s.c.OtoS());
         QCOMPARE(s.c.Dil(), 1);
@@ -290,14 +295,14 @@ private slots:
         s.c.set_g4(false);
         s.c.set_SeceneklerPop(false);
         QVERIFY(!QFile::exists(home.entry()));
-        QVERIFY(!s.g.oto_ac);
-        QCOMPARE(s.g.vakit_goster, (std::array<bool, 3>{false, true, true}));
-        QCOMPARE(s.g.gun_goster, (std::array<bool, 4>{true, true, true, false}));
-        Global saved(home.opts(), &s.out);
+        QVERIFY(!s.g.oto_ac());
+        QCOMPARE(s.g.vakit_goster(), (std::array<bool, 3>{false, true, true}));
+        QCOMPARE(s.g.gun_goster(), (std::array<bool, 4>{true, true, true, false}));
+        Settings saved(home.opts(), &s.out);
         saved.load();
-        QVERIFY(!saved.oto_ac);
-        QCOMPARE(saved.vakit_goster, (std::array<bool, 3>{false, true, true}));
-        QCOMPARE(saved.gun_goster, (std::array<bool, 4>{true, true, true, false}));
+        QVERIFY(!saved.oto_ac());
+        QCOMPARE(saved.vakit_goster(), (std::array<bool, 3>{false, true, true}));
+        QCOMPARE(saved.gun_goster(), (std::array<bool, 4>{true, true, true, false}));
     }
 
     void the_thirds_toggle_changes_the_table_at_once() {
@@ -347,7 +352,7 @@ private slots:
         QSignalSpy switched(&s.c, &ControlOR::language_switched);
         QSignalSpy dil(&s.c, &ControlOR::dilChanged);
         s.c.set_Dil(1);
-        QCOMPARE(s.g.dil, std::string("en"));
+        QCOMPARE(s.g.dil(), std::string("en"));
         QCOMPARE(s.c.dil(), QString("en"));
         QCOMPARE(switched.count(), 1);
         QCOMPARE(switched.first().first().toString(), QString("en"));
@@ -367,16 +372,16 @@ private slots:
         QCOMPARE(rows->index(0, 0).data(Qt::DisplayRole).toString(), QString("Fadschr"));
         s.c.set_Dil(1);
         s.c.set_Dil(0);
-        QCOMPARE(s.g.dil, std::string("tr"));
+        QCOMPARE(s.g.dil(), std::string("tr"));
         QVERIFY(s.c.Miladi().endsWith(QString::fromUtf8("Perşembe")));
         QCOMPARE(s.c.yazi_basliklari().value(5), QString::fromUtf8("Kıble yönü ve kıble saati"));
         // The choice reaches the file with the next save.
         s.c.set_Dil(1);
         s.c.Secenekler();
         s.c.set_SeceneklerPop(false);
-        Global saved(home.opts(), &s.out);
+        Settings saved(home.opts(), &s.out);
         saved.load();
-        QCOMPARE(saved.dil, std::string("en"));
+        QCOMPARE(saved.dil(), std::string("en"));
     }
 
     // ---- notes, articles, about boxes ----
@@ -387,12 +392,12 @@ private slots:
         s.c.Programlar();
         const QString notes = QString::fromUtf8("Cuma: \"Kehf\" suresi\nçarşamba oruç");
         s.c.set_notlar(notes);
-        QVERIFY(s.g.notlar.empty());  // taken over at closing only
+        QVERIFY(s.g.notlar().empty());  // taken over at closing only
         s.c.set_Notlar(false);
-        QCOMPARE(QString::fromStdString(s.g.notlar), notes);
-        Global again(home.opts(), &s.out);
+        QCOMPARE(QString::fromStdString(s.g.notlar()), notes);
+        Settings again(home.opts(), &s.out);
         again.load();
-        QCOMPARE(QString::fromStdString(again.notlar), notes);
+        QCOMPARE(QString::fromStdString(again.notlar()), notes);
     }
 
     void open_notes_and_options_are_kept_by_a_close() {
@@ -402,7 +407,7 @@ private slots:
         s.c.Programlar();
         s.c.set_notlar("yarım kalan not");
         s.c.Close();  // the Close button
-        QCOMPARE(s.g.notlar, std::string("yarım kalan not"));
+        QCOMPARE(s.g.notlar(), std::string("yarım kalan not"));
         QVERIFY(!s.c.Notlar());
 
         s.c.Secenekler();
@@ -411,11 +416,11 @@ private slots:
         s.c.set_notlar("pencere kapanırken");
         QCloseEvent close;  // the window system's close request
         QCoreApplication::sendEvent(&s.window, &close);
-        QVERIFY(!s.g.vakit_goster[2]);
-        Global saved(home.opts(), &s.out);
+        QVERIFY(!s.g.vakit_goster()[2]);
+        Settings saved(home.opts(), &s.out);
         saved.load();
-        QCOMPARE(saved.notlar, std::string("pencere kapanırken"));
-        QVERIFY(!saved.vakit_goster[2]);
+        QCOMPARE(saved.notlar(), std::string("pencere kapanırken"));
+        QVERIFY(!saved.vakit_goster()[2]);
     }
 
     void the_articles_open_one_at_a_time_and_return_to_the_list() {
@@ -446,8 +451,8 @@ private slots:
     void the_reset_asks_first_then_deletes_the_settings_and_restarts() {
         Home home;
         Start s(home.opts());
-        QSignalSpy quit(&s.g, &Global::quit_requested);
-        QSignalSpy restart(&s.g, &Global::restart_requested);
+        QSignalSpy quit(&s.global, &Global::quit_requested);
+        QSignalSpy restart(&s.global, &Global::restart_requested);
         s.c.Sifirla();
         QVERIFY(s.c.Sifirci());
         s.c.Sifirci_cancelled();
@@ -517,7 +522,7 @@ private slots:
         Home home;
         Start s(home.opts());
         s.start_ready();
-        s.g.hafta_son_gun = stored;
+        s.g.set_hafta_son_gun(stored);
         s.c.TakvimAc();
         QVERIFY(s.c.takvim_ui);
         QCOMPARE(s.c.takvim_ui->week_end_day(), handed);
@@ -527,7 +532,7 @@ private slots:
         Home home;
         Start s(home.opts());
         s.start_ready();
-        QCOMPARE(s.g.hafta_son_gun, 0);
+        QCOMPARE(s.g.hafta_son_gun(), 0);
         s.c.TakvimAc();
         QCOMPARE(s.c.takvim_ui->week_end_day(), 7);
     }
@@ -548,7 +553,7 @@ private slots:
         Record colours = Record::object();
         colours["kandil"] = false;
         emit first->color_settings_changed(colours);
-        QCOMPARE(s.g.takvim_renkleri, colours);
+        QCOMPARE(s.g.takvim_renkleri(), colours);
         QVERIFY(read_file(home.opts()).contains("kandil"));
     }
 

@@ -98,9 +98,9 @@ private slots:
 
         // İstanbul on the spring morning of the fixture, then Tromsø in its polar night.
         const auto place = [this](const char* city, const char* country, double tz, std::int64_t now) {
-            g_->sehir = city;
-            g_->ulke = country;
-            g_->timezone_offset_hours = tz;
+            g_->set_sehir(city);
+            g_->set_ulke(country);
+            g_->set_timezone_offset_hours(tz);
             clock_.set(now);
             c_->start_calc();
         };

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <sstream>
 
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 #include "shell/window_handles.hpp"
 
@@ -35,36 +36,38 @@ class WindowHandlesTest : public QObject {
 private slots:
     void the_drag_moves_the_window_and_saves_the_mode_position() {
         QWindow w;
-        Global g(dir_.filePath("drag.ini"), &out_);
-        g.setup_window(&w);
-        g.load();
-        WindowHandles h(g, &w);
+        Settings g(dir_.filePath("drag.ini"), &out_);
+        Global global(g);
+        global.setup_window(&w);
+        global.load();
+        WindowHandles h(global, &w);
         w.setPosition(100, 100);
 
         h.tasiyici_press({120, 110});
         h.tasiyici_move({170, 90});  // the pointer may leave the handle: only its screen position counts
         QCOMPARE(w.position(), QPoint(150, 80));
         h.tasiyici_release();
-        QCOMPARE(g.normal_pos, QPoint(150, 80));
-        QCOMPARE(stored(g.settings_path(), "Pencere Konum"), Record::array({150, 80}));
+        QCOMPARE(g.normal_pos(), QPoint(150, 80));
+        QCOMPARE(stored(g.path(), "Pencere Konum"), Record::array({150, 80}));
         h.tasiyici_move({500, 500});  // no button held: nothing moves
         QCOMPARE(w.position(), QPoint(150, 80));
 
-        g.minik = true;
+        g.set_minik(true);
         h.tasiyici_press({0, 0});
         h.tasiyici_move({-10, 5});
         h.tasiyici_release();
-        QCOMPARE(g.small_pos, QPoint(140, 85));
-        QCOMPARE(g.normal_pos, QPoint(150, 80));
-        QCOMPARE(stored(g.settings_path(), "Pencere Küçük Konum"), Record::array({140, 85}));
+        QCOMPARE(g.small_pos(), QPoint(140, 85));
+        QCOMPARE(g.normal_pos(), QPoint(150, 80));
+        QCOMPARE(stored(g.path(), "Pencere Küçük Konum"), Record::array({140, 85}));
     }
 
     void the_grip_resizes_in_steps_and_saves_the_size() {
         QWindow w;
-        Global g(dir_.filePath("resize.ini"), &out_);
-        g.setup_window(&w);
-        g.load();
-        WindowHandles h(g, &w);
+        Settings g(dir_.filePath("resize.ini"), &out_);
+        Global global(g);
+        global.setup_window(&w);
+        global.load();
+        WindowHandles h(global, &w);
         QCOMPARE(w.minimumSize(), QSize(180, 320));
         QCOMPARE(w.size(), QSize(360, 640));
 
@@ -73,10 +76,10 @@ private slots:
         h.resize_move({490, 860});  // the movement adds up from the press: (90, 160)
         QCOMPARE(w.size(), QSize(450, 800));
         h.resize_release();
-        QCOMPARE(g.normal_size, QSize(450, 800));
-        QCOMPARE(stored(g.settings_path(), "Pencere Boyut"), Record::array({450, 800}));
+        QCOMPARE(g.normal_size(), QSize(450, 800));
+        QCOMPARE(stored(g.path(), "Pencere Boyut"), Record::array({450, 800}));
 
-        g.minik = true;  // in mini mode the grip ignores the button
+        g.set_minik(true);  // in mini mode the grip ignores the button
         h.resize_press({0, 0});
         h.resize_move({900, 1600});
         h.resize_release();

@@ -60,7 +60,9 @@ private slots:
         open_main_window(false);
         c_->set_notifier(&fake_);
         // Zuhr with a reminder ten minutes before it; the day is planned again as after the wizard.
-        g_->bildirimler.at(TimeId::zuhr).minutes_before = {10};
+        NotificationSettings notices = g_->bildirimler();
+        notices.at(TimeId::zuhr).minutes_before = {10};
+        g_->set_bildirimler(notices);
         c_->start_calc();
     }
 
@@ -84,19 +86,19 @@ private slots:
     }
 
     void a_change_written_to_the_file_is_planned_at_once() {
-        QVERIFY(g_->write_con(false, true));
-        QFile file(g_->settings_path());
+        QVERIFY(g_->save_all());
+        QFile file(g_->path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray text = file.readAll();
         file.close();
         // As an editor saves: a new file renamed over the old one. Maghrib gets a reminder.
         QVERIFY(text.contains("\nmaghrib_min_once = \"\""));
         text.replace("\nmaghrib_min_once = \"\"", "\nmaghrib_min_once = \"3\"");
-        QSaveFile out(g_->settings_path());
+        QSaveFile out(g_->path());
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(text);
         QVERIFY(out.commit());
-        QTRY_COMPARE_WITH_TIMEOUT(g_->bildirimler.find(TimeId::maghrib)->minutes_before, std::vector<int>{3}, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_->bildirimler().find(TimeId::maghrib)->minutes_before, std::vector<int>{3}, 3000);
         expect_next_notice(QStringLiteral("Akşam | Akşam vaktine 3 dakika kaldı"));
         expect_next_notice(QStringLiteral("Akşam | Akşam vakti girdi"));
     }

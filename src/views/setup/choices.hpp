@@ -57,7 +57,7 @@ struct LabeledValue {
 // In the order of their selectors.
 std::span<const LabeledValue<CalcFamily>> family_choices();
 std::span<const LabeledValue<double>> asr_shadow_choices();            // the shadow factor
-std::span<const LabeledValue<std::string_view>> hijri_rule_choices();  // Global.method
+std::span<const LabeledValue<std::string_view>> hijri_rule_choices();  // the Hijri rule (the setting "method")
 std::span<const LabeledValue<int>> week_end_choices();  // the stored day, 0 = Sunday ... 6 = Saturday
 
 // A label in the current language.

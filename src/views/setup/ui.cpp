@@ -34,11 +34,11 @@ QString place_key(double lat, double lon) { return QStringLiteral("%1 %2").arg(l
 
 }  // namespace
 
-UI::UI(Global& global, QObject* parent)
+UI::UI(Settings& settings, QObject* parent)
     : QObject(parent),
-      g_(global),
-      directory_([&global] { return stored_directory(global); }),
-      calculator_([&global] { return stored_calculator(global); }),
+      settings_(settings),
+      directory_([] { return nullptr; }),
+      calculator_([] { return nullptr; }),
       device_locale_(QLocale::system()) {
     // The pages' controllers' changes are the wizard's too (its properties of the same names).
     connect(&welcome_, &WelcomeStep::language_chosen, this, &UI::choose_language);
@@ -81,6 +81,10 @@ UI::~UI() = default;
 void UI::set_sources(DirectorySource directory, CalculatorSource calculator) {
     directory_ = std::move(directory);
     calculator_ = std::move(calculator);
+}
+
+void UI::use_calculator(const PrayerCalc* pc) {
+    set_sources([pc] { return pc ? &pc->city_directory().cities_by_country() : nullptr; }, [pc] { return pc; });
 }
 
 namespace {
@@ -131,7 +135,7 @@ void UI::menuden_ac() {
 
 void UI::take_stored_place() {
     // Before the first setup there is no place of the user's: the lists' first city stands.
-    const StoredSetup g = read_stored_setup(g_);
+    const StoredSetup g = read_stored_setup(settings_);
     const Record* cities = directory_();
     if (!g.setup_complete || !cities || !cities->is_object()) return;
     // The zone as stored: the device's, the place's by name, or the fixed offset.
@@ -220,7 +224,7 @@ void UI::fill_cities(int generation) {
 void UI::suggest_place() {
     // Only a first start guesses: a stored place is the user's own. The guess is only shown as
     // the lists' first choice; nothing is stored before the user finishes the wizard.
-    const StoredSetup stored = read_stored_setup(g_);
+    const StoredSetup stored = read_stored_setup(settings_);
     const Record* cities = directory_();
     if (stored.setup_complete || stored.country || !cities || !cities->is_object()) return;
     if (const auto place = place_of_zone(*cities, zone_.device_zone().toStdString())) {
@@ -504,7 +508,7 @@ WizardResult UI::result() const {
 }
 
 bool UI::ayarlar_kaydet() {
-    const bool saved = save_wizard_result(result(), g_);
+    const bool saved = save_wizard_result(result(), settings_);
     emit kayit_tamam();
     return saved;
 }
@@ -515,7 +519,7 @@ void UI::set_language(const QString& code) { language_->set_language(code); }
 
 void UI::choose_language(const QString& code) {
     if (LanguageService::index_of(code) < 0) return;
-    store_language(code, g_);  // reaches the file with the wizard's save
+    store_language(code, settings_);  // reaches the file with the wizard's save
     set_language(code);
 }
 
@@ -580,7 +584,7 @@ QString UI::directory_zone(const QString& country, const QString& city) const {
 // ---------------------------------------------------------------- the calculation draft
 
 void UI::take_draft() {
-    const StoredSetup stored = read_stored_setup(g_);
+    const StoredSetup stored = read_stored_setup(settings_);
     method_.take_stored(stored.calc, stored.hijri_rule, stored.week_end, stored.setup_complete);
 }
 

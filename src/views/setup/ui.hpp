@@ -54,8 +54,8 @@ namespace orv {
 
 class LanguageService;
 
-class Global;
 class PrayerCalc;
+class Settings;
 
 class UI : public QObject {
     Q_OBJECT
@@ -208,12 +208,15 @@ public:
     using DirectorySource = std::function<const Record*()>;
     using CalculatorSource = std::function<const PrayerCalc*()>;
 
-    // The settings are read from `global` when the wizard opens and written into it when the
-    // wizard is completed (wizard_settings.hpp). Unless set_sources() says otherwise, the
-    // directory and the calculator are the store's (Global.citi and Global.pc).
-    explicit UI(Global& global, QObject* parent = nullptr);
+    // The settings are read from `settings` when the wizard opens and written into it when the
+    // wizard is completed (wizard_settings.hpp). The directory and the calculator are none until
+    // use_calculator() or set_sources() hands them in.
+    explicit UI(Settings& settings, QObject* parent = nullptr);
     ~UI() override;
     void set_sources(DirectorySource directory, CalculatorSource calculator);
+    // The calculator whose city directory fills the lists and names the nearest place (not
+    // owned): the composition root hands it in before the wizard first opens.
+    void use_calculator(const PrayerCalc* pc);
 
     // The instance behind the QML singleton UI: handed over by the composition root (or a test)
     // before an engine loads a view (an engine takes it once, the first time a view reads it);
@@ -474,7 +477,7 @@ private:
     // The draft from the stored calculation settings, and the widgets that follow it.
     void take_draft();
 
-    Global& g_;
+    Settings& settings_;
     DirectorySource directory_;
     CalculatorSource calculator_;
     LanguageService* language_ = nullptr;

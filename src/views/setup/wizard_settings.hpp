@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The wizard's one meeting point with the settings store: what the pages read from it when the
+// The wizard's one meeting point with the settings model: what the pages read from it when the
 // wizard opens (StoredSetup), and the one step that writes what the pages collected when the
 // wizard is completed (apply_wizard_result). No other file of the wizard reads or writes the
-// store's settings.
+// settings.
 #include <QString>
 #include <optional>
 #include <string>
@@ -15,8 +15,7 @@
 
 namespace orv {
 
-class Global;
-class PrayerCalc;
+class Settings;
 
 // The settings the pages start from.
 struct StoredSetup {
@@ -33,12 +32,7 @@ struct StoredSetup {
     int week_end = 0;
 };
 
-StoredSetup read_stored_setup(const Global& settings);
-
-// The city directory and the calculator as the store hands them over today (null until the main
-// screen has loaded them).
-const Record* stored_directory(const Global& settings);
-const PrayerCalc* stored_calculator(const Global& settings);
+StoredSetup read_stored_setup(const Settings& settings);
 
 // What the pages collected, as completing the wizard stores it.
 struct WizardResult {
@@ -64,12 +58,12 @@ struct WizardResult {
 // marked as complete. The place's zone by name keeps beside it the offset in force now (the one a
 // reader of the fixed offset alone takes); an unchanged one keeps the stored offset. Saving the
 // file is save_wizard_result's.
-void apply_wizard_result(const WizardResult& result, Global& settings);
+void apply_wizard_result(const WizardResult& result, Settings& settings);
 // apply_wizard_result, then the whole settings file saved; whether it was written.
-bool save_wizard_result(const WizardResult& result, Global& settings);
+bool save_wizard_result(const WizardResult& result, Settings& settings);
 
 // The welcome page's language choice, which reaches the file with the wizard's save (or any other
-// save of the store).
-void store_language(const QString& code, Global& settings);
+// save of the settings).
+void store_language(const QString& code, Settings& settings);
 
 }  // namespace orv

@@ -26,18 +26,20 @@
 #include "notify/notification_scheduler.hpp"
 #include "notify/notifier.hpp"
 #include "sound/sound_player.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 
 namespace orv {
 
-ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path data_directory,
+ControlOR::ControlOR(Global& global, Settings& settings, const Clock& clock, std::filesystem::path data_directory,
                      std::ostream* console, QObject* parent)
     : QObject(parent),
       g_(global),
+      settings_(settings),
       clock_(clock),
       data_directory_(std::move(data_directory)),
       console_(console ? console : &std::cout),
-      cycle_(new DailyCycle(global, clock, *console_, this)),
+      cycle_(new DailyCycle(settings, clock, *console_, this)),
       screen_(new MainScreenModel(data_directory_, this)),
       mode_(new WindowMode(global, this)),
       menu_(new PopupMenu(this)),
@@ -60,7 +62,8 @@ ControlOR::ControlOR(Global& global, const Clock& clock, std::filesystem::path d
     screen_->set_nearest_names(
         [this](const std::optional<NearestCity>& nearest) { return nearest_in_language(nearest); });
     connect(&g_, &Global::closing, this, &ControlOR::settle_popups);
-    connect(&g_, &Global::save_error_changed, this, &ControlOR::kayit_hatasiChanged);
+    connect(&settings_, &Settings::save_error_changed, this, &ControlOR::kayit_hatasiChanged);
+    connect(&settings_, &Settings::ayarlar_tamamChanged, this, &ControlOR::ayarlar_tamamChanged);
     set_language_service(nullptr);
 }
 
@@ -82,7 +85,7 @@ void ControlOR::forward_screen_signals() {
     connect(screen_, &MainScreenModel::attention_requested, this, &ControlOR::attention_requested);
 }
 
-bool ControlOR::ayarlar_tamam() const { return g_.ayarlar_tamam; }
+bool ControlOR::ayarlar_tamam() const { return settings_.ayarlar_tamam(); }
 
 std::optional<DayTimes> ControlOR::resS2() const {
     const auto& day = cycle_->day();
@@ -102,38 +105,27 @@ void ControlOR::start() {
         emit no_mobilChanged();
     }
 
-    // The calculator with its reference data, the converter and the calendar data layer: the
-    // application's, or the main screen's own.
-    if (services_ == nullptr) {
-        own_services_ = std::make_unique<DayServices>(data_directory_, console_);
-        services_ = own_services_.get();
+    // The calculator with its reference data, the converter and the calendar data layer, the
+    // start-with-system entry, the notice deliverers and the scheduler: the composition root's
+    // (a test hands in its own).
+    if (services_ == nullptr || autoS_ == nullptr || bus_notifier_ == nullptr || scheduler_ == nullptr) {
+        qCritical("The main screen was started without its services; it shows nothing.");
+        return;
     }
     cycle_->set_services(services_);
-    services_->calendar().setup(&conv(), g_.method);
+    services_->calendar().setup(&conv(), settings_.method());
     print_load_warnings(services_->load_result()["errors"]);
     // The wizard lists the directory's places: a first start reads it at once.
-    if (!g_.ayarlar_tamam) services_->read_city_directory_now();
+    if (!settings_.ayarlar_tamam()) services_->read_city_directory_now();
     // The table's place row and the directory's own coordinates of the city follow it.
     connect(menu_, &PopupMenu::openChanged, this, [this] {
         if (AllTimesPop()) need_city_directory([] {});
     });
 
-    // The wizard reaches the calculator and its city directory through the store.
-    g_.citi = &pc().city_directory().cities_by_country();
-    g_.pc = &pc();
-
     // Start with the system, registered on the very first start.
-    if (autoS_ == nullptr) autoS_ = new AutoStart(this);
-    if (g_.first_time) autoS_->add_to_startup();
+    if (settings_.first_time()) autoS_->add_to_startup();
 
     // The day's notifications: the desktop's notification service, else the system tray.
-    if (bus_notifier_ == nullptr) {
-        own_tray_notifier_ = std::make_unique<TrayNotifier>();
-        own_bus_notifier_ = std::make_unique<DBusNotifier>(own_tray_notifier_.get());
-        tray_notifier_ = own_tray_notifier_.get();
-        bus_notifier_ = own_bus_notifier_.get();
-    }
-    if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(bus_notifier_, this);
     follow_scheduler_sound();
     connect(bus_notifier_, &DBusNotifier::action_invoked, scheduler_, &NotificationScheduler::stop_sound,
             Qt::UniqueConnection);
@@ -141,22 +133,22 @@ void ControlOR::start() {
     bus_notifier_->probe();
 
     // The day, then the stored mode; or the setup wizard.
-    if (g_.ayarlar_tamam) {
+    if (settings_.ayarlar_tamam()) {
         start_calc();
-        if (g_.minik) Minimize();
+        if (settings_.minik()) Minimize();
     } else {
         emit setup_requested();
     }
 
     // The stored language.
-    set_language(QString::fromStdString(g_.dil));
+    set_language(QString::fromStdString(settings_.dil()));
 
     // The options popup's controls and the notes editor.
     set_controls_from_settings();
 }
 
 void ControlOR::settings_reloaded() {
-    if (g_.ayarlar_tamam) start_calc();
+    if (settings_.ayarlar_tamam()) start_calc();
     // The controls of a popup on show keep what the user is editing; they load at its next opening.
     if (menu_->open() == PopupMenu::Popup::None) set_controls_from_settings();
 }
@@ -191,26 +183,27 @@ void ControlOR::show_day() {
     apply_display_settings();
     want_names_in_language();
     const QString place = place_name();
-    screen_->show_day(day, place, method_title(g_.calc.method_choice), conv(), g_.method, g_.vakit_goster);
+    screen_->show_day(day, place, method_title(settings_.calc().method_choice), conv(), settings_.method(),
+                      settings_.vakit_goster());
     show_moment();
     // The notifications of the new day, from this instant on.
     schedule_notifications();
 }
 
 void ControlOR::want_names_in_language() {
-    if (dil_ != QLatin1String("tr") && g_.sehir && services_ && !services_->city_directory_ready())
+    if (dil_ != QLatin1String("tr") && settings_.sehir() && services_ && !services_->city_directory_ready())
         need_city_directory([] {});
 }
 
 QString ControlOR::place_name() {
     const auto& day = cycle_->day();
-    if (!g_.sehir) return day ? coordinates_text(day->lat, day->lon, dil_) : QString();
+    if (!settings_.sehir()) return day ? coordinates_text(day->lat, day->lon, dil_) : QString();
     // The city in the interface's language: its English name comes with the directory, which
     // then follows the first frame (in Turkish the stored name is the directory's own).
-    if (dil_ == QLatin1String("tr") || !g_.ulke || !services_->city_directory_ready())
-        return QString::fromStdString(*g_.sehir);
-    const Record* entry = pc().city_directory().get_city_coords(*g_.ulke, *g_.sehir);
-    return QString::fromStdString(shown_name(*g_.sehir, entry ? *entry : Record(nullptr), dil_.toStdString()));
+    if (dil_ == QLatin1String("tr") || !settings_.ulke() || !services_->city_directory_ready())
+        return QString::fromStdString(*settings_.sehir());
+    const Record* entry = pc().city_directory().get_city_coords(*settings_.ulke(), *settings_.sehir());
+    return QString::fromStdString(shown_name(*settings_.sehir(), entry ? *entry : Record(nullptr), dil_.toStdString()));
 }
 
 std::optional<NearestCity> ControlOR::nearest_in_language(const std::optional<NearestCity>& nearest) const {
@@ -238,7 +231,7 @@ void ControlOR::show_moment() {
     // at the new offset too.
     const std::int64_t unix_now = clock_.unix_now();
     const LocalMoment now = local_moment(unix_now, day->zone.offset_hours_at(unix_now));
-    screen_->set_mini(g_.minik);
+    screen_->set_mini(settings_.minik());
     screen_->show_moment(day->times, day->times.at(TimeId::fajr).value_or(kNoTime),
                          day->times.at(TimeId::isha).value_or(kNoTime), now.hour, now.minute, now.second);
 }
@@ -249,7 +242,7 @@ void ControlOR::tick() {
 }
 
 void ControlOR::the_vakit(const DayTimes& day, double xx) {
-    screen_->set_mini(g_.minik);
+    screen_->set_mini(settings_.minik());
     screen_->the_vakit(day, xx);
 }
 
@@ -257,19 +250,19 @@ void ControlOR::schedule_notifications() {
     const auto& day = cycle_->day();
     if (scheduler_ == nullptr || !day) return;
     const std::int64_t now = clock_.unix_now();
-    scheduler_->settings = g_.bildirimler;
+    scheduler_->settings = settings_.bildirimler();
     scheduler_->schedule(day->at_day_offset, day->date, day->tz, now);
     std::vector<HolyDayNotice> holy;
-    if (g_.bildirimler.holy_days) {
+    if (settings_.bildirimler().holy_days) {
         // Today's observances and tomorrow's, as the calendar shows them.
         Takvim& calendar = takvim_veri();
-        calendar.set_method(g_.method);
+        calendar.set_method(settings_.method());
         const DateRecord& d = day->date;
         const DateRecord next = civil_from_days(days_from_civil(d) + 1);
         const auto typed = [](Checked<CalendarDay> c) { return c ? std::optional(*c) : std::nullopt; };
         holy = plan_holy_day_notices(typed(calendar.day(d.year, d.month, d.day)),
                                      typed(calendar.day(next.year, next.month, next.day)), d, day->tz,
-                                     g_.bildirimler.holy_days_minute, scheduler_->plan_from(now));
+                                     settings_.bildirimler().holy_days_minute, scheduler_->plan_from(now));
     }
     scheduler_->schedule_holy_days(std::move(holy));
 }
@@ -278,12 +271,12 @@ NotificationOptions* ControlOR::bildirimler() const {
     if (bildirim_secenekleri_ == nullptr) {
         auto* self = const_cast<ControlOR*>(this);
         self->bildirim_secenekleri_ = new NotificationOptions(self);
-        self->bildirim_secenekleri_->load(g_.bildirimler);
+        self->bildirim_secenekleri_->load(settings_.bildirimler());
     }
     return bildirim_secenekleri_;
 }
 
-QString ControlOR::kayit_hatasi() const { return g_.save_error(); }
+QString ControlOR::kayit_hatasi() const { return settings_.save_error(); }
 
 bool ControlOR::bildirim_yok() const {
     return bus_notifier_ && bus_notifier_->failed() && !(tray_notifier_ && tray_notifier_->available());
@@ -339,7 +332,7 @@ void ControlOR::follow_scheduler_sound() {
 }
 
 void ControlOR::set_notifier(Notifier* notifier) {
-    if (scheduler_ == nullptr) scheduler_ = new NotificationScheduler(notifier, this);
+    if (scheduler_ == nullptr) return;
     scheduler_->set_notifier(notifier);
     follow_scheduler_sound();
 }
@@ -376,7 +369,7 @@ void ControlOR::language_applied(const QString& code) {
         screen_->set_place(place_name());
     }
     show_moment();
-    screen_->rebuild_table(g_.vakit_goster);
+    screen_->rebuild_table(settings_.vakit_goster());
     if (bildirim_secenekleri_) bildirim_secenekleri_->retranslate();
     if (changed) emit dilChanged();
 }
@@ -384,7 +377,7 @@ void ControlOR::language_applied(const QString& code) {
 void ControlOR::Close() {
     settle_popups();
     g_.remember_window();
-    g_.write_con(true, false);
+    g_.save_and_quit();
 }
 
 bool ControlOR::close_clicked() {

@@ -47,6 +47,7 @@ class DBusNotifier;
 class TrayNotifier;
 class NotificationOptions;
 class Global;
+class Settings;
 class HijriCalendar;
 class PrayerCalc;
 class Takvim;
@@ -128,7 +129,7 @@ class ControlOR : public QObject {
     Q_PROPERTY(orv::NotificationOptions* bildirimler READ bildirimler CONSTANT)
     // Neither the desktop's notification service nor a system tray answers: notices cannot show.
     Q_PROPERTY(bool bildirim_yok READ bildirim_yok NOTIFY bildirim_yokChanged)
-    // Why the settings could not be saved (the store's reason, as logged); empty while they can.
+    // Why the settings could not be saved (the settings model's reason, as logged); empty while they can.
     Q_PROPERTY(QString kayit_hatasi READ kayit_hatasi NOTIFY kayit_hatasiChanged)
     // A notice's sound (or the options' preview) is playing: the main screen offers "Sustur".
     Q_PROPERTY(bool ses_caliyor READ ses_caliyor NOTIFY ses_caliyorChanged)
@@ -138,9 +139,11 @@ class ControlOR : public QObject {
     Q_PROPERTY(QString ses_klasoru_yazi READ ses_klasoru_yazi CONSTANT)
 
 public:
-    // `data_directory` holds the shipped data files (empty: the application's data directory).
-    // `console` takes the "Load warnings:" and "[HATA]: " lines (null: standard output).
-    ControlOR(Global& global, const Clock& clock, std::filesystem::path data_directory = {},
+    // `global` is the window side of the settings (its saves, the window), `settings` the
+    // settings model. `data_directory` holds the shipped data files (empty: the application's
+    // data directory). `console` takes the "Load warnings:" and "[HATA]: " lines (null: standard
+    // output).
+    ControlOR(Global& global, Settings& settings, const Clock& clock, std::filesystem::path data_directory = {},
               std::ostream* console = nullptr, QObject* parent = nullptr);
     ~ControlOR() override;
 
@@ -154,7 +157,7 @@ public:
     // One beat of the application's clock: the notifications due, then the daily cycle's tick
     // (the date's roll-over, else the displays' moment).
     Q_INVOKABLE void tick();
-    // The settings file changed on disk and the store took the new values: the day is calculated
+    // The settings file changed on disk and the settings took the new values: the day is calculated
     // again, its notifications planned again, and the option controls show the new values.
     void settings_reloaded();
     // The period labels of the current mode for minute `xx` (seconds as a fraction).
@@ -214,10 +217,10 @@ public:
     // Seams for tests: the system whose desktop-only widgets show, and the browser.
     void set_system(DesktopSystem system) { system_ = system; }
     void set_url_opener(std::function<bool(const QUrl&)> opener) { open_url_ = std::move(opener); }
-    // The start-with-system entry to use (not owned; null: an own one made at start()).
+    // The start-with-system entry to use (not owned), handed in before start().
     void use_autostart(AutoStart* autostart) { autoS_ = autostart; }
-    // The notice deliverers to use: the desktop's notification service and its fallback, the
-    // system tray (not owned; null: own ones made at start()).
+    // The notice deliverers to use, handed in before start(): the desktop's notification service
+    // and its fallback, the system tray (not owned).
     void use_notifiers(DBusNotifier* bus, TrayNotifier* tray) {
         bus_notifier_ = bus;
         tray_notifier_ = tray;
@@ -227,7 +230,8 @@ public:
     PrayerCalc& pc() { return services_->calc(); }
     HijriCalendar& conv() { return services_->converter(); }
     Takvim& takvim_veri() { return services_->calendar(); }
-    // The day's services to use instead of creating them at start(); they must outlive this.
+    // The day's services, handed in before start() (the composition root's; a test's own); they
+    // must outlive this.
     void use_services(DayServices& services) { services_ = &services; }
     Takvimcik* takvim_ui = nullptr;  // the calendar window, created on first use
     DailyCycle& cycle() { return *cycle_; }
@@ -315,9 +319,10 @@ public:
 
     // The day's notifications; their notifier can be replaced (tests give a fake one).
     NotificationScheduler* notification_scheduler() const { return scheduler_; }
-    // The scheduler to plan into (not owned; null: an own one made at start()).
+    // The scheduler to plan into (not owned), handed in before start().
     void use_scheduler(NotificationScheduler* scheduler) { scheduler_ = scheduler; }
     NotificationOptions* bildirimler() const;
+    // The scheduler's notifier (nothing without a scheduler).
     void set_notifier(Notifier* notifier);
     bool bildirim_yok() const;
     QString kayit_hatasi() const;
@@ -409,15 +414,13 @@ private:
     void forward_screen_signals();
 
     Global& g_;
+    Settings& settings_;
     const Clock& clock_;
     std::filesystem::path data_directory_;
     std::ostream* console_;
-    std::unique_ptr<DayServices> own_services_;
     DayServices* services_ = nullptr;
     AutoStart* autoS_ = nullptr;
     NotificationScheduler* scheduler_ = nullptr;
-    std::unique_ptr<TrayNotifier> own_tray_notifier_;
-    std::unique_ptr<DBusNotifier> own_bus_notifier_;
     TrayNotifier* tray_notifier_ = nullptr;
     DBusNotifier* bus_notifier_ = nullptr;
     NotificationOptions* bildirim_secenekleri_ = nullptr;

@@ -7,6 +7,7 @@
 #include "calendar/takvim.hpp"
 #include "calendar_window/takvimcik.hpp"
 #include "shell/control_or.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 
 namespace orv {
@@ -18,11 +19,11 @@ void ControlOR::TakvimAc() {
         takvim_ui = new Takvimcik(engine_, g_.window(), this);
         takvim_ui->set_language_service(language_);
         connect(takvim_ui, &Takvimcik::color_settings_changed, this, [this](const Record& settings) {
-            g_.takvim_renkleri = settings;
-            g_.write_con();
+            settings_.set_takvim_renkleri(settings);
+            g_.save();
         });
     }
-    takvim_veri().set_method(g_.method);
+    takvim_veri().set_method(settings_.method());
     apply_display_settings();  // the Hijri day adjustment, also before the first day
     const auto& day = cycle_->day();
     DateRecord date;
@@ -37,7 +38,8 @@ void ControlOR::TakvimAc() {
         takvim_ui->chart()->set_place(&pc(), day->lat, day->lon, day->options, day->zone);
     else
         takvim_ui->chart()->set_place(nullptr, 0, 0, {});
-    takvim_ui->setup(&takvim_veri(), calendar_week_end(g_.hafta_son_gun), std::optional(date), g_.takvim_renkleri);
+    takvim_ui->setup(&takvim_veri(), calendar_week_end(settings_.hafta_son_gun()), std::optional(date),
+                     settings_.takvim_renkleri());
     takvim_ui->open_calendar();
 }
 

@@ -11,6 +11,7 @@
 #include "autostart/auto_start.hpp"
 #include "notify/notification_options.hpp"
 #include "shell/control_or.hpp"
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 
 #ifndef ORV_WEB_URL
@@ -41,7 +42,7 @@ void ControlOR::Sifirla() { menu_->set_open(Popup::ResetConfirm); }
 void ControlOR::Sifirci_confirmed() {
     menu_->close(Popup::ResetConfirm);
     g_.remember_window();
-    g_.write_con(false, false, true);
+    g_.save_and_reset();
 }
 
 void ControlOR::Sifirci_cancelled() { menu_->close(Popup::ResetConfirm); }
@@ -66,8 +67,8 @@ void ControlOR::popup_gone(Popup p) {
             take_over_options();
             break;
         case Popup::Notes:
-            g_.notlar = notlar_.toStdString();
-            g_.write_con();
+            settings_.set_notlar(notlar_.toStdString());
+            g_.save();
             break;
         case Popup::Articles:
             articles_->show_list();  // the next opening starts at the list
@@ -85,15 +86,15 @@ void ControlOR::settle_popups() {
 // ---------------------------------------------------------------- options
 
 void ControlOR::set_controls_from_settings() {
-    options_->load(g_);
+    options_->load(settings_);
     screen_->set_weekday_line(g3());  // the stored choice, also for the day already shown
     const int index = std::max(0, LanguageService::index_of(dil_));
     if (index != dil_index_) {
         dil_index_ = index;
         emit optionsChanged();
     }
-    set_notlar(QString::fromStdString(g_.notlar));
-    static_cast<NotificationOptions*>(bildirimler())->load(g_.bildirimler);
+    set_notlar(QString::fromStdString(settings_.notlar()));
+    static_cast<NotificationOptions*>(bildirimler())->load(settings_.bildirimler());
 }
 
 void ControlOR::set_g3(bool on) {
@@ -105,7 +106,7 @@ void ControlOR::set_Dil(int index) {
     const auto& offered = LanguageService::offered();
     if (index < 0 || index >= offered.size()) return;
     const QString code = QString::fromLatin1(offered[index].code);
-    g_.dil = code.toStdString();  // the user's choice; it reaches the file with the next save
+    settings_.set_dil(code.toStdString());  // the user's choice; it reaches the file with the next save
     set_language(code);
 }
 
@@ -123,26 +124,26 @@ void ControlOR::set_saat_bicimi(int index) {
 }
 
 void ControlOR::apply_display_settings() {
-    conv().set_day_adjustment(g_.hicri_duzeltme);
-    set_shown_clock(clock_style(g_.saat_bicimi, dil_.toStdString()));
+    conv().set_day_adjustment(settings_.hicri_duzeltme());
+    set_shown_clock(clock_style(settings_.saat_bicimi(), dil_.toStdString()));
 }
 
 void ControlOR::take_over_options() {
-    const int adjustment_before = g_.hicri_duzeltme;
-    const ClockChoice clock_before = g_.saat_bicimi;
-    options_->apply_to(g_);
+    const int adjustment_before = settings_.hicri_duzeltme();
+    const ClockChoice clock_before = settings_.saat_bicimi();
+    options_->apply_to(settings_);
     if (autoS_) {
         // Also when the toggle did not change: the entry may have been removed behind our back.
-        if (g_.oto_ac) {
+        if (settings_.oto_ac()) {
             autoS_->add_to_startup();
         } else {
             autoS_->remove_from_startup();
         }
     }
-    g_.bildirimler = static_cast<NotificationOptions*>(bildirimler())->settings();
-    g_.set_notifications();
-    g_.write_con();
-    if (g_.hicri_duzeltme != adjustment_before || g_.saat_bicimi != clock_before) {
+    settings_.set_bildirimler(static_cast<NotificationOptions*>(bildirimler())->settings());
+    settings_.stage_notifications();
+    g_.save();
+    if (settings_.hicri_duzeltme() != adjustment_before || settings_.saat_bicimi() != clock_before) {
         // The dates, the times' texts and the holy-day reminders follow at once: the day is shown
         // again, which plans its notifications too.
         apply_display_settings();
@@ -154,7 +155,7 @@ void ControlOR::take_over_options() {
     // The day's notifications follow the new choices at once.
     schedule_notifications();
     // The table shows the new sections at once; the dial follows at the next daily calculation.
-    screen_->rebuild_table(g_.vakit_goster);
+    screen_->rebuild_table(settings_.vakit_goster());
 }
 
 // ---------------------------------------------------------------- notes

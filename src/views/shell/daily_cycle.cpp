@@ -11,7 +11,7 @@
 #include "settings/settings_schema.hpp"
 #include "shell/clock.hpp"
 #include "services/day_services.hpp"
-#include "shell/global.hpp"
+#include "settings/settings.hpp"
 
 namespace orv {
 
@@ -23,12 +23,13 @@ QString date_text(const LocalMoment& m) {
 
 }  // namespace
 
-DailyCycle::DailyCycle(Global& global, const Clock& clock, std::ostream& console, QObject* parent)
-    : QObject(parent), g_(global), clock_(clock), console_(console) {}
+DailyCycle::DailyCycle(const Settings& settings, const Clock& clock, std::ostream& console, QObject* parent)
+    : QObject(parent), settings_(settings), clock_(clock), console_(console) {}
 
 Zone DailyCycle::zone_in_force() const {
-    if (auto chosen = chosen_zone(g_.cihaz_zaman, g_.timezone_offset_hours, g_.timezone_name)) return *chosen;
-    return clock_.device_zone();
+    const std::optional<Zone> chosen =
+        chosen_zone(settings_.cihaz_zaman(), settings_.timezone_offset_hours(), settings_.timezone_name());
+    return chosen ? *chosen : clock_.device_zone();
 }
 
 bool DailyCycle::calculate() {
@@ -37,10 +38,10 @@ bool DailyCycle::calculate() {
     // holds falls back to the stored coordinates, which the wizard set from that city; so does a
     // day calculated before the directory is read (it is calculated again when it is there).
     const bool directory = services_->city_directory_ready();
-    double lat = g_.lat;
-    double lon = g_.lon;
-    if (directory && g_.sehir && g_.ulke) {
-        if (const auto place = pc.city_directory().city(*g_.ulke, *g_.sehir); place && place->lat) {
+    double lat = settings_.lat();
+    double lon = settings_.lon();
+    if (directory && settings_.sehir() && settings_.ulke()) {
+        if (const auto place = pc.city_directory().city(*settings_.ulke(), *settings_.sehir()); place && place->lat) {
             lat = *place->lat;
             lon = *place->lon;
         }
@@ -64,7 +65,7 @@ bool DailyCycle::calculate() {
     day.lon = lon;
     day.tz = tz;
     day.zone = zone;
-    day.options = options_for_day(g_.calc, tz);
+    day.options = options_for_day(settings_.calc(), tz);
     // For the table's place row; it shows "—" until the directory is read.
     if (directory) day.nearest = pc.city_directory().nearest_city(lat, lon);
 

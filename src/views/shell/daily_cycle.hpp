@@ -19,13 +19,13 @@ namespace orv {
 
 class Clock;
 class DayServices;
-class Global;
+class Settings;
 
 class DailyCycle : public QObject {
     Q_OBJECT
 public:
     // `console` takes the "[HATA]: " line of a failed calculation.
-    DailyCycle(Global& global, const Clock& clock, std::ostream& console, QObject* parent = nullptr);
+    DailyCycle(const Settings& settings, const Clock& clock, std::ostream& console, QObject* parent = nullptr);
 
     // The calculator, the directory and the converter; must be set before the first calculation.
     void set_services(DayServices* services) { services_ = services; }
@@ -57,7 +57,7 @@ signals:
     void moment();
 
 private:
-    Global& g_;
+    const Settings& settings_;
     const Clock& clock_;
     std::ostream& console_;
     DayServices* services_ = nullptr;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "shell/global.hpp"
+#include "settings/settings.hpp"
 
 namespace orv {
 
@@ -40,21 +40,21 @@ void OptionsDraft::set_clock(ClockChoice choice) {
     emit changed();
 }
 
-void OptionsDraft::load(const Global& g) {
-    autostart_ = g.oto_ac;
-    sections_ = g.vakit_goster;
-    displays_ = g.gun_goster;
-    hijri_adjustment_ = g.hicri_duzeltme;
-    clock_ = g.saat_bicimi;
+void OptionsDraft::load(const Settings& settings) {
+    autostart_ = settings.oto_ac();
+    sections_ = settings.vakit_goster();
+    displays_ = settings.gun_goster();
+    hijri_adjustment_ = settings.hicri_duzeltme();
+    clock_ = settings.saat_bicimi();
     emit changed();
 }
 
-void OptionsDraft::apply_to(Global& g) const {
-    g.oto_ac = autostart_;
-    g.vakit_goster = sections_;
-    g.gun_goster = displays_;
-    g.hicri_duzeltme = hijri_adjustment_;
-    g.saat_bicimi = clock_;
+void OptionsDraft::apply_to(Settings& settings) const {
+    settings.set_oto_ac(autostart_);
+    settings.set_vakit_goster(sections_);
+    settings.set_gun_goster(displays_);
+    settings.set_hicri_duzeltme(hijri_adjustment_);
+    settings.set_saat_bicimi(clock_);
 }
 
 }  // namespace orv

@@ -11,10 +11,11 @@
 #include <array>
 
 #include "common/clock_format.hpp"
+#include "settings/settings_schema.hpp"
 
 namespace orv {
 
-class Global;
+class Settings;
 
 class OptionsDraft : public QObject {
     Q_OBJECT
@@ -41,19 +42,20 @@ public:
     void set_clock(ClockChoice choice);
 
     // The controls from the settings.
-    void load(const Global& g);
+    void load(const Settings& settings);
     // The draft into the settings (not written to the file here).
-    void apply_to(Global& g) const;
+    void apply_to(Settings& settings) const;
 
 signals:
     void changed();
 
 private:
-    bool autostart_ = true;
-    std::array<bool, 3> sections_{true, true, true};
-    std::array<bool, 4> displays_{true, true, true, true};
-    int hijri_adjustment_ = 0;
-    ClockChoice clock_ = ClockChoice::locale;
+    // Until the first load: the settings' defaults.
+    bool autostart_ = StoredSettings{}.oto_ac;
+    std::array<bool, 3> sections_ = StoredSettings{}.vakit_goster;
+    std::array<bool, 4> displays_ = StoredSettings{}.gun_goster;
+    int hijri_adjustment_ = StoredSettings{}.hicri_duzeltme;
+    ClockChoice clock_ = StoredSettings{}.saat_bicimi;
 };
 
 }  // namespace orv

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 
 namespace orv {
@@ -69,10 +70,11 @@ void WindowHandles::set_window(QWindow* window) {
     window_ = window;
     if (!window_) return;
     window_->setMinimumSize(kMinimumNormalSize);
-    if (g_.minik) return;  // the strip finds its own place when it shows
+    Settings& s = g_.settings();
+    if (s.minik()) return;  // the strip finds its own place when it shows
     bring_onto_screens(window_, kMinimumNormalSize);
-    g_.normal_pos = window_->position();
-    g_.normal_size = window_->size();
+    s.set_normal_pos(window_->position());
+    s.set_normal_size(window_->size());
 }
 
 void WindowHandles::tasiyici_press(QPointF screen_pos) {
@@ -91,16 +93,16 @@ void WindowHandles::tasiyici_move(QPointF screen_pos) {
 void WindowHandles::tasiyici_release() {
     if (!drag_following_ || !window_) return;
     drag_following_ = false;
-    if (g_.minik) {
-        g_.small_pos = window_->position();
+    if (g_.settings().minik()) {
+        g_.settings().set_small_pos(window_->position());
     } else {
-        g_.normal_pos = window_->position();
+        g_.settings().set_normal_pos(window_->position());
     }
-    g_.write_con();
+    g_.save();
 }
 
 void WindowHandles::resize_press(QPointF screen_pos) {
-    if (g_.minik || !window_) return;
+    if (g_.settings().minik() || !window_) return;
     resize_following_ = true;
     resize_start_size_ = window_->size();
     resize_start_pointer_ = screen_pos;
@@ -112,10 +114,10 @@ void WindowHandles::resize_move(QPointF screen_pos) {
 }
 
 void WindowHandles::resize_release() {
-    if (g_.minik || !resize_following_ || !window_) return;
+    if (g_.settings().minik() || !resize_following_ || !window_) return;
     resize_following_ = false;
-    g_.normal_size = window_->size();
-    g_.write_con();
+    g_.settings().set_normal_size(window_->size());
+    g_.save();
 }
 
 }  // namespace orv

@@ -5,7 +5,7 @@
 // The frameless window's own handles: the drag handle `tasiyici` moves the window in either mode,
 // the resize grip `resize` resizes it in normal mode in 16-pixel steps that keep the 9:16 shape.
 // The pointer positions handed in are screen positions; at the end of a drag the new position or
-// size goes into the store, which saves the file.
+// size goes into the settings, and the file is saved.
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -44,7 +44,7 @@ public:
 
     // The window the handles act on; sets its minimum size (180 x 320) and brings a window that
     // is stored larger than its screen, or partly off the screens, onto them (the dates and the
-    // grip are then in reach), the store's normal position and size with it.
+    // grip are then in reach), the settings' normal position and size with it.
     void set_window(QWindow* window);
 
     // The drag handle: press and release of the left button, and every pointer motion meanwhile.

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "settings/settings.hpp"
 #include "shell/global.hpp"
 #include "shell/window_handles.hpp"
 
@@ -35,18 +36,19 @@ bool WindowMode::to_mini() {
     if (mode_ == Mode::Mini) return false;
     // The stored mode at start-up brings the strip back where it was; a switch by the user puts
     // it where the widget stands, its top-left corner.
-    const bool restoring = g_.minik;
+    Settings& s = g_.settings();
+    const bool restoring = s.minik();
     QWindow* w = g_.window();
-    if (w && !restoring) g_.small_pos = w->position();
+    if (w && !restoring) s.set_small_pos(w->position());
     if (w) {
-        g_.normal_pos = w->position();
-        g_.normal_size = w->size();
+        s.set_normal_pos(w->position());
+        s.set_normal_size(w->size());
     }
-    g_.write_con();  // minik is still false here; it reaches the file with the next save
-    g_.minik = true;
+    g_.save();  // minik is still false here; it reaches the file with the next save
+    s.set_minik(true);
     if (w) {
-        g_.small_pos = on_a_screen(g_.small_pos, kMiniSize);
-        w->setPosition(g_.small_pos);
+        s.set_small_pos(on_a_screen(s.small_pos(), kMiniSize));
+        w->setPosition(s.small_pos());
     }
     mode_ = Mode::Mini;
     emit modeChanged();  // the strip shows, the content takes the mini base size
@@ -60,15 +62,16 @@ bool WindowMode::to_mini() {
 
 bool WindowMode::to_normal() {
     if (mode_ == Mode::Normal) return false;
+    Settings& s = g_.settings();
     QWindow* w = g_.window();
-    if (w) g_.small_pos = w->position();
-    g_.write_con();  // minik is still true here
-    g_.minik = false;
+    if (w) s.set_small_pos(w->position());
+    g_.save();  // minik is still true here
+    s.set_minik(false);
     mode_ = Mode::Normal;
     emit modeChanged();  // the content takes the normal base size, the strip hides
     if (w) {
-        w->setPosition(g_.normal_pos);
-        w->resize(g_.normal_size);
+        w->setPosition(s.normal_pos());
+        w->resize(s.normal_size());
         w->setMinimumSize(kMinimumNormalSize);
         // The screens may have changed while the strip was shown.
         bring_onto_screens(w, kMinimumNormalSize);

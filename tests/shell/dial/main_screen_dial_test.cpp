@@ -52,11 +52,11 @@ class MainScreenDialTest : public QObject, protected testing::MainWindowFixture 
     // A new day at a place: the daily calculation at `local` time in zone `tz`, the globe's turn
     // run to its end.
     void day_at(double lat, double lon, double tz, DateRecord date, int hour, int minute) {
-        g_->sehir.reset();
-        g_->ulke.reset();
-        g_->lat = lat;
-        g_->lon = lon;
-        g_->timezone_offset_hours = tz;
+        g_->set_sehir(std::nullopt);
+        g_->set_ulke(std::nullopt);
+        g_->set_lat(lat);
+        g_->set_lon(lon);
+        g_->set_timezone_offset_hours(tz);
         clock_.set(utc(date.year, date.month, date.day, hour, minute) - std::int64_t(tz * 3600));
         c_->start_calc();
         QTRY_VERIFY_WITH_TIMEOUT(!c_->dunya()->running(), 10000);

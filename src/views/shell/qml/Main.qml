@@ -17,8 +17,7 @@ Window {
     color: "transparent"
     // Distinct bits, so that their sum is their union: the QML compiler of Qt 6.4 compiles no "|".
     flags: Qt.Window + Qt.FramelessWindowHint + Qt.WindowStaysOnTopHint
-    width: 360
-    height: 640
+    // The size is the start-up's (360 x 640, then the stored one), set from C++ before it shows.
 
     Item {
         id: content

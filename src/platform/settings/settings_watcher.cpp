@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: Orvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/settings_watcher.hpp"
+#include "settings/settings_watcher.hpp"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "shell/global.hpp"
+#include "settings/settings.hpp"
 
 namespace orv {
 
-SettingsWatcher::SettingsWatcher(Global& store, QObject* parent) : QObject(parent), store_(store) {
+SettingsWatcher::SettingsWatcher(Settings& store, QObject* parent) : QObject(parent), store_(store) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &SettingsWatcher::settle);
@@ -21,7 +21,7 @@ SettingsWatcher::SettingsWatcher(Global& store, QObject* parent) : QObject(paren
 void SettingsWatcher::start() { rewatch(); }
 
 void SettingsWatcher::rewatch() {
-    const QFileInfo file(store_.settings_path());
+    const QFileInfo file(store_.path());
     const QString folder = file.absolutePath();
     if (QFileInfo(folder).isDir() && !watcher_.directories().contains(folder)) watcher_.addPath(folder);
     if (file.exists() && !watcher_.files().contains(file.absoluteFilePath())) watcher_.addPath(file.absoluteFilePath());

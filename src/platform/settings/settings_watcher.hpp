@@ -13,7 +13,7 @@
 
 namespace orv {
 
-class Global;
+class Settings;
 
 class SettingsWatcher : public QObject {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     // How long the file must stay quiet before it is read: an editor's save is several events.
     static constexpr int kSettleMs = 300;
 
-    explicit SettingsWatcher(Global& store, QObject* parent = nullptr);
+    explicit SettingsWatcher(Settings& store, QObject* parent = nullptr);
 
     // Starts watching the store's file (and its folder).
     void start();
@@ -34,7 +34,7 @@ private:
     void rewatch();
     void settle();
 
-    Global& store_;
+    Settings& store_;
     QFileSystemWatcher watcher_;
     QTimer settle_;
 };
