@@ -626,7 +626,7 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
     </message>
 </context>
 <context>
-    <name>NotlarPop</name>
+    <name>NotesPop</name>
     <message>
         <source>Notlarım</source>
         <translation>ملاحظاتي</translation>
@@ -898,7 +898,7 @@ Vakitler, konum seçildikten sonra burada görünecek.</source>
     </message>
 </context>
 <context>
-    <name>SifirciDialog</name>
+    <name>ResetDialog</name>
     <message>
         <source>Bütün ayarlarınız ve notlarınız silinecek, program yeniden başlayıp kurulumu açacak. Sıfırlansın mı?</source>
         <translation>ستُحذف جميع إعداداتك وملاحظاتك، وسيُعاد تشغيل البرنامج مع الإعداد. هل تريد إعادة الضبط؟</translation>

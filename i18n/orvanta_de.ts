@@ -586,7 +586,7 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
     </message>
 </context>
 <context>
-    <name>NotlarPop</name>
+    <name>NotesPop</name>
     <message>
         <source>Notlarım</source>
         <translation>Meine Notizen</translation>
@@ -858,7 +858,7 @@ Die Zeiten erscheinen hier, sobald ein Ort gewählt ist.</translation>
     </message>
 </context>
 <context>
-    <name>SifirciDialog</name>
+    <name>ResetDialog</name>
     <message>
         <source>Bütün ayarlarınız ve notlarınız silinecek, program yeniden başlayıp kurulumu açacak. Sıfırlansın mı?</source>
         <translation>Alle Ihre Einstellungen und Notizen werden gelöscht, und das Programm startet neu mit der Einrichtung. Zurücksetzen?</translation>

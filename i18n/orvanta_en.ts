@@ -586,7 +586,7 @@ The times will appear here once a place is chosen.</translation>
     </message>
 </context>
 <context>
-    <name>NotlarPop</name>
+    <name>NotesPop</name>
     <message>
         <source>Notlarım</source>
         <translation>My notes</translation>
@@ -858,7 +858,7 @@ The times will appear here once a place is chosen.</translation>
     </message>
 </context>
 <context>
-    <name>SifirciDialog</name>
+    <name>ResetDialog</name>
     <message>
         <source>Bütün ayarlarınız ve notlarınız silinecek, program yeniden başlayıp kurulumu açacak. Sıfırlansın mı?</source>
         <translation>All your settings and notes will be deleted, and the program will start again with the setup. Reset?</translation>

@@ -576,7 +576,7 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     </message>
 </context>
 <context>
-    <name>NotlarPop</name>
+    <name>NotesPop</name>
     <message>
         <source>Notlarım</source>
         <translation>Notlarım</translation>
@@ -848,7 +848,7 @@ Vakitler, konum seçildikten sonra burada görünecek.</translation>
     </message>
 </context>
 <context>
-    <name>SifirciDialog</name>
+    <name>ResetDialog</name>
     <message>
         <source>Bütün ayarlarınız ve notlarınız silinecek, program yeniden başlayıp kurulumu açacak. Sıfırlansın mı?</source>
         <translation>Bütün ayarlarınız ve notlarınız silinecek, program yeniden başlayıp kurulumu açacak. Sıfırlansın mı?</translation>

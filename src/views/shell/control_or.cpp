@@ -268,12 +268,12 @@ void ControlOR::schedule_notifications() {
 }
 
 NotificationOptions* ControlOR::bildirimler() const {
-    if (bildirim_secenekleri_ == nullptr) {
+    if (notification_options_ == nullptr) {
         auto* self = const_cast<ControlOR*>(this);
-        self->bildirim_secenekleri_ = new NotificationOptions(self);
-        self->bildirim_secenekleri_->load(settings_.bildirimler());
+        self->notification_options_ = new NotificationOptions(self);
+        self->notification_options_->load(settings_.bildirimler());
     }
-    return bildirim_secenekleri_;
+    return notification_options_;
 }
 
 QString ControlOR::kayit_hatasi() const { return settings_.save_error(); }
@@ -370,7 +370,7 @@ void ControlOR::language_applied(const QString& code) {
     }
     show_moment();
     screen_->rebuild_table(settings_.vakit_goster());
-    if (bildirim_secenekleri_) bildirim_secenekleri_->retranslate();
+    if (notification_options_) notification_options_->retranslate();
     if (changed) emit dilChanged();
 }
 

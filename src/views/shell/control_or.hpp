@@ -423,7 +423,7 @@ private:
     NotificationScheduler* scheduler_ = nullptr;
     TrayNotifier* tray_notifier_ = nullptr;
     DBusNotifier* bus_notifier_ = nullptr;
-    NotificationOptions* bildirim_secenekleri_ = nullptr;
+    NotificationOptions* notification_options_ = nullptr;
     QQmlEngine* engine_ = nullptr;
     LanguageService* language_ = nullptr;
 

@@ -63,7 +63,7 @@ Window {
         Kept { z: 15; wanted: ControlOR.AyarlarPop; sourceComponent: AyarlarPop {} }
         Kept { z: 20; wanted: ControlOR.SeceneklerPop; sourceComponent: SeceneklerPop {} }
         Kept { z: 20; wanted: ControlOR.YazilarPop; sourceComponent: YazilarPop {} }
-        Kept { z: 20; wanted: ControlOR.Notlar; sourceComponent: NotlarPop {} }
+        Kept { z: 20; wanted: ControlOR.Notlar; sourceComponent: NotesPop {} }
         Kept {
             z: 20
             wanted: ControlOR.HakkindaPop
@@ -86,6 +86,6 @@ Window {
                 onCloseRequested: ControlOR.HakkimizdaPop = false
             }
         }
-        Kept { z: 30; wanted: ControlOR.Sifirci; sourceComponent: SifirciDialog {} }
+        Kept { z: 30; wanted: ControlOR.Sifirci; sourceComponent: ResetDialog {} }
     }
 }
