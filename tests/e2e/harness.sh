@@ -135,11 +135,17 @@ e2e_epoch() { date -u -d "$1" +%s; }
 
 # dunst with one rule that runs the recorder for every notice: "EPOCH<TAB>SUMMARY<TAB>BODY" per
 # line, on the fake clock. Waits until the server owns its bus name.
+#
+# The server and the recorder run on the real clock, and the recorder adds the fake clock's offset
+# from its file: libfaketime in a process that dunst forks finds the shared clock of its parent
+# gone now and then ("sem_open failed") and ends the process, and with it the notice's record.
 e2e_start_notifications() {
   local recorder=$E2E_WORK/record.sh config=$E2E_WORK/dunstrc i
   cat >"$recorder" <<EOF
 #!/bin/sh
-printf '%s\t%s\t%s\n' "\$(date -u +%s)" "\$DUNST_SUMMARY" "\$DUNST_BODY" >>"$E2E_RECEIVED"
+offset=0
+[ -f "$E2E_CLOCK_FILE" ] && offset=\$(tr -d '+' <"$E2E_CLOCK_FILE")
+printf '%s\t%s\t%s\n' "\$((\$(date -u +%s) + offset))" "\$DUNST_SUMMARY" "\$DUNST_BODY" >>"$E2E_RECEIVED"
 EOF
   chmod +x "$recorder"
   cat >"$config" <<EOF
@@ -151,7 +157,8 @@ EOF
     summary = "*"
     script = $recorder
 EOF
-  dunst -config "$config" -verbosity info >"$E2E_WORK/dunst.log" 2>&1 &
+  env -u LD_PRELOAD -u FAKETIME_TIMESTAMP_FILE -u FAKETIME_SHARED dunst -config "$config" -verbosity info \
+    >"$E2E_WORK/dunst.log" 2>&1 &
   E2E_PIDS+=($!)
   # Every call to the notification server, stamped on the fake clock, for the report of a failure:
   # a notice that was never sent reads differently from one the server received and did not show.
