@@ -337,9 +337,9 @@ TEST(CityDirectoryReading, ACityOffTheGlobeLosesItsCoordinatesWithOneWarning) {
     ASSERT_FALSE(d.read_city_directory(R"({"X": {"cities": {
         "Far": {"lat": 1e308, "lon": 1e308, "tz": 3}, "Text": {"lat": "41", "lon": 29},
         "Edge": {"lat": -90, "lon": 180}, "Near": {"lat": 41.0, "lon": 29.0}}}})"));
-    EXPECT_FALSE(d.get_city_coords("X", "Far")->contains("lat"));
-    EXPECT_FALSE(d.get_city_coords("X", "Text")->contains("lon"));
-    EXPECT_EQ((*d.get_city_coords("X", "Edge"))["lat"], -90);
+    EXPECT_FALSE(d.get_city_coords("X", "Far").contains("lat"));
+    EXPECT_FALSE(d.get_city_coords("X", "Text").contains("lon"));
+    EXPECT_EQ(d.get_city_coords("X", "Edge")["lat"], -90);
     EXPECT_EQ(d.find_nearest_city(45, 45)["city"], "Near");
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("worldcities_by_country.json"), std::string::npos);
@@ -361,7 +361,7 @@ TEST(CityDirectoryReading, APlaceWithAnImpossibleOffsetAltitudeOrZoneIsLeftOut) 
         "Y": {"zone": 7, "cities": {"A": {"lat": 1, "lon": 2}}},
         "Z": {"cities": {"B": {"lat": 1, "lon": 2, "tz": 14.5}}}})",
                                        "/data/cities.json"));
-    const Record& root = d.cities_by_country();
+    const Record root = d.cities_by_country();
     std::vector<std::string> kept;
     for (const auto& [country, entry] : root.items())
         for (const auto& [city, e] : entry["cities"].items()) kept.push_back(country + "/" + city);
@@ -377,25 +377,30 @@ TEST(CityDirectoryReading, APlaceWithAnImpossibleOffsetAltitudeOrZoneIsLeftOut) 
 // The names an entry is known by and the one the interface shows; a malformed name field is
 // passed by, never read as a name.
 TEST(CityDirectoryNames, EveryNameOnceTheShownOneByLanguage) {
-    const Record country = Record::parse(R"({"en": "Türkiye", "en_also": ["Turkey", 7], "cities": {}})");
-    EXPECT_EQ(entry_names("Türkiye", country), (std::vector<std::string>{"Türkiye", "Turkey"}));
-    const Record city = Record::parse(R"({"lat": 1, "lon": 2, "en": "Istanbul", "ascii": "Istanbul"})");
-    EXPECT_EQ(entry_names("İstanbul", city), (std::vector<std::string>{"İstanbul", "Istanbul"}));
-    const Record odd = Record::parse(R"({"en": 3, "ascii": ["x"], "local": "München"})");
-    EXPECT_EQ(entry_names("Munich", odd), (std::vector<std::string>{"Munich", "München"}));
-    EXPECT_EQ(entry_names("Yer", Record(nullptr)), (std::vector<std::string>{"Yer"}));
+    const auto names = [](const char* key, const char* json) {
+        return country_from_record(key, Record::parse(json)).names;
+    };
+    const PlaceNames country = names("Türkiye", R"({"en": "Türkiye", "en_also": ["Turkey", 7], "cities": {}})");
+    EXPECT_EQ(entry_names(country), (std::vector<std::string>{"Türkiye", "Turkey"}));
+    const PlaceNames city = names("İstanbul", R"({"lat": 1, "lon": 2, "en": "Istanbul", "ascii": "Istanbul"})");
+    EXPECT_EQ(entry_names(city), (std::vector<std::string>{"İstanbul", "Istanbul"}));
+    const PlaceNames odd = names("Munich", R"({"en": 3, "ascii": ["x"], "local": "München"})");
+    EXPECT_EQ(entry_names(odd), (std::vector<std::string>{"Munich", "München"}));
+    EXPECT_EQ(entry_names(names("Yer", "null")), (std::vector<std::string>{"Yer"}));
+    EXPECT_EQ(entry_names(names("ABD", R"({"also": "USA"})")), (std::vector<std::string>{"ABD", "USA"}));
 
-    EXPECT_EQ(shown_name("İstanbul", city, "tr"), "İstanbul");
-    for (const char* language : {"en", "de", "ar"}) EXPECT_EQ(shown_name("İstanbul", city, language), "Istanbul");
-    EXPECT_EQ(shown_name("Munich", odd, "en"), "Munich");  // no English name: the key
-    EXPECT_EQ(shown_name("X", Record::parse(R"({"en": ""})"), "en"), "X");
+    EXPECT_EQ(shown_name(city, "tr"), "İstanbul");
+    for (const char* language : {"en", "de", "ar"}) EXPECT_EQ(shown_name(city, language), "Istanbul");
+    EXPECT_EQ(shown_name(odd, "en"), "Munich");  // no English name: the key
+    EXPECT_EQ(shown_name(names("X", R"({"en": ""})"), "en"), "X");
 }
 
 TEST(CityDirectoryNames, ACountryIsFoundByAnyOfItsNames) {
-    const Record root = Record::parse(R"({
+    CityDirectory d;
+    ASSERT_FALSE(d.read_city_directory(R"({
         "Türkiye": {"en": "Türkiye", "en_also": ["Turkey"], "cities": {}},
         "Yeni Zelanda": {"en": "New Zealand", "cities": {}},
-        "Bozuk": {"en": ["not a name"]}})");
+        "Bozuk": {"en": ["not a name"]}})"));
     const struct {
         const char* typed;
         const char* found;  // nullptr: none
@@ -403,11 +408,11 @@ TEST(CityDirectoryNames, ACountryIsFoundByAnyOfItsNames) {
                  {"turkey", "Türkiye"},  {"new zealand", "Yeni Zelanda"}, {"yeni zelanda", "Yeni Zelanda"},
                  {"Zealand", nullptr},   {"not a name", nullptr},         {"", nullptr}};
     for (const auto& c : cases) {
-        const auto it = find_country(root, c.typed);
+        const Country* found = find_country(d.countries(), c.typed);
         if (c.found == nullptr)
-            EXPECT_EQ(it, root.end()) << c.typed;
+            EXPECT_EQ(found, nullptr) << c.typed;
         else
-            EXPECT_TRUE(it != root.end() && it.key() == c.found) << c.typed;
+            EXPECT_TRUE(found != nullptr && found->names.key == c.found) << c.typed;
     }
 }
 
@@ -475,17 +480,22 @@ TEST_F(LoadedDirectory, CityCoordsAreTheDirectorysOwnEntry) {
     EXPECT_EQ(data.city_directory().get_city_coords("Nowhere", "X"), nullptr);
     EXPECT_EQ(data.city_directory().get_city_coords("Türkiye", "Bursa"), nullptr);
     EXPECT_EQ(data.city_directory().get_city_coords("Atlantis", "İstanbul"), nullptr);
-    Record* east = data.city_directory().get_city_coords("Twinland", "East");
-    ASSERT_NE(east, nullptr);
-    EXPECT_EQ((*east)["tz"], 0.0);  // written into the directory itself
-    EXPECT_EQ(data.city_directory().cities_by_country()["Twinland"]["cities"]["East"]["tz"], 0.0);
+    const Record east = data.city_directory().get_city_coords("Twinland", "East");
+    ASSERT_TRUE(east.is_object());
+    EXPECT_EQ(east["tz"].dump(), "0.0");  // written into the directory itself
+    EXPECT_EQ(data.city_directory().cities_by_country()["Twinland"]["cities"]["East"]["tz"].dump(), "0.0");
+    EXPECT_EQ(data.city_directory().city("Twinland", "East")->tz, 0.0);
     EXPECT_EQ(data.city_directory().get_city_coords("Twinland", "East"), east);
-    EXPECT_EQ((*data.city_directory().get_city_coords("Türkiye", "Ankara"))["alt"], 938);
+    EXPECT_EQ(data.city_directory().get_city_coords("Türkiye", "Ankara")["alt"], 938);
 }
 
 TEST_F(LoadedDirectory, SearchSeesCoordinatesChangedThroughTheDirectory) {
-    data.city_directory().cities_by_country()["Twinland"]["cities"]["West"]["lat"] = 41.02;
-    data.city_directory().cities_by_country()["Twinland"]["cities"]["West"]["lon"] = 28.98;
+    for (Country& c : data.city_directory().edit_countries())
+        for (CityEntry& city : c.cities)
+            if (city.names.key == "West") {
+                city.lat = 41.02;
+                city.lon = 28.98;
+            }
     EXPECT_EQ(data.city_directory().find_nearest_city(41.02, 28.98)["city"], "West");
 }
 
@@ -618,10 +628,10 @@ TEST_F(ShippedData, AngleTableCoversEveryHalfDegreeAndMonth) {
 }
 
 TEST_F(ShippedData, DirectoryStartsWithTurkiyeAndIstanbul) {
-    const auto& root = data_->city_directory().cities_by_country();
+    const auto& root = data_->city_directory().countries();
     ASSERT_FALSE(root.empty());
-    EXPECT_EQ(root.begin().key(), "Türkiye");
-    EXPECT_EQ(root.begin()->at("cities").begin().key(), "İstanbul");
+    EXPECT_EQ(root.front().names.key, "Türkiye");
+    EXPECT_EQ(root.front().cities.front().names.key, "İstanbul");
     EXPECT_GT(root.size(), 200u);
 }
 
@@ -635,9 +645,9 @@ TEST_F(ShippedData, KnownCitiesCarryTheirStandardOffsets) {
                           Known{"Birleşik Krallık", "London", 0}, Known{"Hindistan", "New Delhi", 5.5},
                           Known{"Nepal", "Kathmandu", 5.75}, Known{"Avustralya", "Adelaide", 9.5},
                           Known{"Amerika Birleşik Devletleri", "New York City", -5}}) {
-        const Record* c = data_->city_directory().get_city_coords(k.country, k.city);
-        ASSERT_NE(c, nullptr) << k.country << "/" << k.city;
-        EXPECT_EQ((*c)["tz"].get<double>(), k.tz) << k.city;
+        const Record c = data_->city_directory().get_city_coords(k.country, k.city);
+        ASSERT_TRUE(c.is_object()) << k.country << "/" << k.city;
+        EXPECT_EQ(c["tz"].get<double>(), k.tz) << k.city;
     }
 }
 
