@@ -12,12 +12,14 @@
 #include <fstream>
 #include <random>
 
+#include "calc/prayer_data.hpp"
 #include "common/data_dir.hpp"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::EndsWith;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -346,6 +348,88 @@ TEST(CityDirectoryReading, ACityOffTheGlobeLosesItsCoordinatesWithOneWarning) {
     EXPECT_TRUE(said[0].ends_with(": 2"));
 }
 
+// Three countries as the file gives them, one place out of range of the offsets and one off the
+// globe: the typed directory keeps the file's order and every field the program reads, and the
+// records built from it are the file's own, byte for byte, less what the reading left out.
+TEST(CityDirectoryReading, TheTypedDirectoryKeepsTheFileAndItsRecordsAreTheFilesOwn) {
+    constexpr const char* kFile = R"({
+  "Türkiye": {"en": "Türkiye", "en_also": ["Turkey"], "de": "Türkei", "ar": "تركيا", "zone": "Europe/Istanbul",
+    "cities": {
+      "İstanbul": {"lat": 41.01384, "lon": 28.94966, "tz": 3, "alt": 39, "pop": 14804116, "en": "Istanbul"},
+      "Ankara": {"lat": 39.91987, "lon": 32.85427, "tz": 3, "alt": 850, "pop": 3517182}}},
+  "Hindistan": {"en": "India", "ar": "الهند", "also": ["Bharat"], "zone": "Asia/Kolkata", "cities": {
+      "New Delhi": {"lat": 28.63576, "lon": 77.22445, "tz": 5.5, "alt": 216, "ascii": "New Delhi"},
+      "Bozuk": {"lat": 20.5, "lon": 70.5, "tz": 55, "alt": 0}}},
+  "Belçika": {"en": "Belgium", "de": "Belgien", "zone": "Europe/Brussels", "cities": {
+      "Brussels": {"lat": 50.85045, "lon": 4.34878, "tz": 1, "alt": 28, "pop": 1019022, "tr": "Brüksel",
+                   "local": "Bruxelles"},
+      "Nowhere": {"lat": 95.5, "lon": 4.5, "tz": 1, "alt": 0, "zone": "Europe/Paris"}}}})";
+    std::vector<std::string> said;
+    CityDirectory d([&](std::string_view line) { said.emplace_back(line); });
+    ASSERT_FALSE(d.read_city_directory(kFile, "/data/cities.json"));
+
+    std::vector<std::string> order;
+    for (const Country& c : d.countries()) {
+        order.push_back(c.names.key);
+        for (const CityEntry& city : c.cities) order.push_back(" " + city.names.key);
+    }
+    EXPECT_THAT(order, ElementsAre("Türkiye", " İstanbul", " Ankara", "Hindistan", " New Delhi", "Belçika",
+                                   " Brussels", " Nowhere"));
+    const Country& turkiye = d.countries().front();
+    EXPECT_EQ(turkiye.names.de, "Türkei");
+    EXPECT_THAT(turkiye.names.en_also, ElementsAre("Turkey"));
+    EXPECT_EQ(turkiye.zone, "Europe/Istanbul");
+    const CityEntry& delhi = *d.entry("Hindistan", "New Delhi");
+    EXPECT_EQ(delhi.tz, 5.5);
+    EXPECT_EQ(delhi.alt_m, 216.0);
+    EXPECT_EQ(delhi.pop, std::nullopt);
+    EXPECT_EQ(delhi.names.ascii, "New Delhi");
+    const CityEntry& brussels = *d.entry("Belçika", "Brussels");
+    EXPECT_EQ(brussels.names.local, "Bruxelles");
+    EXPECT_EQ(shown_name(brussels.names, "tr"), "Brüksel");
+    EXPECT_EQ(d.entry("Belçika", "Nowhere")->lat, std::nullopt);
+    EXPECT_EQ(d.zone_of("Belçika", "Nowhere"), "Europe/Paris");
+    EXPECT_EQ(d.zone_of("Belçika", "Brussels"), "Europe/Brussels");
+
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "[WARN] /data/cities.json: cities left without a place, their coordinates not a latitude "
+                       "-90..90 and a longitude -180..180: 1");
+    EXPECT_THAT(said[1], StartsWith("[WARN] /data/cities.json: damaged data file: places left out"));
+    EXPECT_THAT(said[1], EndsWith(": 1 (Hindistan/Bozuk: tz 55)"));
+
+    // The records: the whole directory, a CityEntry, a NearestCity.
+    Record file = Record::parse(kFile);
+    file["Hindistan"]["cities"].erase("Bozuk");
+    file["Belçika"]["cities"]["Nowhere"].erase("lat");
+    file["Belçika"]["cities"]["Nowhere"].erase("lon");
+    EXPECT_EQ(d.cities_by_country().dump(), file.dump());
+    EXPECT_EQ(d.get_city_coords("Türkiye", "Ankara").dump(),
+              R"({"lat":39.91987,"lon":32.85427,"tz":3,"alt":850,"pop":3517182})");
+    EXPECT_EQ(d.get_city_coords("Hindistan", "Bozuk"), nullptr);
+    EXPECT_EQ(d.find_nearest_city(50.85045, 4.34878).dump(),
+              R"({"country":"Belçika","city":"Brussels","lat":50.85045,"lon":4.34878,"dist":0.0})");
+}
+
+// A place or a country that is not an object in the file keeps its name and nothing else: it is
+// listed and searched by its key, never measured or looked up for coordinates.
+TEST(CityDirectoryReading, AnEntryThatIsNotAnObjectIsANameOnly) {
+    CityDirectory d([](std::string_view) {});
+    ASSERT_FALSE(d.read_city_directory(R"({"A": {"zone": "Asia/Dubai", "cities": {"Odd": 5, "B": {"lat": 1, "lon": 2}}},
+                                           "C": "no country", "D": {"en": "Dee"}})"));
+    ASSERT_EQ(d.countries().size(), 3u);
+    EXPECT_TRUE(d.entry("A", "Odd")->damaged);
+    EXPECT_EQ(d.city("A", "Odd"), std::nullopt);
+    EXPECT_EQ(d.zone_of("A", "Odd"), "Asia/Dubai");
+    EXPECT_EQ(d.find_nearest_city(0, 0)["city"], "B");
+    EXPECT_EQ(d.country("C"), nullptr);
+    EXPECT_EQ(d.get_city_coords("D", "x"), nullptr);
+    EXPECT_EQ(d.cities_by_country().dump(),
+              R"({"A":{"zone":"Asia/Dubai","cities":{"Odd":{},"B":{"lat":1,"lon":2}}},"C":{},"D":{"en":"Dee"}})");
+    std::vector<std::string> found;
+    for (const auto& m : PlaceIndex(d.countries()).find("odd")) found.push_back(m.city->names.key);
+    EXPECT_THAT(found, ElementsAre("Odd"));
+}
+
 // An offset, an altitude or a zone that no place has once reached the times and the screens:
 // the place is left out, and one warning names the file and the entries.
 TEST(CityDirectoryReading, APlaceWithAnImpossibleOffsetAltitudeOrZoneIsLeftOut) {
@@ -625,6 +709,14 @@ TEST_F(ShippedData, AngleTableCoversEveryHalfDegreeAndMonth) {
     EXPECT_LT(*data_->angle_table().lookup_csv_angle(55, 6), *data_->angle_table().lookup_csv_angle(55, 12));
     EXPECT_LT(*data_->angle_table().lookup_csv_angle(-55, 12),
               *data_->angle_table().lookup_csv_angle(-55, 6));
+}
+
+// The shipped file has no entry that the reading leaves out or changes: the directory's record
+// is the file itself, byte for byte.
+TEST_F(ShippedData, TheDirectorysRecordIsTheFile) {
+    std::ifstream in(data_dir() / kCityDirectoryFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(data_->city_directory().cities_by_country().dump() == Record::parse(text).dump());
 }
 
 TEST_F(ShippedData, DirectoryStartsWithTurkiyeAndIstanbul) {

@@ -25,91 +25,122 @@ constexpr double kNoCityDistanceKm = 1000000000.0;
 
 namespace {
 
+// The members of a country or a city that the directory reads, found in one pass over the
+// entry (the directory has some forty thousand of them).
+struct Fields {
+    Record *lat = nullptr, *lon = nullptr, *tz = nullptr, *alt = nullptr, *pop = nullptr, *zone = nullptr;
+    Record *en = nullptr, *tr = nullptr, *de = nullptr, *ar = nullptr, *ascii = nullptr, *local = nullptr;
+    Record *en_also = nullptr, *also = nullptr, *cities = nullptr;
+};
+
+Fields fields_of(Record& entry) {
+    Fields f;
+    if (!entry.is_object()) return f;
+    for (auto& [key, value] : entry.get_ref<Record::object_t&>()) {
+        Record* v = &value;
+        // The first member of a name wins, as a lookup by name would find it.
+        const auto take = [v](Record*& field) {
+            if (field == nullptr) field = v;
+        };
+        if (key == "lat") take(f.lat);
+        else if (key == "lon") take(f.lon);
+        else if (key == "tz") take(f.tz);
+        else if (key == "alt") take(f.alt);
+        else if (key == "pop") take(f.pop);
+        else if (key == "zone") take(f.zone);
+        else if (key == "en") take(f.en);
+        else if (key == "tr") take(f.tr);
+        else if (key == "de") take(f.de);
+        else if (key == "ar") take(f.ar);
+        else if (key == "ascii") take(f.ascii);
+        else if (key == "local") take(f.local);
+        else if (key == "en_also") take(f.en_also);
+        else if (key == "also") take(f.also);
+        else if (key == "cities") take(f.cities);
+    }
+    return f;
+}
+
 // The text of a name field, moved out of the file's record.
-std::optional<std::string> text_field(Record& entry, const char* key) {
-    const auto it = entry.find(key);
-    if (it == entry.end() || !it->is_string()) return std::nullopt;
-    return std::move(it->get_ref<std::string&>());
+std::optional<std::string> text_field(Record* field) {
+    if (field == nullptr || !field->is_string()) return std::nullopt;
+    return std::move(field->get_ref<std::string&>());
 }
 
 // "en_also" and "also" are lists of names; a single text counts as a list of one.
-std::vector<std::string> text_list(Record& entry, const char* key) {
+std::vector<std::string> text_list(Record* field) {
     std::vector<std::string> out;
-    const auto it = entry.find(key);
-    if (it == entry.end()) return out;
-    if (it->is_string()) out.push_back(std::move(it->get_ref<std::string&>()));
-    if (it->is_array())
-        for (auto& name : *it)
+    if (field == nullptr) return out;
+    if (field->is_string()) out.push_back(std::move(field->get_ref<std::string&>()));
+    if (field->is_array())
+        for (auto& name : *field)
             if (name.is_string()) out.push_back(std::move(name.get_ref<std::string&>()));
     return out;
 }
 
-PlaceNames read_names(std::string key, Record& entry) {
+PlaceNames read_names(std::string key, const Fields& f) {
     PlaceNames names;
     names.key = std::move(key);
-    names.en = text_field(entry, "en");
-    names.tr = text_field(entry, "tr");
-    names.de = text_field(entry, "de");
-    names.ar = text_field(entry, "ar");
-    names.en_also = text_list(entry, "en_also");
-    names.also = text_list(entry, "also");
-    names.ascii = text_field(entry, "ascii");
-    names.local = text_field(entry, "local");
+    names.en = text_field(f.en);
+    names.tr = text_field(f.tr);
+    names.de = text_field(f.de);
+    names.ar = text_field(f.ar);
+    names.en_also = text_list(f.en_also);
+    names.also = text_list(f.also);
+    names.ascii = text_field(f.ascii);
+    names.local = text_field(f.local);
     return names;
 }
 
-std::optional<double> number_field(const Record& entry, const char* key) {
-    const auto it = entry.find(key);
-    return it != entry.end() && it->is_number() ? std::optional(it->get<double>()) : std::nullopt;
+std::optional<double> number_field(const Record* field) {
+    return field != nullptr && field->is_number() ? std::optional(field->get<double>()) : std::nullopt;
 }
 
-std::string zone_field(const Record& entry) {
-    const auto it = entry.find("zone");
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+std::string zone_field(Record* field) {
+    return field != nullptr && field->is_string() ? std::move(field->get_ref<std::string&>()) : std::string();
 }
 
 // A city member of the file, its checks passed.
-CityEntry read_city(std::string key, Record& entry) {
+CityEntry read_city(std::string key, Record& entry, const Fields& f) {
     CityEntry city;
     if (!entry.is_object()) {
         city.names.key = std::move(key);
         city.damaged = true;
         return city;
     }
-    city.lat = number_field(entry, "lat");
-    city.lon = number_field(entry, "lon");
-    if (!city.lat || !city.lon) city.lat = city.lon = std::nullopt;
-    city.tz = number_field(entry, "tz");
-    city.alt_m = number_field(entry, "alt");
-    city.pop = number_field(entry, "pop");
-    const auto whole = [&](const char* field, unsigned bit) {
-        const auto it = entry.find(field);
-        if (it != entry.end() && it->is_number_integer()) city.whole_numbers |= bit;
+    const auto whole = [&](const Record* field, unsigned bit) {
+        if (field != nullptr && field->is_number_integer()) city.whole_numbers |= bit;
     };
-    if (city.lat) {
-        whole("lat", CityEntry::kLatWhole);
-        whole("lon", CityEntry::kLonWhole);
+    city.lat = number_field(f.lat);
+    city.lon = number_field(f.lon);
+    if (!city.lat || !city.lon) {
+        city.lat = city.lon = std::nullopt;
+    } else {
+        whole(f.lat, CityEntry::kLatWhole);
+        whole(f.lon, CityEntry::kLonWhole);
     }
-    whole("tz", CityEntry::kTzWhole);
-    whole("alt", CityEntry::kAltWhole);
-    whole("pop", CityEntry::kPopWhole);
-    city.zone = zone_field(entry);
-    city.names = read_names(std::move(key), entry);
+    city.tz = number_field(f.tz);
+    city.alt_m = number_field(f.alt);
+    city.pop = number_field(f.pop);
+    whole(f.tz, CityEntry::kTzWhole);
+    whole(f.alt, CityEntry::kAltWhole);
+    whole(f.pop, CityEntry::kPopWhole);
+    city.zone = zone_field(f.zone);
+    city.names = read_names(std::move(key), f);
     return city;
 }
 
 // A country member of the file without its cities.
-Country read_country_head(std::string key, Record& entry) {
+Country read_country_head(std::string key, Record& entry, const Fields& f) {
     Country country;
     if (!entry.is_object()) {
         country.names.key = std::move(key);
         country.damaged = true;
         return country;
     }
-    country.zone = zone_field(entry);
-    const auto cities = entry.find("cities");
-    country.has_cities = cities != entry.end() && cities->is_object();
-    country.names = read_names(std::move(key), entry);
+    country.zone = zone_field(f.zone);
+    country.has_cities = f.cities != nullptr && f.cities->is_object();
+    country.names = read_names(std::move(key), f);
     return country;
 }
 
@@ -248,10 +279,11 @@ Record to_record(const Country& country) {
 }
 
 Country country_from_record(std::string key, Record entry) {
-    Country country = read_country_head(std::move(key), entry);
+    const Fields f = fields_of(entry);
+    Country country = read_country_head(std::move(key), entry, f);
     if (country.has_cities)
-        for (auto& [name, city] : entry["cities"].get_ref<Record::object_t&>())
-            country.cities.push_back(read_city(name, city));
+        for (auto& [name, city] : f.cities->get_ref<Record::object_t&>())
+            country.cities.push_back(read_city(name, city, fields_of(city)));
     return country;
 }
 
@@ -329,17 +361,15 @@ bool zone_name_form(const Record& zone) {
 
 // What is wrong with a member that must be a number in [low, high], as the warning says it; ""
 // when it is absent or right.
-std::string out_of_range(const Record& entry, const char* key, const NumberRange& range) {
-    const auto it = entry.find(key);
-    if (it == entry.end()) return {};
+std::string out_of_range(const Record* it, const char* key, const NumberRange& range) {
+    if (it == nullptr) return {};
     if (it->is_number() && range.holds(it->get<double>())) return {};
     return std::string(key) + " " + shortened_text(it->dump(-1, ' ', false, Record::error_handler_t::replace), 24);
 }
 
 // What is wrong with an entry's zone; "" when it has none or a name of the right form.
-std::string bad_zone(const Record& entry) {
-    const auto it = entry.find("zone");
-    if (it == entry.end() || zone_name_form(*it)) return {};
+std::string bad_zone(const Record* it) {
+    if (it == nullptr || zone_name_form(*it)) return {};
     return "zone " + shortened_text(it->dump(-1, ' ', false, Record::error_handler_t::replace), 40);
 }
 
@@ -367,39 +397,36 @@ std::optional<std::string> CityDirectory::read_city_directory(std::string_view t
     countries.reserve(root->size());
     for (auto& [country_key, country_record] : root->get_ref<Record::object_t&>()) {
         // A country's zone serves every place of it that names none: a damaged one takes them all.
-        if (country_record.is_object())
-            if (const std::string why = bad_zone(country_record); !why.empty()) {
-                skip(country_key, why);
-                continue;
-            }
-        Country country = read_country_head(country_key, country_record);
+        const Fields head = fields_of(country_record);
+        if (const std::string why = bad_zone(head.zone); !why.empty()) {
+            skip(country_key, why);
+            continue;
+        }
+        Country country = read_country_head(country_key, country_record, head);
         if (country.has_cities) {
-            auto& cities = country_record["cities"].get_ref<Record::object_t&>();
+            auto& cities = head.cities->get_ref<Record::object_t&>();
             country.cities.reserve(cities.size());
             for (auto& [key, city] : cities) {
-                if (city.is_object()) {
-                    // An offset, an altitude or a zone that no place has would reach the times
-                    // and the screens as it is: the place is left out.
-                    std::string why = out_of_range(city, "tz", offset_range);
-                    if (why.empty()) why = out_of_range(city, "alt", altitude_range);
-                    if (why.empty()) why = bad_zone(city);
-                    if (!why.empty()) {
-                        skip(country_key + "/" + key, why);
-                        continue;
-                    }
-                    if (city.contains("lat") || city.contains("lon")) {
-                        const auto in = [&](const char* name, double limit) {
-                            const auto at = city.find(name);
-                            return at != city.end() && at->is_number() && std::fabs(at->get<double>()) <= limit;
-                        };
-                        if (!in("lat", 90) || !in("lon", 180)) {
-                            city.erase("lat");
-                            city.erase("lon");
-                            ++unplaced;
-                        }
+                Fields f = fields_of(city);
+                // An offset, an altitude or a zone that no place has would reach the times and
+                // the screens as it is: the place is left out.
+                std::string why = out_of_range(f.tz, "tz", offset_range);
+                if (why.empty()) why = out_of_range(f.alt, "alt", altitude_range);
+                if (why.empty()) why = bad_zone(f.zone);
+                if (!why.empty()) {
+                    skip(country_key + "/" + key, why);
+                    continue;
+                }
+                if (f.lat != nullptr || f.lon != nullptr) {
+                    const auto in = [](const Record* at, double limit) {
+                        return at != nullptr && at->is_number() && std::fabs(at->get<double>()) <= limit;
+                    };
+                    if (!in(f.lat, 90) || !in(f.lon, 180)) {
+                        f.lat = f.lon = nullptr;
+                        ++unplaced;
                     }
                 }
-                country.cities.push_back(read_city(key, city));
+                country.cities.push_back(read_city(key, city, f));
             }
         }
         countries.push_back(std::move(country));
