@@ -47,6 +47,23 @@ void BM_load_data(benchmark::State& state) {
 }
 BENCHMARK(BM_load_data)->Unit(benchmark::kMillisecond);
 
+// The city directory alone, from its text in memory: parsing, the checks and making the typed
+// countries and cities.
+void BM_read_city_directory(benchmark::State& state) {
+    std::ifstream in(orv::data_dir() / orv::kCityDirectoryFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    for (auto _ : state) {
+        auto directory = std::make_unique<orv::CityDirectory>([](std::string_view) {});
+        benchmark::DoNotOptimize(directory->read_city_directory(json));
+        state.PauseTiming();  // freeing the directory is not part of reading it
+        directory.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_read_city_directory)->Unit(benchmark::kMillisecond);
+
 // The angle table alone, file read included, with what it adds to resident memory and the heap.
 void BM_angle_table_footprint(benchmark::State& state) {
     orv::bench::measure_footprint(state, [] {
@@ -72,7 +89,7 @@ BENCHMARK(BM_find_nearest_city)->Unit(benchmark::kMicrosecond);
 // Arabic, ASCII and local names), ranked and ordered by population: the most a search does.
 // Target: under 30 ms; the index itself is made once.
 void BM_place_search_keystroke_every_name(benchmark::State& state) {
-    const orv::PlaceIndex index(loaded().city_directory().cities_by_country());
+    const orv::PlaceIndex index(loaded().city_directory().countries());
     const std::vector<std::string> typed{"l", "lo", "lon", "lond", "londra", "m", "me", "mek", "mekke",
                                          "\xD9\x85", "\xD9\x85\xD9\x83", "\xD9\x85\xD9\x83\xD8\xA9"};
     std::size_t i = 0, found = 0;
@@ -86,7 +103,7 @@ void BM_place_search_keystroke_every_name(benchmark::State& state) {
 BENCHMARK(BM_place_search_keystroke_every_name)->Unit(benchmark::kMillisecond);
 
 void BM_place_index(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(orv::PlaceIndex(loaded().city_directory().cities_by_country()));
+    for (auto _ : state) benchmark::DoNotOptimize(orv::PlaceIndex(loaded().city_directory().countries()));
 }
 BENCHMARK(BM_place_index)->Unit(benchmark::kMillisecond);
 

@@ -47,17 +47,16 @@ const orv::PrayerCalc& loaded() {
 // The cities of the country with the most cities (or of `country` when given), as the wizard
 // hands them to the list: the name as text and data.
 Items cities(const std::string& country = {}) {
-    const orv::Record& dir = loaded().city_directory().cities_by_country();
-    const orv::Record* best = nullptr;
-    for (const auto& [name, c] : dir.items()) {
-        if (!c.contains("cities")) continue;
-        if (!country.empty() ? name == country : (!best || c["cities"].size() > best->size()))
-            best = &c["cities"];
+    const std::vector<orv::CityEntry>* best = nullptr;
+    for (const orv::Country& c : loaded().city_directory().countries()) {
+        if (!c.has_cities) continue;
+        if (!country.empty() ? c.names.key == country : (!best || c.cities.size() > best->size()))
+            best = &c.cities;
     }
     Items out;
     if (!best) return out;
-    for (const auto& [name, entry] : best->items()) {
-        const QString n = QString::fromStdString(name);
+    for (const orv::CityEntry& entry : *best) {
+        const QString n = QString::fromStdString(entry.names.key);
         out.emplace_back(n, n);
     }
     return out;
@@ -131,11 +130,9 @@ BENCHMARK(BM_filter_keystroke_largest_country)->Unit(benchmark::kMicrosecond);
 void BM_filter_keystroke_whole_directory(benchmark::State& state) {
     orv::ListButton b;
     std::vector<orv::ListButton::Entry> all;
-    for (const auto& [name, c] : loaded().city_directory().cities_by_country().items()) {
-        if (!c.contains("cities")) continue;
-        for (const auto& [city, entry] : c["cities"].items())
-            all.push_back({QString::fromStdString(city), QString(), orv::entry_names(city, entry)});
-    }
+    for (const orv::Country& c : loaded().city_directory().countries())
+        for (const orv::CityEntry& entry : c.cities)
+            all.push_back({QString::fromStdString(entry.names.key), QString(), orv::entry_names(entry.names)});
     b.add_entries(all);
     const QStringList typed{"s", "sa", "san", "sanl", "sanli", "sanliu"};
     qsizetype i = 0;

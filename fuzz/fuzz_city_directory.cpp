@@ -17,31 +17,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orv::CityDirectory directory([](std::string_view) {});
     if (directory.read_city_directory(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
     (void)directory.find_nearest_city(41.0, 29.0);
-    const orv::Record& root = directory.cities_by_country();
-    for (auto country = root.begin(); country != root.end(); ++country) {
-        if (!country->is_object() || !country->contains("cities") || !(*country)["cities"].is_object()) {
-            (void)directory.get_city_coords(country.key(), "x");
+    const std::vector<orv::Country> countries = directory.countries();
+    for (const orv::Country& country : countries) {
+        if (!country.has_cities) {
+            (void)directory.get_city_coords(country.names.key, "x");
             continue;
         }
-        const orv::Record& cities = (*country)["cities"];
         // No place with an offset or an altitude out of range is kept.
-        for (const auto& city : cities) {
-            if (!city.is_object()) continue;
-            for (const auto& [key, limit] : {std::pair<const char*, double>{"tz", 14}, {"alt", 9000}}) {
-                const auto it = city.find(key);
-                if (it != city.end() && !(it->is_number() && std::fabs(it->get<double>()) <= limit)) std::abort();
-            }
+        for (const orv::CityEntry& city : country.cities) {
+            if (city.tz && !(std::fabs(*city.tz) <= 14)) std::abort();
+            if (city.alt_m && !(std::fabs(*city.alt_m) <= 9000)) std::abort();
+            if (city.lat.has_value() != city.lon.has_value()) std::abort();
         }
-        const std::string first = cities.empty() ? std::string() : cities.begin().key();
-        (void)directory.get_city_coords(country.key(), first);
+        const std::string first = country.cities.empty() ? std::string() : country.cities.front().names.key;
+        (void)directory.get_city_coords(country.names.key, first);
     }
     (void)directory.find_nearest_city(-33.0, 151.0);
-    // The search over every name, the zone of a place and the place of a zone.
-    const orv::PlaceIndex index(root);
+    // The directory's record and the search over every name, the zone of a place and the place
+    // of a zone.
+    (void)directory.cities_by_country().dump();
+    const orv::PlaceIndex index(directory.countries());
     for (const auto& match : index.find("a")) {
-        (void)orv::shown_name(*match.city, *match.entry, "ar");
-        (void)directory.zone_of(*match.country, *match.city);
+        (void)orv::shown_name(match.city->names, "ar");
+        (void)directory.zone_of(match.country->names.key, match.city->names.key);
     }
-    (void)orv::place_of_zone(root, "Europe/Istanbul");
+    (void)orv::place_of_zone(directory.countries(), "Europe/Istanbul");
     return 0;
 }

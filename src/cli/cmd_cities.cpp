@@ -17,20 +17,17 @@ namespace orv::cli {
 
 namespace {
 
-std::string cell(const Record& entry, const char* key) {
-    const auto it = entry.find(key);
-    return it != entry.end() && it->is_number() ? number_text(it->get<double>()) : "—";
-}
+std::string cell(const std::optional<double>& value) { return value ? number_text(*value) : "—"; }
 
 using Found = PlaceIndex::Match;
 
 // A place as the JSON output gives it: its country's and its own key, then the CityEntry's
 // fields, with the zone in force for it also where the country names it.
-Record json_row(const Record& root, const std::string& country, const std::string& city, const Record& entry) {
-    Record row = {{"country", country}, {"city", city}};
-    if (entry.is_object())
-        for (auto it = entry.begin(); it != entry.end(); ++it) row[it.key()] = *it;
-    if (const std::string zone = place_zone(root.at(country), entry); !zone.empty()) row["zone"] = zone;
+Record json_row(const Country& country, const CityEntry& city) {
+    Record row = {{"country", country.names.key}, {"city", city.names.key}};
+    Record entry = to_record(city);
+    for (auto& [key, value] : entry.items()) row[key] = std::move(value);
+    if (const std::string zone = place_zone(country, city); !zone.empty()) row["zone"] = zone;
     return row;
 }
 
@@ -39,15 +36,15 @@ struct ShownNames {
     std::string city, country;
 };
 
-int run_search(const Record& root, const std::string& typed, bool json, const std::string& lang,
+int run_search(const std::vector<Country>& countries, const std::string& typed, bool json, const std::string& lang,
                std::ostream& out) {
     const std::size_t first = typed.find_first_not_of(' ');
     if (first == std::string::npos) throw UsageError("--search needs a text to search for");
     const std::string text = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
-    const std::vector<Found> found = PlaceIndex(root).find(text);
+    const std::vector<Found> found = PlaceIndex(countries).find(text);
     if (json) {
         Record list = Record::array();
-        for (const Found& f : found) list.push_back(json_row(root, *f.country, *f.city, *f.entry));
+        for (const Found& f : found) list.push_back(json_row(*f.country, *f.city));
         print_json(out, list);
         return kExitOk;
     }
@@ -58,8 +55,8 @@ int run_search(const Record& root, const std::string& typed, bool json, const st
     std::size_t country_width = display_width(w.country);
     for (const Found& f : found) {
         // The directory's names reach a terminal: no control character among them.
-        names.push_back({printable_text(shown_name(*f.city, *f.entry, lang)),
-                         printable_text(shown_name(*f.country, root[*f.country], lang))});
+        names.push_back({printable_text(shown_name(f.city->names, lang)),
+                         printable_text(shown_name(f.country->names, lang))});
         width = std::max(width, display_width(names.back().city));
         country_width = std::max(country_width, display_width(names.back().country));
     }
@@ -76,29 +73,28 @@ int run_search(const Record& root, const std::string& typed, bool json, const st
     row(w.city, w.country, w.lat, w.lon, w.tz, w.alt);
     for (std::size_t i = 0; i < found.size(); ++i) {
         const Found& f = found[i];
-        row(names[i].city, names[i].country, cell(*f.entry, "lat"), cell(*f.entry, "lon"), cell(*f.entry, "tz"),
-            cell(*f.entry, "alt"));
+        row(names[i].city, names[i].country, cell(f.city->lat), cell(f.city->lon), cell(f.city->tz),
+            cell(f.city->alt_m));
     }
     return kExitOk;
 }
 
 int run(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string lang = output_language(args);
-    const Record& root = shipped_calc(err).city_directory().cities_by_country();
+    const std::vector<Country>& root = shipped_calc(err).city_directory().countries();
     if (root.empty()) return no_city_directory(err, "cities");
     if (const auto text = args.value("search")) return run_search(root, *text, args.flag("json"), lang, out);
     const auto country = args.value("country");
     if (!country) {
         if (args.flag("json")) {
             Record names = Record::array();
-            for (auto it = root.begin(); it != root.end(); ++it) names.push_back(it.key());
+            for (const Country& c : root) names.push_back(c.names.key);
             print_json(out, names);
         } else {
             // The directory is in Turkish alphabetical order; in English the names are sorted by
             // their letters without diacritics, the home country first as in the directory.
             std::vector<std::string> names;
-            for (auto it = root.begin(); it != root.end(); ++it)
-                names.push_back(printable_text(shown_name(it.key(), *it, lang)));
+            for (const Country& c : root) names.push_back(printable_text(shown_name(c.names, lang)));
             if (lang != "tr" && names.size() > 1)
                 std::stable_sort(names.begin() + 1, names.end(), [](const std::string& a, const std::string& b) {
                     return search_key(a) < search_key(b);
@@ -107,18 +103,18 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         }
         return kExitOk;
     }
-    const auto found = orv::find_country(root, *country);
-    if (found == root.end() || !found->is_object() || !found->contains("cities"))
+    const Country* found = orv::find_country(root, *country);
+    if (found == nullptr || found->damaged || !found->has_cities)
         throw UsageError("no country '" + *country + "' in the city directory (see 'orvanta-cli cities')");
-    const Record& cities = (*found)["cities"];
+    const std::vector<CityEntry>& cities = found->cities;
     if (args.flag("json")) {
         // Each city with the zone in force for it, also where the country names it for all.
         Record listed = Record::object();
-        for (auto it = cities.begin(); it != cities.end(); ++it) {
-            Record entry = *it;
-            if (const std::string zone = place_zone(*found, *it); entry.is_object() && !zone.empty())
+        for (const CityEntry& city : cities) {
+            Record entry = to_record(city);
+            if (const std::string zone = place_zone(*found, city); !city.damaged && !zone.empty())
                 entry["zone"] = zone;
-            listed[it.key()] = std::move(entry);
+            listed[city.names.key] = std::move(entry);
         }
         print_json(out, listed);
         return kExitOk;
@@ -127,8 +123,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     std::size_t width = display_width(w.city);
     std::vector<std::string> names;
     names.reserve(cities.size());
-    for (auto it = cities.begin(); it != cities.end(); ++it) {
-        names.push_back(printable_text(shown_name(it.key(), *it, lang)));
+    for (const CityEntry& city : cities) {
+        names.push_back(printable_text(shown_name(city.names, lang)));
         width = std::max(width, display_width(names.back()));
     }
     const auto row = [&](std::string_view name, std::string_view lat, std::string_view lon, std::string_view tz,
@@ -137,9 +133,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
             << '\t' << alt << '\n';
     };
     row(w.city, w.lat, w.lon, w.tz, w.alt);
-    std::size_t i = 0;
-    for (auto it = cities.begin(); it != cities.end(); ++it, ++i)
-        row(names[i], cell(*it, "lat"), cell(*it, "lon"), cell(*it, "tz"), cell(*it, "alt"));
+    for (std::size_t i = 0; i < cities.size(); ++i)
+        row(names[i], cell(cities[i].lat), cell(cities[i].lon), cell(cities[i].tz), cell(cities[i].alt_m));
     return kExitOk;
 }
 

@@ -17,7 +17,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const double lon = args.longitude();
     const std::string lang = output_language(args);
     const PrayerCalc& calc = shipped_calc(err);
-    if (calc.city_directory().cities_by_country().empty()) return no_city_directory(err, "nearest");
+    if (calc.city_directory().empty()) return no_city_directory(err, "nearest");
     const std::optional<NearestCity> nearest = calc.city_directory().nearest_city(lat, lon);
     if (args.flag("json")) {
         Record r = to_record(nearest);
@@ -29,16 +29,11 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     } else {
         // The readable form names the place in the language; the JSON keeps the directory's names.
         Record shown = to_record(nearest);
-        const Record& root = calc.city_directory().cities_by_country();
         if (nearest) {
-            const auto country = root.find(nearest->country);
-            if (country != root.end()) {
-                shown["country"] = printable_text(shown_name(country.key(), *country, lang));
-                const auto cities = country->find("cities");
-                if (cities != country->end() && cities->is_object()) {
-                    const auto city = cities->find(nearest->city);
-                    if (city != cities->end()) shown["city"] = printable_text(shown_name(city.key(), *city, lang));
-                }
+            if (const Country* country = calc.city_directory().country(nearest->country)) {
+                shown["country"] = printable_text(shown_name(country->names, lang));
+                if (const CityEntry* city = calc.city_directory().entry(nearest->country, nearest->city))
+                    shown["city"] = printable_text(shown_name(city->names, lang));
             }
         }
         const CliWords& w = cli_words(language_of(lang));

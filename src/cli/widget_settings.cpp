@@ -112,12 +112,15 @@ std::string WidgetPlace::shown_label() const {
     std::string error;
     const auto entry = parse_json_ordered(top_level_member(text, *country), error);
     if (!entry || !entry->is_object()) return label();
+    const Country place_country = country_from_record(*country, std::move(*entry));
     std::string city_name = *city;
-    if (const auto cities = entry->find("cities"); cities != entry->end() && cities->is_object())
-        if (const auto found = cities->find(*city); found != cities->end())
-            city_name = shown_name(found.key(), *found, lang);
+    for (const CityEntry& found : place_country.cities)
+        if (found.names.key == *city) {
+            city_name = shown_name(found.names, lang);
+            break;
+        }
     const std::string comma = lang == "ar" ? "\u060c " : ", ";  // the Arabic comma
-    return printable_text(city_name + comma + shown_name(*country, *entry, lang));
+    return printable_text(city_name + comma + shown_name(place_country.names, lang));
 }
 
 std::vector<OptionDef> widget_place_options() {

@@ -30,14 +30,23 @@ constexpr const char* kSmall = R"({
     "Chicago": {"lat": 41.9, "lon": -87.6, "tz": -6, "alt": 179, "pop": 2696555, "zone": "America/Chicago"},
     "Aurora": {"lat": 41.8, "lon": -88.3, "tz": -6, "alt": 200, "pop": 180542, "zone": "America/Chicago"}}}})";
 
-std::vector<std::string> found(const Record& root, const char* typed) {
+std::vector<std::string> found(const CityDirectory& root, const char* typed) {
     std::vector<std::string> out;
-    for (const auto& m : PlaceIndex(root).find(typed)) out.push_back(*m.city + " / " + *m.country);
+    for (const auto& m : PlaceIndex(root.countries()).find(typed))
+        out.push_back(m.city->names.key + " / " + m.country->names.key);
     return out;
 }
 
+CityDirectory small_directory() {
+    CityDirectory d;
+    EXPECT_FALSE(d.read_city_directory(kSmall));
+    return d;
+}
+
+PlaceNames names(const char* key, const char* json) { return country_from_record(key, Record::parse(json)).names; }
+
 TEST(PlaceSearch, TheWholeNameFirstThenAStartThenAWordAmongEqualsTheLargerPlace) {
-    const Record root = Record::parse(kSmall);
+    const CityDirectory root = small_directory();
     EXPECT_EQ(found(root, "london"),
               (std::vector<std::string>{"London / Birleşik Krallık", "London / Amerika Birleşik Devletleri",
                                         "Londonderry County Borough / Birleşik Krallık",
@@ -50,12 +59,12 @@ TEST(PlaceSearch, TheWholeNameFirstThenAStartThenAWordAmongEqualsTheLargerPlace)
 }
 
 TEST(PlaceNames, EachLanguageShowsItsNameElseTheTurkishKeyOrTheEnglishName) {
-    const Record london = Record::parse(R"({"tr": "Londra", "ar": "لندن"})");
-    const Record istanbul = Record::parse(R"({"en": "Istanbul", "ar": "إسطنبول"})");
-    const Record munich = Record::parse(R"({"tr": "Münih", "de": "München", "en": ""})");
+    const PlaceNames london = names("London", R"({"tr": "Londra", "ar": "لندن"})");
+    const PlaceNames istanbul = names("İstanbul", R"({"en": "Istanbul", "ar": "إسطنبول"})");
+    const PlaceNames munich = names("Munich", R"({"tr": "Münih", "de": "München", "en": ""})");
     const struct {
         const char* key;
-        const Record* entry;
+        const PlaceNames* entry;
         const char* tr;
         const char* en;
         const char* de;
@@ -66,30 +75,30 @@ TEST(PlaceNames, EachLanguageShowsItsNameElseTheTurkishKeyOrTheEnglishName) {
         {"Munich", &munich, "Münih", "Munich", "München", "Munich"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(shown_name(c.key, *c.entry, "tr"), c.tr) << c.key;
-        EXPECT_EQ(shown_name(c.key, *c.entry, "en"), c.en) << c.key;
-        EXPECT_EQ(shown_name(c.key, *c.entry, "de"), c.de) << c.key;
-        EXPECT_EQ(shown_name(c.key, *c.entry, "ar"), c.ar) << c.key;
+        EXPECT_EQ(shown_name(*c.entry, "tr"), c.tr) << c.key;
+        EXPECT_EQ(shown_name(*c.entry, "en"), c.en) << c.key;
+        EXPECT_EQ(shown_name(*c.entry, "de"), c.de) << c.key;
+        EXPECT_EQ(shown_name(*c.entry, "ar"), c.ar) << c.key;
     }
-    EXPECT_EQ(entry_names("London", Record::parse(R"({"tr": "Londra", "also": ["LDN", 4], "de": "London"})")),
+    EXPECT_EQ(entry_names(names("London", R"({"tr": "Londra", "also": ["LDN", 4], "de": "London"})")),
               (std::vector<std::string>{"London", "Londra", "LDN"}));
 }
 
 TEST(PlaceZone, ThePlacesOwnZoneElseItsCountrysElseNone) {
-    const Record root = Record::parse(kSmall);
-    const Record& us = root["Amerika Birleşik Devletleri"];
-    EXPECT_EQ(place_zone(us, us["cities"]["Paris"]), "America/Chicago");
-    EXPECT_EQ(place_zone(us, us["cities"]["London"]), "America/New_York");
-    EXPECT_EQ(place_zone(Record::parse(R"({"cities": {}})"), Record::parse(R"({"zone": 3})")), "");
-    CityDirectory d;
-    ASSERT_FALSE(d.read_city_directory(kSmall));
+    const CityDirectory d = small_directory();
+    const Country& us = *d.country("Amerika Birleşik Devletleri");
+    EXPECT_EQ(place_zone(us, *d.entry("Amerika Birleşik Devletleri", "Paris")), "America/Chicago");
+    EXPECT_EQ(place_zone(us, *d.entry("Amerika Birleşik Devletleri", "London")), "America/New_York");
+    const Country none = country_from_record("X", Record::parse(R"({"cities": {"Y": {"zone": 3}}})"));
+    EXPECT_EQ(place_zone(none, none.cities.at(0)), "");
     EXPECT_EQ(d.zone_of("Birleşik Krallık", "London"), "Europe/London");
     EXPECT_EQ(d.zone_of("Birleşik Krallık", "Atlantis"), "");
     EXPECT_EQ(d.zone_of("Atlantis", "London"), "");
 }
 
 TEST(PlaceOfZone, TheCityThatNamesTheZoneElseTheLargestOfTheZone) {
-    const Record root = Record::parse(kSmall);
+    const CityDirectory d = small_directory();
+    const std::vector<Country>& root = d.countries();
     using Place = std::pair<std::string, std::string>;
     EXPECT_EQ(place_of_zone(root, "Europe/London"), (Place{"Birleşik Krallık", "London"}));
     // "New York City" begins with the zone's "New York"; the London of Ohio is larger than none.
@@ -99,7 +108,7 @@ TEST(PlaceOfZone, TheCityThatNamesTheZoneElseTheLargestOfTheZone) {
     EXPECT_EQ(place_of_zone(root, "America/Indiana/Knox"), std::nullopt);
     EXPECT_EQ(place_of_zone(root, "UTC"), std::nullopt);
     EXPECT_EQ(place_of_zone(root, ""), std::nullopt);
-    EXPECT_EQ(place_of_zone(Record::parse("[]"), "Europe/London"), std::nullopt);
+    EXPECT_EQ(place_of_zone({}, "Europe/London"), std::nullopt);
 }
 
 // --- the shipped directory --------------------------------------------------------------------
@@ -109,13 +118,13 @@ protected:
     static void SetUpTestSuite() {
         calc_ = new PrayerCalc;
         calc_->load_data();
-        index_ = new PlaceIndex(calc_->city_directory().cities_by_country());
+        index_ = new PlaceIndex(calc_->city_directory().countries());
     }
     static void TearDownTestSuite() {
         delete index_;
         delete calc_;
     }
-    static const Record& root() { return calc_->city_directory().cities_by_country(); }
+    static const std::vector<Country>& root() { return calc_->city_directory().countries(); }
     static PrayerCalc* calc_;
     static PlaceIndex* index_;
 };
@@ -133,7 +142,7 @@ class ShippedSearch : public ShippedNames, public ::testing::WithParamInterface<
 TEST_P(ShippedSearch, TheCityMeantComesFirst) {
     const auto matches = index_->find(GetParam().typed);
     ASSERT_FALSE(matches.empty()) << GetParam().typed;
-    EXPECT_EQ(*matches.front().country + " / " + *matches.front().city,
+    EXPECT_EQ(matches.front().country->names.key + " / " + matches.front().city->names.key,
               std::string(GetParam().country) + " / " + GetParam().city)
         << GetParam().typed;
 }
@@ -186,12 +195,12 @@ TEST_F(ShippedNames, APlaceAndACountryShowInEachLanguage) {
         {"Mısır", "Cairo", {"Mısır", "Kahire"}, {"Egypt", "Cairo"}, {"Ägypten", "Kairo"}, {"مصر", "القاهرة"}},
     };
     for (const auto& c : cases) {
-        const Record& country = root().at(c.country);
-        const Record& city = country.at("cities").at(c.city);
-        for (const auto& [language, names] :
+        const PlaceNames& country = calc_->city_directory().country(c.country)->names;
+        const PlaceNames& city = calc_->city_directory().entry(c.country, c.city)->names;
+        for (const auto& [language, shown] :
              {std::pair{"tr", c.tr}, std::pair{"en", c.en}, std::pair{"de", c.de}, std::pair{"ar", c.ar}}) {
-            EXPECT_EQ(shown_name(c.country, country, language), names[0]) << c.country << " " << language;
-            EXPECT_EQ(shown_name(c.city, city, language), names[1]) << c.city << " " << language;
+            EXPECT_EQ(shown_name(country, language), shown[0]) << c.country << " " << language;
+            EXPECT_EQ(shown_name(city, language), shown[1]) << c.city << " " << language;
         }
     }
 }
@@ -200,16 +209,16 @@ TEST_F(ShippedNames, ACountryIsFoundByItsNameInEachLanguage) {
     for (const auto& [typed, key] : {std::pair{"Deutschland", "Almanya"}, std::pair{"Norwegen", "Norveç"},
                                      std::pair{"اليونان", "Yunanistan"}, std::pair{"Germany", "Almanya"},
                                      std::pair{"ABD", "Amerika Birleşik Devletleri"}}) {
-        const auto it = find_country(root(), typed);
-        ASSERT_NE(it, root().end()) << typed;
-        EXPECT_EQ(it.key(), key) << typed;
+        const Country* found_country = find_country(root(), typed);
+        ASSERT_NE(found_country, nullptr) << typed;
+        EXPECT_EQ(found_country->names.key, key) << typed;
     }
 }
 
 TEST_F(ShippedNames, EveryPlaceHasAZoneAndTheDeviceZoneSuggestsItsCity) {
     std::size_t without = 0;
-    for (const auto& [name, country] : root().items())
-        for (const auto& [city, entry] : country.at("cities").items())
+    for (const Country& country : root())
+        for (const CityEntry& entry : country.cities)
             if (place_zone(country, entry).empty()) ++without;
     EXPECT_EQ(without, 0u);
     using Place = std::pair<std::string, std::string>;

@@ -12,12 +12,14 @@
 #include <fstream>
 #include <random>
 
+#include "calc/prayer_data.hpp"
 #include "common/data_dir.hpp"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::EndsWith;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -337,13 +339,95 @@ TEST(CityDirectoryReading, ACityOffTheGlobeLosesItsCoordinatesWithOneWarning) {
     ASSERT_FALSE(d.read_city_directory(R"({"X": {"cities": {
         "Far": {"lat": 1e308, "lon": 1e308, "tz": 3}, "Text": {"lat": "41", "lon": 29},
         "Edge": {"lat": -90, "lon": 180}, "Near": {"lat": 41.0, "lon": 29.0}}}})"));
-    EXPECT_FALSE(d.get_city_coords("X", "Far")->contains("lat"));
-    EXPECT_FALSE(d.get_city_coords("X", "Text")->contains("lon"));
-    EXPECT_EQ((*d.get_city_coords("X", "Edge"))["lat"], -90);
+    EXPECT_FALSE(d.get_city_coords("X", "Far").contains("lat"));
+    EXPECT_FALSE(d.get_city_coords("X", "Text").contains("lon"));
+    EXPECT_EQ(d.get_city_coords("X", "Edge")["lat"], -90);
     EXPECT_EQ(d.find_nearest_city(45, 45)["city"], "Near");
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("worldcities_by_country.json"), std::string::npos);
     EXPECT_TRUE(said[0].ends_with(": 2"));
+}
+
+// Three countries as the file gives them, one place out of range of the offsets and one off the
+// globe: the typed directory keeps the file's order and every field the program reads, and the
+// records built from it are the file's own, byte for byte, less what the reading left out.
+TEST(CityDirectoryReading, TheTypedDirectoryKeepsTheFileAndItsRecordsAreTheFilesOwn) {
+    constexpr const char* kFile = R"({
+  "Türkiye": {"en": "Türkiye", "en_also": ["Turkey"], "de": "Türkei", "ar": "تركيا", "zone": "Europe/Istanbul",
+    "cities": {
+      "İstanbul": {"lat": 41.01384, "lon": 28.94966, "tz": 3, "alt": 39, "pop": 14804116, "en": "Istanbul"},
+      "Ankara": {"lat": 39.91987, "lon": 32.85427, "tz": 3, "alt": 850, "pop": 3517182}}},
+  "Hindistan": {"en": "India", "ar": "الهند", "also": ["Bharat"], "zone": "Asia/Kolkata", "cities": {
+      "New Delhi": {"lat": 28.63576, "lon": 77.22445, "tz": 5.5, "alt": 216, "ascii": "New Delhi"},
+      "Bozuk": {"lat": 20.5, "lon": 70.5, "tz": 55, "alt": 0}}},
+  "Belçika": {"en": "Belgium", "de": "Belgien", "zone": "Europe/Brussels", "cities": {
+      "Brussels": {"lat": 50.85045, "lon": 4.34878, "tz": 1, "alt": 28, "pop": 1019022, "tr": "Brüksel",
+                   "local": "Bruxelles"},
+      "Nowhere": {"lat": 95.5, "lon": 4.5, "tz": 1, "alt": 0, "zone": "Europe/Paris"}}}})";
+    std::vector<std::string> said;
+    CityDirectory d([&](std::string_view line) { said.emplace_back(line); });
+    ASSERT_FALSE(d.read_city_directory(kFile, "/data/cities.json"));
+
+    std::vector<std::string> order;
+    for (const Country& c : d.countries()) {
+        order.push_back(c.names.key);
+        for (const CityEntry& city : c.cities) order.push_back(" " + city.names.key);
+    }
+    EXPECT_THAT(order, ElementsAre("Türkiye", " İstanbul", " Ankara", "Hindistan", " New Delhi", "Belçika",
+                                   " Brussels", " Nowhere"));
+    const Country& turkiye = d.countries().front();
+    EXPECT_EQ(turkiye.names.de, "Türkei");
+    EXPECT_THAT(turkiye.names.en_also, ElementsAre("Turkey"));
+    EXPECT_EQ(turkiye.zone, "Europe/Istanbul");
+    const CityEntry& delhi = *d.entry("Hindistan", "New Delhi");
+    EXPECT_EQ(delhi.tz, 5.5);
+    EXPECT_EQ(delhi.alt_m, 216.0);
+    EXPECT_EQ(delhi.pop, std::nullopt);
+    EXPECT_EQ(delhi.names.ascii, "New Delhi");
+    const CityEntry& brussels = *d.entry("Belçika", "Brussels");
+    EXPECT_EQ(brussels.names.local, "Bruxelles");
+    EXPECT_EQ(shown_name(brussels.names, "tr"), "Brüksel");
+    EXPECT_EQ(d.entry("Belçika", "Nowhere")->lat, std::nullopt);
+    EXPECT_EQ(d.zone_of("Belçika", "Nowhere"), "Europe/Paris");
+    EXPECT_EQ(d.zone_of("Belçika", "Brussels"), "Europe/Brussels");
+
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "[WARN] /data/cities.json: cities left without a place, their coordinates not a latitude "
+                       "-90..90 and a longitude -180..180: 1");
+    EXPECT_THAT(said[1], StartsWith("[WARN] /data/cities.json: damaged data file: places left out"));
+    EXPECT_THAT(said[1], EndsWith(": 1 (Hindistan/Bozuk: tz 55)"));
+
+    // The records: the whole directory, a CityEntry, a NearestCity.
+    Record file = Record::parse(kFile);
+    file["Hindistan"]["cities"].erase("Bozuk");
+    file["Belçika"]["cities"]["Nowhere"].erase("lat");
+    file["Belçika"]["cities"]["Nowhere"].erase("lon");
+    EXPECT_EQ(d.cities_by_country().dump(), file.dump());
+    EXPECT_EQ(d.get_city_coords("Türkiye", "Ankara").dump(),
+              R"({"lat":39.91987,"lon":32.85427,"tz":3,"alt":850,"pop":3517182})");
+    EXPECT_EQ(d.get_city_coords("Hindistan", "Bozuk"), nullptr);
+    EXPECT_EQ(d.find_nearest_city(50.85045, 4.34878).dump(),
+              R"({"country":"Belçika","city":"Brussels","lat":50.85045,"lon":4.34878,"dist":0.0})");
+}
+
+// A place or a country that is not an object in the file keeps its name and nothing else: it is
+// listed and searched by its key, never measured or looked up for coordinates.
+TEST(CityDirectoryReading, AnEntryThatIsNotAnObjectIsANameOnly) {
+    CityDirectory d([](std::string_view) {});
+    ASSERT_FALSE(d.read_city_directory(R"({"A": {"zone": "Asia/Dubai", "cities": {"Odd": 5, "B": {"lat": 1, "lon": 2}}},
+                                           "C": "no country", "D": {"en": "Dee"}})"));
+    ASSERT_EQ(d.countries().size(), 3u);
+    EXPECT_TRUE(d.entry("A", "Odd")->damaged);
+    EXPECT_EQ(d.city("A", "Odd"), std::nullopt);
+    EXPECT_EQ(d.zone_of("A", "Odd"), "Asia/Dubai");
+    EXPECT_EQ(d.find_nearest_city(0, 0)["city"], "B");
+    EXPECT_EQ(d.country("C"), nullptr);
+    EXPECT_EQ(d.get_city_coords("D", "x"), nullptr);
+    EXPECT_EQ(d.cities_by_country().dump(),
+              R"({"A":{"zone":"Asia/Dubai","cities":{"Odd":{},"B":{"lat":1,"lon":2}}},"C":{},"D":{"en":"Dee"}})");
+    std::vector<std::string> found;
+    for (const auto& m : PlaceIndex(d.countries()).find("odd")) found.push_back(m.city->names.key);
+    EXPECT_THAT(found, ElementsAre("Odd"));
 }
 
 // An offset, an altitude or a zone that no place has once reached the times and the screens:
@@ -361,7 +445,7 @@ TEST(CityDirectoryReading, APlaceWithAnImpossibleOffsetAltitudeOrZoneIsLeftOut) 
         "Y": {"zone": 7, "cities": {"A": {"lat": 1, "lon": 2}}},
         "Z": {"cities": {"B": {"lat": 1, "lon": 2, "tz": 14.5}}}})",
                                        "/data/cities.json"));
-    const Record& root = d.cities_by_country();
+    const Record root = d.cities_by_country();
     std::vector<std::string> kept;
     for (const auto& [country, entry] : root.items())
         for (const auto& [city, e] : entry["cities"].items()) kept.push_back(country + "/" + city);
@@ -377,25 +461,30 @@ TEST(CityDirectoryReading, APlaceWithAnImpossibleOffsetAltitudeOrZoneIsLeftOut) 
 // The names an entry is known by and the one the interface shows; a malformed name field is
 // passed by, never read as a name.
 TEST(CityDirectoryNames, EveryNameOnceTheShownOneByLanguage) {
-    const Record country = Record::parse(R"({"en": "Türkiye", "en_also": ["Turkey", 7], "cities": {}})");
-    EXPECT_EQ(entry_names("Türkiye", country), (std::vector<std::string>{"Türkiye", "Turkey"}));
-    const Record city = Record::parse(R"({"lat": 1, "lon": 2, "en": "Istanbul", "ascii": "Istanbul"})");
-    EXPECT_EQ(entry_names("İstanbul", city), (std::vector<std::string>{"İstanbul", "Istanbul"}));
-    const Record odd = Record::parse(R"({"en": 3, "ascii": ["x"], "local": "München"})");
-    EXPECT_EQ(entry_names("Munich", odd), (std::vector<std::string>{"Munich", "München"}));
-    EXPECT_EQ(entry_names("Yer", Record(nullptr)), (std::vector<std::string>{"Yer"}));
+    const auto names = [](const char* key, const char* json) {
+        return country_from_record(key, Record::parse(json)).names;
+    };
+    const PlaceNames country = names("Türkiye", R"({"en": "Türkiye", "en_also": ["Turkey", 7], "cities": {}})");
+    EXPECT_EQ(entry_names(country), (std::vector<std::string>{"Türkiye", "Turkey"}));
+    const PlaceNames city = names("İstanbul", R"({"lat": 1, "lon": 2, "en": "Istanbul", "ascii": "Istanbul"})");
+    EXPECT_EQ(entry_names(city), (std::vector<std::string>{"İstanbul", "Istanbul"}));
+    const PlaceNames odd = names("Munich", R"({"en": 3, "ascii": ["x"], "local": "München"})");
+    EXPECT_EQ(entry_names(odd), (std::vector<std::string>{"Munich", "München"}));
+    EXPECT_EQ(entry_names(names("Yer", "null")), (std::vector<std::string>{"Yer"}));
+    EXPECT_EQ(entry_names(names("ABD", R"({"also": "USA"})")), (std::vector<std::string>{"ABD", "USA"}));
 
-    EXPECT_EQ(shown_name("İstanbul", city, "tr"), "İstanbul");
-    for (const char* language : {"en", "de", "ar"}) EXPECT_EQ(shown_name("İstanbul", city, language), "Istanbul");
-    EXPECT_EQ(shown_name("Munich", odd, "en"), "Munich");  // no English name: the key
-    EXPECT_EQ(shown_name("X", Record::parse(R"({"en": ""})"), "en"), "X");
+    EXPECT_EQ(shown_name(city, "tr"), "İstanbul");
+    for (const char* language : {"en", "de", "ar"}) EXPECT_EQ(shown_name(city, language), "Istanbul");
+    EXPECT_EQ(shown_name(odd, "en"), "Munich");  // no English name: the key
+    EXPECT_EQ(shown_name(names("X", R"({"en": ""})"), "en"), "X");
 }
 
 TEST(CityDirectoryNames, ACountryIsFoundByAnyOfItsNames) {
-    const Record root = Record::parse(R"({
+    CityDirectory d;
+    ASSERT_FALSE(d.read_city_directory(R"({
         "Türkiye": {"en": "Türkiye", "en_also": ["Turkey"], "cities": {}},
         "Yeni Zelanda": {"en": "New Zealand", "cities": {}},
-        "Bozuk": {"en": ["not a name"]}})");
+        "Bozuk": {"en": ["not a name"]}})"));
     const struct {
         const char* typed;
         const char* found;  // nullptr: none
@@ -403,11 +492,11 @@ TEST(CityDirectoryNames, ACountryIsFoundByAnyOfItsNames) {
                  {"turkey", "Türkiye"},  {"new zealand", "Yeni Zelanda"}, {"yeni zelanda", "Yeni Zelanda"},
                  {"Zealand", nullptr},   {"not a name", nullptr},         {"", nullptr}};
     for (const auto& c : cases) {
-        const auto it = find_country(root, c.typed);
+        const Country* found = find_country(d.countries(), c.typed);
         if (c.found == nullptr)
-            EXPECT_EQ(it, root.end()) << c.typed;
+            EXPECT_EQ(found, nullptr) << c.typed;
         else
-            EXPECT_TRUE(it != root.end() && it.key() == c.found) << c.typed;
+            EXPECT_TRUE(found != nullptr && found->names.key == c.found) << c.typed;
     }
 }
 
@@ -475,17 +564,22 @@ TEST_F(LoadedDirectory, CityCoordsAreTheDirectorysOwnEntry) {
     EXPECT_EQ(data.city_directory().get_city_coords("Nowhere", "X"), nullptr);
     EXPECT_EQ(data.city_directory().get_city_coords("Türkiye", "Bursa"), nullptr);
     EXPECT_EQ(data.city_directory().get_city_coords("Atlantis", "İstanbul"), nullptr);
-    Record* east = data.city_directory().get_city_coords("Twinland", "East");
-    ASSERT_NE(east, nullptr);
-    EXPECT_EQ((*east)["tz"], 0.0);  // written into the directory itself
-    EXPECT_EQ(data.city_directory().cities_by_country()["Twinland"]["cities"]["East"]["tz"], 0.0);
+    const Record east = data.city_directory().get_city_coords("Twinland", "East");
+    ASSERT_TRUE(east.is_object());
+    EXPECT_EQ(east["tz"].dump(), "0.0");  // written into the directory itself
+    EXPECT_EQ(data.city_directory().cities_by_country()["Twinland"]["cities"]["East"]["tz"].dump(), "0.0");
+    EXPECT_EQ(data.city_directory().city("Twinland", "East")->tz, 0.0);
     EXPECT_EQ(data.city_directory().get_city_coords("Twinland", "East"), east);
-    EXPECT_EQ((*data.city_directory().get_city_coords("Türkiye", "Ankara"))["alt"], 938);
+    EXPECT_EQ(data.city_directory().get_city_coords("Türkiye", "Ankara")["alt"], 938);
 }
 
 TEST_F(LoadedDirectory, SearchSeesCoordinatesChangedThroughTheDirectory) {
-    data.city_directory().cities_by_country()["Twinland"]["cities"]["West"]["lat"] = 41.02;
-    data.city_directory().cities_by_country()["Twinland"]["cities"]["West"]["lon"] = 28.98;
+    for (Country& c : data.city_directory().edit_countries())
+        for (CityEntry& city : c.cities)
+            if (city.names.key == "West") {
+                city.lat = 41.02;
+                city.lon = 28.98;
+            }
     EXPECT_EQ(data.city_directory().find_nearest_city(41.02, 28.98)["city"], "West");
 }
 
@@ -617,11 +711,19 @@ TEST_F(ShippedData, AngleTableCoversEveryHalfDegreeAndMonth) {
               *data_->angle_table().lookup_csv_angle(-55, 6));
 }
 
+// The shipped file has no entry that the reading leaves out or changes: the directory's record
+// is the file itself, byte for byte.
+TEST_F(ShippedData, TheDirectorysRecordIsTheFile) {
+    std::ifstream in(data_dir() / kCityDirectoryFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(data_->city_directory().cities_by_country().dump() == Record::parse(text).dump());
+}
+
 TEST_F(ShippedData, DirectoryStartsWithTurkiyeAndIstanbul) {
-    const auto& root = data_->city_directory().cities_by_country();
+    const auto& root = data_->city_directory().countries();
     ASSERT_FALSE(root.empty());
-    EXPECT_EQ(root.begin().key(), "Türkiye");
-    EXPECT_EQ(root.begin()->at("cities").begin().key(), "İstanbul");
+    EXPECT_EQ(root.front().names.key, "Türkiye");
+    EXPECT_EQ(root.front().cities.front().names.key, "İstanbul");
     EXPECT_GT(root.size(), 200u);
 }
 
@@ -635,9 +737,9 @@ TEST_F(ShippedData, KnownCitiesCarryTheirStandardOffsets) {
                           Known{"Birleşik Krallık", "London", 0}, Known{"Hindistan", "New Delhi", 5.5},
                           Known{"Nepal", "Kathmandu", 5.75}, Known{"Avustralya", "Adelaide", 9.5},
                           Known{"Amerika Birleşik Devletleri", "New York City", -5}}) {
-        const Record* c = data_->city_directory().get_city_coords(k.country, k.city);
-        ASSERT_NE(c, nullptr) << k.country << "/" << k.city;
-        EXPECT_EQ((*c)["tz"].get<double>(), k.tz) << k.city;
+        const Record c = data_->city_directory().get_city_coords(k.country, k.city);
+        ASSERT_TRUE(c.is_object()) << k.country << "/" << k.city;
+        EXPECT_EQ(c["tz"].get<double>(), k.tz) << k.city;
     }
 }
 

@@ -272,7 +272,7 @@ private slots:
         ui.set_device_zone(QString());
         ui.set_device_locale(QLocale::c());
         // The directory and the calculator are the wizard's own dependencies: the settings hold none.
-        ui.set_sources([&pc] { return &pc.city_directory().cities_by_country(); }, [&pc] { return &pc; });
+        ui.set_sources([&pc] { return &pc.city_directory(); }, [&pc] { return &pc; });
         const QByteArray before = read_all(g.path());
         ui.basla();
         QCoreApplication::processEvents();

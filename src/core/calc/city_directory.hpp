@@ -3,7 +3,7 @@
 
 #pragma once
 // The directory of cities by country that a user chooses the place from: read once from
-// worldcities_by_country.json; its entries keep the file's order.
+// worldcities_by_country.json into typed countries and cities, which keep the file's order.
 //
 // A country and a place are known by several names. The key is the directory's own name (the
 // Turkish one of a country; a place's GeoNames name, the Turkish spelling in Türkiye), the one a
@@ -15,10 +15,13 @@
 //
 // A place also carries its population ("pop", people; absent for none known) and its IANA time
 // zone ("zone"), written where it differs from its country's "zone".
+//
+// The records of the file's shape (a CityEntry, the whole directory) are built from the typed
+// values where they leave the program: to_record, get_city_coords, cities_by_country.
 #include <optional>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/record.hpp"
@@ -29,47 +32,90 @@ namespace orv {
 // Great-circle distance in kilometres on a sphere of radius 6371 km; arguments in degrees.
 double haversine_km(double lat1, double lon1, double lat2, double lon2);
 
-// Every name of the entry `entry` (a country or a CityEntry) whose key is `key`: the key first, then
-// "en", "tr", "de", "ar", the "en_also" and "also" names, "ascii" and "local" as far as they are
-// strings; no name twice.
-std::vector<std::string> entry_names(std::string_view key, const Record& entry);
+// The names of a country or a place as the file gives them; a name the file does not give as a
+// text is absent.
+struct PlaceNames {
+    std::string key;  // the directory's own name
+    std::optional<std::string> en, tr, de, ar, ascii, local;
+    std::vector<std::string> en_also, also;  // the texts among the file's lists
+};
+
+// A place of the directory.
+struct CityEntry {
+    PlaceNames names;
+    // Degrees; both or neither (a place whose coordinates the file gave out of range has none).
+    std::optional<double> lat, lon;
+    std::optional<double> tz;     // fixed offset, hours east of UTC
+    std::optional<double> alt_m;  // altitude, metres
+    std::optional<double> pop;    // population, people, as the file gives it
+    std::string zone;             // its own IANA zone; "" where its country's holds
+    // Which numbers the file wrote as integers (kTzWhole, ...), so that the record writes them
+    // back as it had them ("tz": 3, not 3.0).
+    static constexpr unsigned kLatWhole = 1, kLonWhole = 2, kTzWhole = 4, kAltWhole = 8, kPopWhole = 16;
+    unsigned whole_numbers = 0;
+    // The file gave the entry as something other than an object: it has a name only.
+    bool damaged = false;
+};
+
+struct Country {
+    PlaceNames names;
+    std::string zone;  // the IANA zone of its places that name none; "" for none
+    // The file gave the country a "cities" object (an entry without one lists no place and is
+    // not a country that a place can be looked up in).
+    bool has_cities = false;
+    std::vector<CityEntry> cities;  // in the file's order
+    bool damaged = false;           // not an object in the file
+};
+
+// Every name of the entry: the key first, then "en", "tr", "de", "ar", the "en_also" and "also"
+// names, "ascii" and "local"; no name twice.
+std::vector<std::string> entry_names(const PlaceNames& names);
 
 // The name that the interface in `language` ("tr", "en", "de", "ar") shows for the entry: its name
-// in that language where it has one, else the key in Turkish and the English name (or the key)
-// in every other language.
-std::string shown_name(std::string_view key, const Record& entry, std::string_view language);
+// in that language where it has a non-empty one, else the key in Turkish and the English name (or
+// the key) in every other language.
+std::string shown_name(const PlaceNames& names, std::string_view language);
 
-// The IANA zone of a place: the CityEntry's "zone", else its country's; "" when neither names one.
-std::string place_zone(const Record& country, const Record& city);
+// The IANA zone of a place: its own "zone", else its country's; "" when neither names one.
+std::string place_zone(const Country& country, const CityEntry& city);
 
-// A place's population for ordering places of equal match: "pop", 0 where it is missing or not a
-// number.
-double place_population(const Record& city);
+// A place's population for ordering places of equal match: "pop", 0 where it is missing or not
+// positive.
+double place_population(const CityEntry& city);
 
 // The place that a device in the IANA zone `zone` most likely is in, as {country, city} keys of
 // the directory: among the places of that zone the one named by the zone ("Europe/Berlin" ->
 // Berlin; "America/New_York" -> New York City, whose name begins with it), else the largest. Only
 // the zone's own spelling is compared; nullopt when no place has the zone (also for "UTC").
-std::optional<std::pair<std::string, std::string>> place_of_zone(const Record& root, std::string_view zone);
+std::optional<std::pair<std::string, std::string>> place_of_zone(const std::vector<Country>& countries,
+                                                                 std::string_view zone);
 
-// The country entry whose name is `name` as the directory writes it, else the first whose key or
-// English names match it ignoring case and diacritics ("turkey", "Turkiye", "new zealand"); end()
-// when none does.
-Record::const_iterator find_country(const Record& root, std::string_view name);
+// The country whose key is `name`, else the first whose key or names match it ignoring case and
+// diacritics ("turkey", "Turkiye", "new zealand"); nullptr when none does.
+const Country* find_country(const std::vector<Country>& countries, std::string_view name);
+
+// The records of the file's shape: a CityEntry with the fields the file gives, in the file's
+// order (lat, lon, tz, alt, pop, zone, then the names), whole offsets, altitudes and populations
+// as integers; a country with its names, zone and "cities".
+Record to_record(const CityEntry& city);
+Record to_record(const Country& country);
+
+// The country `key` of a country member of the file, read as the directory reads it (without the
+// checks of the whole file).
+Country country_from_record(std::string key, Record entry);
 
 // Every place of a directory with the search keys of all its names, made once, so that each typed
 // text only folds itself and compares.
 class PlaceIndex {
 public:
     struct Match {
-        const std::string* country;  // the directory's keys
-        const std::string* city;
-        const Record* entry;
+        const Country* country;
+        const CityEntry* city;
         int rank;  // kWholeName, kNameStart or kWordStart
     };
 
-    // The index keeps pointers into `root`, which must outlive it and keep its places.
-    explicit PlaceIndex(const Record& root);
+    // The index keeps pointers into `countries`, which must outlive it and keep its places.
+    explicit PlaceIndex(const std::vector<Country>& countries);
 
     // The places one of whose names matches `text`: the better match first (the whole name, then
     // the start of a name, then a word's start), among equal matches the larger place, then the
@@ -80,9 +126,8 @@ public:
 
 private:
     struct Place {
-        const std::string* country;
-        const std::string* city;
-        const Record* entry;
+        const Country* country;
+        const CityEntry* city;
         double population;
         std::vector<std::string> keys;
     };
@@ -131,33 +176,43 @@ public:
     // Its record: to_record(nearest_city(lat, lon)).
     Record find_nearest_city(double lat, double lon) const { return to_record(nearest_city(lat, lon)); }
 
-    // The directory's own CityEntry (shared, not a copy), or nullptr when the country, its
-    // "cities" or the city is missing. An entry without "tz" gets "tz": 0.0 written into it.
-    Record* get_city_coords(std::string_view country, std::string_view city);
+    // The CityEntry record of the directory's city, or null when the country, its "cities" or
+    // the city is missing. A city without "tz" gets "tz" 0.0 in the directory itself, so that
+    // every later reader sees it.
+    Record get_city_coords(std::string_view country, std::string_view city);
 
     // The place `city` of `country`, nullopt when the country, its "cities" or the city is missing.
     std::optional<City> city(std::string_view country, std::string_view city) const;
 
+    // The country whose key is `key`, nullptr for none; its city `city`, nullptr when the country,
+    // its "cities" or the city is missing.
+    const Country* country(std::string_view key) const;
+    const CityEntry* entry(std::string_view country, std::string_view city) const;
+
     // The place's IANA zone (place_zone), "" when the country or the city is missing or names none.
     std::string zone_of(std::string_view country, std::string_view city) const;
 
-    // The root: country name -> {"cities": {city name -> CityEntry}}, in file order.
-    const Record& cities_by_country() const { return cities_; }
+    // The countries in file order; empty before a directory is read.
+    const std::vector<Country>& countries() const { return countries_; }
+    bool empty() const { return countries_.empty(); }
     // Writable access, for components that share the one directory. Coordinates changed through
-    // it are seen by the next find_nearest_city().
-    Record& cities_by_country();
+    // it are seen by the next nearest_city().
+    std::vector<Country>& edit_countries();
+
+    // The directory's record: country name -> {names..., "zone", "cities": {city name ->
+    // CityEntry}}, in file order.
+    Record cities_by_country() const;
 
 private:
     struct CityPoint {
         double lat, lon, cos_lat;
-        const std::string* country;
-        const std::string* city;
+        std::size_t country, city;  // indices into countries_ and its cities: a copy stays right
     };
     void build_city_index() const;
 
     WarningSink warn_;
-    Record cities_ = Record::object();
-    // Directory order; the names point at the directory's own keys.
+    std::vector<Country> countries_;
+    // Directory order.
     mutable std::vector<CityPoint> city_index_;
     mutable bool city_index_stale_ = true;
 };

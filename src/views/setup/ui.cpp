@@ -23,12 +23,6 @@ namespace orv {
 
 namespace {
 
-std::optional<double> number_of(const Record& entry, const char* key) {
-    const auto it = entry.find(key);
-    if (it == entry.end() || !it->is_number()) return std::nullopt;
-    return it->get<double>();
-}
-
 // The place a zone was chosen for: its coordinates.
 QString place_key(double lat, double lon) { return QStringLiteral("%1 %2").arg(lat, 0, 'g', 12).arg(lon, 0, 'g', 12); }
 
@@ -84,7 +78,7 @@ void UI::set_sources(DirectorySource directory, CalculatorSource calculator) {
 }
 
 void UI::use_calculator(const PrayerCalc* pc) {
-    set_sources([pc] { return pc ? &pc->city_directory().cities_by_country() : nullptr; }, [pc] { return pc; });
+    set_sources([pc] { return pc ? &pc->city_directory() : nullptr; }, [pc] { return pc; });
 }
 
 namespace {
@@ -136,8 +130,7 @@ void UI::menuden_ac() {
 void UI::take_stored_place() {
     // Before the first setup there is no place of the user's: the lists' first city stands.
     const StoredSetup g = read_stored_setup(settings_);
-    const Record* cities = directory_();
-    if (!g.setup_complete || !cities || !cities->is_object()) return;
+    if (!g.setup_complete || !directory_()) return;
     // The zone as stored: the device's, the place's by name, or the fixed offset.
     const std::optional<Zone> stored_zone = chosen_zone(g.device_clock, g.timezone_offset_hours, g.timezone_name);
     const bool device = !stored_zone;
@@ -151,10 +144,9 @@ void UI::take_stored_place() {
         country = QString::fromStdString(*g.country);
         city = QString::fromStdString(*g.city);
     } else if (const PrayerCalc* pc = calculator_()) {
-        const Record nearest = pc->city_directory().find_nearest_city(g.lat, g.lon);
-        if (nearest.is_object() && nearest["country"].is_string() && nearest["city"].is_string()) {
-            country = QString::fromStdString(nearest["country"].get<std::string>());
-            city = QString::fromStdString(nearest["city"].get<std::string>());
+        if (const auto nearest = pc->city_directory().nearest_city(g.lat, g.lon)) {
+            country = QString::fromStdString(nearest->country);
+            city = QString::fromStdString(nearest->city);
         }
     }
     relisting_ = true;
@@ -179,7 +171,7 @@ void UI::take_stored_place() {
         if (const auto zone = Zone::named(place_zone().toStdString()))
             set_Zaman(zone->offset_hours_at(unix_time_now()));
         else if (koor_)
-            if (const auto tz = number_of(*koor_, "tz")) set_Zaman(*tz);
+            if (koor_->tz) set_Zaman(*koor_->tz);
     }
     set_Enlem(g.lat);
     set_Boylam(g.lon);
@@ -225,19 +217,18 @@ void UI::suggest_place() {
     // Only a first start guesses: a stored place is the user's own. The guess is only shown as
     // the lists' first choice; nothing is stored before the user finishes the wizard.
     const StoredSetup stored = read_stored_setup(settings_);
-    const Record* cities = directory_();
-    if (stored.setup_complete || stored.country || !cities || !cities->is_object()) return;
-    if (const auto place = place_of_zone(*cities, zone_.device_zone().toStdString())) {
+    const CityDirectory* cities = directory_();
+    if (stored.setup_complete || stored.country || !cities) return;
+    if (const auto place = place_of_zone(cities->countries(), zone_.device_zone().toStdString())) {
         suggested_place_ = {QString::fromStdString(place->first), QString::fromStdString(place->second)};
     } else if (device_locale_.territory() != QLocale::AnyTerritory) {
         // A zone that names no place (UTC, an old alias): the country of the device's locale,
         // found by its English name ("Austria" for de_AT), with its first, largest place.
         const std::string name = QLocale::territoryToString(device_locale_.territory()).toStdString();
-        const auto country = find_country(*cities, name);
-        if (country == cities->end() || !country->is_object()) return;
-        const auto its_cities = country->find("cities");
-        if (its_cities == country->end() || !its_cities->is_object() || its_cities->empty()) return;
-        suggested_place_ = {QString::fromStdString(country.key()), QString::fromStdString(its_cities->begin().key())};
+        const Country* country = find_country(cities->countries(), name);
+        if (country == nullptr || country->damaged || country->cities.empty()) return;
+        suggested_place_ = {QString::fromStdString(country->names.key),
+                            QString::fromStdString(country->cities.front().names.key)};
     } else {
         return;
     }
@@ -246,13 +237,13 @@ void UI::suggest_place() {
 
 std::vector<ListButton::Entry> UI::country_entries() const {
     std::vector<ListButton::Entry> out;
-    const Record* cities = directory_();
-    if (!cities || !cities->is_object()) return out;
+    const CityDirectory* cities = directory_();
+    if (!cities) return out;
     const std::string language = dil().toStdString();
-    out.reserve(cities->size());
-    for (const auto& [name, country] : cities->items())
-        out.push_back({QString::fromStdString(shown_name(name, country, language)), QString::fromStdString(name),
-                       entry_names(name, country)});
+    out.reserve(cities->countries().size());
+    for (const Country& country : cities->countries())
+        out.push_back({QString::fromStdString(shown_name(country.names, language)),
+                       QString::fromStdString(country.names.key), entry_names(country.names)});
     // The directory is in Turkish alphabetical order; in another language the names shown are
     // sorted in that language's order. The first country (the home country, the one chosen
     // before the user picks) stays first.
@@ -267,17 +258,15 @@ std::vector<ListButton::Entry> UI::country_entries() const {
 
 std::vector<ListButton::Entry> UI::city_entries(const QString& country_name) const {
     std::vector<ListButton::Entry> out;
-    const Record* directory = directory_();
-    if (!directory || !directory->is_object()) return out;
-    const auto country = directory->find(country_name.toStdString());
-    if (country == directory->end() || !country->is_object()) return out;
-    const auto cities = country->find("cities");
-    if (cities == country->end() || !cities->is_object()) return out;
+    const CityDirectory* directory = directory_();
+    if (!directory) return out;
+    const Country* country = directory->country(country_name.toStdString());
+    if (country == nullptr) return out;
     const std::string language = dil().toStdString();
-    out.reserve(cities->size());
-    for (const auto& [name, entry] : cities->items())
-        out.push_back({QString::fromStdString(shown_name(name, entry, language)), QString::fromStdString(name),
-                       entry_names(name, entry)});
+    out.reserve(country->cities.size());
+    for (const CityEntry& city : country->cities)
+        out.push_back({QString::fromStdString(shown_name(city.names, language)),
+                       QString::fromStdString(city.names.key), entry_names(city.names)});
     return out;
 }
 
@@ -310,20 +299,14 @@ void UI::city_chosen(const QString& name) {
     sehir_ = name;
     koor_ = nullptr;
     stored_place_ = false;
-    const Record* directory = directory_();
-    if (!directory || !directory->is_object()) return;
-    const auto country = directory->find(ulke_.toStdString());
-    if (country == directory->end() || !country->is_object() || !country->contains("cities")) return;
-    const Record& cities = (*country)["cities"];
-    const auto entry = cities.find(name.toStdString());
-    if (entry == cities.end() || !entry->is_object()) return;
-    const auto lat = number_of(*entry, "lat");
-    const auto lon = number_of(*entry, "lon");
+    const CityDirectory* directory = directory_();
+    if (!directory) return;
+    const CityEntry* entry = directory->entry(ulke_.toStdString(), name.toStdString());
     // A city without coordinates cannot be the place; the coordinate tab keeps its values.
-    if (!lat || !lon) return;
-    koor_ = &*entry;
-    set_Enlem(*lat);
-    set_Boylam(*lon);
+    if (entry == nullptr || !entry->lat || !entry->lon) return;
+    koor_ = entry;
+    set_Enlem(*entry->lat);
+    set_Boylam(*entry->lon);
     city_reference_ = {Enlem(), Boylam()};
 }
 
@@ -346,27 +329,20 @@ void UI::on_p2_pressed() {
     if (koor_ && !sehir_.isEmpty() && city_reference_ && Enlem() == city_reference_->first &&
         Boylam() == city_reference_->second) {
         city_is_place_ = true;
-        enlem_ = *number_of(*koor_, "lat");
-        boylam_ = *number_of(*koor_, "lon");
+        enlem_ = *koor_->lat;
+        boylam_ = *koor_->lon;
     } else {
         city_is_place_ = false;
         enlem_ = Enlem();
         boylam_ = Boylam();
     }
 
-    const Record nearest =
-        calculator_() ? calculator_()->city_directory().find_nearest_city(enlem_, boylam_) : Record(nullptr);
-    const Record* entry = nullptr;
-    const Record* directory = directory_();
-    if (nearest.is_object() && nearest["country"].is_string() && nearest["city"].is_string() && directory) {
-        const auto country = directory->find(nearest["country"].get<std::string>());
-        if (country != directory->end() && country->contains("cities")) {
-            const Record& cities = (*country)["cities"];
-            const auto city = cities.find(nearest["city"].get<std::string>());
-            if (city != cities.end() && city->is_object()) entry = &*city;
-        }
-    }
-    if (!entry) {
+    const std::optional<NearestCity> nearest =
+        calculator_() ? calculator_()->city_directory().nearest_city(enlem_, boylam_) : std::nullopt;
+    const CityEntry* entry = nullptr;
+    if (const CityDirectory* directory = directory_(); nearest && directory)
+        entry = directory->entry(nearest->country, nearest->city);
+    if (!entry || entry->damaged) {
         place_.set_p2_hata(
             tr("Şehir rehberi okunamadığı için saat dilimi ve rakım bulunamıyor; kurulum "
                "bu adımda kalır. Programı yeniden kurmak sorunu giderebilir."));
@@ -384,19 +360,19 @@ void UI::on_p2_pressed() {
         zone_place_ = key;
         zone_.place_moved(city_is_place_
                               ? directory_zone(ulke_, sehir_)
-                              : directory_zone(QString::fromStdString(nearest["country"].get<std::string>()),
-                                               QString::fromStdString(nearest["city"].get<std::string>())));
+                              : directory_zone(QString::fromStdString(nearest->country),
+                                               QString::fromStdString(nearest->city)));
         if (const auto zone = Zone::named(place_zone().toStdString()))
             set_Zaman(zone->offset_hours_at(unix_time_now()));
-        else if (const auto tz = number_of(*entry, "tz"))
-            set_Zaman(*tz);
+        else if (entry->tz)
+            set_Zaman(*entry->tz);
     }
-    set_altitude(number_of(*entry, "alt").value_or(0.0));
+    set_altitude(entry->alt_m.value_or(0.0));
 
     // A place in a country whose mosques keep an authority's timetable gets that timetable,
     // unless the place is still in the stored place's country (the user's method stays).
     const QString country =
-        city_is_place_ ? ulke_ : QString::fromStdString(nearest["country"].get<std::string>());
+        city_is_place_ ? ulke_ : QString::fromStdString(nearest->country);
     if (country != place_country()) {
         choice_.set_place_country(country);
         const std::string utf8 = country.toStdString();
@@ -479,8 +455,8 @@ WizardResult UI::result() const {
         r.place = WizardResult::Place::City;
         r.country = ulke_.toStdString();
         r.city = sehir_.toStdString();
-        r.lat = *number_of(*koor_, "lat");
-        r.lon = *number_of(*koor_, "lon");
+        r.lat = *koor_->lat;
+        r.lon = *koor_->lon;
     } else {
         r.place = WizardResult::Place::Coordinates;
         r.lat = enlem_;

@@ -36,6 +36,7 @@
 #include <optional>
 
 #include "calc/calc_settings.hpp"
+#include "calc/city_directory.hpp"
 #include "common/record.hpp"
 #include "setup/ListButton/list_button.hpp"
 #include "setup/choice_step.hpp"
@@ -203,9 +204,9 @@ public:
     static constexpr double kZoneScale = ZoneStep::kZoneScale;
     static constexpr double kAltMin = MethodStep::kAltMin, kAltMax = MethodStep::kAltMax;
 
-    // The city directory (a record of countries and their cities) and the calculator, asked for
-    // when they are needed: the main screen loads them after the wizard exists.
-    using DirectorySource = std::function<const Record*()>;
+    // The city directory and the calculator, asked for when they are needed: the main screen
+    // loads them after the wizard exists.
+    using DirectorySource = std::function<const CityDirectory*()>;
     using CalculatorSource = std::function<const PrayerCalc*()>;
 
     // The settings are read from `settings` when the wizard opens and written into it when the
@@ -281,7 +282,7 @@ public:
     bool baslandi() const { return baslandi_; }
     const QString& ulke() const { return ulke_; }
     const QString& sehir() const { return sehir_; }
-    const Record* koor() const { return koor_; }
+    const CityEntry* koor() const { return koor_; }
     // The chosen city is the place (false once the coordinates were edited by hand).
     bool city_is_place() const { return city_is_place_; }
     double enlem() const { return enlem_; }
@@ -494,7 +495,7 @@ private:
     bool baslandi_ = false;
     QString ulke_;
     QString sehir_;
-    const Record* koor_ = nullptr;  // the chosen city's entry in the directory
+    const CityEntry* koor_ = nullptr;  // the chosen city's entry in the directory
     std::optional<std::pair<double, double>> city_reference_;
     double enlem_ = 0, boylam_ = 0;
     bool city_is_place_ = true;

@@ -202,22 +202,19 @@ QString ControlOR::place_name() {
     // then follows the first frame (in Turkish the stored name is the directory's own).
     if (dil_ == QLatin1String("tr") || !settings_.ulke() || !services_->city_directory_ready())
         return QString::fromStdString(*settings_.sehir());
-    const Record* entry = pc().city_directory().get_city_coords(*settings_.ulke(), *settings_.sehir());
-    return QString::fromStdString(shown_name(*settings_.sehir(), entry ? *entry : Record(nullptr), dil_.toStdString()));
+    const CityEntry* entry = pc().city_directory().entry(*settings_.ulke(), *settings_.sehir());
+    return QString::fromStdString(entry ? shown_name(entry->names, dil_.toStdString()) : *settings_.sehir());
 }
 
 std::optional<NearestCity> ControlOR::nearest_in_language(const std::optional<NearestCity>& nearest) const {
     if (dil_ == QLatin1String("tr") || !services_ || !services_->city_directory_ready() || !nearest) return nearest;
     const std::string language = dil_.toStdString();
-    const Record& root = services_->calc().city_directory().cities_by_country();
-    const auto entry = root.find(nearest->country);
-    if (entry == root.end() || !entry->is_object()) return nearest;
+    const CityDirectory& directory = services_->calc().city_directory();
+    const Country* country = directory.country(nearest->country);
+    if (country == nullptr) return nearest;
     NearestCity out = *nearest;
-    out.country = shown_name(nearest->country, *entry, language);
-    const auto cities = entry->find("cities");
-    if (cities != entry->end() && cities->is_object())
-        if (const auto c = cities->find(nearest->city); c != cities->end())
-            out.city = shown_name(nearest->city, *c, language);
+    out.country = shown_name(country->names, language);
+    if (const CityEntry* c = directory.entry(nearest->country, nearest->city)) out.city = shown_name(c->names, language);
     return out;
 }
 
