@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -231,18 +231,32 @@ std::set<std::string> help_method_names(const std::string& help) {
     if (at == std::string::npos) return {};
     const auto end = help.find("\n  -", at + 1);
     std::string text = help.substr(at + 15, end == std::string::npos ? std::string::npos : end - at - 15);
+    const auto letters_from = [&text](std::size_t i) {
+        std::size_t j = i;
+        while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+        return j;
+    };
     std::set<std::string> names;
-    std::smatch m;
-    if (text.find("\n      ") != std::string::npos) {
-        static const std::regex kLine("\n      ([A-Za-z]+): ");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kLine); it != std::sregex_iterator(); ++it)
-            names.insert((*it)[1]);
+    const std::string line_start = "\n      ";
+    if (text.find(line_start) != std::string::npos) {
+        for (auto i = text.find(line_start); i != std::string::npos; i = text.find(line_start, i + 1)) {
+            const std::size_t from = i + line_start.size(), to = letters_from(from);
+            if (to > from && text.compare(to, 2, ": ") == 0) names.insert(text.substr(from, to - from));
+        }
         return names;
     }
     text = text.substr(0, text.find(" ("));
-    static const std::regex kName("([A-Za-z]+)(, | or |$)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kName); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[1]);
+    // A name is a run of letters followed by ", ", " or " or the end of the list.
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t to = letters_from(i);
+        if (to == i) {
+            ++i;
+            continue;
+        }
+        if (to == text.size() || text.compare(to, 2, ", ") == 0 || text.compare(to, 4, " or ") == 0)
+            names.insert(text.substr(i, to - i));
+        i = to;
+    }
     return names;
 }
 
