@@ -68,6 +68,15 @@ Record to_record(const std::optional<ConvertedDate>& date) {
     return r;
 }
 
+Record conversion_record(const DateConversion& conversion) {
+    return conversion ? to_record(std::optional<ConvertedDate>(*conversion)) : Record::object();
+}
+
+std::optional<ConvertedDate> converted_date(const DateConversion& conversion) {
+    if (!conversion) return std::nullopt;
+    return *conversion;
+}
+
 std::optional<ConvertedDate> converted_date(const Record& record) {
     if (!record.is_object()) return std::nullopt;
     ConvertedDate date;

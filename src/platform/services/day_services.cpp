@@ -30,9 +30,9 @@ DayServices::DayServices(std::filesystem::path data_directory, std::ostream* con
     });
     // Ramadan of the Umm al-Qura timetable is the month of the Umm al-Qura calendar.
     calc_.set_hijri_month_of([this](const DateRecord& d) -> std::optional<int> {
-        const Record h = converter_->published_hijri(d.year, d.month, d.day, "ummalqura");
-        if (!h.is_object() || !h.contains("month") || !h["month"].is_number()) return std::nullopt;
-        return h["month"].get<int>();
+        const DateConversion h = converter_->published_hijri_of(d.year, d.month, d.day, "ummalqura");
+        if (!h) return std::nullopt;
+        return h->month;
     });
     load_ = load_angle_table(calc_.angle_table(), data_file(data_directory_, kAngleTableFile));
     if (directory == Directory::read_now) read_city_directory_now();
