@@ -269,6 +269,7 @@ DateConversion HijriCalendar::diyanet_to_gregorian(int hy, int hm, int hd) {
 
 DateConversion HijriCalendar::table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri) {
     if (!load_ummalqura_jsons()) return failed(damage_.empty() ? kTablesNotLoaded : std::string_view(damage_));
+    if (to_hijri && !is_valid_date({y, m, d})) return no_such_date(y, m, d);
     const auto day_key = table.find(y, m, d);
     const auto entry = day_key ? json_r2both_.find(*day_key) : std::nullopt;
     if (!entry)
