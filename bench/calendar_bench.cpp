@@ -58,6 +58,27 @@ void BM_gregorian_to_hijri_basic(benchmark::State& state) {
 }
 BENCHMARK(BM_gregorian_to_hijri_basic);
 
+// The typed conversions that the calendar layer and the screens make, without the record.
+void BM_hijri_of_ummalqura(benchmark::State& state) {
+    auto& calendar = loaded_converter();
+    int day = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calendar.hijri_of(2024, day % 12 + 1, day % 28 + 1));
+        ++day;
+    }
+}
+BENCHMARK(BM_hijri_of_ummalqura);
+
+void BM_gregorian_of_ummalqura(benchmark::State& state) {
+    auto& calendar = loaded_converter();
+    int day = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calendar.gregorian_of(1445, day % 12 + 1, day % 29 + 1));
+        ++day;
+    }
+}
+BENCHMARK(BM_gregorian_of_ummalqura);
+
 orv::Takvim& layer() {
     static orv::Takvim takvim = [] {
         orv::Takvim t;

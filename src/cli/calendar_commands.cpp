@@ -214,24 +214,23 @@ Record hijri_compute(const Args& args) {
     HijriCalendar converter = converter_of(args);
     if (direction == "to-hijri") {
         const DateRecord g = *args.date("to-hijri");
-        const Record h = converter.gregorian_to_hijri(g.year, g.month, g.day, method);
-        return is_usable(h) ? h : no_conversion(converter, method, "Hijri date for " + iso_date_text(g));
+        const DateConversion h = converter.hijri_of(g.year, g.month, g.day, method);
+        return h ? conversion_record(h) : no_conversion(converter, method, "Hijri date for " + iso_date_text(g));
     }
     const HijriDate h = *hijri_date(args, "to-gregorian");
     const std::string named = std::to_string(h.day) + " " +
                               std::string(HIJRI_MONTH_NAMES[static_cast<std::size_t>(h.month)]) + " " +
                               std::to_string(h.year);
-    const Record g = converter.hijri_to_gregorian(h.year, h.month, h.day, method);
-    if (!is_usable(g)) return no_conversion(converter, method, "Gregorian date for " + named);
+    const DateConversion g = converter.gregorian_of(h.year, h.month, h.day, method);
+    if (!g) return no_conversion(converter, method, "Gregorian date for " + named);
     // A day 30 of a month that has 29 by this method names no day: a converter that counts on
     // from the month's start would answer with the next month's first day. The date must read
     // back as itself.
-    const Record back = converter.gregorian_to_hijri(g["year"].get<int>(), g["month"].get<int>(),
-                                                     g["day"].get<int>(), method);
-    if (!is_usable(back) || back["year"] != h.year || back["month"] != h.month || back["day"] != h.day)
+    const DateConversion back = converter.hijri_of(static_cast<int>(g->year), g->month, g->day, method);
+    if (!back || back->year != h.year || back->month != h.month || back->day != h.day)
         return Record{{"error", "no Gregorian date for " + named + " (the month has no day " +
                                     std::to_string(h.day) + " by the " + method + " method)"}};
-    return g;
+    return conversion_record(g);
 }
 
 void hijri_print(std::ostream& out, const Record& r, const std::string& lang) {

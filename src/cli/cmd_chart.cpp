@@ -71,8 +71,8 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     const DateRecord today = local_moment(unix_time_now(), tz).date;
     int year = today.year;
     if (hijri) {
-        const Record h = converter.gregorian_to_hijri(today.year, today.month, today.day, hijri_method);
-        if (h.contains("year")) year = h["year"].get<int>();
+        const DateConversion h = converter.hijri_of(today.year, today.month, today.day, hijri_method);
+        if (h) year = static_cast<int>(h->year);
     }
     year = args.integer("year", 1, 9999).value_or(year);
 

@@ -216,11 +216,11 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
         takvim.set_color_settings(place.calendar_categories);
         for (std::int64_t d = first; d <= last; ++d) {
             const DateRecord date = civil_from_days(d);
-            const Record day = takvim.get_day_data(date.year, date.month, date.day);
-            if (!day.contains("visible_events")) continue;
+            const Checked<CalendarDay> day = takvim.day(date.year, date.month, date.day);
+            if (!day) continue;
             int n = 0;
-            for (const auto& e : day["visible_events"]) {
-                const std::string cat = e.value("category", "");
+            for (const Observance& e : day->visible) {
+                const std::string cat(e.category);
                 // The weekdays' markers recur every week: a calendar shows the weekday already.
                 if (cat == "monday" || cat == "thursday" || cat == "friday") continue;
                 events.line("BEGIN", "VEVENT");
@@ -228,10 +228,9 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
                 events.line("DTSTAMP", stamp);
                 events.line("DTSTART;VALUE=DATE", ical_date(date));
                 events.line("DTEND;VALUE=DATE", ical_date(civil_from_days(d + 1)));
-                const std::string title = e.value("title", "");
-                events.line("SUMMARY", ical_escape(std::string(observance_text(language, title))));
+                events.line("SUMMARY", ical_escape(std::string(observance_text(language, e.title))));
                 std::string description = observance_description(language, e);
-                if (std::string source = e.value("source", ""); !source.empty()) {
+                if (std::string source(e.source); !source.empty()) {
                     // The sources name the Qur'an as the calendar window does in the language.
                     constexpr std::string_view kQuran = "Kur'an";
                     const std::string_view quran = catalogue_text(language, "CalendarNames", kQuran);

@@ -56,9 +56,9 @@ const PrayerCalc& official_calc() {
         PrayerCalc c(cli_warnings());
         auto hijri = std::make_shared<HijriCalendar>();
         c.set_hijri_month_of([hijri](const DateRecord& d) -> std::optional<int> {
-            const Record h = hijri->published_hijri(d.year, d.month, d.day, "ummalqura");
-            if (!h.contains("month")) return std::nullopt;
-            return h["month"].get<int>();
+            const DateConversion h = hijri->published_hijri_of(d.year, d.month, d.day, "ummalqura");
+            if (!h) return std::nullopt;
+            return h->month;
         });
         return c;
     }();

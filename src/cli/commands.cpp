@@ -71,10 +71,10 @@ const WarningSink& cli_warnings() {
 
 namespace {
 
-void print_load_warnings(const Record& load, std::ostream& err) {
-    if (load["errors"].empty()) return;
+void print_load_warnings(const LoadReport& load, std::ostream& err) {
+    if (load.errors.empty()) return;
     err << "Load warnings:\n";
-    for (const auto& e : load["errors"]) err << "  " << e.get<std::string>() << '\n';
+    for (const std::string& e : load.errors) err << "  " << e << '\n';
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ const PrayerCalc& shipped_calc(std::ostream& err) {
     // Never destroyed: freeing the directory's forty thousand records would only delay the exit.
     static const PrayerCalc& calc = *[&] {
         auto* c = new PrayerCalc(cli_warnings());
-        print_load_warnings(c->load_data(), err);
+        print_load_warnings(c->read_data(), err);
         return c;
     }();
     return calc;

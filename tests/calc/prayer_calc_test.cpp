@@ -521,7 +521,7 @@ TEST(CalcOptions, ARecordReadsIntoTheSameDayAsItsTypedForm) {
     // The typed options and their record give the same day, for the hybrid method and for one
     // conventional method: the record interface is the typed one at its edge.
     PrayerCalc calc;
-    ASSERT_TRUE(calc.load_angle_table()["csv"].get<bool>());
+    ASSERT_EQ(calc.load_angle_table().csv, true);
     for (const Method m : {Method::hybrid, Method::Karachi, Method::turktakvim}) {
         CalcSettings s;
         s.method_choice = m;
@@ -641,7 +641,7 @@ TEST(TimeCatalogue, HybridRecordHoldsExactlyTheCataloguesComputedTimes) {
     // Every "_min" key of a full hybrid day is a time of the catalogue, and the record's texts follow
     // its times: the record is built from the typed day alone.
     PrayerCalc calc;
-    ASSERT_TRUE(calc.load_angle_table()["csv"].get<bool>());
+    ASSERT_EQ(calc.load_angle_table().csv, true);
     const Record r = calc.calculate_all_times_for(41, 29, kMarch15, Record{{"timezone_offset_hours", 2}});
     std::size_t times = 0;
     for (const auto& [key, value] : r.items()) {

@@ -605,6 +605,26 @@ TEST(LoadData, MissingFilesAreNamedAndBothAreTried) {
                                    "JSON not found: " + (dir.path() / "b.json").string()}));
 }
 
+// The report of each file alone names only that file's flag; taken together in load order they
+// are the load record of both.
+TEST(LoadData, TheReportsOfEachFileAddUpToTheRecordOfBoth) {
+    TempDir dir;
+    const auto csv = dir.write("a.csv", "lat,month,fajr,isha\n41,3,18,17\n");
+    const auto json = dir.path() / "b.json";
+    AngleTable angles;
+    CityDirectory cities([](std::string_view) {});
+    LoadReport report = load_angle_table(angles, csv);
+    EXPECT_EQ(to_record(report).dump(), R"({"csv":true,"errors":[]})");
+    const LoadReport directory = load_city_directory(cities, json);
+    EXPECT_EQ(to_record(directory), (Record{{"json", false}, {"errors", {"JSON not found: " + json.string()}}}));
+    report.add(directory);
+    EXPECT_EQ(report.csv, true);
+    EXPECT_EQ(report.json, false);
+    PrayerCalc d;
+    EXPECT_EQ(to_record(report).dump(), d.load_data(csv, json).dump());
+    EXPECT_EQ(d.read_data(csv, json), report);
+}
+
 // A data file that is no regular file is named with what it is, never waited for: a folder, and a
 // FIFO, whose reading would block the start until someone wrote to it.
 TEST(LoadData, UnreadableFilesSayWhatTheyAre) {

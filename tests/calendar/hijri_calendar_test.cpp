@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "calendar/calendar_names.hpp"
+#include "common/data_dir.hpp"
 #include "common/date.hpp"
 #include "table_fixture.hpp"
 
@@ -446,6 +447,112 @@ TEST(TableKeys, AMalformedDateBranchFindsNothingButTheRestOfTheTableWorks) {
     EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 3, 12).empty());
     EXPECT_TRUE(c.calendar.gregorian_to_hijri(2024, 4, 1).empty());
     EXPECT_TRUE(c.calendar.gregorian_to_hijri(2025, 1, 1).empty());
+}
+
+// --- the typed conversion -------------------------------------------------------------------------
+
+// The date and its record: the HijriDateRecord that the record calls give is the typed date's.
+struct TypedCase {
+    const char* method;
+    bool to_hijri;
+    int y, m, d;
+    ConvertedDate expected;
+};
+
+class TypedConversion : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedConversion, GivesTheDateWhoseRecordTheRecordCallsReturn) {
+    const TypedCase& c = GetParam();
+    HijriCalendar& calendar = shipped();
+    const DateConversion typed =
+        c.to_hijri ? calendar.hijri_of(c.y, c.m, c.d, c.method) : calendar.gregorian_of(c.y, c.m, c.d, c.method);
+    ASSERT_TRUE(typed) << typed.error();
+    EXPECT_EQ(*typed, c.expected);
+    EXPECT_EQ(typed.error(), "");
+    const Record record = c.to_hijri ? calendar.gregorian_to_hijri(c.y, c.m, c.d, c.method)
+                                     : calendar.hijri_to_gregorian(c.y, c.m, c.d, c.method);
+    EXPECT_EQ(record, date(c.expected.year, c.expected.month, c.expected.day, c.expected.month_name.c_str()));
+    EXPECT_EQ(conversion_record(typed).dump(), record.dump());
+}
+
+// 1 Ramazan 1445 was Monday 11 March 2024 in all three calendars.
+INSTANTIATE_TEST_SUITE_P(
+    Methods, TypedConversion,
+    ::testing::Values(TypedCase{"basic", true, 2024, 3, 11, {1445, 9, 1, "Ramazan"}},
+                      TypedCase{"basic", false, 1445, 9, 1, {2024, 3, 11, "Mart"}},
+                      TypedCase{"ummalqura", true, 2024, 3, 11, {1445, 9, 1, "Ramazan"}},
+                      TypedCase{"ummalqura", false, 1445, 9, 1, {2024, 3, 11, "Mart"}},
+                      TypedCase{"diyanet", true, 2024, 3, 11, {1445, 9, 1, "Ramazan"}},
+                      TypedCase{"diyanet", false, 1445, 9, 1, {2024, 3, 11, "Mart"}}));
+
+// Each failure says why; its record stays the empty one.
+struct FailureCase {
+    const char* method;
+    bool to_hijri;
+    int y, m, d;
+    const char* why;
+};
+
+class FailedConversion : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailedConversion, SaysWhyAndGivesTheEmptyRecord) {
+    const FailureCase& c = GetParam();
+    HijriCalendar calendar(data_dir(), [](const std::string&) {});
+    const DateConversion typed =
+        c.to_hijri ? calendar.hijri_of(c.y, c.m, c.d, c.method) : calendar.gregorian_of(c.y, c.m, c.d, c.method);
+    ASSERT_FALSE(typed);
+    EXPECT_EQ(typed.error(), c.why);
+    EXPECT_EQ(converted_date(typed), std::nullopt);
+    EXPECT_EQ(conversion_record(typed), Record::object());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedConversion,
+    ::testing::Values(
+        FailureCase{"ummalqura", true, 2023, 2, 29, "no such Gregorian date: 2023-2-29"},
+        FailureCase{"diyanet", true, 2025, 2, 30, "no such Gregorian date: 2025-2-30"},
+        FailureCase{"ummalqura", true, 2077, 11, 17, "the Gregorian date 2077-11-17 is not in the Umm al-Qura tables"},
+        FailureCase{"ummalqura", false, 1355, 12, 29, "the Hijri date 1355-12-29 is not in the Umm al-Qura tables"},
+        FailureCase{"ummalqura", false, 1446, 12, 30, "the Hijri date 1446-12-30 is not in the Umm al-Qura tables"},
+        FailureCase{"diyanet", false, 1700, 1, 1, "outside the years 1300 to 1600 of the diyanet method"},
+        FailureCase{"diyanet", true, 1800, 1, 1, "outside the years 1300 to 1600 of the diyanet method"},
+        FailureCase{"diyanet", false, 1445, 13, 1, "no such Hijri date: 1445-13-1"},
+        FailureCase{"Basic", true, 2024, 3, 11, "Unknown method: Basic"},
+        FailureCase{"", false, 1445, 9, 1, "Unknown method: "}));
+
+TEST(TypedConversion, TablesThatDidNotLoadOrAreDamagedSaySo) {
+    Converter missing("/nonexistent");
+    EXPECT_EQ(missing.calendar.hijri_of(2024, 3, 11).error(), "the Umm al-Qura tables are not loaded");
+    EXPECT_EQ(missing.calendar.gregorian_of(1445, 9, 1).error(), "the Umm al-Qura tables are not loaded");
+
+    // The two date tables swapped: the damage is the reason.
+    TableDir dir;
+    dir.write_tables(hijri_month(1445, 9, 30, {2024, 3, 11}));
+    std::filesystem::rename(dir.path() / "gregorian_to_rjd.json", dir.path() / "swap");
+    std::filesystem::rename(dir.path() / "hijri_to_rjd.json", dir.path() / "gregorian_to_rjd.json");
+    std::filesystem::rename(dir.path() / "swap", dir.path() / "hijri_to_rjd.json");
+    Converter damaged(dir.path());
+    const DateConversion h = damaged.calendar.hijri_of(2024, 3, 11);
+    ASSERT_FALSE(h);
+    EXPECT_FALSE(damaged.calendar.damage().empty());
+    EXPECT_EQ(h.error(), damaged.calendar.damage());
+}
+
+TEST(TypedConversion, TheDayAdjustmentShiftsTheTypedDateAndAnImpossibleDateSaysSo) {
+    HijriCalendar calendar(data_dir(), [](const std::string&) {});
+    calendar.set_day_adjustment(1);
+    EXPECT_EQ(calendar.hijri_of(2024, 3, 10)->day, 1);           // the eve shows 1 Ramazan
+    EXPECT_EQ(calendar.gregorian_of(1445, 9, 1)->day, 10);       // and 1 Ramazan falls on the eve
+    EXPECT_EQ(calendar.published_hijri_of(2024, 3, 10)->day, 29);  // the authority's own: 29 Şaban
+    EXPECT_EQ(calendar.published_hijri_of(2024, 3, 10)->month_name, "Şaban");
+    EXPECT_EQ(calendar.hijri_of(2023, 2, 29, "basic").error(), "no such Gregorian date: 2023-2-29");
+}
+
+TEST(TypedConversion, TheGregorianDateOfAJulianDate) {
+    EXPECT_EQ(HijriCalendar::gregorian_of_jd(2451544.5), (DateRecord{2000, 1, 1}));
+    EXPECT_EQ(HijriCalendar::gregorian_of_jd(2451545.5), (DateRecord{2000, 1, 2}));
+    EXPECT_EQ(HijriCalendar::gregorian_of_jd(std::nan("")), std::nullopt);
+    EXPECT_EQ(HijriCalendar::gregorian_of_jd(-1e300), std::nullopt);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 // shading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "calc/prayer_calc.hpp"
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/takvim.hpp"
@@ -106,6 +109,24 @@ TEST(YearChart, AHijriYearRunsFromMuharremToZilhicce) {
     ASSERT_EQ(chart.months.size(), 12u);
     EXPECT_EQ(chart.months[8].month, 9);
     EXPECT_EQ(chart.days[chart.months[8].first_day].hijri_day, 1);
+}
+
+// Past the tables' last year a Hijri year cannot be drawn whole: none of it is, with the
+// calendar's reason; a Gregorian year's days carry their Hijri dates from the same calendar.
+TEST(YearChart, AHijriYearBeyondTheTablesIsNotDrawnAndSaysWhy) {
+    const YearChart beyond = year(kIstanbulLat, kIstanbulLon, 3, 1600, ChartCalendar::hijri);
+    EXPECT_EQ(beyond.error, "Bu Hicri tarih donusturucunun veri araliginda bulunamadi.");
+    EXPECT_TRUE(beyond.days.empty());
+    EXPECT_TRUE(beyond.months.empty());
+
+    const YearChart chart = year(kIstanbulLat, kIstanbulLon, 3, 2024);
+    ASSERT_TRUE(chart.error.empty()) << chart.error;
+    const auto it = std::find_if(chart.days.begin(), chart.days.end(),
+                                 [](const ChartDay& d) { return d.date == DateRecord{2024, 3, 11}; });
+    ASSERT_NE(it, chart.days.end());
+    EXPECT_EQ(std::tuple(it->hijri_year, it->hijri_month, it->hijri_day), std::tuple(1445, 9, 1));
+    const Record day = shipped().calendar.get_day_data(2024, 3, 11);
+    EXPECT_EQ(it->hijri_day, day["hijri"]["day"].get<int>());
 }
 
 TEST(YearChart, RamadanIsOneSpanWithEachDaysFastFromFajrToMaghrib) {

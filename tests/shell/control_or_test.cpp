@@ -343,7 +343,14 @@ private slots:
         f.clock.set(utc(2026, 3, 19, 9, 0));
         f.c.start();
         const std::string out = f.out.str();
-        QVERIFY(out.find("Load warnings:[") != std::string::npos);
+        // The services' report is the calculator's load record of the same two files, printed
+        // as its list.
+        const std::filesystem::path dir = empty.path().toStdString();
+        const Record expected =
+            PrayerCalc([](std::string_view) {}).load_data(dir / kAngleTableFile, dir / kCityDirectoryFile);
+        QCOMPARE(missing.load_result().dump(), expected.dump());
+        QCOMPARE(missing.load_report().errors.size(), std::size_t(2));
+        QVERIFY(out.find("Load warnings:" + expected["errors"].dump() + "\n") != std::string::npos);
         QVERIFY(out.find("[HATA]: CSV data not available") != std::string::npos);
         QCOMPARE(f.c.Saat(), QString());
         QCOMPARE(f.c.cycle().calculated_date(), QString("2026-3-19"));  // the date counts as calculated

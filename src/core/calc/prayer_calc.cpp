@@ -182,16 +182,16 @@ NightAndDay night_and_day_parts(double maghrib_min, double fajr_min) {
 
 PrayerCalc::PrayerCalc(WarningSink warn) : warn_(std::move(warn)), angles_(warn_), cities_(warn_) {}
 
-Record PrayerCalc::load_data() {
+LoadReport PrayerCalc::read_data() {
     const auto dir = data_dir();
-    return load_data(dir / kAngleTableFile, dir / kCityDirectoryFile);
+    return read_data(dir / kAngleTableFile, dir / kCityDirectoryFile);
 }
 
-Record PrayerCalc::load_data(const std::filesystem::path& csv_path, const std::filesystem::path& json_path) {
+LoadReport PrayerCalc::read_data(const std::filesystem::path& csv_path, const std::filesystem::path& json_path) {
     return orv::load_data(angles_, cities_, csv_path, json_path);
 }
 
-Record PrayerCalc::load_angle_table() { return orv::load_angle_table(angles_, data_dir() / kAngleTableFile); }
+LoadReport PrayerCalc::load_angle_table() { return orv::load_angle_table(angles_, data_dir() / kAngleTableFile); }
 
 Record PrayerCalc::calculate_all_times_for(double lat, double lon, const DateRecord& date,
                                            const Record& opts) const {

@@ -19,6 +19,7 @@
 #include "common/record.hpp"
 #include "day_times.hpp"
 #include "official.hpp"
+#include "prayer_data.hpp"
 #include "warning_sink.hpp"
 
 namespace orv {
@@ -40,11 +41,16 @@ public:
     explicit PrayerCalc(WarningSink warn = console_warnings());
 
     // Reads the shipped angle table and city directory from the data directory, or from the
-    // given files: {csv: read, json: parsed, errors: [texts in order]}.
-    Record load_data();
-    Record load_data(const std::filesystem::path& csv_path, const std::filesystem::path& json_path);
-    // The angle table alone, which is all that the hybrid method needs: {csv, errors}.
-    Record load_angle_table();
+    // given files: what went wrong (prayer_data.hpp).
+    LoadReport read_data();
+    LoadReport read_data(const std::filesystem::path& csv_path, const std::filesystem::path& json_path);
+    // Their load result records {csv: read, json: parsed, errors: [texts in order]}.
+    Record load_data() { return to_record(read_data()); }
+    Record load_data(const std::filesystem::path& csv_path, const std::filesystem::path& json_path) {
+        return to_record(read_data(csv_path, json_path));
+    }
+    // The angle table alone, which is all that the hybrid method needs (no `json`).
+    LoadReport load_angle_table();
 
     const AngleTable& angle_table() const { return angles_; }
     AngleTable& angle_table() { return angles_; }

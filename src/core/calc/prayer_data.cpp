@@ -14,8 +14,9 @@ namespace {
 using data_text::read_file;
 using data_text::ReadStatus;
 
-void read_angles(AngleTable& angles, const std::filesystem::path& csv_path, Record& result) {
-    auto& errors = result["errors"];
+void read_angles(AngleTable& angles, const std::filesystem::path& csv_path, LoadReport& result) {
+    auto& errors = result.errors;
+    result.csv = false;
     std::string text;
     std::string why;
     switch (read_file(csv_path, text, why)) {
@@ -27,23 +28,44 @@ void read_angles(AngleTable& angles, const std::filesystem::path& csv_path, Reco
             break;
         case ReadStatus::ok:
             angles.read_angle_table(text, csv_path.string());
-            result["csv"] = true;
+            result.csv = true;
             break;
     }
 }
 
 }  // namespace
 
-Record load_angle_table(AngleTable& angles, const std::filesystem::path& csv_path) {
-    Record result = {{"csv", false}, {"errors", Record::array()}};
+void LoadReport::add(const LoadReport& later) {
+    if (later.csv) csv = later.csv;
+    if (later.json) json = later.json;
+    errors.insert(errors.end(), later.errors.begin(), later.errors.end());
+}
+
+Record errors_record(const std::vector<std::string>& errors) {
+    Record list = Record::array();
+    for (const std::string& e : errors) list.push_back(e);
+    return list;
+}
+
+Record to_record(const LoadReport& report) {
+    Record r = Record::object();
+    if (report.csv) r["csv"] = *report.csv;
+    if (report.json) r["json"] = *report.json;
+    r["errors"] = errors_record(report.errors);
+    return r;
+}
+
+LoadReport load_angle_table(AngleTable& angles, const std::filesystem::path& csv_path) {
+    LoadReport result;
     read_angles(angles, csv_path, result);
     return result;
 }
 
 namespace {
 
-void read_directory(CityDirectory& cities, const std::filesystem::path& json_path, Record& result) {
-    auto& errors = result["errors"];
+void read_directory(CityDirectory& cities, const std::filesystem::path& json_path, LoadReport& result) {
+    auto& errors = result.errors;
+    result.json = false;
     std::string text;
     std::string why;
     switch (read_file(json_path, text, why)) {
@@ -57,7 +79,7 @@ void read_directory(CityDirectory& cities, const std::filesystem::path& json_pat
             if (auto problem = cities.read_city_directory(text, json_path.string())) {
                 errors.push_back(*problem + " (" + json_path.string() + ": a damaged data file)");
             } else {
-                result["json"] = true;
+                result.json = true;
             }
             break;
     }
@@ -65,16 +87,16 @@ void read_directory(CityDirectory& cities, const std::filesystem::path& json_pat
 
 }  // namespace
 
-Record load_data(AngleTable& angles, CityDirectory& cities, const std::filesystem::path& csv_path,
-                 const std::filesystem::path& json_path) {
-    Record result = {{"csv", false}, {"json", false}, {"errors", Record::array()}};
+LoadReport load_data(AngleTable& angles, CityDirectory& cities, const std::filesystem::path& csv_path,
+                     const std::filesystem::path& json_path) {
+    LoadReport result;
     read_angles(angles, csv_path, result);
     read_directory(cities, json_path, result);
     return result;
 }
 
-Record load_city_directory(CityDirectory& cities, const std::filesystem::path& json_path) {
-    Record result = {{"json", false}, {"errors", Record::array()}};
+LoadReport load_city_directory(CityDirectory& cities, const std::filesystem::path& json_path) {
+    LoadReport result;
     read_directory(cities, json_path, result);
     return result;
 }

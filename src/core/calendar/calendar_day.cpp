@@ -58,14 +58,28 @@ Record event_list(const std::vector<Observance>& events) {
 
 Record error_record(std::string_view text) { return Record{{"error", text}}; }
 
-Record to_record(const std::optional<ConvertedDate>& date) {
-    if (!date) return Record::object();
+namespace {
+
+Record date_record(const ConvertedDate& date) {
     Record r = object_with_room(4);
-    r["year"] = date->year;
-    r["month"] = date->month;
-    r["day"] = date->day;
-    r["month_name"] = date->month_name;
+    r["year"] = date.year;
+    r["month"] = date.month;
+    r["day"] = date.day;
+    r["month_name"] = date.month_name;
     return r;
+}
+
+}  // namespace
+
+Record to_record(const std::optional<ConvertedDate>& date) { return date ? date_record(*date) : Record::object(); }
+
+Record conversion_record(const DateConversion& conversion) {
+    return conversion ? date_record(*conversion) : Record::object();
+}
+
+std::optional<ConvertedDate> converted_date(const DateConversion& conversion) {
+    if (!conversion) return std::nullopt;
+    return *conversion;
 }
 
 std::optional<ConvertedDate> converted_date(const Record& record) {

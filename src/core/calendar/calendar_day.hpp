@@ -32,55 +32,13 @@
 #include <variant>
 #include <vector>
 
+#include "calendar/converted_date.hpp"
 #include "calendar/islamic_events.hpp"
 #include "common/colour.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
 
 namespace orv {
-
-// A value, or the text of why there is none.
-template <class T>
-class Checked {
-public:
-    Checked(T value) : v_(std::move(value)) {}  // NOLINT: a value converts
-    static Checked failure(std::string error) { return Checked(Error{std::move(error)}); }
-
-    bool ok() const { return std::holds_alternative<T>(v_); }
-    explicit operator bool() const { return ok(); }
-    const T& value() const { return std::get<T>(v_); }
-    T& value() { return std::get<T>(v_); }
-    const T& operator*() const { return value(); }
-    const T* operator->() const { return &value(); }
-    // "" for a value.
-    const std::string& error() const {
-        static const std::string none;
-        return ok() ? none : std::get<Error>(v_).text;
-    }
-
-private:
-    struct Error {
-        std::string text;
-    };
-    explicit Checked(Error e) : v_(std::move(e)) {}
-    std::variant<T, Error> v_;
-};
-
-// The record {error: text}.
-Record error_record(std::string_view text);
-
-// A date that a conversion gave, with the month's Turkish name in its calendar.
-struct ConvertedDate {
-    std::int64_t year = 0;  // a Hijri year of a Gregorian year near the int's end lies beyond it
-    int month = 0, day = 0;
-    std::string month_name;
-    friend bool operator==(const ConvertedDate&, const ConvertedDate&) = default;
-};
-
-// The converter's record of the date: {year, month, day, month_name}; {} for none.
-Record to_record(const std::optional<ConvertedDate>& date);
-// The date of a converter's record; nullopt for one without the whole date.
-std::optional<ConvertedDate> converted_date(const Record& record);
 
 // A visible observance's dot.
 struct DayMarker {

@@ -65,15 +65,27 @@ std::int64_t diyanet_month_start(std::int64_t index) {
 // Diyanet's months are computed for the years of its published calendars and around them; far
 // outside, the fixed difference of dynamical to universal time no longer holds.
 constexpr std::int64_t kDiyanetFirstYear = 1300, kDiyanetLastYear = 1600;
+constexpr std::string_view kDiyanetRange = "outside the years 1300 to 1600 of the diyanet method";
 
-Record date_record(std::int64_t year, std::int64_t month, std::int64_t day, std::string_view month_name) {
-    Record r = object_with_room(4);
-    r["year"] = year;
-    r["month"] = month;
-    r["day"] = day;
-    r["month_name"] = month_name;
-    return r;
+// The date of a conversion, named by its month in the target calendar; months are 1..12 and
+// days 1..30 from every method.
+DateConversion hijri_date(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return ConvertedDate{year, static_cast<int>(month), static_cast<int>(day),
+                         std::string(HIJRI_MONTH_NAMES[static_cast<std::size_t>(month)])};
 }
+DateConversion gregorian_date(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return ConvertedDate{year, static_cast<int>(month), static_cast<int>(day),
+                         std::string(GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)])};
+}
+
+DateConversion failed(std::string_view text) { return DateConversion::failure(std::string(text)); }
+
+std::string date_text(int y, int m, int d) {
+    return std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
+}
+DateConversion no_such_date(int y, int m, int d) { return failed("no such Gregorian date: " + date_text(y, m, d)); }
+
+constexpr std::string_view kTablesNotLoaded = "the Umm al-Qura tables are not loaded";
 
 // The whole text of a table file, or the warning that says why there is none.
 struct FileText {
@@ -149,55 +161,61 @@ double HijriCalendar::islamic_to_jd(int hy, int hm, int hd) {
     return static_cast<double>(days) + kIslamicEpochJd;
 }
 
-Record HijriCalendar::jd_to_gregorian(double jd) {
+std::optional<DateRecord> HijriCalendar::gregorian_of_jd(double jd) {
     // The proleptic Gregorian calendar throughout: the textbook shift of 1537 days holds only from
     // 1 March 1900 to 28 February 2100 and would put 29 February 2100 where 1 March 2100 is. Up
     // to this bound every Julian Date of an int Hijri or Gregorian year gives a year that fits an int.
     constexpr double kLargestJd = 7.8e11;
-    if (!std::isfinite(jd) || std::fabs(jd) > kLargestJd) return Record::object();
+    if (!std::isfinite(jd) || std::fabs(jd) > kLargestJd) return std::nullopt;
     const auto day_number = static_cast<std::int64_t>(std::floor(jd + 0.5));  // the day containing jd
-    const DateRecord date = civil_from_days(day_number - kUnixEpochDay);
+    return civil_from_days(day_number - kUnixEpochDay);
+}
+
+Record HijriCalendar::jd_to_gregorian(double jd) {
+    const auto date = gregorian_of_jd(jd);
+    if (!date) return Record::object();
     Record r = object_with_room(3);
-    r["year"] = date.year;
-    r["month"] = date.month;
-    r["day"] = date.day;
+    r["year"] = date->year;
+    r["month"] = date->month;
+    r["day"] = date->day;
     return r;
 }
 
-bool HijriCalendar::check_method(std::string_view method) const {
-    if (method == "basic" || method == "ummalqura" || method == "diyanet") return true;
-    warn_("Unknown method: " + std::string(method));
-    return false;
+std::string HijriCalendar::method_problem(std::string_view method) const {
+    if (method == "basic" || method == "ummalqura" || method == "diyanet") return {};
+    std::string problem = "Unknown method: " + std::string(method);
+    warn_(problem);
+    return problem;
 }
 
 void HijriCalendar::set_day_adjustment(int days) {
     day_adjustment_ = std::clamp(days, kMinDayAdjustment, kMaxDayAdjustment);
 }
 
-Record HijriCalendar::published_hijri(int y, int m, int d, std::string_view method) {
+DateConversion HijriCalendar::published_hijri_of(int y, int m, int d, std::string_view method) {
     return to_hijri(y, m, d, method);
 }
 
-Record HijriCalendar::gregorian_to_hijri(int y, int m, int d, std::string_view method) {
+DateConversion HijriCalendar::hijri_of(int y, int m, int d, std::string_view method) {
     if (day_adjustment_ == 0) return to_hijri(y, m, d, method);
     // The day `day_adjustment_` later: only a real date has one.
+    if (std::string problem = method_problem(method); !problem.empty()) return failed(problem);
     const DateRecord date{y, m, d};
-    if (!check_method(method) || !is_valid_date(date)) return Record::object();
+    if (!is_valid_date(date)) return no_such_date(y, m, d);
     const DateRecord shifted = civil_from_days(days_from_civil(date) + day_adjustment_);
     return to_hijri(shifted.year, shifted.month, shifted.day, method);
 }
 
-Record HijriCalendar::hijri_to_gregorian(int hy, int hm, int hd, std::string_view method) {
-    const Record g = to_gregorian(hy, hm, hd, method);
-    if (day_adjustment_ == 0 || g.empty()) return g;
-    const DateRecord date{g["year"].get<int>(), g["month"].get<int>(), g["day"].get<int>()};
+DateConversion HijriCalendar::gregorian_of(int hy, int hm, int hd, std::string_view method) {
+    DateConversion g = to_gregorian(hy, hm, hd, method);
+    if (day_adjustment_ == 0 || !g) return g;
+    const DateRecord date{static_cast<int>(g->year), g->month, g->day};
     const DateRecord shifted = civil_from_days(days_from_civil(date) - day_adjustment_);
-    return date_record(shifted.year, shifted.month, shifted.day,
-                       GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(shifted.month)]);
+    return gregorian_date(shifted.year, shifted.month, shifted.day);
 }
 
-Record HijriCalendar::to_hijri(int y, int m, int d, std::string_view method) {
-    if (!check_method(method)) return Record::object();
+DateConversion HijriCalendar::to_hijri(int y, int m, int d, std::string_view method) {
+    if (std::string problem = method_problem(method); !problem.empty()) return failed(problem);
     if (method == "ummalqura") return table_conversion(json_g2r_, y, m, d, true);
     if (method == "diyanet") return diyanet_to_hijri(y, m, d);
 
@@ -209,56 +227,56 @@ Record HijriCalendar::to_hijri(int y, int m, int d, std::string_view method) {
     if (month > 12) month = 12;                                // the leap day, 30 Zilhicce
     if (month < 1) month = 1;
     const std::int64_t day = day_of_year - month_offset(month) + 1;
-    return date_record(year, month, day, HIJRI_MONTH_NAMES[static_cast<std::size_t>(month)]);
+    return hijri_date(year, month, day);
 }
 
-Record HijriCalendar::to_gregorian(int hy, int hm, int hd, std::string_view method) {
-    if (!check_method(method)) return Record::object();
+DateConversion HijriCalendar::to_gregorian(int hy, int hm, int hd, std::string_view method) {
+    if (std::string problem = method_problem(method); !problem.empty()) return failed(problem);
     if (method == "ummalqura") return table_conversion(json_h2r_, hy, hm, hd, false);
     if (method == "diyanet") return diyanet_to_gregorian(hy, hm, hd);
 
-    const Record g = jd_to_gregorian(islamic_to_jd(hy, hm, hd));
-    if (g.empty()) return g;
-    const auto month = g["month"].get<std::int64_t>();
-    if (month < 1 || month > 12) return Record::object();
-    return date_record(g["year"].get<std::int64_t>(), month, g["day"].get<std::int64_t>(),
-                       GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(month)]);
+    const auto g = gregorian_of_jd(islamic_to_jd(hy, hm, hd));
+    if (!g || g->month < 1 || g->month > 12)
+        return failed("no Gregorian date for the Hijri date " + date_text(hy, hm, hd));
+    return gregorian_date(g->year, g->month, g->day);
 }
 
-Record HijriCalendar::diyanet_to_hijri(int y, int m, int d) {
+DateConversion HijriCalendar::diyanet_to_hijri(int y, int m, int d) {
     const DateRecord date{y, m, d};
-    if (!is_valid_date(date)) return Record::object();
+    if (!is_valid_date(date)) return no_such_date(y, m, d);
     const std::int64_t n = days_from_civil(date);
     // The arithmetic calendar's month first, then the one before or after it.
-    const Record guess = to_hijri(y, m, d, "basic");
-    std::int64_t index = months_of(guess["year"].get<std::int64_t>(), guess["month"].get<std::int64_t>());
+    const DateConversion guess = to_hijri(y, m, d, "basic");
+    std::int64_t index = months_of(guess->year, guess->month);
     const std::int64_t first = months_of(kDiyanetFirstYear, 1), last = months_of(kDiyanetLastYear, 12);
-    if (index < first || index > last) return Record::object();
+    if (index < first || index > last) return failed(kDiyanetRange);
     while (n < diyanet_month_start(index)) --index;
     while (n >= diyanet_month_start(index + 1)) ++index;
     const std::int64_t year = floor_div(index, 12) + 1, month = index - 12 * (year - 1) + 1;
-    return date_record(year, month, n - diyanet_month_start(index) + 1,
-                       HIJRI_MONTH_NAMES[static_cast<std::size_t>(month)]);
+    return hijri_date(year, month, n - diyanet_month_start(index) + 1);
 }
 
-Record HijriCalendar::diyanet_to_gregorian(int hy, int hm, int hd) {
-    if (hy < kDiyanetFirstYear || hy > kDiyanetLastYear || hm < 1 || hm > 12 || hd < 1) return Record::object();
+DateConversion HijriCalendar::diyanet_to_gregorian(int hy, int hm, int hd) {
+    if (hy < kDiyanetFirstYear || hy > kDiyanetLastYear) return failed(kDiyanetRange);
+    if (hm < 1 || hm > 12 || hd < 1) return failed("no such Hijri date: " + date_text(hy, hm, hd));
     const std::int64_t index = months_of(hy, hm);
     const std::int64_t start = diyanet_month_start(index);
-    if (hd > diyanet_month_start(index + 1) - start) return Record::object();  // past the month's end
+    if (hd > diyanet_month_start(index + 1) - start)  // past the month's end
+        return failed("no such Hijri date by the diyanet method: " + date_text(hy, hm, hd));
     const DateRecord g = civil_from_days(start + hd - 1);
-    return date_record(g.year, g.month, g.day, GREGORIAN_MONTH_NAMES[static_cast<std::size_t>(g.month)]);
+    return gregorian_date(g.year, g.month, g.day);
 }
 
-Record HijriCalendar::table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri) {
-    if (!load_ummalqura_jsons()) return Record::object();
+DateConversion HijriCalendar::table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri) {
+    if (!load_ummalqura_jsons()) return failed(damage_.empty() ? kTablesNotLoaded : std::string_view(damage_));
+    if (to_hijri && !is_valid_date({y, m, d})) return no_such_date(y, m, d);
     const auto day_key = table.find(y, m, d);
-    if (!day_key) return Record::object();
-    const auto entry = json_r2both_.find(*day_key);
-    if (!entry) return Record::object();
+    const auto entry = day_key ? json_r2both_.find(*day_key) : std::nullopt;
+    if (!entry)
+        return failed(std::string(to_hijri ? "the Gregorian date " : "the Hijri date ") + date_text(y, m, d) +
+                      " is not in the Umm al-Qura tables");
     const TableDate& date = to_hijri ? entry->hijri : entry->gregorian;
-    const auto& names = to_hijri ? HIJRI_MONTH_NAMES : GREGORIAN_MONTH_NAMES;
-    return date_record(date.year, date.month, date.day, names[static_cast<std::size_t>(date.month)]);
+    return to_hijri ? hijri_date(date.year, date.month, date.day) : gregorian_date(date.year, date.month, date.day);
 }
 
 std::array<fs::path, 3> HijriCalendar::table_paths() const {

@@ -7,16 +7,19 @@
 // three tables in the data directory) and "diyanet" (Diyanet İşleri Başkanlığı's months, which
 // begin by the crescent criterion of crescent.hpp; Hijri years 1300 to 1600).
 //
-// Results are records: a HijriDateRecord holds `year`, `month`, `day` (whole numbers, the date in
-// the target calendar) and `month_name` (the target calendar's Turkish month name). A failed
-// conversion gives the empty record; a usable result has all of `year`, `month` and `day`.
+// A conversion gives a DateConversion (converted_date.hpp): the date in the target calendar with
+// its Turkish month name, or why there is none. Its record, the HijriDateRecord, holds `year`,
+// `month`, `day` (whole numbers) and `month_name`; a failed conversion's record is the empty one.
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calendar/converted_date.hpp"
 #include "calendar/ummalqura_tables.hpp"
+#include "common/date.hpp"
 #include "common/record.hpp"
 
 namespace orv {
@@ -40,16 +43,27 @@ public:
 
     // The Hijri date of the Gregorian date y-m-d, with the Hijri month name, with the day
     // adjustment applied. `method` is "basic", "ummalqura" or "diyanet" (exactly; any other text
-    // is warned about and gives the empty record).
-    Record gregorian_to_hijri(int y, int m, int d, std::string_view method = "ummalqura");
+    // is warned about and fails).
+    DateConversion hijri_of(int y, int m, int d, std::string_view method = "ummalqura");
 
     // The Gregorian date of the Hijri date hy-hm-hd, with the Gregorian month name, with the day
-    // adjustment applied: the inverse of gregorian_to_hijri.
-    Record hijri_to_gregorian(int hy, int hm, int hd, std::string_view method = "ummalqura");
+    // adjustment applied: the inverse of hijri_of.
+    DateConversion gregorian_of(int hy, int hm, int hd, std::string_view method = "ummalqura");
 
     // The Hijri date of the method's own calendar, without the user's adjustment: the month of an
     // authority's timetable (Umm al-Qura's Ramadan) follows the authority's calendar.
-    Record published_hijri(int y, int m, int d, std::string_view method = "ummalqura");
+    DateConversion published_hijri_of(int y, int m, int d, std::string_view method = "ummalqura");
+
+    // Their HijriDateRecords; the empty record for a failed conversion.
+    Record gregorian_to_hijri(int y, int m, int d, std::string_view method = "ummalqura") {
+        return conversion_record(hijri_of(y, m, d, method));
+    }
+    Record hijri_to_gregorian(int hy, int hm, int hd, std::string_view method = "ummalqura") {
+        return conversion_record(gregorian_of(hy, hm, hd, method));
+    }
+    Record published_hijri(int y, int m, int d, std::string_view method = "ummalqura") {
+        return conversion_record(published_hijri_of(y, m, d, method));
+    }
 
     // The Julian Day Number of a proleptic Gregorian date (1 January 2000 is 2451545); a whole
     // number. Modulo 7 it is 0 on a Monday.
@@ -60,9 +74,10 @@ public:
     // month or year they count on.
     static double islamic_to_jd(int hy, int hm, int hd);
 
-    // The proleptic Gregorian date (`year`, `month`, `day`, no month name) of the day that contains
-    // Julian Date `jd`. The empty record for a non-finite `jd` or one beyond +-7.8e11 (some two
-    // thousand million years).
+    // The proleptic Gregorian date of the day that contains Julian Date `jd`; none for a
+    // non-finite `jd` or one beyond +-7.8e11 (some two thousand million years).
+    static std::optional<DateRecord> gregorian_of_jd(double jd);
+    // Its record {year, month, day} (no month name); the empty record for none.
     static Record jd_to_gregorian(double jd);
 
     // Loads the three tables once; true when all three are loaded. After a failed attempt it
@@ -88,14 +103,15 @@ public:
     static constexpr std::string_view kDayTable = "rjd_to_all.json";
 
 private:
-    Record to_hijri(int y, int m, int d, std::string_view method);
-    Record to_gregorian(int hy, int hm, int hd, std::string_view method);
-    Record table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri);
-    Record diyanet_to_hijri(int y, int m, int d);
-    Record diyanet_to_gregorian(int hy, int hm, int hd);
+    DateConversion to_hijri(int y, int m, int d, std::string_view method);
+    DateConversion to_gregorian(int hy, int hm, int hd, std::string_view method);
+    DateConversion table_conversion(const DateTable& table, int y, int m, int d, bool to_hijri);
+    DateConversion diyanet_to_hijri(int y, int m, int d);
+    DateConversion diyanet_to_gregorian(int hy, int hm, int hd);
+    // Why a method name is none of the three: "Unknown method: x" (warned about); "" for a method.
+    std::string method_problem(std::string_view method) const;
     std::array<std::filesystem::path, 3> table_paths() const;
     bool load_from_cache();
-    bool check_method(std::string_view method) const;
     // Whether every date table's day leads in the day table to its own date; warns otherwise.
     bool tables_agree();
 

@@ -26,19 +26,12 @@ constexpr std::string_view kDayNotConverted = " Hicri gunu Miladi tarihe donustu
 constexpr int kMonthsPerYear = 12;
 constexpr int kDaysPerWeek = 7;
 
-// A converter record is usable when it carries the whole date.
-bool is_valid(const Record& date) {
-    for (const char* key : {"year", "month", "day"}) {
-        const auto it = date.find(key);
-        if (it == date.end() || !it->is_number()) return false;
-    }
-    return true;
-}
+// The Gregorian date of a conversion to it; its years fit an int.
+DateRecord gregorian_date(const ConvertedDate& date) { return {static_cast<int>(date.year), date.month, date.day}; }
 
-int whole(const Record& r, const char* key) { return static_cast<int>(r[key].get<std::int64_t>()); }
-
-double day_number(const Record& date) {
-    return HijriCalendar::jd_from_date(whole(date, "year"), whole(date, "month"), whole(date, "day"));
+double day_number(const ConvertedDate& date) {
+    const DateRecord g = gregorian_date(date);
+    return HijriCalendar::jd_from_date(g.year, g.month, g.day);
 }
 
 std::string_view month_name_of(const std::array<std::string_view, 13>& names, int month) {
@@ -108,11 +101,11 @@ int Takvim::weekday_of(int year, int month, int day) const {
 
 int Takvim::hijri_month_length(int hijri_year, int hijri_month) const {
     const bool last_month = hijri_month == kMonthsPerYear;
-    const Record first = converter_->hijri_to_gregorian(hijri_year, hijri_month, 1, method_);
-    const Record next = converter_->hijri_to_gregorian(last_month ? hijri_year + 1 : hijri_year,
-                                                       last_month ? 1 : hijri_month + 1, 1, method_);
-    if (!is_valid(first) || !is_valid(next)) return 0;
-    const auto length = static_cast<std::int64_t>(day_number(next) - day_number(first));
+    const DateConversion first = converter_->gregorian_of(hijri_year, hijri_month, 1, method_);
+    const DateConversion next = converter_->gregorian_of(last_month ? hijri_year + 1 : hijri_year,
+                                                         last_month ? 1 : hijri_month + 1, 1, method_);
+    if (!first || !next) return 0;
+    const auto length = static_cast<std::int64_t>(day_number(*next) - day_number(*first));
     return length == 29 || length == 30 ? static_cast<int>(length) : 0;
 }
 
@@ -126,7 +119,7 @@ CalendarDay Takvim::build_day(int year, int month, int day) const {
     CalendarDay d;
     d.gregorian = {year, month, day};
     d.weekday = weekday_of(year, month, day);
-    d.hijri = converted_date(converter_->gregorian_to_hijri(year, month, day, method_));
+    d.hijri = converted_date(converter_->hijri_of(year, month, day, method_));
     if (d.hijri) {
         const int hy = static_cast<int>(d.hijri->year);  // as the rules and the month length take it
         const int hm = d.hijri->month;
@@ -173,13 +166,13 @@ Checked<CalendarYear> Takvim::year(int year) const {
 Checked<CalendarMonth> Takvim::hijri_month(int hijri_year, int hijri_month) const {
     if (!converter_) return failed<CalendarMonth>(kNoConverter);
     if (hijri_month < 1 || hijri_month > 12) return failed<CalendarMonth>(kInvalidHijriMonth);
-    const Record start = converter_->hijri_to_gregorian(hijri_year, hijri_month, 1, method_);
-    if (!is_valid(start)) return failed<CalendarMonth>(kHijriOutOfRange);
+    const DateConversion start = converter_->gregorian_of(hijri_year, hijri_month, 1, method_);
+    if (!start) return failed<CalendarMonth>(kHijriOutOfRange);
     const bool last_month = hijri_month == 12;
-    const Record next = converter_->hijri_to_gregorian(last_month ? hijri_year + 1 : hijri_year,
-                                                       last_month ? 1 : hijri_month + 1, 1, method_);
-    if (!is_valid(next)) return failed<CalendarMonth>(kNextMonthOutOfRange);
-    const auto day_count = static_cast<std::int64_t>(day_number(next) - day_number(start));
+    const DateConversion next = converter_->gregorian_of(last_month ? hijri_year + 1 : hijri_year,
+                                                         last_month ? 1 : hijri_month + 1, 1, method_);
+    if (!next) return failed<CalendarMonth>(kNextMonthOutOfRange);
+    const auto day_count = static_cast<std::int64_t>(day_number(*next) - day_number(*start));
     if (day_count != 29 && day_count != 30)
         return failed<CalendarMonth>(std::string(kNoMonthLength) + std::to_string(day_count));
 
@@ -188,20 +181,22 @@ Checked<CalendarMonth> Takvim::hijri_month(int hijri_year, int hijri_month) cons
     m.year = hijri_year;
     m.month = hijri_month;
     m.month_name = HIJRI_MONTH_NAMES[static_cast<std::size_t>(hijri_month)];
-    m.first_weekday = weekday_of(whole(start, "year"), whole(start, "month"), whole(start, "day"));
+    const DateRecord first = gregorian_date(*start);
+    m.first_weekday = weekday_of(first.year, first.month, first.day);
     m.first_column_weekday = first_column_weekday();
     m.days.reserve(static_cast<std::size_t>(day_count));
     for (int h = 1; h <= day_count; ++h) {
-        const Record g = converter_->hijri_to_gregorian(hijri_year, hijri_month, h, method_);
-        if (!is_valid(g)) return failed<CalendarMonth>(std::to_string(h) + std::string(kDayNotConverted));
-        auto day = this->day(whole(g, "year"), whole(g, "month"), whole(g, "day"));
+        const DateConversion converted = converter_->gregorian_of(hijri_year, hijri_month, h, method_);
+        if (!converted) return failed<CalendarMonth>(std::to_string(h) + std::string(kDayNotConverted));
+        const DateRecord g = gregorian_date(*converted);
+        auto day = this->day(g.year, g.month, g.day);
         CalendarDay shown = day ? std::move(day.value()) : CalendarDay{};
         if (!day) shown.error = day.error();
         shown.calendar_day = h;
         m.days.push_back(std::move(shown));
     }
-    m.gregorian_start = converted_date(start);
-    m.gregorian_next_month = converted_date(next);
+    m.gregorian_start = *start;
+    m.gregorian_next_month = *next;
     return m;
 }
 

@@ -20,22 +20,15 @@ bool ticked(std::string_view category) {
     return category != "monday" && category != "thursday" && category != "friday" && category != "ramadan";
 }
 
-int whole_of(const Record& r, const char* key) {
-    const auto it = r.find(key);
-    return it != r.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
-void add_observances(ChartDay& day, const Record& visible_events) {
-    std::int64_t best = -1;
-    for (const auto& e : visible_events) {
-        const auto& category = e["category"].get_ref<const std::string&>();
-        if (!ticked(category)) continue;
+void add_observances(ChartDay& day, const std::vector<Observance>& visible_events) {
+    int best = -1;
+    for (const Observance& e : visible_events) {
+        if (!ticked(e.category)) continue;
         if (!day.tick_titles.empty()) day.tick_titles += ", ";
-        day.tick_titles += e["title"].get<std::string>();
-        const auto priority = e["priority"].get<std::int64_t>();
-        if (priority > best) {
-            best = priority;
-            day.tick = parse_hex_colour(e["color"].get<std::string>());
+        day.tick_titles += e.title;
+        if (e.priority > best) {
+            best = e.priority;
+            day.tick = parse_hex_colour(e.color);
         }
     }
 }
@@ -67,32 +60,34 @@ YearChart build_year_chart(const PrayerCalc& calc, const Takvim& calendar, const
     YearChart chart;
     chart.calendar = request.calendar;
     chart.year = request.year;
-    const Record year = request.calendar == ChartCalendar::hijri ? calendar.get_hijri_year_data(request.year)
-                                                                 : calendar.get_year_data(request.year);
-    const auto months = year.find("months");
-    if (months == year.end() || !months->is_array()) {
-        chart.error = year.value("error", std::string("no calendar data"));
+    const Checked<CalendarYear> year = request.calendar == ChartCalendar::hijri
+                                           ? Checked<CalendarYear>(calendar.hijri_year(request.year))
+                                           : calendar.year(request.year);
+    if (!year) {
+        chart.error = year.error();
         return chart;
     }
+    // A Hijri month beyond the conversion tables, or a day of it without dates: the year cannot be
+    // drawn whole.
+    const auto cannot_draw = [&chart](const std::string& error) {
+        chart.error = error;
+        chart.days.clear();
+        chart.months.clear();
+        return chart;
+    };
     chart.days.reserve(366);
-    for (const auto& month : *months) {
-        const auto days = month.find("days");
-        if (days == month.end() || !days->is_array()) {
-            // A Hijri month beyond the conversion tables: the year cannot be drawn whole.
-            chart.error = month.value("error", std::string("no calendar data"));
-            chart.days.clear();
-            chart.months.clear();
-            return chart;
-        }
-        chart.months.push_back({chart.days.size(), whole_of(month, "month")});
-        for (const auto& d : *days) {
+    for (const Checked<CalendarMonth>& month : year->months) {
+        if (!month) return cannot_draw(month.error());
+        chart.months.push_back({chart.days.size(), month->month});
+        for (const CalendarDay& d : month->days) {
+            if (!d.error.empty()) return cannot_draw(d.error);
             ChartDay day;
-            const Record& g = d["gregorian"];
-            day.date = {whole_of(g, "year"), whole_of(g, "month"), whole_of(g, "day")};
-            const Record& h = d["hijri"];
-            day.hijri_year = whole_of(h, "year");
-            day.hijri_month = whole_of(h, "month");
-            day.hijri_day = whole_of(h, "day");
+            day.date = d.gregorian;
+            if (d.hijri) {
+                day.hijri_year = static_cast<int>(d.hijri->year);
+                day.hijri_month = d.hijri->month;
+                day.hijri_day = d.hijri->day;
+            }
             DayResult r = request.zone ? day_times_in_zone(calc, request.lat, request.lon, day.date, request.options,
                                                            *request.zone)
                                        : calc.day_times(request.lat, request.lon, day.date, request.options);
@@ -102,7 +97,7 @@ YearChart build_year_chart(const PrayerCalc& calc, const Takvim& calendar, const
                 day.error = r.error();
             day.ramadan = day.hijri_month == kRamadan;
             if (day.ramadan && day.times) day.fast_minutes = fast_length_minutes(*day.times);
-            add_observances(day, d["visible_events"]);
+            add_observances(day, d.visible);
             if (request.today && *request.today == day.date) chart.today = chart.days.size();
             chart.days.push_back(std::move(day));
         }

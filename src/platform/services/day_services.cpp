@@ -30,9 +30,9 @@ DayServices::DayServices(std::filesystem::path data_directory, std::ostream* con
     });
     // Ramadan of the Umm al-Qura timetable is the month of the Umm al-Qura calendar.
     calc_.set_hijri_month_of([this](const DateRecord& d) -> std::optional<int> {
-        const Record h = converter_->published_hijri(d.year, d.month, d.day, "ummalqura");
-        if (!h.is_object() || !h.contains("month") || !h["month"].is_number()) return std::nullopt;
-        return h["month"].get<int>();
+        const DateConversion h = converter_->published_hijri_of(d.year, d.month, d.day, "ummalqura");
+        if (!h) return std::nullopt;
+        return h->month;
     });
     load_ = load_angle_table(calc_.angle_table(), data_file(data_directory_, kAngleTableFile));
     if (directory == Directory::read_now) read_city_directory_now();
@@ -43,19 +43,17 @@ DayServices::~DayServices() {
 }
 
 DayServices::Reading DayServices::read_directory() const {
-    Reading out{CityDirectory([console = console_](std::string_view line) { *console << line << std::endl; }),
-                Record::object()};
-    out.result = load_city_directory(out.directory, data_file(data_directory_, kCityDirectoryFile));
+    Reading out{CityDirectory([console = console_](std::string_view line) { *console << line << std::endl; }), {}};
+    out.report = load_city_directory(out.directory, data_file(data_directory_, kCityDirectoryFile));
     return out;
 }
 
 void DayServices::take_over(Reading reading) {
     if (directory_ready_) return;
     calc_.city_directory() = std::move(reading.directory);
-    load_["json"] = reading.result["json"];
-    for (const auto& e : reading.result["errors"]) load_["errors"].push_back(e);
+    load_.add(reading.report);
     directory_ready_ = true;
-    const Record errors = reading.result["errors"];
+    const std::vector<std::string>& errors = reading.report.errors;
     for (auto& [context, done] : std::exchange(waiting_, {}))
         if (context) done(errors);
 }
@@ -65,9 +63,9 @@ void DayServices::read_city_directory_now() {
     take_over(directory_reading_.valid() ? directory_reading_.get() : read_directory());
 }
 
-void DayServices::request_city_directory(QObject* context, std::function<void(const Record&)> done) {
+void DayServices::request_city_directory(QObject* context, DirectoryDone done) {
     if (directory_ready_) {
-        done(Record::array());
+        done({});
         return;
     }
     waiting_.emplace_back(context, std::move(done));

@@ -17,10 +17,12 @@
 #include <future>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calc/city_directory.hpp"
 #include "calc/prayer_calc.hpp"
+#include "calc/prayer_data.hpp"
 #include "calendar/hijri_calendar.hpp"
 #include "calendar/takvim.hpp"
 #include "common/record.hpp"
@@ -43,9 +45,11 @@ public:
     PrayerCalc& calc() { return calc_; }
     HijriCalendar& converter() { return *converter_; }
     Takvim& calendar() { return calendar_; }
-    // What the reading of the reference data reported: {csv, json, errors}; "json" and the
-    // directory's errors only once the directory has been read.
-    const Record& load_result() const { return load_; }
+    // What the reading of the reference data reported; the directory's flag and errors only once
+    // the directory has been read.
+    const LoadReport& load_report() const { return load_; }
+    // Its record {csv, json, errors}.
+    Record load_result() const { return to_record(load_); }
 
     // Whether the city directory has been read (its text may still have been unusable).
     bool city_directory_ready() const { return directory_ready_; }
@@ -53,14 +57,16 @@ public:
     void read_city_directory_now();
     // Reads the city directory on a worker thread, unless it was read; `done` runs on the thread
     // of `context` (the GUI thread) once it is there, and not at all when `context` is gone.
-    // Its errors are added to load_result(); `done` may print them.
-    void request_city_directory(QObject* context, std::function<void(const Record& errors)> done);
+    // Its errors are added to load_report(); `done` receives them (none when the directory was
+    // read already) and may print them.
+    using DirectoryDone = std::function<void(const std::vector<std::string>& errors)>;
+    void request_city_directory(QObject* context, DirectoryDone done);
 
 private:
-    // Reads the directory's file into a directory of its own: {json, errors}.
+    // Reads the directory's file into a directory of its own, with its report.
     struct Reading {
         CityDirectory directory;
-        Record result;
+        LoadReport report;
     };
     Reading read_directory() const;
     // Takes a reading over (on the thread that uses the calculator) and runs what waited for it.
@@ -71,11 +77,11 @@ private:
     PrayerCalc calc_;
     std::unique_ptr<HijriCalendar> converter_;
     Takvim calendar_;
-    Record load_;
+    LoadReport load_;
     bool directory_ready_ = false;
     std::unique_ptr<QObject> relay_;  // on the thread that asked for the directory
     std::future<Reading> directory_reading_;
-    std::vector<std::pair<QPointer<QObject>, std::function<void(const Record&)>>> waiting_;
+    std::vector<std::pair<QPointer<QObject>, DirectoryDone>> waiting_;
 };
 
 }  // namespace orv

@@ -278,27 +278,27 @@ void Takvimcik::language_applied(const QString& code) {
 // ---------------------------------------------------------------------------------------------
 // Dates
 
-Record Takvimcik::convert_to_hijri(int year, int month, int day) const {
-    if (!data_ || !data_->converter()) return Record::object();
-    return data_->converter()->gregorian_to_hijri(year, month, day, data_->method());
+std::optional<ConvertedDate> Takvimcik::convert_to_hijri(int year, int month, int day) const {
+    if (!data_ || !data_->converter()) return std::nullopt;
+    return converted_date(data_->converter()->hijri_of(year, month, day, data_->method()));
 }
 
-Record Takvimcik::convert_to_gregorian(int year, int month, int day) const {
-    if (!data_ || !data_->converter()) return Record::object();
-    return data_->converter()->hijri_to_gregorian(year, month, day, data_->method());
+std::optional<ConvertedDate> Takvimcik::convert_to_gregorian(int year, int month, int day) const {
+    if (!data_ || !data_->converter()) return std::nullopt;
+    return converted_date(data_->converter()->gregorian_of(year, month, day, data_->method()));
 }
 
 DateRecord Takvimcik::anchor_date() const {
     if (selected_day_) return selected_day_->gregorian;
     if (date_mode_ == DateMode::Hijri)
-        if (const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1)))
+        if (const auto g = convert_to_gregorian(hijri_year_, hijri_month_, 1))
             return {static_cast<int>(g->year), g->month, g->day};
     return {gregorian_year_, gregorian_month_, 1};
 }
 
 void Takvimcik::hijri_reference_update() {
     const DateRecord anchor = anchor_date();
-    if (const auto h = converted_date(convert_to_hijri(anchor.year, anchor.month, anchor.day))) {
+    if (const auto h = convert_to_hijri(anchor.year, anchor.month, anchor.day)) {
         hijri_year_ = static_cast<int>(h->year);
         hijri_month_ = h->month;
     }
@@ -310,7 +310,7 @@ void Takvimcik::change_date_mode(DateMode mode) {
     date_mode_ = mode;
     gregorian_year_ = anchor.year;
     gregorian_month_ = anchor.month;
-    if (const auto h = converted_date(convert_to_hijri(gregorian_year_, gregorian_month_, anchor.day))) {
+    if (const auto h = convert_to_hijri(gregorian_year_, gregorian_month_, anchor.day)) {
         hijri_year_ = static_cast<int>(h->year);
         hijri_month_ = h->month;
     }
@@ -381,7 +381,7 @@ void Takvimcik::select_first_day_of_view() {
         if (date_mode_ == DateMode::Hijri) {
             // Beyond the method's range the selection stays, and the reference update below brings
             // the view back to its month.
-            if (const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1)))
+            if (const auto g = convert_to_gregorian(hijri_year_, hijri_month_, 1))
                 selected_day_ = day_or_none(data_->day(static_cast<int>(g->year), g->month, g->day));
         } else {
             selected_day_ = day_or_none(data_->day(gregorian_year_, gregorian_month_, 1));
@@ -405,7 +405,7 @@ void Takvimcik::open_picked_month() {
     if (date_mode_ == DateMode::Hijri) {
         hijri_year_ = year;
         hijri_month_ = month;
-        const auto g = converted_date(convert_to_gregorian(hijri_year_, hijri_month_, 1));
+        const auto g = convert_to_gregorian(hijri_year_, hijri_month_, 1);
         if (data_ && g) selected_day_ = day_or_none(data_->day(static_cast<int>(g->year), g->month, g->day));
     } else {
         gregorian_year_ = year;
@@ -465,11 +465,11 @@ QString Takvimcik::hicri_duzeltme_notu() const {
 QString Takvimcik::year_title() const {
     if (date_mode_ == DateMode::Hijri) return tr("%1 Hicri Yılı").arg(hijri_year_);
     if (date_mode_ == DateMode::Gregorian) return tr("%1 Miladi Yılı").arg(gregorian_year_);
-    const Record first = convert_to_hijri(gregorian_year_, 1, 1);
-    const Record last = convert_to_hijri(gregorian_year_, 12, 31);
-    if (!has(first, "year") || !has(last, "year")) return tr("%1 / Hicri tarih yok").arg(gregorian_year_);
-    return QString::number(gregorian_year_) + QStringLiteral(" / ") + QString::number(whole(first, "year")) +
-           QStringLiteral("–") + QString::number(whole(last, "year"));
+    const auto first = convert_to_hijri(gregorian_year_, 1, 1);
+    const auto last = convert_to_hijri(gregorian_year_, 12, 31);
+    if (!first || !last) return tr("%1 / Hicri tarih yok").arg(gregorian_year_);
+    return QString::number(gregorian_year_) + QStringLiteral(" / ") + QString::number(first->year) +
+           QStringLiteral("–") + QString::number(last->year);
 }
 
 void Takvimcik::build_chart_view() {

@@ -258,8 +258,9 @@ private:
     void set_open(bool open);
     void show_dialog();
 
-    Record convert_to_hijri(int year, int month, int day) const;
-    Record convert_to_gregorian(int year, int month, int day) const;
+    // The converter's date for the window's method; none without a converter or a date.
+    std::optional<ConvertedDate> convert_to_hijri(int year, int month, int day) const;
+    std::optional<ConvertedDate> convert_to_gregorian(int year, int month, int day) const;
 
     Takvim* data_ = nullptr;
     std::string_view view_mode_ = kMonth;

@@ -114,7 +114,7 @@ void ControlOR::start() {
     }
     cycle_->set_services(services_);
     services_->calendar().setup(&conv(), settings_.method());
-    print_load_warnings(services_->load_result()["errors"]);
+    print_load_warnings(services_->load_report().errors);
     // The wizard lists the directory's places: a first start reads it at once.
     if (!settings_.ayarlar_tamam()) services_->read_city_directory_now();
     // The table's place row and the directory's own coordinates of the city follow it.
@@ -153,9 +153,10 @@ void ControlOR::settings_reloaded() {
     if (menu_->open() == PopupMenu::Popup::None) set_controls_from_settings();
 }
 
-void ControlOR::print_load_warnings(const Record& errors) const {
-    if (errors.is_array() && !errors.empty())
-        *console_ << "Load warnings:" << errors.dump(-1, ' ', false, Record::error_handler_t::replace) << std::endl;
+void ControlOR::print_load_warnings(const std::vector<std::string>& errors) const {
+    if (!errors.empty())
+        *console_ << "Load warnings:" << errors_record(errors).dump(-1, ' ', false, Record::error_handler_t::replace)
+                  << std::endl;
 }
 
 void ControlOR::need_city_directory(std::function<void()> then) {
@@ -163,7 +164,7 @@ void ControlOR::need_city_directory(std::function<void()> then) {
         then();
         return;
     }
-    services_->request_city_directory(this, [this, then = std::move(then)](const Record& errors) {
+    services_->request_city_directory(this, [this, then = std::move(then)](const std::vector<std::string>& errors) {
         print_load_warnings(errors);
         // A day calculated from the stored coordinates is calculated again: the directory's
         // coordinates of the city count, and the table names the nearest place.

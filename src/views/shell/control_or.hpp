@@ -378,7 +378,7 @@ private:
     // The sound's state reaches the screen from whichever scheduler plans.
     void follow_scheduler_sound();
     // The load record's errors as one "Load warnings:" line, when there are any.
-    void print_load_warnings(const Record& errors) const;
+    void print_load_warnings(const std::vector<std::string>& errors) const;
     // Runs `then` once the city directory is read: at once, or when the worker that reads it has
     // finished (the day is then calculated again from the directory's coordinates).
     void need_city_directory(std::function<void()> then);

@@ -43,22 +43,10 @@ QString translated(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str());
 }
 
-QString whole(const Record& r, const char* key) {
-    const auto it = r.find(key);
-    return it != r.end() && it->is_number() ? QString::fromStdString(number_text(it->get<double>()))
-                                            : QString();
-}
-
-bool usable_date(const Record& r) {
-    return r.is_object() && r.contains("year") && r.contains("month") && r.contains("day") &&
-           r["year"].is_number() && r["month"].is_number() && r["day"].is_number();
-}
+QString whole(std::int64_t n) { return QString::fromStdString(number_text(static_cast<double>(n))); }
 
 // Month and weekday names through the calendar's own catalogue, which the calendar window uses too.
-QString month_of(const Record& r) {
-    const auto it = r.find("month_name");
-    return it != r.end() && it->is_string() ? calendar_window::named(it->get<std::string>()) : QString();
-}
+QString month_of(const ConvertedDate& date) { return calendar_window::named(date.month_name); }
 
 // The weekday's name, 0 = Sunday (the calendar's table starts on Monday).
 QString weekday_name(int weekday) {
@@ -127,11 +115,11 @@ void MainScreenModel::show_day(const PublishedDay& day, const QString& place, co
     set_label(yontem_, method, &MainScreenModel::yontemChanged);
     rebuild_table(sections);
     const DateRecord& d = day.date;
-    hijri_ = converter.gregorian_to_hijri(d.year, d.month, d.day, calendar_method);
-    gregorian_ = usable_date(hijri_)
-                     ? converter.hijri_to_gregorian(hijri_["year"].get<int>(), hijri_["month"].get<int>(),
-                                                    hijri_["day"].get<int>(), calendar_method)
-                     : Record::object();
+    hijri_ = converted_date(converter.hijri_of(d.year, d.month, d.day, calendar_method));
+    gregorian_ = hijri_ ? converted_date(converter.gregorian_of(static_cast<int>(hijri_->year), hijri_->month,
+                                                                hijri_->day, calendar_method))
+                        : std::nullopt;
+    dates_converted_ = true;
     render_date_labels();
     dial_->vakit_ciz(day.times, sections);
     dunya_->dunya_cevir(day.lat, day.lon);
@@ -151,14 +139,14 @@ void MainScreenModel::retranslate(bool weekday_line) {
     if (day_)
         set_label(yontem_, method_title(day_->options.method_choice.value_or(Method::hybrid)),
                   &MainScreenModel::yontemChanged);
-    if (hijri_.is_object()) render_date_labels();
+    if (dates_converted_) render_date_labels();
     render_polar_line();
 }
 
 void MainScreenModel::set_weekday_line(bool on) {
     if (on == weekday_line_) return;
     weekday_line_ = on;
-    if (hijri_.is_object()) render_date_labels();
+    if (dates_converted_) render_date_labels();
 }
 
 void MainScreenModel::render_polar_line() {
@@ -169,15 +157,15 @@ void MainScreenModel::render_polar_line() {
 void MainScreenModel::render_date_labels() {
     const int weekday = day_ ? day_->weekday : 0;
     const QString day_name = weekday_name(weekday);
-    if (!usable_date(hijri_) || !usable_date(gregorian_)) {
+    if (!hijri_ || !gregorian_) {
         // The converter has nothing for this date (tables missing or out of range).
         set_label(hicri_, QStringLiteral("—"), &MainScreenModel::HicriChanged);
         set_label(miladi_, QStringLiteral("—"), &MainScreenModel::MiladiChanged);
         minik_->set_tarih(QStringLiteral("—"));
         return;
     }
-    const QString hd = whole(hijri_, "day"), hm = month_of(hijri_), hy = whole(hijri_, "year");
-    const QString gd = whole(gregorian_, "day"), gm = month_of(gregorian_), gy = whole(gregorian_, "year");
+    const QString hd = whole(hijri_->day), hm = month_of(*hijri_), hy = whole(hijri_->year);
+    const QString gd = whole(gregorian_->day), gm = month_of(*gregorian_), gy = whole(gregorian_->year);
     set_label(hicri_, hd + ' ' + hm + '\n' + hy, &MainScreenModel::HicriChanged);
     // Without the weekday line the main screen's Gregorian date leaves the weekday out.
     set_label(miladi_, gd + ' ' + gm + '\n' + gy + (weekday_line_ ? '\n' + day_name : QString()),

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "calc/day_times.hpp"
+#include "calendar/converted_date.hpp"
 #include "common/date.hpp"
 #include "common/record.hpp"
 #include "dial/day_dial.hpp"
@@ -183,7 +184,8 @@ private:
     NearestNames nearest_names_;
     std::optional<PublishedDay> day_;  // the day shown
     // The day's conversion, kept so that a language switch can write the date labels again.
-    Record hijri_ = nullptr, gregorian_ = nullptr;
+    std::optional<ConvertedDate> hijri_, gregorian_;  // none where the converter has no date
+    bool dates_converted_ = false;
     QString old_vakit1_;
     QString saat_, vakit_, vakit2_, vakit3_, kalan_, gecen_, hicri_, miladi_, yontem_, konum_, kutup_;
     QColor bg_{Qt::white}, sun_top_, sun_bottom_;
