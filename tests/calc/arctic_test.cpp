@@ -145,9 +145,9 @@ TEST_P(PolarDays, EveryTimeComesFromTheNamedLatitude) {
     EXPECT_EQ(day.qibla_azimuth_deg, qibla_azimuth_deg(c.lat, c.lon));
 
     // Fajr to the next fajr, each time after the one before it, once round the clock.
-    const TimeId order[] = {TimeId::fajr,    TimeId::tulu, TimeId::ishrak,    TimeId::duha,
-                            TimeId::zeval,   TimeId::zuhr, TimeId::asr,       TimeId::ikindi_ker,
-                            TimeId::maghrib, TimeId::isha, TimeId::nisfu_leyl};
+    const TimeId order[] = {TimeId::fajr,    TimeId::shuruq, TimeId::ishraq,    TimeId::duha,
+                            TimeId::zawal,   TimeId::zuhr, TimeId::asr,       TimeId::asr_karahat,
+                            TimeId::maghrib, TimeId::isha, TimeId::midnight};
     std::vector<double> times;
     for (const TimeId id : order)
         if (const auto m = day.at(id)) times.push_back(*m);
@@ -161,7 +161,7 @@ TEST_P(PolarDays, EveryTimeComesFromTheNamedLatitude) {
 // horizon at noon: it never climbs to the 5 degrees of ishrak and the afternoon kerahat, nor to
 // the 10 of the end of ishrak. Those times stay empty, as on an ordinary winter day that far
 // north; asr, just after noon, begins with zuhr.
-const std::set<TimeId> kSunBelowFive = {TimeId::ishrak, TimeId::duha, TimeId::ikindi_ker};
+const std::set<TimeId> kSunBelowFive = {TimeId::ishraq, TimeId::duha, TimeId::asr_karahat};
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PolarDays,
@@ -182,7 +182,7 @@ TEST(OrdinaryDay, IsUnchangedByThePolarRules) {
     ASSERT_TRUE(r.ok());
     EXPECT_FALSE(r.day().fallback.has_value());
     EXPECT_EQ(r.day().at(TimeId::fajr), 195.7806198977728);
-    EXPECT_EQ(r.day().at(TimeId::ishrak), 372.1305908255008);
+    EXPECT_EQ(r.day().at(TimeId::ishraq), 372.1305908255008);
     EXPECT_EQ(r.day().at(TimeId::asr), 1031.192574332416);
     EXPECT_EQ(r.day().at(TimeId::isha), 1356.752014798828);
 }

@@ -20,7 +20,7 @@
 namespace orv {
 namespace {
 
-constexpr TimeId kSix[] = {TimeId::fajr, TimeId::tulu, TimeId::zuhr, TimeId::asr, TimeId::maghrib, TimeId::isha};
+constexpr TimeId kSix[] = {TimeId::fajr, TimeId::shuruq, TimeId::zuhr, TimeId::asr, TimeId::maghrib, TimeId::isha};
 
 struct Place {
     const char* name;

@@ -21,7 +21,7 @@
 namespace orv {
 namespace {
 
-constexpr TimeId kFields[] = {TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
+constexpr TimeId kFields[] = {TimeId::fajr, TimeId::shuruq,    TimeId::zuhr,
                               TimeId::asr,  TimeId::maghrib, TimeId::isha};
 
 struct TableDay {

@@ -23,7 +23,7 @@ using fixtures::kPublished;
 using fixtures::kTehran2023;
 using fixtures::PublishedDay;
 
-constexpr TimeId kFields[] = {TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
+constexpr TimeId kFields[] = {TimeId::fajr, TimeId::shuruq,    TimeId::zuhr,
                               TimeId::asr,  TimeId::maghrib, TimeId::isha};
 
 int minute_of(const std::string& hhmm) {
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Authorities, PublishedTimetable, ::testing::ValuesIn(kP
 
 TEST(OfficialTimetable, TehransMiddleOfTheNightLiesBetweenSunsetAndFajr) {
     const DayTimes day = official({kTehran2023, Method::Tehran, 35.6892, 51.3890, 3.5, {2023, 3, 7}, {}});
-    EXPECT_EQ(day.text(TimeId::nisfu_leyl), "23:34");  // as the source publishes it
+    EXPECT_EQ(day.text(TimeId::midnight), "23:34");  // as the source publishes it
     // Maghrib at 4.5 degrees comes some twenty minutes after sunset (18:04 in the source).
     EXPECT_EQ(day.text(TimeId::maghrib), "18:23");
 }
@@ -172,8 +172,8 @@ TEST(OfficialTimetable, MoonsightingCommitteeFollowsTheSeasonsAndASeventhBeyond5
     const DayTimes edinburgh_north = calc.day_times(57.5, -4.2, {2025, 6, 21}, o).day();
     ASSERT_TRUE(london.at(TimeId::fajr) && edinburgh_north.at(TimeId::fajr));
     const double night =
-        *edinburgh_north.at(TimeId::tulu) + 1440 - (*edinburgh_north.at(TimeId::maghrib) - 3.0);
-    EXPECT_NEAR(*edinburgh_north.at(TimeId::tulu) - *edinburgh_north.at(TimeId::fajr), night / 7, 1e-6);
+        *edinburgh_north.at(TimeId::shuruq) + 1440 - (*edinburgh_north.at(TimeId::maghrib) - 3.0);
+    EXPECT_NEAR(*edinburgh_north.at(TimeId::shuruq) - *edinburgh_north.at(TimeId::fajr), night / 7, 1e-6);
 }
 
 TEST(OfficialTimetable, MoonsightingCommitteesOsloDay) {
@@ -190,7 +190,7 @@ TEST(OfficialTimetable, MoonsightingCommitteesOsloDay) {
     const DayResult r = PrayerCalc().day_times(59.9139, 10.7522, {2016, 1, 1}, o);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.day().text(TimeId::fajr), "07:34");
-    EXPECT_EQ(r.day().text(TimeId::tulu), "09:19");
+    EXPECT_EQ(r.day().text(TimeId::shuruq), "09:19");
     EXPECT_EQ(r.day().text(TimeId::zuhr), "12:25");
     EXPECT_LE(std::abs(minute_of(r.day().text(TimeId::asr)) - minute_of("13:36")), 1);
     EXPECT_EQ(r.day().text(TimeId::maghrib), "15:25");
@@ -206,7 +206,7 @@ TEST(OfficialTimetable, PolarNightAndMidnightSunKeepTheDaysOrder) {
         o.timezone_offset_hours = 1;
         const PrayerCalc calc;
         const DayTimes night = calc.day_times(69.6492, 18.9553, {2026, 12, 21}, o).day();
-        EXPECT_EQ(night.text(TimeId::tulu), "—") << m.authority;
+        EXPECT_EQ(night.text(TimeId::shuruq), "—") << m.authority;
         EXPECT_EQ(night.text(TimeId::asr), "—") << m.authority;
         // (Tehran's maghrib, the sun at 4.5 degrees below the horizon, still comes after noon.)
         if (m.maghrib_depression_deg < 1) {

@@ -32,7 +32,7 @@ YearChart made_up_year() {
         const double base[] = {300, 400, 760, 950, 1150, 1250};
         for (std::size_t c = 0; c < kChartTimes.size(); ++c)
             t.set(kChartTimes[c], base[c] + 40 * std::sin(i / 58.0));
-        if (i >= 100 && i < 110) t.set(TimeId::tulu, std::nullopt);
+        if (i >= 100 && i < 110) t.set(TimeId::shuruq, std::nullopt);
         d.ramadan = i >= 60 && i < 89;
         chart.days.push_back(d);
         if (d.date.day == 1) chart.months.push_back({static_cast<std::size_t>(i), d.date.month});

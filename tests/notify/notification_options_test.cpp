@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(m.data(m.index(2), NotificationOptions::BeforeRole).toString(), QStringLiteral("20, 10"));
         const NotificationSettings s = m.settings();
         QCOMPARE(s.find(TimeId::zuhr)->minutes_before, (std::vector<int>{20, 10}));
-        QVERIFY(s.find(TimeId::teheccud_start)->at_time);
+        QVERIFY(s.find(TimeId::tahajjud_start)->at_time);
         QCOMPARE(s.find(TimeId::asr)->minutes_before, (std::vector<int>{15}));
     }
 

@@ -33,14 +33,14 @@ DayTimes day_of(std::initializer_list<std::pair<TimeId, std::optional<double>>> 
 // A day as the hybrid method gives it: seher has none.
 DayTimes day_times() {
     return day_of({{T::fajr, 195.8},
-                   {T::tulu, 327.7},
+                   {T::shuruq, 327.7},
                    {T::zuhr, 795.7},
                    {T::asr, 1031.2},
                    {T::maghrib, 1244.1},
                    {T::isha, 1356.8},
-                   {T::nisfu_leyl, 1439.9},
-                   {T::teheccud_start, 66.7},
-                   {T::seher_start, std::nullopt}});
+                   {T::midnight, 1439.9},
+                   {T::tahajjud_start, 66.7},
+                   {T::sahar_start, std::nullopt}});
 }
 
 std::int64_t at(int hh, int mm, int ss = 0) { return unix_time_of(kDay, hh * 60 + mm + ss / 60.0, kTz); }
@@ -55,7 +55,7 @@ TEST(Plan, DefaultsNotifyTheSixMainPeriodsAtTheirShownMinute) {
     const auto plan = plan_notifications(day_times(), kDay, kTz, NotificationSettings::defaults(), at(0, 0));
     std::vector<TimeId> ids;
     for (const auto& n : plan) ids.push_back(n.id);
-    EXPECT_EQ(ids, (std::vector<TimeId>{T::fajr, T::tulu, T::zuhr, T::asr, T::maghrib, T::isha}));
+    EXPECT_EQ(ids, (std::vector<TimeId>{T::fajr, T::shuruq, T::zuhr, T::asr, T::maghrib, T::isha}));
     // 195.8 shows as 03:16 and is due at 03:16:00.
     EXPECT_EQ(plan[0].at_unix, at(3, 16));
     EXPECT_EQ(plan[0].minutes_before, 0);
@@ -66,8 +66,8 @@ TEST(Plan, RemindersExtrasNullsAndThePast) {
     NotificationSettings s = NotificationSettings::defaults();
     s.at(T::zuhr).minutes_before = {10, 20};
     s.at(T::asr).at_time = false;
-    s.at(T::teheccud_start).at_time = true;
-    s.at(T::seher_start).at_time = true;  // null today: nothing
+    s.at(T::tahajjud_start).at_time = true;
+    s.at(T::sahar_start).at_time = true;  // null today: nothing
     const auto plan = plan_notifications(day_times(), kDay, kTz, s, at(12, 0));
     std::vector<std::pair<TimeId, int>> got;
     for (const auto& n : plan) got.emplace_back(n.id, n.minutes_before);
@@ -84,7 +84,7 @@ TEST(Plan, ATimeTheMethodDoesNotComputePlansNothing) {
     EXPECT_TRUE(plan_notifications(DayTimes{}, kDay, kTz, NotificationSettings::defaults(), 0).empty());
     // A conventional method computes no mid-night: only zuhr of the chosen times is planned.
     NotificationSettings s = NotificationSettings::defaults();
-    s.at(T::nisfu_leyl).at_time = true;
+    s.at(T::midnight).at_time = true;
     const auto plan = plan_notifications(day_of({{T::zuhr, 795.7}}), kDay, kTz, s, 0);
     ASSERT_EQ(plan.size(), 1u);
     EXPECT_EQ(plan[0].id, T::zuhr);
@@ -128,7 +128,7 @@ TEST(SettingsEntries, RoundTripAndDefaultsForAnOlderFile) {
     NotificationSettings s = NotificationSettings::defaults();
     s.at(T::zuhr).minutes_before = {10, 20};
     s.at(T::isha).at_time = false;
-    s.at(T::seher_start).at_time = true;
+    s.at(T::sahar_start).at_time = true;
     s.sound = true;
     s.sound_file = "/home/ayşe/ezan, kısa.wav";
     const Record entries = notification_settings_entries(s);
@@ -169,7 +169,7 @@ TEST(SettingsEntries, SoundsVolumeAndTheFridayReminderRoundTrip) {
     s.sound_file = "/home/ayşe/sounds/ezan.ogg";
     s.imsak_sound_file = "/home/ayşe/sounds/sabah ezanı.mp3";
     s.at(T::fajr).sound = SoundChoice::file;
-    s.at(T::tulu).sound = SoundChoice::none;
+    s.at(T::shuruq).sound = SoundChoice::none;
     s.volume_percent = 35;
     s.friday = true;
     s.friday_minutes = 20;

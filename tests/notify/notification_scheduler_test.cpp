@@ -33,7 +33,7 @@ private:
     static DayTimes times() {
         DayTimes day;
         day.set(TimeId::fajr, 195.8);
-        day.set(TimeId::tulu, 327.7);
+        day.set(TimeId::shuruq, 327.7);
         day.set(TimeId::zuhr, 795.7);
         day.set(TimeId::asr, std::nullopt);
         return day;
@@ -185,7 +185,7 @@ private slots:
         b.settings.sound = true;
         b.settings.sound_file = ezan.toStdString();
         b.settings.volume_percent = 60;
-        b.settings.at(TimeId::tulu).sound = SoundChoice::none;
+        b.settings.at(TimeId::shuruq).sound = SoundChoice::none;
         b.settings.at(TimeId::zuhr).sound = SoundChoice::file;
         b.settings.at(TimeId::zuhr).minutes_before = {10};
         b.schedule(times(), kDay, 3, at(4, 0));
@@ -259,17 +259,17 @@ private slots:
             QTest::newRow(name) << english << static_cast<int>(id) << before << minute
                                 << QString::fromUtf8(summary) << QString::fromUtf8(body) << friday;
         };
-        row("mid-night", false, TimeId::nisfu_leyl, 0, 1439.2, "Gece Yarısı", "Gecenin yarısı (23:59)");
-        row("seher reminder", false, TimeId::seher_start, 15, 180, "Seher",
+        row("mid-night", false, TimeId::midnight, 0, 1439.2, "Gece Yarısı", "Gecenin yarısı (23:59)");
+        row("seher reminder", false, TimeId::sahar_start, 15, 180, "Seher",
             "Seher vaktine 15 dakika kaldı (03:00)");
         row("fajr, en", true, TimeId::fajr, 0, 195.8, "Fajr", "It is time for Fajr (03:16)");
-        row("sunrise reminder, en", true, TimeId::tulu, 10, 327.7, "Sunrise",
+        row("sunrise reminder, en", true, TimeId::shuruq, 10, 327.7, "Sunrise",
             "10 minutes to sunrise (05:28)");
         row("one minute, en", true, TimeId::maghrib, 1, 1244.1, "Maghrib", "1 minute to Maghrib (20:44)");
         row("one minute", false, TimeId::maghrib, 1, 1244.1, "Akşam", "Akşam vaktine 1 dakika kaldı (20:44)");
-        row("mid-night, en", true, TimeId::nisfu_leyl, 0, 1439.2, "Midnight",
+        row("mid-night, en", true, TimeId::midnight, 0, 1439.2, "Midnight",
             "The middle of the night (23:59)");
-        row("tahajjud, en", true, TimeId::teheccud_start, 0, 66.7, "Tahajjud",
+        row("tahajjud, en", true, TimeId::tahajjud_start, 0, 66.7, "Tahajjud",
             "It is time for Tahajjud (01:07)");
         // Times without a sentence of their own: the HH:MM alone; without a period name, the key.
         row("qibla time, en", true, TimeId::qibla_time, 0, 740, "Qibla Time", "12:20");

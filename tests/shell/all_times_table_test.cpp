@@ -16,26 +16,26 @@ namespace {
 
 // The times of the table in the order it lists them.
 const TimeId kTimes[] = {TimeId::fajr,
-                         TimeId::tulu,
-                         TimeId::ishrak,
+                         TimeId::shuruq,
+                         TimeId::ishraq,
                          TimeId::duha,
-                         TimeId::zeval,
+                         TimeId::zawal,
                          TimeId::zuhr,
                          TimeId::asr,
-                         TimeId::ikindi_ker,
+                         TimeId::asr_karahat,
                          TimeId::maghrib,
-                         TimeId::aksam_kerahat,
+                         TimeId::maghrib_karahat,
                          TimeId::isha,
-                         TimeId::teheccud_start,
-                         TimeId::seher_start,
+                         TimeId::tahajjud_start,
+                         TimeId::sahar_start,
                          TimeId::day_morning_third,
                          TimeId::day_noon_third,
                          TimeId::day_evening_third,
                          TimeId::night_first_third,
                          TimeId::night_second_third,
                          TimeId::night_last_third,
-                         TimeId::dahve,
-                         TimeId::nisfu_leyl};
+                         TimeId::dahwa_kubra,
+                         TimeId::midnight};
 
 // A full hybrid day, 37 minutes between its times from 05:00 on.
 DayTimes full_day() {
@@ -139,7 +139,7 @@ TEST(AllTimesTable, WithoutAQiblaTimeTheLastRowIsTheBlankAfterTheSun) {
 
 TEST(AllTimesTable, TimesTheMethodLacksHaveNoRowAndUndeterminedTimesShowTheDash) {
     Build b;
-    b.res.set(TimeId::tulu, std::nullopt);  // none that day
+    b.res.set(TimeId::shuruq, std::nullopt);  // none that day
     b.res.remove(TimeId::zuhr);             // not computed by the method
     b.res.remove(TimeId::asr);
     const DayTimes before = b.res;
@@ -182,7 +182,7 @@ TEST(AllTimesModel, StripesFromTheFirstRowAndMarksOnlyTheListOfTimes) {
     EXPECT_EQ(at(4, AllTimesModel::LabelRole).toString(), "İmsak");
     EXPECT_EQ(at(4, AllTimesModel::ValueRole).toString(), "05:00");
 
-    m.set_marks(TimeId::fajr, TimeId::tulu);
+    m.set_marks(TimeId::fajr, TimeId::shuruq);
     EXPECT_TRUE(at(4, AllTimesModel::CurrentRole).toBool());
     EXPECT_FALSE(at(4, AllTimesModel::NextRole).toBool());
     EXPECT_TRUE(at(5, AllTimesModel::NextRole).toBool());

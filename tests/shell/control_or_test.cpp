@@ -62,17 +62,17 @@ struct Fixture {
 DayTimes day_record() {
     DayTimes d;
     for (const auto& [id, m] : {std::pair{TimeId::fajr, 312.7},
-                                {TimeId::tulu, 400.0},
-                                {TimeId::ishrak, 445.0},
-                                {TimeId::zeval, 730.0},
+                                {TimeId::shuruq, 400.0},
+                                {TimeId::ishraq, 445.0},
+                                {TimeId::zawal, 730.0},
                                 {TimeId::zuhr, 736.0},
                                 {TimeId::asr, 900.0},
-                                {TimeId::ikindi_ker, 1000.0},
+                                {TimeId::asr_karahat, 1000.0},
                                 {TimeId::maghrib, 1050.0},
-                                {TimeId::aksam_kerahat, 1080.0},
+                                {TimeId::maghrib_karahat, 1080.0},
                                 {TimeId::isha, 1140.0},
-                                {TimeId::teheccud_start, 1320.0},
-                                {TimeId::seher_start, 250.0}})
+                                {TimeId::tahajjud_start, 1320.0},
+                                {TimeId::sahar_start, 250.0}})
         d.set(id, m);
     d.set(TimeId::night_first_third, std::nullopt);
     return d;

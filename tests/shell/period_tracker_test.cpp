@@ -17,9 +17,9 @@ namespace {
 DayTimes day() {
     DayTimes d;
     d.set(TimeId::fajr, 312.7);
-    d.set(TimeId::tulu, 400.0);
-    d.set(TimeId::ishrak, 445.0);
-    d.set(TimeId::zeval, 730.0);
+    d.set(TimeId::shuruq, 400.0);
+    d.set(TimeId::ishraq, 445.0);
+    d.set(TimeId::zawal, 730.0);
     d.set(TimeId::zuhr, 736.0);
     d.set(TimeId::asr, 900.0);
     d.set(TimeId::maghrib, 1050.0);
@@ -70,15 +70,15 @@ TEST(PeriodTracker, AnEmptyTableHasNoPeriodAndNoTimeLeft) {
 
 TEST(PeriodTracker, TablesTakeOnlyTimesWithAMinuteInTheirOrder) {
     DayTimes d = day();
-    d.set(TimeId::ikindi_ker, std::nullopt);  // undetermined that day
-    d.set(TimeId::seher_start, 250.0);
+    d.set(TimeId::asr_karahat, std::nullopt);  // undetermined that day
+    d.set(TimeId::sahar_start, 250.0);
     const DayTimes before = d;
     const PeriodTable special = special_periods(d);
     std::vector<std::string> names;
     for (const auto& e : special) names.emplace_back(e.name);
     EXPECT_EQ(names, (std::vector<std::string>{"İmsak", "Güneş", "Kuşluk", "Zeval", "Öğle", "İkindi", "Akşam",
                                                "Yatsı", "Seher"}));
-    EXPECT_EQ(special.back().id, TimeId::seher_start);
+    EXPECT_EQ(special.back().id, TimeId::sahar_start);
     EXPECT_TRUE(thirds_periods(d).empty());
     EXPECT_TRUE(is_main_period_name("Öğle"));
     EXPECT_FALSE(is_main_period_name("Seher"));

@@ -106,14 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 30 March 2025: 02:00 becomes 03:00 (01:00 UTC); the day is at its noon's +2.
         InForceCase{"an imsak before the spring change", {2025, 3, 30}, 2, TimeId::fajr, 2.5 * 60, 1.5 * 60},
         InForceCase{"an imsak after it", {2025, 3, 30}, 2, TimeId::fajr, 5 * 60.0, 5 * 60.0},
-        InForceCase{"the night after, already summer", {2025, 3, 30}, 2, TimeId::teheccud_start, 60.0, 60.0},
+        InForceCase{"the night after, already summer", {2025, 3, 30}, 2, TimeId::tahajjud_start, 60.0, 60.0},
         // 29 March: the day at +1, its seher at 03:00 +1 is 02:00 UTC on the 30th, summer by then.
-        InForceCase{"seher of the night of the spring change", {2025, 3, 29}, 1, TimeId::seher_start, 3 * 60.0,
+        InForceCase{"seher of the night of the spring change", {2025, 3, 29}, 1, TimeId::sahar_start, 3 * 60.0,
                     4 * 60.0},
         // 25 October: the day at +2; 03:00 becomes 02:00 at 01:00 UTC on the 26th.
-        InForceCase{"teheccüd before the autumn change", {2025, 10, 25}, 2, TimeId::teheccud_start, 2.5 * 60,
+        InForceCase{"teheccüd before the autumn change", {2025, 10, 25}, 2, TimeId::tahajjud_start, 2.5 * 60,
                     2.5 * 60},
-        InForceCase{"seher after it", {2025, 10, 25}, 2, TimeId::seher_start, 4 * 60.0, 3 * 60.0},
+        InForceCase{"seher after it", {2025, 10, 25}, 2, TimeId::sahar_start, 4 * 60.0, 3 * 60.0},
         InForceCase{"an isha past midnight after it", {2025, 10, 25}, 2, TimeId::isha, 3.5 * 60, 2.5 * 60},
         InForceCase{"a day in July", {2025, 7, 1}, 2, TimeId::fajr, 3 * 60.0, 3 * 60.0}),
     [](const auto& test) {

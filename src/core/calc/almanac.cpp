@@ -118,7 +118,7 @@ DayTimes almanac_day(double lat, double lon, const DateRecord& date, double tz, 
     const auto set = [](const auto& c) { return c ? std::optional<double>(c->set_local_h) : std::nullopt; };
 
     shifted(TimeId::fajr, rise(imsak));
-    shifted(TimeId::tulu, rise(rise_set));
+    shifted(TimeId::shuruq, rise(rise_set));
     shifted(TimeId::zuhr, noon);
     shifted(TimeId::asr, asr_time3(Y, M, D, lat, lon, tz, asr_factor, warn));
     shifted(TimeId::maghrib, set(rise_set));

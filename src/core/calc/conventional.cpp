@@ -265,7 +265,7 @@ DayTimes conventional_day(Method method, double lat, double lon, const DateRecor
     // The six times in their record order, then temkin and the day's range on them: each time is
     // shifted once, by its own factor, so the order of the factor table does not matter here.
     std::array<std::pair<TimeId, std::optional<double>>, 6> times{{{TimeId::fajr, fajr},
-                                                                   {TimeId::tulu, tulu},
+                                                                   {TimeId::shuruq, tulu},
                                                                    {TimeId::zuhr, hour_minute_to_min(t.zuhr, tz)},
                                                                    {TimeId::asr, asr},
                                                                    {TimeId::maghrib, maghrib},

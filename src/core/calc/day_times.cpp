@@ -12,7 +12,7 @@ namespace orv {
 namespace {
 
 // The conventional and almanac records hold their six times in this order.
-constexpr TimeId kSixTimes[] = {TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
+constexpr TimeId kSixTimes[] = {TimeId::fajr, TimeId::shuruq,    TimeId::zuhr,
                                 TimeId::asr,  TimeId::maghrib, TimeId::isha};
 
 constexpr double kMinutesPerDay = 1440.0;
@@ -73,8 +73,8 @@ Record hybrid_record(const DayTimes& day) {
 
 // An official timetable's record: its six times and the middle of the night, exact, the method
 // and its rounding, then the published minutes as texts.
-constexpr TimeId kOfficialTimes[] = {TimeId::fajr,    TimeId::tulu, TimeId::zuhr,      TimeId::asr,
-                                     TimeId::maghrib, TimeId::isha, TimeId::nisfu_leyl};
+constexpr TimeId kOfficialTimes[] = {TimeId::fajr,    TimeId::shuruq, TimeId::zuhr,      TimeId::asr,
+                                     TimeId::maghrib, TimeId::isha, TimeId::midnight};
 
 Record official_record(const DayTimes& day) {
     Record r = Record::object();
@@ -155,11 +155,11 @@ bool of_the_morning(TimeId id) {
     switch (id) {
         case TimeId::sunrise:
         case TimeId::fajr:
-        case TimeId::tulu:
-        case TimeId::ishrak:
+        case TimeId::shuruq:
+        case TimeId::ishraq:
         case TimeId::duha:
-        case TimeId::dahve:
-        case TimeId::zeval:
+        case TimeId::dahwa_kubra:
+        case TimeId::zawal:
         case TimeId::day_morning_third:
             return true;
         default:

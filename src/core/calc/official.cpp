@@ -343,12 +343,12 @@ DayTimes official_day(const OfficialMethod& m, double lat, double lon, const Dat
     };
     DayTimes day(MethodFamily::official);
     day.set(TimeId::fajr, shifted(fajr, m.offsets.fajr));
-    day.set(TimeId::tulu, shifted(sunrise, m.offsets.sunrise));
+    day.set(TimeId::shuruq, shifted(sunrise, m.offsets.sunrise));
     day.set(TimeId::zuhr, shifted(noon_ut + zone_min, m.offsets.zuhr));
     day.set(TimeId::asr, shifted(asr, m.offsets.asr));
     day.set(TimeId::maghrib, shifted(maghrib, m.offsets.maghrib));
     day.set(TimeId::isha, shifted(isha, m.offsets.isha));
-    day.set(TimeId::nisfu_leyl, shifted(midpoint, 0.0));
+    day.set(TimeId::midnight, shifted(midpoint, 0.0));
     keep_in_day_order(day);
     if (m.fajr.rule == TwilightRule::angle) day.fajr_angle = angles.fajr;
     day.rounding = m.rounding;

@@ -431,32 +431,32 @@ DayResult PrayerCalc::hybrid_day(double lat, double lon, const DateRecord& date,
     day.set(TimeId::isha, isha_min);
 
     // Derived times, from the unshifted values.
-    day.set(TimeId::tulu, s.sunrise_min);
+    day.set(TimeId::shuruq, s.sunrise_min);
     const auto five_deg = time_for_solar_altitude_sine(sd, kSinIshrakAlt);
-    day.set(TimeId::ishrak, rise_of(five_deg));
+    day.set(TimeId::ishraq, rise_of(five_deg));
     day.set(TimeId::duha, rise_of(time_for_solar_altitude_sine(sd, kSinDuhaAlt)));
-    day.set(TimeId::dahve,
+    day.set(TimeId::dahwa_kubra,
             s.sunset_min ? std::optional<double>(dahve_kubra_min(fajr_min, *s.sunset_min)) : std::nullopt);
-    day.set(TimeId::zeval, s.solar_noon_min);
+    day.set(TimeId::zawal, s.solar_noon_min);
     day.set(TimeId::zuhr, s.solar_noon_min + kZuhrAfterNoonMin);
     day.set(TimeId::asr, asr_time(sd, o.asr_shadow_ratio.value_or(kDefaultAsrShadow)));
-    day.set(TimeId::ikindi_ker, set_of(five_deg));
+    day.set(TimeId::asr_karahat, set_of(five_deg));
     day.set(TimeId::maghrib, s.sunset_min);
 
     if (!s.sunset_min) {
-        day.set(TimeId::nisfu_leyl, std::nullopt);
+        day.set(TimeId::midnight, std::nullopt);
     } else {
         const double m = *s.sunset_min;
         const NightAndDay p = night_and_day_parts(m, fajr_min);
-        day.set(TimeId::nisfu_leyl, p.nisfu_leyl);
-        day.set(TimeId::teheccud_start, p.teheccud_start);
-        day.set(TimeId::seher_start, p.seher_start);
+        day.set(TimeId::midnight, p.nisfu_leyl);
+        day.set(TimeId::tahajjud_start, p.teheccud_start);
+        day.set(TimeId::sahar_start, p.seher_start);
         // Maghrib plus the time the sun needs, by the simple declination, to sink ten degrees.
         const double d = declination_deg(_day_of_year(date.year, date.month, date.day));
         const double sin_d = deg::sin(d), cos_d = deg::cos(d);
         const auto h0 = hour_angle_of_sine(sd, sin_d, cos_d, kSinHorizonAlt);
         const auto h1 = hour_angle_of_sine(sd, sin_d, cos_d, kSinEveningKerahatAlt);
-        if (h0 && h1) day.set(TimeId::aksam_kerahat, wrap_fmod(m + std::abs(4 * *h1 - 4 * *h0), kDayMin));
+        if (h0 && h1) day.set(TimeId::maghrib_karahat, wrap_fmod(m + std::abs(4 * *h1 - 4 * *h0), kDayMin));
         day.set(TimeId::night_first_third, p.night_first_third);
         day.set(TimeId::night_second_third, p.night_second_third);
         day.set(TimeId::night_last_third, p.night_last_third);

@@ -15,26 +15,28 @@
 
 namespace orv {
 
-// The times of a day, in the order in which the hybrid method's record holds them.
+// The times of a day, in the order in which the hybrid method's record holds them. The names are
+// English; the record keys, the settings keys and the columns (tulu_min, ikindi_ker_min, ...) are
+// the catalogue's, each written once in its row.
 enum class TimeId : std::uint8_t {
     sunrise,
     sunset,
     solar_noon,
     fajr,
     isha,
-    tulu,
-    ishrak,
+    shuruq,
+    ishraq,
     duha,
-    dahve,
-    zeval,
+    dahwa_kubra,
+    zawal,
     zuhr,
     asr,
-    ikindi_ker,
+    asr_karahat,
     maghrib,
-    nisfu_leyl,
-    teheccud_start,
-    seher_start,
-    aksam_kerahat,
+    midnight,
+    tahajjud_start,
+    sahar_start,
+    maghrib_karahat,
     night_first_third,
     night_second_third,
     night_last_third,

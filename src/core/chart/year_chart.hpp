@@ -28,7 +28,7 @@ class PrayerCalc;
 class Takvim;
 
 // The six times that the chart draws as curves, in legend order.
-inline constexpr std::array<TimeId, 6> kChartTimes{TimeId::fajr, TimeId::tulu,    TimeId::zuhr,
+inline constexpr std::array<TimeId, 6> kChartTimes{TimeId::fajr, TimeId::shuruq,    TimeId::zuhr,
                                                    TimeId::asr,  TimeId::maghrib, TimeId::isha};
 
 enum class ChartCalendar { gregorian, hijri };

@@ -18,9 +18,9 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 // of the options popup's rows. The catalogue lists nisfu_leyl with the dial's markers, after
 // teheccud_start and seher_start; its order would move the section's keys in every file written
 // so far, so the section keeps its own. The tests hold this list to the catalogue's notifiable set.
-constexpr TimeId kSectionOrder[] = {TimeId::fajr,       TimeId::tulu,           TimeId::zuhr,
+constexpr TimeId kSectionOrder[] = {TimeId::fajr,       TimeId::shuruq,           TimeId::zuhr,
                                     TimeId::asr,        TimeId::maghrib,        TimeId::isha,
-                                    TimeId::nisfu_leyl, TimeId::teheccud_start, TimeId::seher_start};
+                                    TimeId::midnight, TimeId::tahajjud_start, TimeId::sahar_start};
 
 std::string key_of(TimeId id) { return std::string(time_info(id).key); }
 

@@ -31,7 +31,7 @@ struct Wording {
 const Wording kWordings[] = {
     {TimeId::fajr, QT_TRANSLATE_NOOP("Bildirimci", "İmsak vakti girdi (%1)"),
      QT_TRANSLATE_N_NOOP("Bildirimci", "İmsak vaktine %n dakika kaldı (%1)")},
-    {TimeId::tulu, QT_TRANSLATE_NOOP("Bildirimci", "Güneş doğuyor (%1)"),
+    {TimeId::shuruq, QT_TRANSLATE_NOOP("Bildirimci", "Güneş doğuyor (%1)"),
      QT_TRANSLATE_N_NOOP("Bildirimci", "Güneşin doğmasına %n dakika kaldı (%1)")},
     {TimeId::zuhr, QT_TRANSLATE_NOOP("Bildirimci", "Öğle vakti girdi (%1)"),
      QT_TRANSLATE_N_NOOP("Bildirimci", "Öğle vaktine %n dakika kaldı (%1)")},
@@ -41,11 +41,11 @@ const Wording kWordings[] = {
      QT_TRANSLATE_N_NOOP("Bildirimci", "Akşam vaktine %n dakika kaldı (%1)")},
     {TimeId::isha, QT_TRANSLATE_NOOP("Bildirimci", "Yatsı vakti girdi (%1)"),
      QT_TRANSLATE_N_NOOP("Bildirimci", "Yatsı vaktine %n dakika kaldı (%1)")},
-    {TimeId::nisfu_leyl, QT_TRANSLATE_NOOP("Bildirimci", "Gecenin yarısı (%1)"),
+    {TimeId::midnight, QT_TRANSLATE_NOOP("Bildirimci", "Gecenin yarısı (%1)"),
      QT_TRANSLATE_N_NOOP("Bildirimci", "Gece yarısına %n dakika kaldı (%1)")},
-    {TimeId::teheccud_start, QT_TRANSLATE_NOOP("Bildirimci", "Teheccüd vakti girdi (%1)"),
+    {TimeId::tahajjud_start, QT_TRANSLATE_NOOP("Bildirimci", "Teheccüd vakti girdi (%1)"),
      QT_TRANSLATE_N_NOOP("Bildirimci", "Teheccüd vaktine %n dakika kaldı (%1)")},
-    {TimeId::seher_start, QT_TRANSLATE_NOOP("Bildirimci", "Seher vakti girdi (%1)"),
+    {TimeId::sahar_start, QT_TRANSLATE_NOOP("Bildirimci", "Seher vakti girdi (%1)"),
      QT_TRANSLATE_N_NOOP("Bildirimci", "Seher vaktine %n dakika kaldı (%1)")},
 };
 

@@ -34,8 +34,8 @@ struct MarkerTint {
     TimeId id;
     Rgba tint;
 };
-constexpr MarkerTint kMarkerTint[] = {{TimeId::dahve, {1.0, 0.84, 0.42, 1}},
-                                      {TimeId::nisfu_leyl, {0.86, 0.90, 1.0, 1}},
+constexpr MarkerTint kMarkerTint[] = {{TimeId::dahwa_kubra, {1.0, 0.84, 0.42, 1}},
+                                      {TimeId::midnight, {0.86, 0.90, 1.0, 1}},
                                       {TimeId::qibla_time, {0.45, 0.92, 0.62, 1}}};
 
 constexpr double kSpecialShade = 0.1;  // special chain and ishrak span: a shade darker
@@ -170,7 +170,7 @@ void DialModel::vakit_ciz(const DayTimes& day, const std::array<bool, 3>& vakit_
     if (vakit_goster[0]) boya(day, special_chain(day), ColourMode::darken, kSpecialShade);
 
     // The ishrak span runs from ishrak to its own time (duha, the end of ishrak).
-    const auto ishrak = day.at(TimeId::ishrak);
+    const auto ishrak = day.at(TimeId::ishraq);
     for (const TimeId id : span_times()) {
         const auto end = day.at(id);
         if (!ishrak || !end) continue;

@@ -21,8 +21,8 @@ namespace {
 DayTimes day() {
     using T = TimeId;
     constexpr std::pair<TimeId, double> kTimes[] = {
-        {T::fajr, 300}, {T::tulu, 368}, {T::ishrak, 410},   {T::duha, 450},  {T::zeval, 715},
-        {T::zuhr, 735}, {T::asr, 900},  {T::maghrib, 1087}, {T::isha, 1170}, {T::nisfu_leyl, 10}};
+        {T::fajr, 300}, {T::shuruq, 368}, {T::ishraq, 410},   {T::duha, 450},  {T::zawal, 715},
+        {T::zuhr, 735}, {T::asr, 900},  {T::maghrib, 1087}, {T::isha, 1170}, {T::midnight, 10}};
     DayTimes d;
     for (const auto& [id, minute] : kTimes) d.set(id, minute);
     d.fajr_angle = 19.0;
@@ -57,7 +57,7 @@ private slots:
         QSignalSpy drawn(&dial, &DayDial::drawn);
         QSignalSpy isha(dial.indicator("isha"), &DialIndicator::changed);
         DayTimes res = day();
-        res.set(TimeId::tulu, std::nullopt);
+        res.set(TimeId::shuruq, std::nullopt);
         dial.vakit_ciz(res, {true, true, true});
         QCOMPARE(drawn.size(), 1);
         QCOMPARE(isha.size(), 1);

@@ -21,22 +21,22 @@ DayTimes day(std::optional<double> fajr_angle = 19.0) {
     using T = TimeId;
     constexpr std::pair<TimeId, double> kTimes[] = {{T::fajr, 300},
                                                     {T::sunrise, 370},
-                                                    {T::tulu, 368},
-                                                    {T::ishrak, 410},
+                                                    {T::shuruq, 368},
+                                                    {T::ishraq, 410},
                                                     {T::duha, 450},
-                                                    {T::dahve, 630},
+                                                    {T::dahwa_kubra, 630},
                                                     {T::solar_noon, 725},
-                                                    {T::zeval, 715},
+                                                    {T::zawal, 715},
                                                     {T::zuhr, 735},
                                                     {T::asr, 900},
-                                                    {T::ikindi_ker, 1030},
+                                                    {T::asr_karahat, 1030},
                                                     {T::sunset, 1080},
                                                     {T::maghrib, 1087},
-                                                    {T::aksam_kerahat, 1100},
+                                                    {T::maghrib_karahat, 1100},
                                                     {T::isha, 1170},
-                                                    {T::nisfu_leyl, 10},
-                                                    {T::teheccud_start, 100},
-                                                    {T::seher_start, 200},
+                                                    {T::midnight, 10},
+                                                    {T::tahajjud_start, 100},
+                                                    {T::sahar_start, 200},
                                                     {T::night_first_third, 1087},
                                                     {T::night_second_third, 1158},
                                                     {T::night_last_third, 100},
@@ -123,25 +123,25 @@ TEST(AnchorTest, NeedsAFajrMinute) {
 TEST(ChainsTest, TakeTheCataloguesTimesInTheDialsOrder) {
     using T = TimeId;
     const DayTimes res = day();
-    EXPECT_EQ(ids_of(main_chain(res)), (std::vector<TimeId>{T::fajr, T::tulu, T::ishrak, T::zeval, T::zuhr,
+    EXPECT_EQ(ids_of(main_chain(res)), (std::vector<TimeId>{T::fajr, T::shuruq, T::ishraq, T::zawal, T::zuhr,
                                                             T::asr, T::maghrib, T::isha}));
     // The special chain holds the main times too, so that each special-only arc ends at the next
     // time of either kind.
     EXPECT_EQ(
         ids_of(special_chain(res)),
-        (std::vector<TimeId>{T::fajr, T::tulu, T::ishrak, T::zeval, T::zuhr, T::asr, T::ikindi_ker,
-                             T::maghrib, T::aksam_kerahat, T::isha, T::teheccud_start, T::seher_start}));
+        (std::vector<TimeId>{T::fajr, T::shuruq, T::ishraq, T::zawal, T::zuhr, T::asr, T::asr_karahat,
+                             T::maghrib, T::maghrib_karahat, T::isha, T::tahajjud_start, T::sahar_start}));
     EXPECT_EQ(ids_of(thirds_chain(res)),
               (std::vector<TimeId>{T::day_morning_third, T::day_noon_third, T::day_evening_third,
                                    T::night_first_third, T::night_second_third, T::night_last_third}));
-    EXPECT_EQ(special_chain(res)[6], (ChainEntry{T::ikindi_ker, 1030}));
+    EXPECT_EQ(special_chain(res)[6], (ChainEntry{T::asr_karahat, 1030}));
 }
 
 TEST(ChainsTest, LeaveOutATimeWithoutAValue) {
     DayTimes res = day();
-    res.set(TimeId::tulu, std::nullopt);  // the method has none that day
-    res.remove(TimeId::zeval);            // the method does not compute it
-    EXPECT_EQ(ids_of(main_chain(res)), (std::vector<TimeId>{TimeId::fajr, TimeId::ishrak, TimeId::zuhr,
+    res.set(TimeId::shuruq, std::nullopt);  // the method has none that day
+    res.remove(TimeId::zawal);            // the method does not compute it
+    EXPECT_EQ(ids_of(main_chain(res)), (std::vector<TimeId>{TimeId::fajr, TimeId::ishraq, TimeId::zuhr,
                                                             TimeId::asr, TimeId::maghrib, TimeId::isha}));
 }
 
@@ -262,7 +262,7 @@ TEST_F(DialFixture, IshrakSpanRunsFromIshrakToDuha) {
 TEST_F(DialFixture, TimesWithoutAValueDrawNoArc) {
     DayTimes res = day(std::nullopt);
     res.set(TimeId::asr, std::nullopt);
-    res.set(TimeId::ikindi_ker, std::nullopt);
+    res.set(TimeId::asr_karahat, std::nullopt);
     dial.vakit_ciz(res, kAll);
     EXPECT_FALSE(at("asr").visible);
     EXPECT_FALSE(at("ikindi_ker").visible);
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialFixture, MarkersStartThreeMinutesBeforeTheirTime) {
     DayTimes res = day(std::nullopt);
     res.set(TimeId::fajr, 240);       // 04:00: anchor 240
-    res.set(TimeId::nisfu_leyl, 10);  // 00:10
+    res.set(TimeId::midnight, 10);  // 00:10
     dial.vakit_ciz(res, kAll);
     EXPECT_DOUBLE_EQ(at("nisfu_leyl").start_angle, 240 + 301.75);
     EXPECT_DOUBLE_EQ(at("dahve").start_angle, 240 + (630 - 3 - 240) / 4.0);
@@ -325,7 +325,7 @@ TEST_F(DialFixture, RedrawingHidesWhatTheNewDayLacks) {
     dial.vakit_ciz(res, kAll);
     ASSERT_TRUE(at("aksam_kerahat").visible);
     DayTimes next = day();
-    next.remove(TimeId::aksam_kerahat);
+    next.remove(TimeId::maghrib_karahat);
     dial.vakit_ciz(next, kAll);
     EXPECT_FALSE(at("aksam_kerahat").visible);
 }
