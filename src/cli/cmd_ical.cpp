@@ -281,11 +281,11 @@ Command ical_command() {
     std::vector<OptionDef> options = widget_place_options();
     options.insert(options.begin(), {{"from", "YYYY-MM-DD", "the first day", true},
                                      {"to", "YYYY-MM-DD", "the last day (at most ten years on)", true}});
-    options.push_back(
-        {"times", "LIST",
-         "the times, comma-separated (default: fajr,sunrise,zuhr,asr,maghrib,isha; also ishrak, "
-         "zeval, teheccud_start, seher_start, nisfu_leyl, ...)",
-         false});
+    // The list is the catalogue's; the shell completions read it from here.
+    options.push_back({"times", "LIST",
+                       "the times, comma-separated, any of: " + accepted_names() +
+                           " (default: fajr,sunrise,zuhr,asr,maghrib,isha)",
+                       false});
     options.push_back({"events", "", "add the observances of the calendar as all-day events", false});
     options.push_back(hijri_adjust_option());
     options.push_back({"alarm", "MINUTES", "a reminder this many minutes before each time, 0..1440", false});

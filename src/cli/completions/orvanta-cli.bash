@@ -31,7 +31,10 @@ _orvanta_cli() {
         --times)
             local done=${cur%,*} last=${cur##*,}
             [[ $cur == *,* ]] && done="$done," || done=""
-            COMPREPLY=($(compgen -P "$done" -W "fajr sunrise ishrak duha zeval zuhr asr ikindi_ker maghrib aksam_kerahat isha teheccud_start seher_start nisfu_leyl dahve" -- "$last"))
+            # The names that ical's help lists, as the program accepts them.
+            words=$("${COMP_WORDS[0]}" ical --help 2>/dev/null |
+                sed -n 's/^  --times LIST .*any of: \(.*\) (default.*/\1/p' | tr -d ',')
+            COMPREPLY=($(compgen -P "$done" -W "$words" -- "$last"))
             compopt -o nospace 2>/dev/null
             return ;;
         --settings|--output|-o|--data-dir) COMPREPLY=($(compgen -f -- "$cur")); return ;;

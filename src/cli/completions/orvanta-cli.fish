@@ -56,10 +56,9 @@ function __orvanta_cli_values
             # A comma-separated list: the names after the words already written.
             set -l token (commandline -ct)
             set -l done (string replace -r '[^,]*$' '' -- $token)
-            for name in fajr sunrise ishrak duha zeval zuhr asr ikindi_ker maghrib aksam_kerahat isha \
-                    teheccud_start seher_start day_morning_third_start day_noon_third_start \
-                    day_evening_third_start night_first_third_start night_second_third_start \
-                    night_last_third_start dahve nisfu_leyl
+            # The names that ical's help lists, as the program accepts them.
+            set -l help (orvanta-cli ical --help 2>/dev/null | string match -r '^  --times LIST .*')
+            for name in (string replace -r '.*any of: (.*) \(default.*' '$1' -- $help | string split ', ')
                 echo $done$name
             end
         case '*'
