@@ -196,12 +196,6 @@ constexpr Rule kArefeRamadan{
         "önce verilmesi bildirilmiştir."),
     "Sahih al-Bukhari 1503; Sahih al-Bukhari 1509"};
 
-// Every rule in one list, so that each event is built once and copied from then on.
-constexpr std::array<const Rule*, 21> kRules{
-    &kThreeMonths, &kRamadan, &kQadr,         &kEidFitr,      &kFirstTen,   &kArafah,       &kEidAdha,
-    &kTashriq,     &kTasua,   &kAshura,       &kWhiteDays,    &kMevlid,     &kRegaib,       &kMirac,
-    &kBerat,       &kKadir,   &kHijriNewYear, &kArefeRamadan, &kMondayRule, &kThursdayRule, &kFridayRule};
-
 // The texts of the table and the rules as the translation catalogue sees them. The compiler holds
 // each to the text it marks, so that a changed text cannot lose its translation unseen.
 constexpr std::string_view kCategoryNames[] = {
