@@ -130,6 +130,12 @@ inline QStringList layout_faults(const LayoutItems& items, const QRectF& area) {
         if (!wraps && !fits && t->implicitWidth() > t->width() + 1)
             found << QString("wider than its item (%1 > %2): ").arg(t->implicitWidth()).arg(t->width()) +
                          layout_name(t);
+        // A text that shrinks to fit, and still does not at its smallest size, runs past its item.
+        if (fits && !wraps && t->property("contentWidth").toReal() > t->width() + 1)
+            found << QString("wider than its item at its smallest size (%1 > %2): ")
+                             .arg(t->property("contentWidth").toReal())
+                             .arg(t->width()) +
+                         layout_name(t);
         if (!layout_scrolls(t) && !area.contains(seen_rect(t, true).adjusted(1, 1, -1, -1)))
             found << "outside: " + layout_name(t);
     }

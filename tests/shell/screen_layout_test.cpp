@@ -132,6 +132,15 @@ private slots:
         c_->Minimize();
         QTRY_VERIFY(find("Minik") && find("Minik")->isVisible());
         note("mini strip", faults_of(window_, find("Minik"), true));
+        // The 12-hour clock writes its mark beside the time ("12:30 PM", "ÖS 12:30"): wider.
+        c_->set_SeceneklerPop(true);
+        c_->set_saat_bicimi(2);
+        c_->set_SeceneklerPop(false);
+        settle(window_);
+        note("mini strip, 12-hour clock", faults_of(window_, find("Minik"), true));
+        c_->set_SeceneklerPop(true);
+        c_->set_saat_bicimi(0);
+        c_->set_SeceneklerPop(false);
         c_->Maximize();
         QTRY_VERIFY(!find("Minik")->isVisible());
         window_->resize(size);

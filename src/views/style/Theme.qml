@@ -134,6 +134,7 @@ QtObject {
     readonly property real miniButtonColumn: miniInset + miniButtonSize + spacing / 2
     readonly property real miniClockX: miniInset + miniButtonSize + spacing
     readonly property real miniClockSize: 64
+    readonly property real miniClockShare: 0.3  // of the strip's width, at most
     readonly property real miniPeriodSize: fit(32)
     readonly property real miniSpecialSize: fit(20)
     readonly property real miniCountdownSize: fit(23)

@@ -42,7 +42,12 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: Theme.miniClockX
         anchors.verticalCenter: parent.verticalCenter
+        // A 12-hour clock ("12:30 PM") would leave the period no room: past its share of the
+        // strip the clock shrinks, and the period keeps the rest.
+        width: Math.min(implicitWidth, strip.width * Theme.miniClockShare)
         text: ControlOR.Minik.Saat
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.miniPeriodSize
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.miniClockSize
