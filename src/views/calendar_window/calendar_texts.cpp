@@ -54,18 +54,10 @@ bool has(const Record& r, std::string_view key) { return r.is_object() && r.cont
 
 bool is_full_date(const Record& r) { return has(r, "year") && has(r, "month") && has(r, "day"); }
 
-bool is_error(const Record& r) { return has(r, "error"); }
-
 int whole(const Record& r, std::string_view key) {
     if (!has(r, key)) return 0;
     const Record& v = r[std::string(key)];
     return v.is_number() ? static_cast<int>(std::lround(v.get<double>())) : 0;
-}
-
-std::string text(const Record& r, std::string_view key) {
-    if (!has(r, key)) return {};
-    const Record& v = r[std::string(key)];
-    return v.is_string() ? v.get<std::string>() : std::string();
 }
 
 std::string hijri_range_text(const std::vector<CalendarDay>& days) {

@@ -30,11 +30,8 @@ std::string short_weekday(std::string_view name);
 bool has(const Record& r, std::string_view key);
 // A record with "year", "month" and "day": a usable converted date.
 bool is_full_date(const Record& r);
-bool is_error(const Record& r);
 // A whole-number entry, 0 when it is absent or not a number.
 int whole(const Record& r, std::string_view key);
-// A text entry, "" when it is absent or not a text.
-std::string text(const Record& r, std::string_view key);
 
 // The Hijri range of a run of days: "Ramazan 1446" when the first and the last day share
 // the Hijri month, "Ramazan–Şevval 1446" (short names, the last day's year) when they do not, ""
